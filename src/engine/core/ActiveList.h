@@ -1,0 +1,61 @@
+#pragma once
+
+#include <cstddef>
+#include <vector>
+
+// An item's place in an ActiveList. The item owns it, one for each list that it can be in.
+struct ActiveSlot {
+  bool IsListed() const { return Index >= 0; }
+  int Index = -1;
+};
+
+// The things that a service visits each frame, in the order in which they joined. Joining and leaving take
+// constant time and are safe during a walk: one that left is skipped, one that joined waits for the next walk.
+template <class T>
+class ActiveList {
+ public:
+  void Add(T& item, ActiveSlot& slot) {
+    if (slot.IsListed()) return;
+    if (Gaps > Entries.size() / 2) Compact();
+    slot.Index = static_cast<int>(Entries.size());
+    Entries.push_back({&item, &slot});
+  }
+  void Remove(ActiveSlot& slot) {
+    if (!slot.IsListed()) return;
+    Entries[slot.Index] = {};
+    slot.Index = -1;
+    ++Gaps;
+  }
+  size_t Size() const { return Entries.size() - Gaps; }
+
+  template <class Visit>
+  void ForEach(Visit&& visit) {
+    Compact();
+    const WalkScope scope(Walks);
+    for (size_t i = 0, count = Entries.size(); i < count; ++i) {
+      if (T* item = Entries[i].Item) visit(*item);
+    }
+  }
+
+ private:
+  struct Entry {
+    T* Item = nullptr;
+    ActiveSlot* Slot = nullptr;
+  };
+  struct WalkScope {
+    explicit WalkScope(int& walks) : Count(++walks) {}
+    ~WalkScope() { --Count; }
+    int& Count;
+  };
+
+  void Compact() {
+    if (Gaps == 0 || Walks > 0) return;
+    std::erase_if(Entries, [](const Entry& entry) { return !entry.Item; });
+    for (size_t i = 0; i < Entries.size(); ++i) Entries[i].Slot->Index = static_cast<int>(i);
+    Gaps = 0;
+  }
+
+  std::vector<Entry> Entries;
+  size_t Gaps = 0;
+  int Walks = 0;
+};

@@ -1,0 +1,104 @@
+#pragma once
+
+#include "engine/core/ActiveList.h"
+#include "engine/scene/Codecs.h"
+#include "engine/scene/Routine.h"
+
+class SceneNode;
+class TriggerShape;
+struct ComponentType;
+
+// A piece of behaviour or looks on a SceneNode, which owns it. The engine calls the hooks, catches what they
+// throw, and visits each frame only the active components whose class overrides a per-frame hook.
+class Component : public Entity {
+ public:
+  static void Describe(Schema<Component>& schema);
+
+  // Also valid after destruction, for the rest of that frame. Not yet valid in the constructor.
+  SceneNode& GetNode() const { return *OwningNode; }
+  Ref<SceneNode> NodeRef() const;
+  const ComponentType& GetComponentType() const { return *OwnType; }
+  std::string_view ClassName() const;
+  std::string DebugName() const override;
+
+  // The component's own switch (`Enabled` in a template). Switching it off does not stop its routines.
+  bool IsComponentEnabled() const { return EnabledFlag; }
+  void SetComponentEnabled(bool enabled);
+  // True between WhenEnabled and WhenDisabled.
+  bool IsActiveAndEnabled() const { return LiveFlag; }
+
+  // Does nothing on an inactive node.
+  RoutineHandle StartRoutine(Routine routine);
+  void StopAllRoutines();
+
+  // Removes this component alone, at the end of the frame or at once.
+  void DestroyComponent();
+  void DestroyComponentNow();
+
+  // Once, when its node is first active. Within one activation every creation comes before any WhenEnabled.
+  virtual void WhenCreated() {}
+  virtual void WhenEnabled() {}
+  // Once, before its first per-frame hook.
+  virtual void WhenStarted() {}
+  virtual void EachPhysicsStep() {}
+  virtual void EachFrame() {}
+  virtual void AfterFrame() {}
+  virtual void WhenDisabled() {}
+  // Only if it was created. Handles into the destroyed tree still work here.
+  virtual void WhenDestroyed() {}
+
+  // A trigger on this node began, or ceased, to touch another.
+  virtual void WhenTouched(Ref<TriggerShape> /*other*/) {}
+  virtual void WhenParted(Ref<TriggerShape> /*other*/) {}
+  virtual void WhenAppPaused(bool /*paused*/) {}
+  virtual void WhenAppQuits() {}
+
+  // These run whether or not the node is active, and must not change the tree.
+  // On a template's component, once its fields are read. Throw to reject them: the packer reports file and line.
+  virtual void WhenLoaded() {}
+  // On a copy, once its described fields are in, for state that Describe does not list.
+  virtual void WhenCopied(const Component& /*source*/) {}
+  virtual void WhenParentChanged() {}
+  virtual void WhenChildrenChanged() {}
+
+ private:
+  friend class SceneGraph;
+  friend struct Fiber;
+
+  SceneNode* OwningNode = nullptr;
+  const ComponentType* OwnType = nullptr;
+  bool EnabledFlag = true;
+  bool CreatedFlag = false;
+  bool LiveFlag = false;
+  bool StartedFlag = false;
+  bool DyingFlag = false;
+  ActiveSlot TickSlots[3];
+  std::vector<Fiber*> HostedFibers;
+};
+
+// What the engine knows of one concrete component class.
+struct ComponentType {
+  // Null when no registered class has that name.
+  static const ComponentType* Find(std::string_view name);
+  static bool Register(std::string_view name, const ComponentType& (*get)());
+
+  const ClassInfo& Class;
+  Component* (*Make)();
+  std::array<bool, 3> Ticks;  // Whether it overrides EachPhysicsStep, EachFrame and AfterFrame.
+};
+
+template <class T>
+const ComponentType& ComponentTypeOf() {
+  using Unchanged = void (Component::*)();
+  static const ComponentType type = {
+      ClassOf<T>(),
+      []() -> Component* { return new T(); },
+      {!requires { requires std::same_as<decltype(&T::EachPhysicsStep), Unchanged>; },
+       !requires { requires std::same_as<decltype(&T::EachFrame), Unchanged>; },
+       !requires { requires std::same_as<decltype(&T::AfterFrame), Unchanged>; }}};
+  return type;
+}
+
+// In the class's .cpp file: lets templates name the class.
+#define REGISTER_COMPONENT(T) \
+  [[maybe_unused]] static const bool Registered##T = ComponentType::Register(TypeName<T>(), &ComponentTypeOf<T>)

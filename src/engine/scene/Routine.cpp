@@ -1,0 +1,195 @@
+#include "engine/scene/Routine.h"
+
+#include "engine/core/Clock.h"
+#include "engine/scene/SceneNode.h"
+
+// A started routine, with the routines that it is awaiting stacked on top of it.
+struct Fiber {
+  enum class Phase { Frame, EndOfFrame, PhysicsStep };
+  using Promise = Routine::promise_type;
+
+  struct Wait {
+    Phase During = Phase::Frame;
+    uint64_t NotBefore = 0;  // A frame number, or for the other phases a count of their passes.
+    double (*Time)() = nullptr;
+    double Deadline = 0;
+    std::function<bool()> Condition;
+  };
+
+  static RoutineHandle Start(Component& host, Routine routine);
+  static void ResumeAll(Phase phase);
+  static Promise::Suspension Suspend(Promise& promise, Phase phase, Wait wait = {});
+
+  void Push(Routine routine);
+  void Stop();
+  bool IsDue(Phase phase) const;
+  bool HasLostAnOwner() const;
+  void Run();
+  void Release();
+
+  Component* Host = nullptr;  // Null once stopped.
+  std::vector<Routine> Stack;
+  Wait Waiting;
+  bool IsOnCallStack = false;
+};
+
+namespace {
+
+// A wait of whole frames must not last one more through rounding.
+constexpr double Tolerance = 1e-6;
+
+std::vector<std::shared_ptr<Fiber>> fibers;  // In starting order.
+uint64_t passes[3];
+
+uint64_t CounterOf(Fiber::Phase phase) {
+  return phase == Fiber::Phase::Frame ? Clock::Frame() : passes[static_cast<int>(phase)];
+}
+
+}  // namespace
+
+RoutineHandle Fiber::Start(Component& host, Routine routine) {
+  if (!routine || host.DyingFlag || !host.GetNode().IsActiveInTree()) return {};
+  const auto fiber = fibers.emplace_back(std::make_shared<Fiber>());
+  fiber->Host = &host;
+  host.HostedFibers.push_back(fiber.get());
+  fiber->Push(std::move(routine));
+  fiber->Run();
+  return RoutineHandle(fiber);
+}
+
+void Fiber::Push(Routine routine) {
+  routine.Body.promise().Runner = this;
+  Stack.push_back(std::move(routine));
+}
+
+void Fiber::Stop() {
+  if (!Host) return;
+  std::erase(std::exchange(Host, nullptr)->HostedFibers, this);
+  if (!IsOnCallStack) Release();
+}
+
+void Fiber::Release() {
+  Waiting = {};
+  // Innermost first, as a call stack unwinds.
+  for (auto frames = std::exchange(Stack, {}); !frames.empty();) frames.pop_back();
+}
+
+bool Fiber::HasLostAnOwner() const {
+  return std::ranges::any_of(Stack, [](const Routine& routine) {
+    const Promise& promise = routine.Body.promise();
+    return promise.IsOwned && !promise.Owner;
+  });
+}
+
+bool Fiber::IsDue(Phase phase) const {
+  if (Waiting.During != phase || CounterOf(phase) < Waiting.NotBefore) return false;
+  return !Waiting.Time || !(Waiting.Time() + Tolerance < Waiting.Deadline);
+}
+
+// Runs up to the next wait: into a nested routine when one is awaited, and on with its caller when it ends.
+void Fiber::Run() {
+  const Component* host = Host;
+  IsOnCallStack = true;
+  try {
+    bool goOn = !Waiting.Condition || HasLostAnOwner() || Waiting.Condition();
+    while (goOn && Host) {
+      if (Stack.empty() || HasLostAnOwner()) {
+        Stop();
+        break;
+      }
+      Waiting = {};
+      const size_t depth = Stack.size();
+      const Routine::Frame frame = Stack.back().Body;
+      frame.resume();
+      if (frame.promise().Thrown) std::rethrow_exception(frame.promise().Thrown);
+      if (frame.done()) Stack.pop_back();
+      goOn = Stack.size() != depth;
+    }
+  } catch (...) {
+    ReportCaught(host, "a routine");
+    Stop();
+  }
+  IsOnCallStack = false;
+  if (!Host) Release();
+}
+
+void Fiber::ResumeAll(Phase phase) {
+  ++passes[static_cast<int>(phase)];
+  for (size_t i = 0, count = fibers.size(); i < count; ++i) {
+    Fiber& fiber = *fibers[i];
+    if (fiber.Host && fiber.IsDue(phase)) fiber.Run();
+  }
+  if (phase == Phase::EndOfFrame) std::erase_if(fibers, [](const auto& fiber) { return !fiber->Host; });
+}
+
+Routine::promise_type::Suspension Fiber::Suspend(Promise& promise, Phase phase, Wait wait) {
+  wait.During = phase;
+  wait.NotBefore = CounterOf(phase) + 1;
+  promise.Runner->Waiting = std::move(wait);
+  return {};
+}
+
+using Suspension = Routine::promise_type::Suspension;
+
+Suspension Routine::promise_type::await_transform(NextFrame) { return Fiber::Suspend(*this, Fiber::Phase::Frame); }
+Suspension Routine::promise_type::await_transform(EndOfFrame) { return Fiber::Suspend(*this, Fiber::Phase::EndOfFrame); }
+Suspension Routine::promise_type::await_transform(PhysicsStep) {
+  return Fiber::Suspend(*this, Fiber::Phase::PhysicsStep);
+}
+
+Suspension Routine::promise_type::await_transform(Seconds wait) {
+  return Fiber::Suspend(*this, Fiber::Phase::Frame,
+                        {.Time = Clock::PreciseNow, .Deadline = Clock::PreciseNow() + wait.Length});
+}
+
+Suspension Routine::promise_type::await_transform(RealSeconds wait) {
+  return Fiber::Suspend(*this, Fiber::Phase::Frame,
+                        {.Time = Clock::PreciseRealNow, .Deadline = Clock::PreciseRealNow() + wait.Length});
+}
+
+Suspension Routine::promise_type::await_transform(Until wait) {
+  if (!Runner->Host) return {};
+  if (wait.Condition()) return {.IsOver = true};
+  return Fiber::Suspend(*this, Fiber::Phase::Frame, {.Condition = std::move(wait.Condition)});
+}
+
+Suspension Routine::promise_type::await_transform(RoutineHandle other) {
+  return await_transform(Until{[other] { return !other.IsRunning(); }});
+}
+
+Suspension Routine::promise_type::await_transform(Routine nested) {
+  if (!nested) return await_transform(NextFrame{});
+  Runner->Push(std::move(nested));
+  return {};
+}
+
+bool RoutineHandle::IsRunning() const {
+  const auto fiber = Target.lock();
+  return fiber && fiber->Host && !fiber->HasLostAnOwner();
+}
+
+void RoutineHandle::Stop() const {
+  if (const auto fiber = Target.lock()) fiber->Stop();
+}
+
+RoutineHandle Component::StartRoutine(Routine routine) { return Fiber::Start(*this, std::move(routine)); }
+
+void Component::StopAllRoutines() {
+  while (!HostedFibers.empty()) HostedFibers.back()->Stop();
+}
+
+namespace Routines {
+
+void AfterPhysicsStep() { Fiber::ResumeAll(Fiber::Phase::PhysicsStep); }
+void AfterEachFrame() { Fiber::ResumeAll(Fiber::Phase::Frame); }
+void AtEndOfFrame() { Fiber::ResumeAll(Fiber::Phase::EndOfFrame); }
+
+void Reset() {
+  for (const auto& fiber : std::exchange(fibers, {})) fiber->Stop();
+}
+
+int Count() {
+  return static_cast<int>(std::ranges::count_if(fibers, [](const auto& fiber) { return fiber->Host != nullptr; }));
+}
+
+}  // namespace Routines

@@ -1,0 +1,260 @@
+#include "engine/scene/SceneGraph.h"
+
+#include <map>
+
+#include "engine/core/Clock.h"
+
+namespace {
+
+struct Doomed {
+  Ref<Entity> Target;
+  double DueAt;
+};
+
+std::vector<SceneNode*> roots;
+std::vector<Ref<Component>> waitingToStart;
+std::map<int, ActiveList<Component>> ticked[3];  // By the classes' order numbers.
+std::vector<Doomed> doomed;
+std::vector<Entity*> destroyed;
+int nodeCount = 0;
+
+// From the back, where a node that was just made or moved will be.
+template <class T>
+void EraseLast(std::vector<T*>& list, T* item) {
+  const auto found = std::find(list.rbegin(), list.rend(), item);
+  if (found != list.rend()) list.erase(found.base() - 1);
+}
+
+}  // namespace
+
+SceneNode& SceneGraph::MakeDetached(std::string name, SceneNode* parent, bool isTemplate) {
+  auto* node = new SceneNode;
+  node->Name = std::move(name);
+  node->TemplateFlag = isTemplate;
+  node->ParentNode = parent;
+  if (parent) parent->ChildNodes.push_back(node);
+  nodeCount += !isTemplate;
+  return *node;
+}
+
+Component& SceneGraph::Attach(SceneNode& node, const ComponentType& type) {
+  Component* part = type.Make();
+  part->OwningNode = &node;
+  part->OwnType = &type;
+  node.Parts.push_back(part);
+  return *part;
+}
+
+SceneNode& SceneGraph::CopyShape(const SceneNode& source, SceneNode* parent, std::vector<const Entity*>& copied) {
+  const auto pair = [&](const Entity& original, Entity& twin) {
+    const_cast<Entity&>(original).Twin = &twin;
+    copied.push_back(&original);
+  };
+  SceneNode& copy = MakeDetached(source.Name, parent, false);
+  copy.Tag = source.Tag;
+  copy.Layer = source.Layer;
+  copy.ActiveFlag = source.ActiveFlag;
+  copy.SetLocal(source.Offset, source.Turn, source.Stretch);
+  pair(source, copy);
+  for (const Component* part : source.Parts) pair(*part, Attach(copy, *part->OwnType));
+  copy.ChildNodes.reserve(source.ChildNodes.size());
+  for (const SceneNode* child : source.ChildNodes) CopyShape(*child, &copy, copied);
+  return copy;
+}
+
+SceneNode& SceneGraph::CopyDetached(const SceneNode& source) {
+  std::vector<const Entity*> copied;
+  SceneNode& copy = CopyShape(source, nullptr, copied);
+  std::vector<Component*> originals;
+  source.CollectBelow([](Component*) { return true; }, Among::All, originals);
+  for (Component* original : originals) {
+    auto* twin = static_cast<Component*>(original->Twin);
+    original->OwnType->Class.Copy(dynamic_cast<void*>(twin), dynamic_cast<void*>(original));
+    twin->EnabledFlag = original->EnabledFlag;
+  }
+  for (Component* original : originals) {
+    auto* twin = static_cast<Component*>(original->Twin);
+    Guard(twin, "WhenCopied", [&] { twin->WhenCopied(*original); });
+  }
+  for (const Entity* original : copied) const_cast<Entity*>(original)->Twin = nullptr;
+  return copy;
+}
+
+std::vector<SceneNode*>& SceneGraph::SiblingsOf(const SceneNode& node) {
+  return node.ParentNode ? node.ParentNode->ChildNodes : roots;
+}
+
+const std::vector<SceneNode*>& SceneGraph::Roots() { return roots; }
+int SceneGraph::NodeCount() { return nodeCount; }
+
+void SceneGraph::TellChildrenChanged(SceneNode* parent) {
+  if (!parent) return;
+  for (Component* part : parent->Parts) Guard(part, "WhenChildrenChanged", [&] { part->WhenChildrenChanged(); });
+}
+
+void SceneGraph::Link(SceneNode& node, SceneNode* parent) {
+  node.ParentNode = parent;
+  SiblingsOf(node).push_back(&node);
+  node.MarkStale();
+  for (Component* part : node.Parts) Guard(part, "WhenParentChanged", [&] { part->WhenParentChanged(); });
+  TellChildrenChanged(parent);
+}
+
+void SceneGraph::Unlink(SceneNode& node) {
+  EraseLast(SiblingsOf(node), &node);
+  TellChildrenChanged(std::exchange(node.ParentNode, nullptr));
+}
+
+void SceneGraph::Propagate(SceneNode& node, std::vector<Component*>& affected) {
+  const bool active =
+      node.ActiveFlag && !node.DyingFlag && !node.TemplateFlag && (!node.ParentNode || node.ParentNode->InTreeFlag);
+  if (active == node.InTreeFlag) return;
+  node.InTreeFlag = active;
+  affected.insert(affected.end(), node.Parts.begin(), node.Parts.end());
+  for (SceneNode* child : node.ChildNodes) Propagate(*child, affected);
+}
+
+// The flags are all set before any hook runs, and each step below looks at them afresh, so a hook may switch,
+// move or destroy any node, its own included.
+void SceneGraph::Settle(std::span<SceneNode* const> nodes) {
+  std::vector<Component*> affected;
+  for (SceneNode* node : nodes) Propagate(*node, affected);
+  for (Component* part : affected) {
+    if (!part->OwningNode->InTreeFlag) part->StopAllRoutines();
+  }
+  for (Component* part : affected) Create(*part);
+  for (Component* part : affected) Switch(*part);
+}
+
+void SceneGraph::Settle(Component& part) {
+  Create(part);
+  Switch(part);
+}
+
+void SceneGraph::Create(Component& part) {
+  if (part.CreatedFlag || part.DyingFlag || !part.OwningNode->InTreeFlag) return;
+  part.CreatedFlag = true;
+  Guard(&part, "WhenCreated", [&] { part.WhenCreated(); });
+}
+
+void SceneGraph::Switch(Component& part) {
+  const bool live = part.CreatedFlag && part.EnabledFlag && !part.DyingFlag && part.OwningNode->InTreeFlag;
+  if (live == part.LiveFlag) return;
+  part.LiveFlag = live;
+  for (int kind = 0; kind < 3; ++kind) {
+    if (!part.OwnType->Ticks[kind]) continue;
+    ActiveList<Component>& list = ticked[kind][part.OwnType->Class.Order];
+    live ? list.Add(part, part.TickSlots[kind]) : list.Remove(part.TickSlots[kind]);
+  }
+  if (live && !part.StartedFlag) waitingToStart.emplace_back(&part);
+  Guard(&part, live ? "WhenEnabled" : "WhenDisabled", [&] { live ? part.WhenEnabled() : part.WhenDisabled(); });
+}
+
+void SceneGraph::RunStarts() {
+  while (!waitingToStart.empty()) {
+    for (const Ref<Component>& part : std::exchange(waitingToStart, {})) {
+      if (!part || !part->LiveFlag || std::exchange(part->StartedFlag, true)) continue;
+      Guard(part.Get(), "WhenStarted", [&] { part->WhenStarted(); });
+    }
+  }
+}
+
+void SceneGraph::Tick(TickKind kind) {
+  static constexpr struct {
+    void (Component::*Run)();
+    const char* Name;
+  } Hooks[] = {{&Component::EachPhysicsStep, "EachPhysicsStep"},
+               {&Component::EachFrame, "EachFrame"},
+               {&Component::AfterFrame, "AfterFrame"}};
+  const auto& hook = Hooks[kind];
+  RunStarts();
+  for (auto& [order, list] : ticked[kind]) {
+    list.ForEach([&](Component& part) {
+      if (part.StartedFlag) Guard(&part, hook.Name, [&] { (part.*hook.Run)(); });
+    });
+  }
+}
+
+void SceneGraph::RunLastHook(Component& part) {
+  if (std::exchange(part.DyingFlag, true)) return;
+  part.StopAllRoutines();
+  Switch(part);
+  if (part.CreatedFlag) Guard(&part, "WhenDestroyed", [&] { part.WhenDestroyed(); });
+}
+
+// Parents go first, so that a parent's hook can still move children out of the dying tree.
+void SceneGraph::RunLastHooks(SceneNode& node) {
+  node.DyingFlag = true;
+  for (Component* part : std::vector(node.Parts)) RunLastHook(*part);
+  for (SceneNode* child : std::vector(node.ChildNodes)) {
+    if (child->ParentNode == &node && !child->DyingFlag) RunLastHooks(*child);
+  }
+}
+
+void SceneGraph::Bury(Component& part) {
+  if (part.IsDestroyed()) return;
+  RunLastHook(part);  // For one that joined the tree while it was dying.
+  part.KillHandles();
+  destroyed.push_back(&part);
+}
+
+void SceneGraph::Bury(SceneNode& node) {
+  if (node.IsDestroyed()) return;
+  node.DyingFlag = true;
+  for (SceneNode* child : std::vector(node.ChildNodes)) Bury(*child);
+  for (Component* part : std::vector(node.Parts)) Bury(*part);
+  node.KillHandles();
+  nodeCount -= !node.TemplateFlag;
+  destroyed.push_back(&node);
+}
+
+void SceneGraph::DestroyNow(SceneNode& node) {
+  if (std::exchange(node.DyingFlag, true)) return;
+  Settle(&node);
+  RunLastHooks(node);
+  Unlink(node);
+  Bury(node);
+}
+
+void SceneGraph::DestroyNow(Component& part) {
+  if (part.DyingFlag) return;
+  RunLastHook(part);
+  EraseLast(part.OwningNode->Parts, &part);
+  Bury(part);
+}
+
+void SceneGraph::DestroyLater(Ref<Entity> entity, float delay) {
+  doomed.push_back({entity, delay > 0 ? Clock::PreciseNow() + delay : 0});
+}
+
+void SceneGraph::DestroyDue() {
+  // The hooks may add to the list.
+  for (size_t i = 0; i < doomed.size(); ++i) {
+    if (doomed[i].DueAt > Clock::PreciseNow()) continue;
+    const Ref<Entity> target = std::exchange(doomed[i].Target, {});
+    if (const auto node = target.As<SceneNode>()) DestroyNow(*node);
+    if (const auto part = target.As<Component>()) DestroyNow(*part);
+  }
+  std::erase_if(doomed, [](const Doomed& entry) { return !entry.Target; });
+}
+
+void SceneGraph::FreeDestroyed() {
+  while (!destroyed.empty()) {
+    for (Entity* entity : std::exchange(destroyed, {})) delete entity;
+  }
+}
+
+void SceneGraph::ReplaceScene(const SceneNode* scene) {
+  // Destruction hooks may make or release further roots.
+  const auto firstMortal = [&] {
+    return std::ranges::find_if(roots, [&](SceneNode* root) { return !root->KeptFlag || !scene; });
+  };
+  for (auto root = firstMortal(); root != roots.end(); root = firstMortal()) DestroyNow(**root);
+  if (!scene) return;
+
+  SceneNode& holder = CopyDetached(*scene);
+  const std::vector<SceneNode*> placed = std::exchange(holder.ChildNodes, {});
+  for (SceneNode* node : placed) Link(*node, nullptr);
+  Bury(holder);
+  Settle(placed);
+}

@@ -1,0 +1,177 @@
+#pragma once
+
+#include <span>
+
+#include "engine/scene/Component.h"
+#include "engine/scene/Layers.h"
+
+// Which descendants a search looks at. `Active` goes by their own flags, so it also works below a hidden node.
+enum class Among { Active, All };
+// What re-parenting leaves unchanged.
+enum class Keep { World, Local };
+
+// A place in the scene: a name, a transform, ordered children, and the components that give it looks and behaviour.
+class SceneNode final : public Entity {
+ public:
+  static Ref<SceneNode> Create(std::string name, Ref<SceneNode> parent = {});
+  // A deep copy, with the references inside the tree pointing at their copies. It keeps the local transform.
+  // If it is active its creation and enable hooks have run when this returns.
+  Ref<SceneNode> Instantiate(Ref<SceneNode> parent = {}) const;
+  // The same, switched off: no hook runs until its first activation.
+  Ref<SceneNode> InstantiateInactive(Ref<SceneNode> parent = {}) const;
+  // With its whole subtree, at the end of the frame (or of the frame in which `delay` scaled seconds are over).
+  void Destroy(float delay = 0);
+  void DestroyNow();
+
+  // A template is a tree outside the scene, only there to be read and copied. None of its hooks ever run.
+  bool IsTemplate() const { return TemplateFlag; }
+  // A root so marked survives changes of scene.
+  void KeepAcrossScenes() { KeptFlag = true; }
+  // A pool counts up the life number when it takes the node back; see LifeRef.
+  uint32_t Life() const { return LifeNumber; }
+  void EndLife() { ++LifeNumber; }
+
+  bool IsActiveSelf() const { return ActiveFlag; }
+  bool IsActiveInTree() const { return InTreeFlag; }
+  void SetActive(bool active);
+
+  // Hierarchy
+  Ref<SceneNode> Parent() const { return ParentNode; }
+  Ref<SceneNode> Root() const;
+  void SetParent(Ref<SceneNode> parent, Keep keep = Keep::World);
+  // True for the node itself too.
+  bool IsUnder(Ref<SceneNode> ancestor) const;
+  int ChildCount() const { return static_cast<int>(ChildNodes.size()); }
+  Ref<SceneNode> Child(int index) const { return ChildNodes.at(index); }
+  // A copy, so the tree may change during the walk.
+  std::vector<Ref<SceneNode>> Children() const { return {ChildNodes.begin(), ChildNodes.end()}; }
+  // By a path of child names, "a/b"; inactive nodes count.
+  Ref<SceneNode> FindChild(std::string_view path) const;
+  // The first so named, depth-first; never the node itself.
+  Ref<SceneNode> FindDescendant(std::string_view name) const;
+  int SiblingIndex() const;
+  // An index past the end means last.
+  void SetSiblingIndex(int index);
+  void MoveToLastSibling() { SetSiblingIndex(INT32_MAX); }
+  std::string DebugName() const override;
+
+  // For walks that change nothing.
+  SceneNode* PeekParent() const { return ParentNode; }
+  std::span<SceneNode* const> PeekChildren() const { return ChildNodes; }
+  std::span<Component* const> PeekComponents() const { return Parts; }
+
+  // Components, found by any of their base classes
+  template <class T>
+  Ref<T> Add() {
+    return static_cast<T*>(&Add(ComponentTypeOf<T>()));
+  }
+  Component& Add(const ComponentType& type);
+  template <class T>
+  Ref<T> Get() const {
+    for (Component* part : Parts) {
+      if (T* found = dynamic_cast<T*>(part)) return found;
+    }
+    return {};
+  }
+  template <class T>
+  Ref<T> GetOrAdd() {
+    const Ref<T> found = Get<T>();
+    return found ? found : Add<T>();
+  }
+  // On this node or below it: depth-first, this node first.
+  template <class T>
+  Ref<T> GetBelow(Among among = Among::Active) const {
+    return static_cast<T*>(FindBelow(&Is<T>, among));
+  }
+  template <class T>
+  std::vector<Ref<T>> GetAllBelow(Among among = Among::Active) const {
+    std::vector<Component*> found;
+    CollectBelow(&Is<T>, among, found);
+    std::vector<Ref<T>> typed;
+    for (Component* part : found) typed.push_back(static_cast<T*>(part));
+    return typed;
+  }
+  // On this node or the nearest ancestor that has one.
+  template <class T>
+  Ref<T> GetAbove() const {
+    const Ref<T> found = Get<T>();
+    return found || !ParentNode ? found : ParentNode->GetAbove<T>();
+  }
+
+  // Transform. Angles are degrees about z.
+  Vec3 LocalPosition() const { return Offset; }
+  Quat LocalRotation() const { return Turn; }
+  Vec3 LocalScale() const { return Stretch; }
+  float LocalAngle() const { return Math::ToEuler(Turn).z; }
+  void SetLocalPosition(Vec3 position);
+  void SetLocalRotation(Quat rotation);
+  void SetLocalScale(Vec3 scale);
+  void SetLocalAngle(float degrees) { SetLocalRotation(Math::TurnZ(degrees)); }
+  void SetLocal(Vec3 position, Quat rotation, Vec3 scale);
+
+  Vec3 Position() const { return WorldMatrix()[3]; }
+  Quat Rotation() const;
+  // The product of the scales above it: exact unless a turned node sits under an unevenly scaled one.
+  Vec3 WorldScale() const;
+  void SetPosition(Vec3 position);
+  void SetRotation(Quat rotation);
+  void Move(Vec3 worldOffset) { SetPosition(Position() + worldOffset); }
+  void MoveAlongOwnAxes(Vec3 offset) { Move(Rotation() * offset); }
+  void TurnAboutOwnAxes(Vec3 degrees) { SetLocalRotation(glm::normalize(Turn * Math::FromEuler(degrees))); }
+
+  Vec3 PointToWorld(Vec3 local) const { return WorldMatrix() * Vec4(local, 1); }
+  // An axis scaled to nothing gives 0.
+  Vec3 PointToLocal(Vec3 world) const;
+  const Mat4& WorldMatrix() const {
+    if (IsStale) Refresh();
+    return World;
+  }
+  // Changes whenever the world transform may have.
+  uint32_t TransformStamp() const {
+    if (IsStale) Refresh();
+    return Stamp;
+  }
+
+  std::string Name;
+  std::string Tag;
+  int Layer = Layers::Default;
+
+ private:
+  friend class SceneGraph;
+  using Matcher = bool (*)(Component*);
+
+  SceneNode() = default;
+  ~SceneNode() override;
+
+  template <class T>
+  static bool Is(Component* part) {
+    return dynamic_cast<T*>(part) != nullptr;
+  }
+  Component* FindBelow(Matcher matches, Among among) const;
+  void CollectBelow(Matcher matches, Among among, std::vector<Component*>& found) const;
+  void MarkStale();
+  void Refresh() const;
+
+  SceneNode* ParentNode = nullptr;
+  std::vector<SceneNode*> ChildNodes;
+  std::vector<Component*> Parts;
+  Vec3 Offset;
+  Quat Turn;
+  Vec3 Stretch{1};
+  mutable Mat4 World;
+  mutable uint32_t Stamp = 0;
+  mutable bool IsStale = true;
+  uint32_t LifeNumber = 0;
+  bool ActiveFlag = true;
+  bool InTreeFlag = false;
+  bool TemplateFlag = false;
+  bool KeptFlag = false;
+  bool DyingFlag = false;
+};
+
+// A copy of the component's whole node; returns the same component of the copy.
+template <std::derived_from<Component> T>
+Ref<T> Instantiate(Ref<T> source, Ref<SceneNode> parent = {}) {
+  const Ref<SceneNode> copy = source->GetNode().Instantiate(parent);
+  return copy ? copy->Get<T>() : nullptr;
+}
