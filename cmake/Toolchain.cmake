@@ -11,8 +11,8 @@ set(CMAKE_EXPORT_COMPILE_COMMANDS ON)
 
 find_program(CCACHE ccache)
 if(CCACHE)
-  set(CMAKE_CXX_COMPILER_LAUNCHER ${CCACHE} sloppiness=pch_defines,time_macros,include_file_mtime,include_file_ctime
-                                  depend_mode=true)
+  set(CMAKE_CXX_COMPILER_LAUNCHER env CCACHE_DEPEND=1
+      CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime ${CCACHE})
 endif()
 
 add_library(duskward_options INTERFACE)
@@ -20,7 +20,7 @@ target_include_directories(duskward_options INTERFACE src tools tests)
 target_compile_definitions(duskward_options INTERFACE GLM_FORCE_CTOR_INIT)
 target_compile_options(duskward_options INTERFACE
   -Wall -Wextra -Werror -Wno-missing-field-initializers -Wno-missing-designated-field-initializers
-  -Wno-overloaded-virtual -ffp-contract=off "SHELL:-Xclang -fno-pch-timestamp")
+  -Wno-overloaded-virtual -pthread -ffp-contract=off "SHELL:-Xclang -fno-pch-timestamp")
 target_link_options(duskward_options INTERFACE -fuse-ld=mold)
 
 # Only the files that need them see these, so a new version or folder does not rebuild everything.

@@ -56,7 +56,8 @@ const PackStep Step(90, "templates", PackTemplates);
 void TemplateSources::AddFile(const std::string& path, const Json& file) {
   if (!file.Has("templates")) return Add(path, file);
   file.AllowOnly({"templates"});
-  for (const auto& [name, source] : file["templates"].Members()) Add(path.substr(0, path.rfind('/') + 1) + name, source);
+  for (const auto& [name, source] : file["templates"].Members())
+    Add(path.substr(0, path.rfind('/') + 1) + name, source);
 }
 
 void TemplateSources::Add(const std::string& path, const Json& source) {

@@ -8,8 +8,8 @@
 
 // Declares an enumeration whose names are known at run time: NAMED_ENUM(eSpec, NONE, LOW, HIGH = 3);
 // Explicit values must be plain integer literals.
-#define NAMED_ENUM(Name, ...)                                                    \
-  enum class Name { __VA_ARGS__ };                                               \
+#define NAMED_ENUM(Name, ...)                                                      \
+  enum class Name { __VA_ARGS__ };                                                 \
   [[maybe_unused]] constexpr const char* EnumSource(Name) { return #__VA_ARGS__; } \
   static_assert(true)
 

@@ -99,7 +99,8 @@ std::optional<std::string> Fill(std::string_view place, std::span<const FormatAr
   const size_t comma = head.find(',');
   const auto index = Strings::ParseInteger(head.substr(0, comma));
   const auto width = comma == head.npos ? 0 : Strings::ParseInteger(head.substr(comma + 1));
-  if (!index || *index < 0 || *index >= std::ssize(args) || !width || *width < -MaxWidth || *width > MaxWidth) return {};
+  if (!index || *index < 0 || *index >= std::ssize(args) || !width || *width < -MaxWidth || *width > MaxWidth)
+    return {};
   const std::string text = FormatValue(args[*index], style);
   if (*width == 0) return text;
   const std::string padding(std::max<int64_t>(0, std::abs(*width) - Strings::Length(text)), ' ');

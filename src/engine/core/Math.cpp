@@ -34,7 +34,9 @@ float AngleDelta(float from, float to) {
   return delta > 180 ? delta - 360 : delta;
 }
 
-float BlendFraction(float from, float to, float value) { return from == to ? 0 : Clamp01((value - from) / (to - from)); }
+float BlendFraction(float from, float to, float value) {
+  return from == to ? 0 : Clamp01((value - from) / (to - from));
+}
 
 float Approach(float from, float to, float step) {
   return std::abs(to - from) <= step ? to : from + Sign(to - from) * step;

@@ -24,7 +24,8 @@ template <class T>
 class PerRun final : PerRunBase {
  public:
   PerRun() : Fresh([](const T*) { return T{}; }) {}
-  explicit PerRun(T initial) : Initial(initial), Value(std::move(initial)), Fresh([](const T* from) { return *from; }) {}
+  explicit PerRun(T initial)
+      : Initial(initial), Value(std::move(initial)), Fresh([](const T* from) { return *from; }) {}
 
   T& operator*() { return Value; }
   T* operator->() { return &Value; }

@@ -57,7 +57,10 @@ Binding ReadBinding(const Json& json, const ReadContext& context) {
     const auto integer = Strings::ParseInteger(argument);
     const auto real = Strings::ParseReal(argument);
     const bool isBool = argument == "true" || argument == "false";
-    binding.Argument = integer ? Json(*integer) : real ? Json(*real) : isBool ? Json(argument == "true") : Json(argument);
+    binding.Argument = integer  ? Json(*integer)
+                       : real   ? Json(*real)
+                       : isBool ? Json(argument == "true")
+                                : Json(argument);
     call = call.substr(0, open);
   }
   SceneNode* from = context.Holder;
@@ -83,7 +86,7 @@ Binding ReadBinding(const Json& json, const ReadContext& context) {
 
 }  // namespace
 
-#define SCALAR_CODEC(T, Getter)                                                                \
+#define SCALAR_CODEC(T, Getter)                                                                  \
   void Codec<T>::Read(T& value, const Json& json, const ReadContext&) { value = json.Getter(); } \
   Json Codec<T>::Write(const T& value) { return value; }
 

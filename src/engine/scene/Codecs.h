@@ -4,11 +4,11 @@
 
 // The kinds of value that a described field can have.
 
-#define DECLARE_CODEC(T)                                                       \
-  template <>                                                                  \
-  struct Codec<T> {                                                            \
+#define DECLARE_CODEC(T)                                                      \
+  template <>                                                                 \
+  struct Codec<T> {                                                           \
     static void Read(T& value, const Json& json, const ReadContext& context); \
-    static Json Write(const T& value);                                         \
+    static Json Write(const T& value);                                        \
   }
 
 DECLARE_CODEC(bool);

@@ -90,13 +90,15 @@ struct ComponentType {
 template <class T>
 const ComponentType& ComponentTypeOf() {
   using Unchanged = void (Component::*)();
-  static const ComponentType type = {
-      ClassOf<T>(),
-      []() -> Component* { return new T(); },
-      {!requires { requires std::same_as<decltype(&T::EachPhysicsStep), Unchanged>; },
-       !requires { requires std::same_as<decltype(&T::EachFrame), Unchanged>; },
-       !requires { requires std::same_as<decltype(&T::AfterFrame), Unchanged>; }}};
-  return type;
+  static const ComponentType type = {ClassOf<T>(), []() -> Component* { return new T(); },
+                                     {!requires {requires std::same_as<decltype(&T::EachPhysicsStep), Unchanged>;
+}
+, !requires { requires std::same_as<decltype(&T::EachFrame), Unchanged>; },
+    !requires { requires std::same_as<decltype(&T::AfterFrame), Unchanged>; }
+}
+}
+;
+return type;
 }
 
 // In the class's .cpp file: lets templates name the class.

@@ -18,7 +18,7 @@ struct Fiber {
 
   static RoutineHandle Start(Component& host, Routine routine);
   static void ResumeAll(Phase phase);
-  static Promise::Suspension Suspend(Promise& promise, Phase phase, Wait wait = {});
+  static Promise::Suspension Suspend(Promise& promise, Phase phase, Wait wait);
 
   void Push(Routine routine);
   void Stop();
@@ -131,10 +131,12 @@ Routine::promise_type::Suspension Fiber::Suspend(Promise& promise, Phase phase, 
 
 using Suspension = Routine::promise_type::Suspension;
 
-Suspension Routine::promise_type::await_transform(NextFrame) { return Fiber::Suspend(*this, Fiber::Phase::Frame); }
-Suspension Routine::promise_type::await_transform(EndOfFrame) { return Fiber::Suspend(*this, Fiber::Phase::EndOfFrame); }
+Suspension Routine::promise_type::await_transform(NextFrame) { return Fiber::Suspend(*this, Fiber::Phase::Frame, {}); }
+Suspension Routine::promise_type::await_transform(EndOfFrame) {
+  return Fiber::Suspend(*this, Fiber::Phase::EndOfFrame, {});
+}
 Suspension Routine::promise_type::await_transform(PhysicsStep) {
-  return Fiber::Suspend(*this, Fiber::Phase::PhysicsStep);
+  return Fiber::Suspend(*this, Fiber::Phase::PhysicsStep, {});
 }
 
 Suspension Routine::promise_type::await_transform(Seconds wait) {

@@ -29,7 +29,9 @@ void Broadcast(const char* name, Hook hook) {
 }  // namespace
 
 // Reading a scene takes no time worth a thread, so it is done at once and reported on the next frame.
-SceneLoad::SceneLoad(std::string name) : SceneName(std::move(name)), BeganOnFrame(Clock::Frame()) { FindScene(SceneName); }
+SceneLoad::SceneLoad(std::string name) : SceneName(std::move(name)), BeganOnFrame(Clock::Frame()) {
+  FindScene(SceneName);
+}
 
 float SceneLoad::Progress() const { return IsActivated ? 1 : Clock::Frame() > BeganOnFrame ? HeldProgress : 0; }
 
@@ -51,7 +53,8 @@ void RunAfterFrameHooks() { SceneGraph::Tick(SceneGraph::AfterFrameTick); }
 
 void FinishFrame() {
   SceneGraph::DestroyDue();
-  if (const auto name = std::exchange(pendingName, {})) Guard(nullptr, "a change of scene", [&] { ChangeScene(*name); });
+  if (const auto name = std::exchange(pendingName, {}))
+    Guard(nullptr, "a change of scene", [&] { ChangeScene(*name); });
   SceneGraph::FreeDestroyed();
 }
 

@@ -4,7 +4,9 @@
 
 namespace {
 
-Vec3 DivideOrZero(Vec3 a, Vec3 b) { return {b.x != 0 ? a.x / b.x : 0, b.y != 0 ? a.y / b.y : 0, b.z != 0 ? a.z / b.z : 0}; }
+Vec3 DivideOrZero(Vec3 a, Vec3 b) {
+  return {b.x != 0 ? a.x / b.x : 0, b.y != 0 ? a.y / b.y : 0, b.z != 0 ? a.z / b.z : 0};
+}
 
 Ref<SceneNode> EnterScene(SceneNode& node, Ref<SceneNode> parent) {
   const Ref<SceneNode> handle = &node;
@@ -67,7 +69,8 @@ Ref<SceneNode> SceneNode::FindChild(std::string_view path) const {
   const size_t slash = path.find('/');
   for (SceneNode* child : ChildNodes) {
     if (child->Name != path.substr(0, slash)) continue;
-    if (const Ref<SceneNode> found = slash == path.npos ? child : child->FindChild(path.substr(slash + 1))) return found;
+    if (const Ref<SceneNode> found = slash == path.npos ? child : child->FindChild(path.substr(slash + 1)))
+      return found;
   }
   return {};
 }

@@ -34,7 +34,8 @@ void ClassInfo::Copy(void* to, const void* from) const {
 }
 
 const OperationInfo* ClassInfo::FindOperation(std::string_view name) const {
-  const auto found = std::find_if(Operations.rbegin(), Operations.rend(), [&](const auto& op) { return op.Name == name; });
+  const auto found =
+      std::find_if(Operations.rbegin(), Operations.rend(), [&](const auto& op) { return op.Name == name; });
   return found == Operations.rend() ? nullptr : &*found;
 }
 

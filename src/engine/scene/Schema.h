@@ -17,7 +17,7 @@
 
 // How a value is being read. Saves and maps use the default: unknown keys are ignored.
 struct ReadContext {
-  bool IsSource = false;       // Written by hand: an unknown key is an error, and a number may stand for a text.
+  bool IsSource = false;        // Written by hand: an unknown key is an error, and a number may stand for a text.
   SceneNode* Holder = nullptr;  // The node from which references are looked up.
 };
 
@@ -117,12 +117,12 @@ class Schema {
   template <class Result, class Owner, class... Arg>
   void Operation(std::string_view name, Result (Owner::*method)(Arg...)) {
     static_assert(sizeof...(Arg) <= 1, "a bindable operation takes at most one value");
-    Info.Operations.push_back(
-        {name, [method](Component* target, [[maybe_unused]] const Json& json, [[maybe_unused]] const ReadContext& context) {
-           [&](auto... values) {
-             if (target) (static_cast<T*>(target)->*method)(values...);
-           }(ReadArgument<std::remove_cvref_t<Arg>>(json, context)...);
-         }});
+    Info.Operations.push_back({name, [method](Component* target, [[maybe_unused]] const Json& json,
+                                              [[maybe_unused]] const ReadContext& context) {
+                                 [&](auto... values) {
+                                   if (target) (static_cast<T*>(target)->*method)(values...);
+                                 }(ReadArgument<std::remove_cvref_t<Arg>>(json, context)...);
+                               }});
   }
 
   // Per-frame hooks run in rising order of this number; the default is 0.
@@ -131,7 +131,9 @@ class Schema {
  private:
   template <class F>
   static constexpr FieldCodec Erased = {
-      [](void* value, const Json& json, const ReadContext& context) { FromJson(*static_cast<F*>(value), json, context); },
+      [](void* value, const Json& json, const ReadContext& context) {
+        FromJson(*static_cast<F*>(value), json, context);
+      },
       [](const void* value) { return ToJson(*static_cast<const F*>(value)); },
       [](void* to, const void* from) { CopyValue(*static_cast<F*>(to), *static_cast<const F*>(from)); }};
 
@@ -181,7 +183,7 @@ const ClassInfo& ClassOf() {
 #define SCHEMA_RESCAN1(...) SCHEMA_RESCAN0(SCHEMA_RESCAN0(SCHEMA_RESCAN0(SCHEMA_RESCAN0(__VA_ARGS__))))
 #define SCHEMA_RESCAN0(...) __VA_ARGS__
 #define SCHEMA_AGAIN() SCHEMA_EACH
-#define SCHEMA_EACH(Kind, name, ...)                                   \
+#define SCHEMA_EACH(Kind, name, ...)                                          \
   schema.Kind(#name, &std::remove_reference_t<decltype(schema)>::Class::name) \
       __VA_OPT__(; SCHEMA_AGAIN SCHEMA_PARENS(Kind, __VA_ARGS__))
 
