@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "engine/core/Strings.h"
 
@@ -43,6 +44,8 @@ class Decimal {
   }
 
   void TimesHundred() { Point += 2; }
+  // Returns whether there was a minus sign.
+  bool DropSign() { return std::exchange(IsNegative, false); }
 
  private:
   char DigitAt(int index) const { return index >= 0 && index < static_cast<int>(Digits.size()) ? Digits[index] : '0'; }
@@ -53,6 +56,9 @@ class Decimal {
 };
 
 std::string PrintPicture(Decimal number, std::string_view style) {
+  if (const size_t split = style.find(';'); split != style.npos) {
+    style = number.DropSign() ? style.substr(split + 1) : style.substr(0, split);
+  }
   const size_t first = style.find_first_of("0#"), last = style.find_last_of("0#.");
   if (first == style.npos) return std::string(style);
   const std::string_view picture = style.substr(first, last - first + 1);

@@ -31,7 +31,8 @@ using FormatArgs = std::vector<FormatArg>;
 std::string FormatList(std::string_view format, std::span<const FormatArg> args);
 
 // Fills "{index[,width][:style]}" places; "{{" and "}}" are braces. Styles: "D2", "F1", "N0", "X2", "R", and
-// pictures such as "00", "0.##" and "#,##0". Formats come from data, so a bad place is left as written.
+// pictures such as "00", "0.##", "#,##0" and "+0;-0" (the second for negative numbers). Formats come from data, so a
+// bad place is left as written.
 template <class... Args>
 std::string Format(std::string_view format, const Args&... args) {
   if constexpr (sizeof...(Args) == 0) {
