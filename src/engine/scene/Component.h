@@ -60,6 +60,8 @@ class Component : public Entity {
   virtual void WhenCopied(const Component& /*source*/) {}
   virtual void WhenParentChanged() {}
   virtual void WhenChildrenChanged() {}
+  // After SceneNode::ReportMoves: the world transform has changed since it was last read. Only take note here.
+  virtual void WhenMoved() {}
 
  private:
   friend class SceneGraph;

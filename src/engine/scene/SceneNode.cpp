@@ -160,6 +160,9 @@ Vec3 SceneNode::PointToLocal(Vec3 world) const {
 // Everything below a stale node is stale, so the walk can stop at the first.
 void SceneNode::MarkStale() {
   if (std::exchange(IsStale, true)) return;
+  if (ReportsMoves) {
+    for (Component* part : Parts) part->WhenMoved();
+  }
   for (SceneNode* child : ChildNodes) child->MarkStale();
 }
 

@@ -131,6 +131,8 @@ class SceneNode final : public Entity {
     if (IsStale) Refresh();
     return Stamp;
   }
+  // From now on its components get WhenMoved.
+  void ReportMoves() { ReportsMoves = true; }
 
   std::string Name;
   std::string Tag;
@@ -166,6 +168,7 @@ class SceneNode final : public Entity {
   bool InTreeFlag = false;
   bool TemplateFlag = false;
   bool KeptFlag = false;
+  bool ReportsMoves = false;
   bool DyingFlag = false;
 };
 

@@ -1,0 +1,114 @@
+#include "engine/physics/ContactFinder.h"
+
+#include <tuple>
+
+ContactFinder& ContactFinder::Get() {
+  static ContactFinder finder;
+  return finder;
+}
+
+ContactFinder::Contact ContactFinder::Contact::Between(TriggerShape& a, TriggerShape& b, float time) {
+  // Times are compared coarsely, so that rounding does not decide what should be a tie.
+  constexpr float MomentsPerStep = 1024;
+  Contact contact{{&a, a.Serial()}, {&b, b.Serial()}, Math::RoundToInt(time * MomentsPerStep), a.Priority + b.Priority};
+  if (a.Serial() > b.Serial()) std::swap(contact.Older, contact.Newer);
+  return contact;
+}
+
+bool ContactFinder::Contact::operator<(const Contact& other) const {
+  const auto rank = [](const Contact& c) { return std::tuple(c.Moment, -c.Priority, c.Older.Serial, c.Newer.Serial); };
+  return rank(*this) < rank(other);
+}
+
+void ContactFinder::Forget(TriggerShape& shape) {
+  Moved.Remove(shape.MovedSlot);
+  for (TriggerShape* other : shape.Touching) std::erase(other->Touching, &shape);
+  shape.Touching.clear();
+}
+
+void ContactFinder::Step() {
+  Partings.clear();
+  Meetings.clear();
+  Moved.ForEach([this](TriggerShape& shape) {
+    if (!IsArmed(shape)) return;
+    FindPartings(shape);
+    FindMeetings(shape);
+  });
+  Moved.ForEach([this](TriggerShape& shape) { EndSweep(shape); });
+
+  // Partings go first: one who steps from a slowing ground onto another stays slowed.
+  std::sort(Partings.begin(), Partings.end());
+  std::sort(Meetings.begin(), Meetings.end());
+  for (const Contact& contact : Partings) Part(contact);
+  for (const Contact& contact : Meetings) Meet(contact);
+}
+
+bool ContactFinder::IsArmed(const TriggerShape& shape) { return Clock::Now() > shape.EnabledAt; }
+
+// When both have moved, the pair comes up twice.
+bool ContactFinder::IsToHandle(const TriggerShape& shape, const TriggerShape& other) {
+  return !other.MovedSlot.IsListed() || shape.Serial() < other.Serial();
+}
+
+void ContactFinder::FindPartings(TriggerShape& shape) {
+  for (TriggerShape* other : shape.Touching) {
+    if (IsToHandle(shape, *other) && !shape.WorldForm().Touches(other->WorldForm())) {
+      Partings.push_back(Contact::Between(shape, *other, 0));
+    }
+  }
+}
+
+void ContactFinder::FindMeetings(TriggerShape& shape) {
+  const Rect2 footprint = shape.Footprint();
+  Candidates.clear();
+  SeekingShapes.Query(footprint, Candidates);
+  if (!shape.Passive) PassiveShapes.Query(footprint, Candidates);
+
+  const Vec2 ownTravel = shape.Travel();
+  for (CollisionShape* candidate : Candidates) {
+    auto& other = static_cast<TriggerShape&>(*candidate);
+    if (!IsToHandle(shape, other) || !IsArmed(other) || &other.GetNode() == &shape.GetNode()) continue;
+    if (std::find(shape.Touching.begin(), shape.Touching.end(), &other) != shape.Touching.end()) continue;
+    if (const std::optional<float> time = shape.WorldForm().FirstTouch(other.WorldForm(), ownTravel - other.Travel())) {
+      Meetings.push_back(Contact::Between(shape, other, *time));
+    }
+  }
+}
+
+// One that is not armed yet keeps its move for the step in which it is.
+void ContactFinder::EndSweep(TriggerShape& shape) {
+  if (!IsArmed(shape)) return;
+  shape.SweptFrom = shape.Middle();
+  Moved.Remove(shape.MovedSlot);
+}
+
+void ContactFinder::Part(const Contact& contact) {
+  const auto& [a, b] = std::tie(contact.Older, contact.Newer);
+  if (!a.IsPresent() || !b.IsPresent()) return;
+  std::erase(a.Shape->Touching, b.Shape.Get());
+  std::erase(b.Shape->Touching, a.Shape.Get());
+  Tell(a, b, &Component::WhenParted);
+  Tell(b, a, &Component::WhenParted);
+}
+
+void ContactFinder::Meet(const Contact& contact) {
+  const auto& [a, b] = std::tie(contact.Older, contact.Newer);
+  if (!a.IsPresent() || !b.IsPresent()) return;
+  a.Shape->Touching.push_back(b.Shape.Get());
+  b.Shape->Touching.push_back(a.Shape.Get());
+  // One may have passed right through the other, so the next step must look again even if neither moves.
+  MarkMoved(*b.Shape);
+  Tell(a, b, &Component::WhenTouched);
+  Tell(b, a, &Component::WhenTouched);
+}
+
+// A hook may add or remove components, hence the copy.
+void ContactFinder::Tell(const Party& listener, const Party& other, Hook hook) {
+  if (!listener.IsPresent()) return;
+  const std::span<Component* const> parts = listener.Shape->GetNode().PeekComponents();
+  Audience.assign(parts.begin(), parts.end());
+  for (const Ref<Component>& part : Audience) {
+    if (!listener.IsPresent() || !other.IsPresent()) return;
+    if (part && part->IsActiveAndEnabled()) Guard(part.Get(), "a contact", [&] { (*part.*hook)(other.Shape); });
+  }
+}

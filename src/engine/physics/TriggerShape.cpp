@@ -1,0 +1,116 @@
+#include "engine/physics/TriggerShape.h"
+
+#include "engine/physics/ContactFinder.h"
+
+REGISTER_COMPONENT(BoxTrigger);
+REGISTER_COMPONENT(SphereTrigger);
+REGISTER_COMPONENT(CapsuleTrigger);
+
+void TriggerShape::Describe(Schema<TriggerShape>& schema) {
+  schema.Inherit<Component>();
+  schema.Field("Center", &TriggerShape::LocalCenter);
+  FIELDS(Passive, Priority);
+}
+
+void TriggerShape::SetCenter(Vec3 center) {
+  LocalCenter = center;
+  Changed();
+}
+
+Box3 TriggerShape::Bounds() const { return Box3::Between(WorldForm().Min, WorldForm().Max); }
+
+const Prism& TriggerShape::WorldForm() const {
+  Settle();
+  return Form;
+}
+
+void TriggerShape::StartSweep() {
+  Changed();
+  SweptFrom = Middle();
+  SweepsAnyLength = true;
+}
+
+void TriggerShape::WhenEnabled() {
+  EnabledAt = Clock::Now();
+  SweptFrom.reset();
+  CollisionShape::WhenEnabled();
+}
+
+void TriggerShape::WhenDisabled() {
+  CollisionShape::WhenDisabled();
+  ContactFinder::Get().Forget(*this);
+}
+
+void TriggerShape::Changed() {
+  CollisionShape::Changed();
+  if (IsActiveAndEnabled()) ContactFinder::Get().MarkMoved(*this);
+}
+
+ShapeIndex& TriggerShape::HomeIndex() const {
+  ContactFinder& finder = ContactFinder::Get();
+  return Passive ? finder.PassiveShapes : finder.SeekingShapes;
+}
+
+Rect2 TriggerShape::Footprint() const {
+  const Vec2 low = WorldForm().Min;
+  const Vec2 high = Form.Max;
+  const Vec2 travel = Travel();
+  return Rect2::Between(glm::min(low, low - travel), glm::max(high, high - travel));
+}
+
+void TriggerShape::Place() const { Form = BuildForm(GetNode().WorldMatrix(), GetNode().PointToWorld(LocalCenter)); }
+
+Vec2 TriggerShape::Travel() const {
+  if (!SweptFrom) return {};
+  const Vec2 travel = Middle() - *SweptFrom;
+  return Math::LengthSq(travel) < (SweepsAnyLength ? Math::Infinity : LongestStride * LongestStride) ? travel : Vec2();
+}
+
+void BoxTrigger::Describe(Schema<BoxTrigger>& schema) {
+  schema.Inherit<TriggerShape>();
+  schema.Field("Size", &BoxTrigger::LocalSize);
+}
+
+void BoxTrigger::SetSize(Vec3 size) {
+  LocalSize = size;
+  Changed();
+}
+
+Prism BoxTrigger::BuildForm(const Mat4& world, Vec3 center) const {
+  const Vec3 half = LocalSize / 2.f;
+  return Prism::Box(center, world[0] * half.x, world[1] * half.y, world[2] * half.z);
+}
+
+void SphereTrigger::Describe(Schema<SphereTrigger>& schema) {
+  schema.Inherit<TriggerShape>();
+  schema.Field("Radius", &SphereTrigger::LocalRadius);
+}
+
+void SphereTrigger::SetRadius(float radius) {
+  LocalRadius = radius;
+  Changed();
+}
+
+Prism SphereTrigger::BuildForm(const Mat4& world, Vec3 center) const {
+  const float scaleSquared = std::max(Math::LengthSq(Vec3(world[0])), Math::LengthSq(Vec3(world[1])));
+  return Prism::Ball(center, std::abs(LocalRadius) * std::sqrt(scaleSquared));
+}
+
+void CapsuleTrigger::Describe(Schema<CapsuleTrigger>& schema) {
+  schema.Inherit<TriggerShape>();
+  schema.Field("Radius", &CapsuleTrigger::LocalRadius);
+  schema.Field("Height", &CapsuleTrigger::LocalHeight);
+}
+
+void CapsuleTrigger::SetSize(float radius, float height) {
+  LocalRadius = radius;
+  LocalHeight = height;
+  Changed();
+}
+
+Prism CapsuleTrigger::BuildForm(const Mat4& world, Vec3 center) const {
+  const Vec3 up = world[1];
+  const float radius = std::abs(LocalRadius) * Math::Length(Vec3(world[0]));
+  const Vec3 reach = Math::Normalize(up) * std::max(LocalHeight / 2 * Math::Length(up) - radius, 0.f);
+  return Prism::Capsule(center - reach, center + reach, radius);
+}

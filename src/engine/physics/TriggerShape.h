@@ -1,0 +1,101 @@
+#pragma once
+
+#include "engine/physics/CollisionShape.h"
+#include "engine/physics/Prism.h"
+
+// A region that notices other triggers and answers TriggerWorld's casts; it stops nothing. Its node's scale, turn and
+// mirroring apply, and any side may be of zero length.
+//
+// When two begin to touch, every enabled component on either node gets WhenTouched in the next physics step of a later
+// frame, once; when they separate, WhenParted. Disabling or destroying one ends its contacts silently, so switching it
+// off and on makes it touch everything anew.
+class TriggerShape : public CollisionShape {
+ public:
+  // A longer move within one step is a jump, which touches nothing on the way; but see StartSweep.
+  static constexpr float LongestStride = 2;
+
+  static void Describe(Schema<TriggerShape>& schema);
+
+  Vec3 Center() const { return LocalCenter; }
+  void SetCenter(Vec3 center);
+  Box3 Bounds() const;
+  const Prism& WorldForm() const;
+
+  // For a projectile, once it is enabled and stands at the muzzle: every move from here on is swept, the first one
+  // and the fastest too.
+  void StartSweep();
+
+  void WhenEnabled() override;
+  void WhenDisabled() override;
+
+  // Two passive triggers never meet. Set it on whatever only waits to be hit or found (hit boxes, walls, markers),
+  // which then costs next to nothing. Read when the trigger is enabled.
+  bool Passive = false;
+  // Of contacts made at the same moment the highest is delivered first: a shield before the body behind it.
+  int Priority = 0;
+
+ protected:
+  virtual Prism BuildForm(const Mat4& world, Vec3 center) const = 0;
+  void Changed() override;
+
+ private:
+  friend class ContactFinder;
+
+  ShapeIndex& HomeIndex() const override;
+  Rect2 Footprint() const override;
+  void Place() const override;
+  Vec2 Middle() const { return Vec2(WorldForm().Min + WorldForm().Max) / 2.f; }
+  // The move to be swept in the coming step.
+  Vec2 Travel() const;
+
+  Vec3 LocalCenter;
+  mutable Prism Form;
+  std::optional<Vec2> SweptFrom;
+  bool SweepsAnyLength = false;
+  float EnabledAt = 0;
+  ActiveSlot MovedSlot;
+  std::vector<TriggerShape*> Touching;
+};
+
+class BoxTrigger : public TriggerShape {
+ public:
+  static void Describe(Schema<BoxTrigger>& schema);
+
+  Vec3 Size() const { return LocalSize; }
+  void SetSize(Vec3 size);
+
+ private:
+  Prism BuildForm(const Mat4& world, Vec3 center) const override;
+
+  Vec3 LocalSize{1};
+};
+
+// Under an uneven scale it stays round, and takes the larger of the x and y factors.
+class SphereTrigger : public TriggerShape {
+ public:
+  static void Describe(Schema<SphereTrigger>& schema);
+
+  float Radius() const { return LocalRadius; }
+  void SetRadius(float radius);
+
+ private:
+  Prism BuildForm(const Mat4& world, Vec3 center) const override;
+
+  float LocalRadius = 0.5f;
+};
+
+// Along its node's y axis. The height includes both caps.
+class CapsuleTrigger : public TriggerShape {
+ public:
+  static void Describe(Schema<CapsuleTrigger>& schema);
+
+  float Radius() const { return LocalRadius; }
+  float Height() const { return LocalHeight; }
+  void SetSize(float radius, float height);
+
+ private:
+  Prism BuildForm(const Mat4& world, Vec3 center) const override;
+
+  float LocalRadius = 0.5f;
+  float LocalHeight = 2;
+};

@@ -1,0 +1,53 @@
+#include "engine/storage/Preferences.h"
+
+#include "engine/Core.h"
+#include "engine/storage/Profile.h"
+
+namespace {
+
+Json Values = Json::Object();
+bool HasChanges = false;
+
+Json ParseStore(const std::string& text) {
+  Json store = Json::Parse(text);
+  if (!store.IsObject()) store.Reject("expected an object");
+  for (const auto& [key, value] : store.Members()) {
+    if (!value.IsText()) value.Reject("expected a text");
+  }
+  return store;
+}
+
+}  // namespace
+
+namespace Preferences {
+
+std::string Get(std::string_view key) { return Values[key].ToText(); }
+
+void Set(std::string_view key, std::string value) {
+  if (const Json* old = Values.Find(key); old && old->AsText() == value) return;
+  Values.Set(key, std::move(value));
+  HasChanges = true;
+}
+
+bool Flush() {
+  if (HasChanges) HasChanges = !Profile::Write(FileName, Values.Dump());
+  return !HasChanges;
+}
+
+void Load() {
+  Values = Json::Object();
+  HasChanges = false;
+  try {
+    if (const std::optional<std::string> text = Profile::Read(FileName)) Values = ParseStore(*text);
+  } catch (const std::runtime_error& error) {
+    Log::Warning("{0} is unreadable ({1}) and is kept as {2}", FileName, error.what(), Profile::SetAside(FileName));
+  }
+}
+
+void Unload() {
+  Flush();
+  Values = Json::Object();
+  HasChanges = false;
+}
+
+}  // namespace Preferences
