@@ -26,7 +26,7 @@ Rect2 Bounds(Points outline) {
   if (outline.empty()) return {};
   Vec2 low = outline.front();
   Vec2 high = low;
-  for (const Vec2 point : outline) {
+  for (const Vec2& point : outline) {
     low = glm::min(low, point);
     high = glm::max(high, point);
   }

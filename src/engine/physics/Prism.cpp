@@ -36,7 +36,7 @@ Prism Prism::Box(Vec3 center, Vec3 x, Vec3 y, Vec3 z) {
   const Vec3 reach = glm::abs(x) + glm::abs(y) + glm::abs(z);
   Prism box{.Min = center - reach, .Max = center + reach};
   const bool isTilted = Vec2(z) != Vec2(0);
-  for (const Vec3 corner : {center - x - y, center + x - y, center + x + y, center - x + y}) {
+  for (const Vec3& corner : {center - x - y, center + x - y, center + x + y, center - x + y}) {
     box.Points[box.Count++] = Vec2(corner + z);
     if (isTilted) box.Points[box.Count++] = Vec2(corner - z);
   }

@@ -78,7 +78,7 @@ Outline::Points OutlineSolid::WorldPoints() const {
 
 void OutlineSolid::PlaceCorners(Outline::Points local) const {
   Corners.clear();
-  for (const Vec2 point : local) Corners.push_back(ToWorld(point));
+  for (const Vec2& point : local) Corners.push_back(ToWorld(point));
 }
 
 std::optional<RayTouch> OutlineSolid::CastFromOutside(Vec2 origin, Vec2 direction, float length) const {
