@@ -1,0 +1,20 @@
+#pragma once
+
+#include "engine/core/Math.h"
+#include "engine/core/Rgba.h"
+
+// A colour in four bytes, as pixels and vertices hold it.
+struct Color32 {
+  Color32() = default;
+  constexpr Color32(uint8_t r, uint8_t g, uint8_t b, uint8_t a) : r(r), g(g), b(b), a(a) {}
+  Color32(Rgba color) : r(ToByte(color.r)), g(ToByte(color.g)), b(ToByte(color.b)), a(ToByte(color.a)) {}
+
+  static uint8_t ToByte(float channel) { return static_cast<uint8_t>(Math::Clamp01(channel) * 255 + 0.5f); }
+  // The product of two channels, rounded.
+  static uint8_t Times(unsigned x, unsigned y) { return static_cast<uint8_t>((x * y + 127) / 255); }
+  Color32 Premultiplied() const { return {Times(r, a), Times(g, a), Times(b, a), a}; }
+
+  bool operator==(const Color32&) const = default;
+
+  uint8_t r = 0, g = 0, b = 0, a = 0;
+};

@@ -1,0 +1,117 @@
+#pragma once
+
+#include <array>
+#include <span>
+
+#include "engine/Core.h"
+#include "engine/render/Color32.h"
+#include "engine/render/Material.h"
+
+class Texture;
+struct SpriteDef;
+
+// A placement in the plane: what is left of a node's 3D transform when it is seen along z.
+struct Affine {
+  Affine() = default;
+  Affine(Vec2 x, Vec2 y, Vec2 origin) : X(x), Y(y), Origin(origin) {}
+  explicit Affine(const Mat4& m) : X(m[0]), Y(m[1]), Origin(m[3]) {}
+
+  Vec2 operator()(Vec2 point) const { return X * point.x + Y * point.y + Origin; }
+  Affine operator*(const Affine& inner) const {
+    return {X * inner.X.x + Y * inner.X.y, X * inner.Y.x + Y * inner.Y.y, (*this)(inner.Origin)};
+  }
+  // The upright rectangle around a placed one.
+  Rect2 Around(const Rect2& local) const;
+
+  Vec2 X{1, 0};
+  Vec2 Y{0, 1};
+  Vec2 Origin{0, 0};
+};
+
+struct Vertex {
+  Vec2 Position;  // world units for a camera, pixels from the bottom left for an overlay
+  Vec2 Uv;
+  Color32 Color;        // plain alpha
+  float Edge = 0.5f;    // these two serve Shader::DistanceField only
+  float Sharpness = 1;  // coverage gained for each unit of texel alpha
+};
+
+// The texture coordinates of a quad's top left and bottom right corners.
+struct UvRect {
+  Vec2 TopLeft{0, 0};
+  Vec2 BottomRight{1, 1};
+};
+
+// The triangles of one camera or overlay in painting order. Runs that share texture, shader and clip become one draw
+// call. Filling a list needs no graphics card. Textures must outlive the frame.
+class DrawList {
+ public:
+  using Corners = std::array<Vec2, 4>;  // bottom left, bottom right, top right, top left
+
+  struct Batch {
+    const ::Texture* Texture = nullptr;
+    ::Shader Shader = ::Shader::Default;
+    float GrayscaleAmount = 0;
+    std::optional<Rect2> Clip;
+    uint32_t FirstIndex = 0;
+    uint32_t IndexCount = 0;
+  };
+
+  // Empties the list for a target that shows `view` at this many pixels a unit.
+  void Begin(const Rect2& view, float pixelsPerUnit);
+  const Rect2& View() const { return view; }
+  float PixelsPerUnit() const { return pixelsPerUnit; }
+
+  // Holds for what is added from now on; null is the default material. The tint replaces the material's "_Color".
+  // Before a Drawable's Draw its own material and colour override are already set.
+  void SetMaterial(const Material* material, std::optional<Rgba> tint = {});
+  void SetShader(Shader shader);
+
+  // Clips nest; they are upright rectangles in the list's own coordinates.
+  void PushClip(const Rect2& clip);
+  void PopClip();
+  // Cuts a parallelogram out of what is added from now on.
+  void SetHole(std::optional<Corners> corners) { hole = corners; }
+
+  void AddQuad(const Texture& texture, const std::array<Vertex, 4>& corners);
+  void AddRect(const Texture& texture, const Affine& place, const Rect2& local, const UvRect& uv, Rgba color);
+  // The sprite at its own size in world units, with its pivot at the origin of `place`.
+  void AddSprite(const SpriteDef& sprite, const Affine& place, Rgba color);
+  // The sprite's untrimmed frame stretched over `local`. With a border scale above 0 the nine-slice borders keep their
+  // size, at that many local units for each pixel of the art.
+  void AddSprite(const SpriteDef& sprite, const Affine& place, const Rect2& local, Rgba color, float borderScale = 0);
+  // The sprite repeated from the bottom left of `local`, each tile this large.
+  void AddTiled(const SpriteDef& sprite, const Affine& place, const Rect2& local, Vec2 tileSize, Rgba color);
+  void AddTriangles(const Texture& texture, std::span<const Vertex> corners, std::span<const uint16_t> triangles);
+
+  struct RibbonPoint {
+    Vec2 Position;
+    float Width;
+    Rgba Color;
+  };
+  // A band through the points with mitred joints, the texture stretched along it: lines and trails.
+  void AddRibbon(const Texture& texture, std::span<const RibbonPoint> points, bool closed = false, UvRect uv = {});
+
+  // Colours here are premultiplied.
+  std::span<const Vertex> Vertices() const { return vertices; }
+  std::span<const uint32_t> Indices() const { return indices; }
+  std::span<const Batch> Batches() const { return batches; }
+
+ private:
+  Batch& BatchFor(const Texture& texture);
+  Color32 Shade(Color32 color) const;
+  void Append(const Texture& texture, std::span<const Vertex> corners, std::span<const uint16_t> triangles);
+  void AppendAroundHole(const Texture& texture, std::vector<Vertex> polygon);
+
+  std::vector<Vertex> vertices;
+  std::vector<uint32_t> indices;
+  std::vector<Batch> batches;
+  std::vector<Rect2> clips;
+  std::optional<Corners> hole;
+  Rect2 view;
+  float pixelsPerUnit = 1;
+  Shader shader = Shader::Default;
+  float grayscaleAmount = 0;
+  Color32 tint{255, 255, 255, 255};
+  bool clipChanged = false;
+};

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "engine/Core.h"
+
+// While enabled, makes the drawables on and below its node sort as one, at this layer and order; their own layers and
+// orders then count only among themselves. Groups nest.
+class SortingGroup : public Component {
+ public:
+  // Templates give "SortingLayer" by name.
+  static void Describe(Schema<SortingGroup>& schema);
+
+  int SortingLayerId = 0;
+  int SortingOrder = 0;
+};

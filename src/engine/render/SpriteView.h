@@ -1,0 +1,43 @@
+#pragma once
+
+#include "engine/render/Drawable.h"
+#include "engine/render/SpriteDef.h"
+
+class SpriteSheet;
+
+// Shows one sprite in the world, with its pivot on the node.
+class SpriteView : public Drawable {
+ public:
+  // Templates give "Sprite" as "<sheet>/<sprite>".
+  static void Describe(Schema<SpriteView>& schema);
+
+  const Shared<const SpriteDef>& Sprite() const { return sprite; }
+  // Empty shows nothing.
+  void SetSprite(Shared<const SpriteDef> value);
+  // False, with the picture kept, when there is no such sheet or sprite.
+  bool SetSprite(const Shared<SpriteSheet>& sheet, std::string_view name);
+  // Another sprite of the current one's sheet.
+  bool SetSprite(std::string_view name);
+
+  // Scale with the flips applied: from the sprite's own space to the node's.
+  Vec2 SignedScale() const { return Scale * Vec2(FlipX ? -1 : 1, FlipY ? -1 : 1); }
+  std::optional<Rect2> LocalBounds() const override;
+  void Draw(DrawList& list) override;
+
+  Rgba Color{1, 1, 1, 1};
+  Vec2 Scale{1, 1};
+  bool FlipX = false;
+  bool FlipY = false;
+  Vec2 Size{0, 0};  // world units; unless zero, the frame is stretched to this, keeping its nine-slice borders
+
+  // Raised after the sprite has changed or been cleared, so that solids can be rebuilt from its colliders.
+  Signal<> SpriteChanged;
+
+ protected:
+  Affine SpritePlacement() const;
+  // The frame at another size, with the pivot at the same fraction of it.
+  Rect2 FrameOfSize(Vec2 size) const;
+
+ private:
+  Shared<const SpriteDef> sprite;
+};

@@ -1,0 +1,63 @@
+#pragma once
+
+#include "engine/Core.h"
+#include "engine/render/Bitmap.h"
+
+enum class TextureFilter { Smooth, Nearest };
+enum class TextureWrap { Clamp, Repeat };
+// An Alpha texture has one byte a pixel and draws as white with that coverage: glyphs, distance fields.
+enum class TextureFormat { Rgba, Alpha };
+
+// A picture that can be drawn. Pixel (0, 0) and texture coordinate (0, 0) are its TOP left corner, for render textures
+// too. Nothing is decoded or sent to the graphics card before it is first drawn, so a game that is only stepped pays
+// nothing for its art.
+class Texture {
+ public:
+  // A transparent texture, to be filled by Write.
+  Texture(int width, int height, TextureFormat format = TextureFormat::Rgba);
+  explicit Texture(const Bitmap& pixels);
+  // The PNG file of the content pack at this path (with its extension), whose size is already known.
+  Texture(std::string file, int width, int height);
+  virtual ~Texture();
+  Texture(const Texture&) = delete;
+  Texture& operator=(const Texture&) = delete;
+
+  // The picture "<path>.png" of the content pack; empty when there is none.
+  static Shared<Texture> Load(std::string_view path);
+  // For plain fills.
+  static const Texture& White();
+
+  int Width() const { return width; }
+  int Height() const { return height; }
+  Vec2 Size() const { return {width, height}; }
+
+  // Replaces a block. The bytes are in the texture's own format, top row first; stride 0 means tightly packed rows.
+  void Write(int x, int y, int blockWidth, int blockHeight, const uint8_t* bytes, int stride = 0);
+  void Write(int x, int y, const Bitmap& block);
+  virtual Bitmap Read() const;
+  // Frees the graphics card's copy, which comes back by itself when the texture is next drawn.
+  virtual void Unload();
+  // For the renderer: makes this the current texture, uploading what has changed.
+  virtual void Bind() const;
+
+  std::string Name;
+  TextureFilter Filter = TextureFilter::Smooth;  // these two are read when it is first drawn
+  TextureWrap Wrap = TextureWrap::Clamp;
+
+ protected:
+  void CreateOnCard() const;
+
+  mutable unsigned handle = 0;
+
+ private:
+  int BytesPerPixel() const { return format == TextureFormat::Rgba ? 4 : 1; }
+  std::vector<uint8_t>& Bytes() const;
+
+  int width;
+  int height;
+  TextureFormat format = TextureFormat::Rgba;
+  std::string file;
+  mutable std::vector<uint8_t> bytes;
+  mutable int staleFrom = 0;  // the rows that the card has not seen
+  mutable int staleTo = 0;
+};
