@@ -21,7 +21,7 @@ bool Include(const Rect2& r, const Rect2& t) {
 
 Rect2 GetRect(std::span<const Vec2> points) {
   Vec2 min(1), max(0);
-  for (const Vec2 point : points) {
+  for (const Vec2& point : points) {
     min = glm::min(min, point);
     max = glm::max(max, point);
   }
