@@ -2,7 +2,12 @@
 
 // What nearly every file needs. It is precompiled.
 
+// The standard library's own std::stable_sort calls a function that it has deprecated.
+#pragma clang diagnostic push
+#pragma clang diagnostic ignored "-Wdeprecated-declarations"
 #include <algorithm>
+#pragma clang diagnostic pop
+
 #include <array>
 #include <deque>
 #include <functional>

@@ -1,0 +1,6 @@
+#include "combat/GameUtil.Feedback.h"
+
+bool GameUtil::ConfirmSturn(Ref<TeamChar>) {
+  NotBuilt();
+  return false;
+}

@@ -1,0 +1,6 @@
+#include "combat/PlayData.h"
+
+Ref<PlayData> PlayData::SquadInst() {
+  NotBuilt();
+  return {};
+}

@@ -1,0 +1,6 @@
+#include "player/GameUtil.Story.h"
+
+std::string GameUtil::ConvertCulture(std::string val) {
+  NotBuilt();
+  return val;
+}

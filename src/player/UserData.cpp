@@ -1,0 +1,3 @@
+#include "player/UserData.h"
+
+void UserData::UpdateFormation() { NotBuilt(); }

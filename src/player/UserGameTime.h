@@ -1,0 +1,7 @@
+#pragma once
+
+// The saved clock of day and night.
+class UserGameTime {
+ public:
+  bool IsNight() const;
+};

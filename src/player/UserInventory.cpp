@@ -1,0 +1,6 @@
+#include "player/UserInventory.h"
+
+int UserInventory::GetTotalCount(const std::string&, eStorageType) const {
+  NotBuilt();
+  return 0;
+}

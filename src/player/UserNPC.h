@@ -1,0 +1,7 @@
+#pragma once
+
+// The saved state of one NPC.
+class UserNPC {
+ public:
+  int Grade = 0;  // 0 is broken
+};

@@ -1,0 +1,3 @@
+#include "ui/NOTICE.h"
+
+void NOTICE::Fail(const std::string&, bool) { NotBuilt(); }

@@ -1,0 +1,6 @@
+#include "world/BgManager.h"
+
+bool BgManager::IsInside() {
+  NotBuilt();
+  return false;
+}

@@ -1,0 +1,9 @@
+#pragma once
+
+#include "engine/Core.h"
+
+// The map that the squad is in.
+class BgManager {
+ public:
+  static bool IsInside();
+};

@@ -1,0 +1,6 @@
+#include "world/WeatherEffects.h"
+
+eWeather WeatherEffects::Cur() {
+  NotBuilt();
+  return eWeather::None;
+}
