@@ -1,0 +1,277 @@
+#include <gtest/gtest.h>
+
+#include "engine/Core.h"
+#include "packer/Pack.h"
+#include "packer/TemplateSources.h"
+
+namespace {
+
+std::string story;
+
+// Tells the story of its hooks, and lets a test do mischief inside them.
+class Probe : public Component {
+ public:
+  static void Describe(Schema<Probe>& schema) {
+    FIELDS(Number, Other, Others, Poked);
+    OPERATIONS(Poke);
+  }
+  void Poke(int by) { Number += by; }
+
+  void WhenCreated() override { Tell("created"); }
+  void WhenEnabled() override { Tell("enabled"); }
+  void WhenStarted() override { Tell("started"); }
+  void EachFrame() override { Tell("frame"); }
+  void WhenDisabled() override { Tell("disabled"); }
+  void WhenDestroyed() override { Tell("destroyed"); }
+
+  Routine Count(int times, std::function<void()> each = {}) {
+    const std::string local = "on the frame";  // Freed too early, ASan would see it.
+    for (int i = 0; i < times; ++i) {
+      if (each) each();
+      Number += local.starts_with("on");
+      co_await NextFrame{};
+    }
+  }
+  Routine Nest() {
+    co_await Count(2);
+    co_await Seconds{0.1f};
+    co_await Until{[this] { return Number >= 10; }};
+    Number = 100;
+  }
+
+  int Number = 0;
+  Ref<Probe> Other;
+  std::vector<Ref<SceneNode>> Others;
+  Signal<int> Poked;
+  std::map<std::string, std::function<void()>> Mischief;
+
+ private:
+  void Tell(const std::string& hook) {
+    story += GetNode().Name + ":" + hook + " ";
+    if (Mischief.contains(hook)) Mischief[hook]();
+  }
+};
+REGISTER_COMPONENT(Probe);
+
+class SceneRules : public testing::Test {
+ protected:
+  void SetUp() override { Clock::Reset(0); }
+  void TearDown() override {
+    Scene::Clear();
+    EXPECT_EQ(Scene::NodeCount(), 0);
+    EXPECT_EQ(Log::TakeErrors(), std::vector<std::string>());
+    story.clear();
+  }
+
+  static void Step(int frames = 1) {
+    for (int i = 0; i < frames; ++i) {
+      Clock::BeginFrame(1.0 / 60);
+      Scene::RunFrameHooks();
+      Routines::AfterEachFrame();
+      Routines::AtEndOfFrame();
+      Scene::FinishFrame();
+    }
+  }
+  static Ref<Probe> Make(std::string name, Ref<SceneNode> parent = {}) {
+    return SceneNode::Create(std::move(name), parent)->Add<Probe>();
+  }
+  static std::string Told() { return std::exchange(story, {}); }
+  static Ref<SceneNode> Build(const std::string& yaml) {
+    TemplateSources sources;
+    sources.AddFile("file", ParseYaml(yaml, "test.yaml"));
+    return Templates::Build(sources.Flatten("T"), "T");
+  }
+};
+
+TEST_F(SceneRules, HooksRunInOrderAndOnlyOnRealChanges) {
+  const auto source = Build("templates: {T: {active: false, Probe: , children: {c: {Probe: }}}}");
+  const Ref<SceneNode> node = source->Instantiate();
+  Step();
+  EXPECT_EQ(Told(), "");
+  node->SetActive(true);
+  node->SetActive(true);
+  EXPECT_EQ(Told(), "T:created c:created T:enabled c:enabled ");
+  Step();
+  EXPECT_EQ(Told(), "T:started c:started T:frame c:frame ");
+  node->Destroy();
+  node->Destroy();
+  node->Get<Probe>()->SetComponentEnabled(false);
+  Step();
+  EXPECT_EQ(Told(), "T:disabled c:frame c:disabled T:destroyed c:destroyed ");
+  EXPECT_FALSE(node);
+}
+
+TEST_F(SceneRules, AWalkSurvivesRemovalAndCreation) {
+  const auto a = Make("a"), b = Make("b"), c = Make("c");
+  Step();
+  a->Mischief["frame"] = [&] {
+    Probe* self = a.Get();
+    b->GetNode().DestroyNow();
+    self->GetNode().DestroyNow();
+    self->Number = 1;  // Still there until the frame ends.
+    Make("d");
+  };
+  Told();
+  Step();
+  EXPECT_EQ(Told(), "a:frame b:disabled b:destroyed a:disabled a:destroyed d:created d:enabled c:frame ");
+  EXPECT_TRUE(c);
+  Step();
+  EXPECT_EQ(Told(), "d:started c:frame d:frame ");
+}
+
+TEST_F(SceneRules, AStaleHandleStaysEmptyWhenItsSlotIsReused) {
+  const auto old = Make("old");
+  const LifeRef<Probe> life = old;
+  old->GetNode().EndLife();
+  EXPECT_TRUE(old && !life);
+  old->GetNode().DestroyNow();
+  Step();
+  const auto fresh = Make("fresh");
+  EXPECT_TRUE(!old && old != fresh && old == nullptr);
+  EXPECT_THROW(old->Number = 1, std::logic_error);
+  EXPECT_THROW(*Shared<int>(), std::logic_error);
+}
+
+TEST_F(SceneRules, ADestructionHookCanRescueAChild) {
+  const auto keeper = Make("keeper"), window = Make("window"), row = Make("row", window->NodeRef());
+  window->Mischief["destroyed"] = [&] { row->GetNode().SetParent(keeper->NodeRef()); };
+  window->GetNode().DestroyNow();
+  Step();
+  ASSERT_TRUE(row);
+  EXPECT_TRUE(row->IsActiveAndEnabled());
+}
+
+TEST_F(SceneRules, AThrowingHookIsLoggedWithItsPlaceAndTheFrameGoesOn) {
+  const auto parent = Make("parent"), bad = Make("bad", parent->NodeRef()), good = Make("good");
+  bad->Mischief["frame"] = [] { throw std::runtime_error("oops"); };
+  good->StartRoutine(good->Count(1, [] { throw std::runtime_error("again"); }));
+  Step();
+  EXPECT_TRUE(Told().ends_with("bad:frame good:frame "));
+  EXPECT_EQ(Log::TakeErrors(),
+            (std::vector<std::string>{"good (Probe), in a routine: again", "parent/bad (Probe), in EachFrame: oops"}));
+}
+
+TEST_F(SceneRules, RoutinesRunAtOnceNestAndFollowScaledTime) {
+  const auto probe = Make("p");
+  const RoutineHandle routine = probe->StartRoutine(probe->Nest());
+  EXPECT_EQ(probe->Number, 1);
+  Step(2);
+  EXPECT_EQ(probe->Number, 2);
+  probe->Number = 10;
+  Clock::SetScale(0);
+  Step(30);
+  Clock::SetScale(1);
+  Step(5);
+  EXPECT_TRUE(routine.IsRunning());
+  Step();
+  EXPECT_EQ(probe->Number, 100);
+  EXPECT_FALSE(routine.IsRunning());
+}
+
+TEST_F(SceneRules, ARoutineEndsWithItsHostOrItsOwner) {
+  const std::function<void(Probe&)> endings[] = {
+      [](Probe& p) { p.GetNode().SetActive(false), p.GetNode().SetActive(true); },
+      [](Probe& p) { p.GetNode().DestroyNow(); },
+      [](Probe& p) { p.StopAllRoutines(); },
+  };
+  for (const auto& end : endings) {
+    const auto probe = Make("p");
+    int steps = 0;
+    probe->StartRoutine(probe->Count(9, [&] { ++steps == 2 ? end(*probe) : void(); }));
+    Step(5);
+    EXPECT_EQ(steps, 2);
+  }
+
+  const auto host = Make("host"), owner = Make("owner");
+  host->StartRoutine(owner->Count(9));
+  owner->GetNode().DestroyNow();
+  Step(3);
+  host->GetNode().SetActive(false);
+  EXPECT_FALSE(host->StartRoutine(host->Count(9)));
+  EXPECT_EQ(host->Number, 0);
+  EXPECT_EQ(Routines::Count(), 0);
+}
+
+TEST_F(SceneRules, ACallbackMayReplaceItselfAndDiesWithItsOwner) {
+  const auto owner = Make("owner");
+  std::string heard;
+  Callback<> callback;
+  callback = {owner, [&, word = std::string(40, 'a')] {
+                callback = {owner, [&] { heard += "b"; }};
+                heard += word[0];
+              }};
+  callback();
+  callback();
+  owner->GetNode().DestroyNow();
+  callback();
+  EXPECT_EQ(heard, "ab");
+}
+
+TEST_F(SceneRules, TransformsComposeAndReparentingKeepsThePlace) {
+  const auto parent = SceneNode::Create("parent"), child = SceneNode::Create("child", parent);
+  child->SetLocalPosition({1, 0, 0});
+  EXPECT_EQ(child->Position(), Vec3(1, 0, 0));
+  parent->SetLocal({0, 5, 0}, Math::TurnZ(90), {-2, 2, 2});
+  EXPECT_LT(Math::Distance(child->Position(), {0, 3, 0}), 1e-5f);
+  child->SetParent({});
+  EXPECT_LT(Math::Distance(child->LocalPosition(), {0, 3, 0}), 1e-5f);
+  child->SetParent(parent);
+  EXPECT_LT(Math::Distance(child->LocalPosition(), {1, 0, 0}), 1e-5f);
+  EXPECT_THROW(parent->SetParent(child), std::logic_error);
+}
+
+TEST_F(SceneRules, TemplatesNestAndCopiesPointIntoThemselves) {
+  const auto source = Build(R"(
+templates:
+  Row: {Probe: {Number: 1, Other: Cell}, children: {Cell: {Probe: {Number: 2}}, Gone: }}
+  T:
+    Probe: {Others: [Row2/Cell, .]}
+    children:
+      Row: {repeat: 2, use: Row, Probe: {Number: $n}, children: {Gone: false}}
+      Row2/Cell: {Probe: {Poked: [Poke, T.Poke(7)]}}
+)");
+  const auto copy = source->Instantiate()->Instantiate();
+  const auto row = copy->FindChild("Row2")->Get<Probe>(), cell = copy->FindChild("Row2/Cell")->Get<Probe>();
+  EXPECT_EQ(row->Number, 2);
+  EXPECT_EQ(row->GetNode().ChildCount(), 1);
+  EXPECT_TRUE(row->Other == cell);
+  EXPECT_TRUE(copy->Get<Probe>()->Others == (std::vector{cell->NodeRef(), copy}));
+  cell->Poked(3);
+  EXPECT_EQ(cell->Number, 5);
+  EXPECT_EQ(copy->Get<Probe>()->Number, 7);
+  EXPECT_EQ(source->Get<Probe>()->Number, 0);
+}
+
+TEST_F(SceneRules, AFaultyTemplateIsRejectedWithItsLine) {
+  for (const std::string fault : {"Nobody: {}", "Probe: {Numbr: 1}", "Probe: {Number: one}", "Probe: {Other: Missing}",
+                                  "Probe: {Poked: Prod}", "Probe: {Poked: Poke(x)}", "use: T", "colour: red"}) {
+    try {
+      Build("templates:\n  T:\n    " + fault);
+      ADD_FAILURE() << fault;
+    } catch (const JsonError& error) {
+      EXPECT_TRUE(std::string(error.what()).starts_with("test.yaml:3: ")) << error.what();
+    }
+  }
+}
+
+struct Record {
+  static void Describe(Schema<Record>& schema) { FIELDS(Key, Most, Name, List); }
+  int64_t Key = 0;
+  float Most = 0;
+  std::string Name = "kept";
+  std::vector<int> List{1, 2};
+};
+
+TEST(JsonRecords, AreExactAndReadOverDefaults) {
+  Record record;
+  FromJson(record,
+           Json::Parse(R"({"List": [3], "Unknown": 1, "Key": 9007199254740993, "Most": 3.4028234663852886e38})"));
+  EXPECT_EQ(ToJson(record).Dump(),
+            R"({"Key":9007199254740993,"Most":3.4028234663852886e+38,"Name":"kept","List":[3]})");
+  for (const std::string& bad :
+       {std::string(R"({"Name": 5})"), std::string("[]"), std::string(R"({"Key": 1)"), std::string(100000, '[')}) {
+    EXPECT_THROW(FromJson(record, Json::Parse(bad)), JsonError);
+  }
+}
+
+}  // namespace
