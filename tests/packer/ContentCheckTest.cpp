@@ -69,6 +69,21 @@ TEST(ContentCheck, NamesTheFileLineColumnAndValueOfAFault) {
       {"CookingInfo: [{CookingID: c, Material2ItemID: gun}]", "CookingInfo.Material2ItemCount \"\": must be above 0"},
       {"ShopTypeInfo: [{ShopTypeID: s, IsReset: true}]", "ShopTypeInfo.ResetTime \"\": is needed by IsReset"},
       {"ShopItemInfo: [{ShopItemID: s, IAP_ID: x}]", "ShopItemInfo.IAP_ID \"x\": belongs to Cash"},
+      {"FireInfo: [{FireID: [f, 1]}, {FireID: [f, 3]}, {FireID: [g, 2]}]", "FireInfo.Num \"3\": follows a gap"},
+      {"ProjectileInfo: [{ProjectileID: p, EndAddFireID: g}, {ProjectileID: q, EndAddFireID: f}]\n"
+       "FireInfo: [{FireID: f, ProjectileID: p}, {FireID: g, ProjectileID: q}]",
+       "ProjectileInfo.EndAddFireID \"g\": leads back"},
+      {"WeaponInfo: [{WeaponID: w, ShellID: brass}]", "WeaponInfo.ShellID \"brass\": \"BRASS\" is not"},
+      {"MonsterInfo: [{MonsterID: m, WeaponIDList: 'gun&axe'}]",
+       "MonsterInfo.WeaponIDList \"gun&axe\": \"axe\" is not"},
+      {"BuffInfo: [{BuffID: b, Option2Type: Range}]", "BuffInfo.Option2Type \"Range\": needs a row of AbilityInfo"},
+      {"CharInfo: [{CharID: c, SkillID: t}]", "CharInfo.SkillID \"t\": needs a row of SkillTreeInfo"},
+      {"NPCInfo: [{NPCID: n, UpgradeMax: 1}]", "NPCInfo.UpgradeMax \"1\": needs a row of NPCUpgradeInfo"},
+      {"BedInfo: [{Grade: 2}]", "BedInfo.Grade \"2\": follows a gap"},
+      {"MissionInfo: [{MissionID: m, MissionType: [Kill, rat]}]", "MissionInfo.MissionValue \"rat\": needs a row"},
+      {"WorldMissionAInfo: [{WMissionAID: w, Mission3Rate: 1}]", "WorldMissionAInfo.Mission3Rate \"1\": must be 0"},
+      {"DialogueInfo: [{DialogueID: d}]", "DialogueInfo.IsAuto \"\": must be set"},
+      {"DoorInfo: [{DoorID: d, G2Monster1ID: [m, 1, m, 2]}]", "DoorInfo.G2Monster2ID \"m\": is already"},
   };
   for (const auto& [rows, fault] : cases) {
     const TableSources sources = SourcesOf(Format("ItemInfo: [{{ItemID: gun, ItemType: Weapon}}]\n{0}", rows));

@@ -1,6 +1,6 @@
 // The shape of items, loot, recipes and shops.
 
-#include "packer/checks/ContentCheck.h"
+#include "packer/checks/Shapes.h"
 
 namespace {
 
@@ -23,10 +23,16 @@ struct ItemSlots {
 constexpr ItemSlots kItemSlots[] = {
     {"ProductionInfo", "Material{0}ItemID", "Material{0}ItemCount", true},
     {"CookingInfo", "Material{0}ItemID", "Material{0}ItemCount", true},
+    {"NPCUpgradeInfo", "Material{0}ID", "Material{0}Count", true},
+    {"TacticalInfo", "ChargeItem{0}ID", "ChargeItem{0}Count", true},
     {"ShopTypeInfo", "PayItemID", "PayItemCount", true},
     {"ShopItemInfo", "PayItemID", "PayItemCount", true},
     {"ShopItemInfo", "Item{0}ID", "Item{0}Count", false},
     {"GatheringObjInfo", "Reward{0}ID", "Reward{0}Count", false},
+    {"MonsterInfo", "Reward{0}ID", "Reward{0}Count", false},
+    {"DoorInfo", "Reward{0}ID", "Reward{0}Count", false},
+    {"DialogueInfo", "RewardItem{0}ID", "RewardItem{0}Count", false},
+    {"WorldMissionAInfo", "Reward{0}ItemID", "Reward{0}ItemCount", false},
 };
 
 void CheckSlot(ContentCheck& content, const SourceRow& row, const std::string& itemColumn,
@@ -43,15 +49,6 @@ void CheckSlot(ContentCheck& content, const SourceRow& row, const std::string& i
 void RequireOrder(ContentCheck& content, const char* table, const char* low, const char* high) {
   for (const SourceRow& row : content.Rows(table)) {
     if (row.Float(low) > row.Float(high)) content.Fault(row, low, Format("is above {0}", high));
-  }
-}
-
-// A row that sets `flag` must fill `column`.
-void RequireWith(ContentCheck& content, const char* table, const char* flag, const char* column) {
-  for (const SourceRow& row : content.Rows(table)) {
-    const bool isNumber = row.Type->Columns[row.Type->IndexOf(column)].Kind == CellKind::Int;
-    const bool isFilled = isNumber ? row.Int(column) > 0 : !row.Text(column).empty();
-    if (row.Bool(flag) && !isFilled) content.Fault(row, column, Format("is needed by {0}", flag));
   }
 }
 
