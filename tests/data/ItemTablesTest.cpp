@@ -86,7 +86,7 @@ TEST_F(ItemTables, ShopItemColumnsAreInFileOrder) {
 TEST_F(ItemTables, TextsNamesAndDescriptions) {
   UseRows(R"(
     TextData:
-      - {Index: TXT_QUALITY_FORMAT, Eng: "{1} ({0})"}
+      - {Index: TXT_QUALITY_FORMAT, Eng: "{1} <{0}>"}
       - {Index: TXT_QUALITY_2, Eng: best}
       - {Index: TXT_SHIELD_BLOCK_RATE, Eng: Block}
       - {Index: soup, Eng: Soup, Kor: other}
@@ -96,13 +96,13 @@ TEST_F(ItemTables, TextsNamesAndDescriptions) {
       - {ItemID: shield, ItemType: Shield, ShieldQ1BlockRate: 0.125}
     ShopItemInfo: [{ShopItemID: three, Name: soup, Count: 3, Item1ID: [soup, 2, 3]}])");
   EXPECT_EQ(STRING::Get("no such key"), "no such key");
-EXPECT_EQ(ITEM_INFO::GetName("soup", 2), "Soup (best)");
-EXPECT_EQ(ITEM_INFO::GetName("soup", 3), "Soup");
-EXPECT_THAT(ITEM_INFO::GetName("soup", 0, true), testing::MatchesRegex("<color=#[0-9A-F]{8}>Soup</color>"));
-EXPECT_EQ(ITEM_INFO::GetDesc(ITEM_INFO::Get("soup"), 2), "4x3\n9s 25%");
-EXPECT_EQ(ITEM_INFO::GetDesc(ITEM_INFO::Get("shield"), 1), "Block 12.5%");
-EXPECT_EQ(SHOP_ITEM_INFO::GetName(SHOP_ITEM_INFO::Get("three")), "Soup x3 (best)");
-EXPECT_FALSE(SHOP_ITEM_INFO::GetByIAP(""));  // must not match the offers without a store id
+  EXPECT_EQ(ITEM_INFO::GetName("soup", 2), "Soup <best>");
+  EXPECT_EQ(ITEM_INFO::GetName("soup", 3), "Soup");
+  EXPECT_THAT(ITEM_INFO::GetName("soup", 0, true), testing::MatchesRegex("<color=#[0-9A-F]{8}>Soup</color>"));
+  EXPECT_EQ(ITEM_INFO::GetDesc(ITEM_INFO::Get("soup"), 2), "4x3\n9s 25%");
+  EXPECT_EQ(ITEM_INFO::GetDesc(ITEM_INFO::Get("shield"), 1), "Block 12.5%");
+  EXPECT_EQ(SHOP_ITEM_INFO::GetName(SHOP_ITEM_INFO::Get("three")), "Soup x3 <best>");
+  EXPECT_FALSE(SHOP_ITEM_INFO::GetByIAP(""));  // must not match the offers without a store id
 }
 
 TEST_F(ItemTables, ConstantsRoundHalvesToEven) {
