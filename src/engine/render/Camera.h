@@ -40,6 +40,7 @@ class Camera : public Component {
   Rgba VignetteColor{0, 0, 0, 1};
 
   void WhenLoaded() override;
+  void WhenCopied(const Component& source) override;
   void WhenEnabled() override;
   void WhenDisabled() override;
 

@@ -20,6 +20,8 @@ struct Affine {
   Affine operator*(const Affine& inner) const {
     return {X * inner.X.x + Y * inner.X.y, X * inner.Y.x + Y * inner.Y.y, (*this)(inner.Origin)};
   }
+  // All zero for one that flattens the plane.
+  Affine Inverse() const;
   // The upright rectangle around a placed one.
   Rect2 Around(const Rect2& local) const;
 

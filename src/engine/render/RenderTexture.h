@@ -10,7 +10,9 @@ class RenderTexture : public Texture {
   ~RenderTexture() override;
 
   Bitmap Read() const override;
-  // A copy that later drawing does not change, with its alpha dropped.
+  // As it looks over black.
+  Bitmap ReadOpaque() const;
+  // An opaque copy that later drawing does not change. Camera::Render first makes sure that it is up to date.
   Shared<Texture> Snapshot() const;
   void Unload() override;
   void Bind() const override;
@@ -21,6 +23,7 @@ class RenderTexture : public Texture {
 
  private:
   void Create() const;
+  Bitmap ReadPremultiplied() const;
 
   mutable unsigned framebuffer = 0;
 };

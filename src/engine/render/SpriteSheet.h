@@ -11,6 +11,8 @@ class SpriteSheet {
   static Shared<SpriteSheet> Load(std::string_view name);
   // The sprite "<sheet>/<sprite>". Empty for an empty path; a path that names nothing is also logged as an error.
   static Shared<const SpriteDef> Sprite(std::string_view path);
+  // The same, without the error.
+  static Shared<const SpriteDef> FindSprite(std::string_view path);
   // Every sheet of the pack, sorted.
   static std::vector<std::string> Names();
 

@@ -34,6 +34,7 @@ class SpriteView : public Drawable {
   Signal<> SpriteChanged;
 
  protected:
+  Affine Scaling() const;
   Affine SpritePlacement() const;
   // The frame at another size, with the pivot at the same fraction of it.
   Rect2 FrameOfSize(Vec2 size) const;

@@ -16,8 +16,8 @@ class Texture {
   // A transparent texture, to be filled by Write.
   Texture(int width, int height, TextureFormat format = TextureFormat::Rgba);
   explicit Texture(const Bitmap& pixels);
-  // The PNG file of the content pack at this path (with its extension), whose size is already known.
-  Texture(std::string file, int width, int height);
+  // The PNG file of the content pack at this path (without its extension), whose size is already known.
+  Texture(std::string path, int width, int height);
   virtual ~Texture();
   Texture(const Texture&) = delete;
   Texture& operator=(const Texture&) = delete;
@@ -34,6 +34,8 @@ class Texture {
   // Replaces a block. The bytes are in the texture's own format, top row first; stride 0 means tightly packed rows.
   void Write(int x, int y, int blockWidth, int blockHeight, const uint8_t* bytes, int stride = 0);
   void Write(int x, int y, const Bitmap& block);
+  // From main memory, so not for render textures. Outside the texture, the nearest edge pixel.
+  Color32 PixelAt(int x, int y) const;
   virtual Bitmap Read() const;
   // Frees the graphics card's copy, which comes back by itself when the texture is next drawn.
   virtual void Unload();

@@ -1,0 +1,122 @@
+#include "engine/Engine.h"
+
+#include <chrono>
+#include <csignal>
+#include <filesystem>
+#include <random>
+#include <thread>
+
+#include "engine/audio/Mixer.h"
+#include "engine/input/Input.h"
+#include "engine/physics/TriggerWorld.h"
+#include "engine/render/Renderer.h"
+#include "engine/storage/Profile.h"
+#include "engine/storage/Resources.h"
+#include "engine/system/Device.h"
+#include "engine/system/Display.h"
+
+namespace {
+
+using Stopwatch = std::chrono::steady_clock;
+using Seconds = std::chrono::duration<double>;
+
+constexpr Seconds PausedPollTime{0.05};
+
+volatile std::sig_atomic_t isQuitting = 0;
+
+int64_t NowUtcMs() {
+  return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch())
+      .count();
+}
+
+Seconds FrameTime() { return Seconds(1.0 / (Clock::TargetRate() > 0 ? Clock::TargetRate() : 60)); }
+
+}  // namespace
+
+Engine::Engine(const EngineOptions& options) {
+  isQuitting = 0;
+  Clock::Reset(options.StartUtcMs.value_or(NowUtcMs()));
+  Rng::Seed(options.Seed ? *options.Seed : std::random_device()());
+  Resources::Open(options.ContentFolder);
+  Profile::Open(options.ProfileFolder);
+  try {
+    Display::Resize(options.Size);
+    if (!options.Headless) {
+      Display::OpenWindow(options.Title, options.Fullscreen);
+      Mixer::OpenDevice();
+    }
+    if (options.Offline) Device::SetReachability(Device::Network::None);
+  } catch (...) {
+    ShutDown();
+    throw;
+  }
+}
+
+Engine::~Engine() {
+  Scene::SendAppQuits();
+  ShutDown();
+}
+
+void Engine::ShutDown() {
+  Scene::Clear();
+  Mixer::Close();
+  PerRunBase::ResetAll();
+  Profile::Close();
+}
+
+void Engine::Step(double seconds, bool draw) {
+  Clock::BeginFrame(seconds);
+  Input::BeginFrame();
+  Scene::RunStarts();
+  while (Clock::TakePhysicsStep()) {
+    Scene::RunPhysicsHooks();
+    TriggerWorld::Step();
+    Routines::AfterPhysicsStep();
+  }
+  Scene::RunFrameHooks();
+  Routines::AfterEachFrame();
+  Scene::RunAfterFrameHooks();
+  Mixer::Update();
+  if (draw) Renderer::DrawFrame();
+  Routines::AtEndOfFrame();
+  Scene::FinishFrame();
+}
+
+void Engine::Run(std::optional<int> frames) {
+  for (const int signal : {SIGINT, SIGTERM}) std::signal(signal, [](int) { Quit(); });
+  Stopwatch::time_point lastFrame = Stopwatch::now(), due = lastFrame;
+  while (!isQuitting && frames.value_or(1) > 0) {
+    const Display::Events events = Display::Poll();
+    if (events.WantsToClose) Quit();
+    if (events.Minimized) SetPaused(*events.Minimized);
+    if (isPaused) {
+      std::this_thread::sleep_for(PausedPollTime);
+      continue;
+    }
+    if (frames) --*frames;
+    if (!Display::HasWindow()) {
+      Step(FrameTime().count(), false);
+      continue;
+    }
+    const Stopwatch::time_point now = Stopwatch::now();
+    Step(Seconds(now - std::exchange(lastFrame, now)).count(), true);
+    // A late frame is not made up for by hurrying the next ones.
+    due = std::max(due + std::chrono::duration_cast<Stopwatch::duration>(FrameTime()), Stopwatch::now());
+    std::this_thread::sleep_until(due);
+  }
+}
+
+void Engine::SetPaused(bool paused) {
+  if (std::exchange(isPaused, paused) == paused) return;
+  if (paused) Input::CancelAll();
+  Mixer::Suspend(paused);
+  Scene::SendAppPaused(paused);
+}
+
+void Engine::Quit() { isQuitting = 1; }
+
+bool Engine::IsQuitting() { return isQuitting != 0; }
+
+std::string Engine::DefaultContentFolder() {
+  return std::filesystem::read_symlink("/proc/self/exe").replace_filename("content");
+}

@@ -1,0 +1,235 @@
+#include "engine/render/DrawList.h"
+
+#include "engine/render/SpriteDef.h"
+
+namespace {
+
+constexpr uint16_t QuadTriangles[] = {0, 1, 2, 0, 2, 3};
+constexpr Color32 NoTint{255, 255, 255, 255};
+constexpr float LongestMitre = 3;  // in half widths
+constexpr int MostTilesAcross = 1024;
+
+float Cross(Vec2 a, Vec2 b) { return a.x * b.y - a.y * b.x; }
+
+Rect2 Intersection(const Rect2& a, const Rect2& b) {
+  const Vec2 min = glm::max(a.Min(), b.Min());
+  return Rect2::Between(min, glm::max(min, glm::min(a.Max(), b.Max())));
+}
+
+Vertex Between(const Vertex& a, const Vertex& b, float t) {
+  const auto channel = [t](uint8_t from, uint8_t to) {
+    return static_cast<uint8_t>(Math::Blend<float>(from, to, t) + 0.5f);
+  };
+  const Color32 color(channel(a.Color.r, b.Color.r), channel(a.Color.g, b.Color.g), channel(a.Color.b, b.Color.b),
+                      channel(a.Color.a, b.Color.a));
+  return {Math::Blend(a.Position, b.Position, t), Math::Blend(a.Uv, b.Uv, t), color, a.Edge, a.Sharpness};
+}
+
+// The part of a convex polygon to the left of the line through `origin`.
+std::vector<Vertex> LeftOf(const std::vector<Vertex>& polygon, Vec2 origin, Vec2 direction) {
+  std::vector<Vertex> kept;
+  for (size_t i = 0; i < polygon.size(); ++i) {
+    const Vertex &from = polygon[i], &to = polygon[(i + 1) % polygon.size()];
+    const float fromSide = Cross(direction, from.Position - origin), toSide = Cross(direction, to.Position - origin);
+    if (fromSide > 0) kept.push_back(from);
+    if ((fromSide > 0) != (toSide > 0)) kept.push_back(Between(from, to, fromSide / (fromSide - toSide)));
+  }
+  return kept;
+}
+
+// The four cuts of a nine-slice along one axis. Borders that do not fit shrink together.
+std::array<float, 4> Cuts(float from, float length, float low, float high) {
+  const float fit = low + high > std::abs(length) ? length / (low + high) : Math::Sign(length);
+  return {from, from + low * fit, from + length - high * fit, from + length};
+}
+
+// Where the trimmed picture lies when the sprite's frame is stretched over `frame`.
+Rect2 TrimmedWithin(const SpriteDef& sprite, const Rect2& frame) {
+  const Vec2 scale = frame.Size() / sprite.UntrimmedBounds.Size();
+  const Vec2 min = frame.Min() + (sprite.Bounds.Min() - sprite.UntrimmedBounds.Min()) * scale;
+  return Rect2::Between(min, min + sprite.Bounds.Size() * scale);
+}
+
+}  // namespace
+
+Affine Affine::Inverse() const {
+  const float area = Cross(X, Y);
+  if (area == 0) return {{}, {}, {}};
+  Affine inverse(Vec2(Y.y, -X.y) / area, Vec2(-Y.x, X.x) / area, {});
+  inverse.Origin = -inverse(Origin);
+  return inverse;
+}
+
+Rect2 Affine::Around(const Rect2& local) const {
+  return Rect2::Around((*this)(local.Center()), glm::abs(X * local.width) + glm::abs(Y * local.height));
+}
+
+void DrawList::Begin(const Rect2& newView, float newPixelsPerUnit) {
+  vertices.clear();
+  indices.clear();
+  batches.clear();
+  clips.clear();
+  hole.reset();
+  view = newView;
+  pixelsPerUnit = newPixelsPerUnit;
+  SetMaterial(nullptr);
+}
+
+void DrawList::SetMaterial(const Material* material, std::optional<Rgba> newTint) {
+  shader = material ? material->Shader : Shader::Default;
+  grayscaleAmount = shader == Shader::Grayscale ? material->GrayscaleAmount : 0;
+  tint = newTint ? Color32(*newTint) : material ? Color32(material->Color) : NoTint;
+}
+
+void DrawList::SetShader(Shader newShader) { shader = newShader; }
+
+void DrawList::PushClip(const Rect2& clip) {
+  clips.push_back(Intersection(clip, clips.empty() ? clip : clips.back()));
+  clipChanged = true;
+}
+
+void DrawList::PopClip() {
+  if (clips.empty()) throw std::logic_error("PopClip without PushClip");
+  clips.pop_back();
+  clipChanged = true;
+}
+
+DrawList::Batch& DrawList::BatchFor(const Texture& texture) {
+  // Additive colours are ordinary premultiplied ones that cover nothing.
+  const Shader program = shader == Shader::Additive ? Shader::Default : shader;
+  const auto clip = [this] { return clips.empty() ? std::nullopt : std::optional(clips.back()); };
+  const Batch* last = batches.empty() ? nullptr : &batches.back();
+  if (!last || last->Texture != &texture || last->Shader != program || last->GrayscaleAmount != grayscaleAmount ||
+      (clipChanged && last->Clip != clip())) {
+    batches.push_back({&texture, program, grayscaleAmount, clip(), static_cast<uint32_t>(indices.size())});
+  }
+  clipChanged = false;
+  return batches.back();
+}
+
+Color32 DrawList::Shade(Color32 color) const {
+  if (tint != NoTint) {
+    color = {Color32::Times(color.r, tint.r), Color32::Times(color.g, tint.g), Color32::Times(color.b, tint.b),
+             Color32::Times(color.a, tint.a)};
+  }
+  if (color.a != 255) color = color.Premultiplied();
+  if (shader == Shader::Additive) color.a = 0;
+  return color;
+}
+
+void DrawList::Append(const Texture& texture, std::span<const Vertex> corners, std::span<const uint16_t> triangles) {
+  BatchFor(texture).IndexCount += triangles.size();
+  const auto first = static_cast<uint32_t>(vertices.size());
+  for (const Vertex& corner : corners) vertices.emplace_back(corner).Color = Shade(corner.Color);
+  for (const uint16_t corner : triangles) indices.push_back(first + corner);
+}
+
+// Each edge of the hole in turn slices off the piece that lies outside it.
+void DrawList::AppendAroundHole(const Texture& texture, std::vector<Vertex> polygon) {
+  const Corners& corners = *hole;
+  const float turn = Math::Sign(Cross(corners[1] - corners[0], corners[3] - corners[0]));
+  for (size_t i = 0; i < corners.size(); ++i) {
+    const Vec2 along = (corners[(i + 1) % corners.size()] - corners[i]) * turn;
+    const std::vector<Vertex> outside = LeftOf(polygon, corners[i], -along);
+    std::vector<uint16_t> fan;
+    for (uint16_t k = 2; k < outside.size(); ++k) fan.insert(fan.end(), {0, static_cast<uint16_t>(k - 1), k});
+    if (!fan.empty()) Append(texture, outside, fan);
+    polygon = LeftOf(polygon, corners[i], along);
+  }
+}
+
+void DrawList::AddTriangles(const Texture& texture, std::span<const Vertex> corners,
+                            std::span<const uint16_t> triangles) {
+  if (triangles.empty()) return;
+  if (!hole || Cross((*hole)[1] - (*hole)[0], (*hole)[3] - (*hole)[0]) == 0) return Append(texture, corners, triangles);
+  for (size_t i = 0; i + 2 < triangles.size(); i += 3) {
+    AppendAroundHole(texture, {corners[triangles[i]], corners[triangles[i + 1]], corners[triangles[i + 2]]});
+  }
+}
+
+void DrawList::AddQuad(const Texture& texture, const std::array<Vertex, 4>& corners) {
+  // Every fragment costs, so a quad that is invisible or outside the view is dropped here.
+  if ((corners[0].Color.a | corners[1].Color.a | corners[2].Color.a | corners[3].Color.a) == 0) return;
+  const Vec2 min =
+      glm::min(glm::min(corners[0].Position, corners[1].Position), glm::min(corners[2].Position, corners[3].Position));
+  const Vec2 max =
+      glm::max(glm::max(corners[0].Position, corners[1].Position), glm::max(corners[2].Position, corners[3].Position));
+  if (Rect2::Between(min, max).Overlaps(clips.empty() ? view : clips.back()))
+    AddTriangles(texture, corners, QuadTriangles);
+}
+
+void DrawList::AddRect(const Texture& texture, const Affine& place, const Rect2& local, const UvRect& uv, Rgba color) {
+  const Color32 bytes = color;
+  const Vec2 origin = place(local.Min()), across = place.X * local.width, up = place.Y * local.height;
+  AddQuad(texture, {{{origin, {uv.TopLeft.x, uv.BottomRight.y}, bytes},
+                     {origin + across, uv.BottomRight, bytes},
+                     {origin + across + up, {uv.BottomRight.x, uv.TopLeft.y}, bytes},
+                     {origin + up, uv.TopLeft, bytes}}});
+}
+
+void DrawList::AddSprite(const SpriteDef& sprite, const Affine& place, Rgba color) {
+  AddRect(*sprite.Texture, place, sprite.Bounds, sprite.Uv, color);
+}
+
+void DrawList::AddSprite(const SpriteDef& sprite, const Affine& place, const Rect2& local, Rgba color,
+                         float borderScale) {
+  const auto [left, bottom, right, top] = sprite.Border;
+  if (borderScale <= 0 || left + bottom + right + top == 0) {
+    return AddRect(*sprite.Texture, place, TrimmedWithin(sprite, local), sprite.Uv, color);
+  }
+  constexpr float Pixel = 1 / SpriteDef::PixelsPerUnit;
+  const auto x = Cuts(local.x, local.width, left * borderScale, right * borderScale);
+  const auto y = Cuts(local.y, local.height, bottom * borderScale, top * borderScale);
+  const auto u = Cuts(sprite.Bounds.x, sprite.Bounds.width, left * Pixel, right * Pixel);
+  const auto v = Cuts(sprite.Bounds.y, sprite.Bounds.height, bottom * Pixel, top * Pixel);
+  std::array<Vertex, 16> grid;
+  for (int i = 0; i < 16; ++i) grid[i] = {place({x[i % 4], y[i / 4]}), sprite.UvAt({u[i % 4], v[i / 4]}), color};
+  for (const int i : {0, 1, 2, 4, 5, 6, 8, 9, 10}) {
+    if (x[i % 4] != x[i % 4 + 1] && y[i / 4] != y[i / 4 + 1])
+      AddQuad(*sprite.Texture, {grid[i], grid[i + 1], grid[i + 5], grid[i + 4]});
+  }
+}
+
+void DrawList::AddTiled(const SpriteDef& sprite, const Affine& place, const Rect2& local, Vec2 tileSize, Rgba color) {
+  if (!(tileSize.x > 0 && tileSize.y > 0)) return;
+  const Rect2 seen = Intersection(local, place.Inverse().Around(view));
+  const auto tileAt = [&](Vec2 point) {
+    const Vec2 tile = (point - local.Min()) / tileSize;
+    return Vec2i(Math::FloorToInt(tile.x), Math::FloorToInt(tile.y));
+  };
+  const Vec2i first = tileAt(seen.Min());
+  const Vec2i count = glm::min(tileAt(seen.Max()) - first, MostTilesAcross - 1) + 1;
+  for (int i = 0; i < count.x * count.y; ++i) {
+    const Vec2 tile(first + Vec2i(i % count.x, i / count.x));
+    const Rect2 whole =
+        TrimmedWithin(sprite, Rect2::Between(local.Min() + tile * tileSize, local.Min() + (tile + 1.0f) * tileSize));
+    const Rect2 cut = Intersection(whole, local);
+    if (cut.width <= 0 || cut.height <= 0) continue;
+    const Vec2 reach = sprite.UvAt(sprite.Bounds.Min() + sprite.Bounds.Size() * cut.Size() / whole.Size());
+    AddRect(*sprite.Texture, place, cut, {{sprite.Uv.TopLeft.x, reach.y}, {reach.x, sprite.Uv.BottomRight.y}}, color);
+  }
+}
+
+void DrawList::AddRibbon(const Texture& texture, std::span<const RibbonPoint> points, bool closed, UvRect uv) {
+  const int count = static_cast<int>(points.size());
+  if (count < 2) return;
+  const auto at = [&](int i) -> const RibbonPoint& {
+    return points[closed ? (i + count) % count : std::clamp(i, 0, count - 1)];
+  };
+  const int segments = closed ? count : count - 1;
+  Vertex lastLeft, lastRight;
+  for (int i = 0; i <= segments; ++i) {
+    const RibbonPoint& point = at(i);
+    const Vec2 in = Math::Normalize(point.Position - at(i - 1).Position),
+               out = Math::Normalize(at(i + 1).Position - point.Position);
+    const Vec2 along = Math::Normalize(in + out);
+    const float squeeze = std::max({glm::dot(along, in), glm::dot(along, out), 1 / LongestMitre});
+    const Vec2 side = Vec2(-along.y, along.x) * (point.Width / 2 / squeeze);
+    const float u = Math::Blend(uv.TopLeft.x, uv.BottomRight.x, static_cast<float>(i) / segments);
+    const Vertex left{point.Position + side, {u, uv.TopLeft.y}, point.Color};
+    const Vertex right{point.Position - side, {u, uv.BottomRight.y}, point.Color};
+    if (i > 0) AddQuad(texture, {lastRight, right, left, lastLeft});
+    lastLeft = left;
+    lastRight = right;
+  }
+}

@@ -1,0 +1,67 @@
+#include "engine/render/PaintOrder.h"
+
+#include "engine/render/SortingGroup.h"
+
+namespace {
+
+constexpr int GroupShift = 40;
+constexpr int UsualQueue = 3000;
+
+}  // namespace
+
+void PaintOrder::Clear() {
+  items.clear();
+  groups.assign(1, nullptr);
+}
+
+void PaintOrder::Push(uint32_t group, int layer, int order, int queue, const SceneNode& node, uint32_t ownGroup,
+                      Drawable* target) {
+  const uint64_t rank = uint64_t{group} << GroupShift | uint64_t{static_cast<uint8_t>(layer)} << 32 |
+                        (static_cast<uint32_t>(order) ^ 0x80000000u);
+  const float z = node.Position().z;
+  items.push_back({rank, queue, std::isnan(z) ? 0 : z, static_cast<uint32_t>(items.size()), ownGroup, target});
+}
+
+uint32_t PaintOrder::GroupAbove(const SceneNode* node) {
+  static const ComponentType& groupType = ComponentTypeOf<SortingGroup>();
+  for (; node; node = node->PeekParent()) {
+    for (Component* part : node->PeekComponents()) {
+      if (&part->GetComponentType() != &groupType || !part->IsActiveAndEnabled()) continue;
+      auto& group = static_cast<SortingGroup&>(*part);
+      if (group.number < groups.size() && groups[group.number] == &group) return group.number;
+      const uint32_t outer = GroupAbove(node->PeekParent());
+      group.number = static_cast<uint32_t>(groups.size());
+      groups.push_back(&group);
+      Push(outer, group.SortingLayerId, group.SortingOrder, UsualQueue, *node, group.number, nullptr);
+      return group.number;
+    }
+  }
+  return 0;
+}
+
+void PaintOrder::Add(Drawable& drawable) {
+  const int queue = drawable.Material ? drawable.Material->RenderQueue : UsualQueue;
+  Push(GroupAbove(&drawable.GetNode()), drawable.SortingLayerId, drawable.SortingOrder, queue, drawable.GetNode(), 0,
+       &drawable);
+}
+
+void PaintOrder::Emit(uint32_t group) {
+  auto item = std::ranges::lower_bound(items, uint64_t{group} << GroupShift, {}, &Item::Rank);
+  for (; item != items.end() && item->Rank >> GroupShift == group; ++item) {
+    if (item->Target) {
+      sorted.push_back(item->Target);
+    } else {
+      Emit(item->OwnGroup);
+    }
+  }
+}
+
+const std::vector<Drawable*>& PaintOrder::Sorted() {
+  std::sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
+    if (a.Rank != b.Rank) return a.Rank < b.Rank;
+    return std::tie(a.Queue, b.Z, a.Number) < std::tie(b.Queue, a.Z, b.Number);
+  });
+  sorted.clear();
+  Emit(0);
+  return sorted;
+}

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "engine/render/Drawable.h"
+
+class SortingGroup;
+
+// Puts the drawables that one camera sees in order from back to front, keeping each sorting group together.
+class PaintOrder {
+ public:
+  void Clear();
+  void Add(Drawable& drawable);
+  const std::vector<Drawable*>& Sorted();
+
+ private:
+  // A drawable, or a group that stands for its members.
+  struct Item {
+    uint64_t Rank;  // its group, layer and order
+    int Queue;
+    float Z;
+    uint32_t Number;  // in the order of adding
+    uint32_t OwnGroup;
+    Drawable* Target;
+  };
+
+  void Push(uint32_t group, int layer, int order, int queue, const SceneNode& node, uint32_t ownGroup,
+            Drawable* target);
+  // The number of the nearest enabled group on or above the node; 0 is the whole scene.
+  uint32_t GroupAbove(const SceneNode* node);
+  void Emit(uint32_t group);
+
+  std::vector<Item> items;
+  std::vector<const SortingGroup*> groups;
+  std::vector<Drawable*> sorted;
+};

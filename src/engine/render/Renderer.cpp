@@ -1,0 +1,192 @@
+#include "engine/render/Renderer.h"
+
+#include "engine/render/Camera.h"
+#include "engine/render/Gpu.h"
+#include "engine/render/HidingMask.h"
+#include "engine/render/PaintOrder.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/render/Screen.h"
+#include "engine/render/ScreenOverlay.h"
+#include "engine/scene/Guard.h"
+#include "engine/system/Display.h"
+
+namespace {
+
+constexpr int BlurShrink = 4;
+constexpr Rect2 WholeTarget{-1, -1, 2, 2};
+
+struct Workspace {
+  DrawList List;
+  PaintOrder Order;
+  Shared<RenderTexture> Offscreen;
+  Shared<RenderTexture> Blurred[2];
+  int DrawCalls = 0;
+};
+PerRun<Workspace> workspace;
+
+const RenderTexture& Sized(Shared<RenderTexture>& texture, Vec2i size) {
+  size = glm::max(size, 1);
+  if (!texture || Vec2i(texture->Size()) != size) texture = MakeShared<RenderTexture>("Screen", size.x, size.y);
+  return *texture;
+}
+
+void Submit(const Affine& view, Gpu::Blend blend = Gpu::Blend::Over) {
+  workspace->DrawCalls += static_cast<int>(workspace->List.Batches().size());
+  Gpu::Draw(workspace->List, view, blend);
+}
+
+// Rings of vertex colour round a clear middle, so that it costs nothing where it changes nothing.
+void DrawVignette(const Camera& camera) {
+  constexpr int Sectors = 32;
+  constexpr std::pair<float, float> Rings[] = {
+      {0.7f, 0}, {0.9f, 0.14f}, {1.15f, 0.52f}, {1.43f, 1}};  // radius, strength
+  const auto corner = [&](int sector, size_t ring) {
+    const auto [radius, strength] = Rings[ring];
+    return Vertex{Math::DirectionAt(360.0f * sector / Sectors) * radius,
+                  {},
+                  Math::Blend(Rgba::White, camera.VignetteColor.WithAlpha(1), strength * camera.VignetteIntensity)};
+  };
+  workspace->List.Begin(WholeTarget, 1);
+  for (size_t ring = 1; ring < std::size(Rings); ++ring) {
+    for (int i = 0; i < Sectors; ++i) {
+      workspace->List.AddQuad(Texture::White(),
+                              {corner(i, ring - 1), corner(i, ring), corner(i + 1, ring), corner(i + 1, ring - 1)});
+    }
+  }
+  Submit({}, Gpu::Blend::Multiply);
+}
+
+void DrawView(const Camera& camera) {
+  Renderer::Collect(camera, workspace->List);
+  Submit(camera.ViewPlacement());
+  if (camera.VignetteIntensity > 0) DrawVignette(camera);
+}
+
+// The mean of four copies of `from`, each moved diagonally by this many texels.
+void Smear(const RenderTexture& from, const RenderTexture& to, float texels) {
+  Gpu::SetTarget(&to);
+  workspace->List.Begin(WholeTarget, 1);
+  float copies = 0;
+  for (const Vec2 way : {Vec2(-1, -1), Vec2(1, -1), Vec2(1, 1), Vec2(-1, 1)}) {
+    const Vec2 shift = way * texels / from.Size();
+    workspace->List.AddRect(from, {}, WholeTarget, {shift, shift + 1.0f}, Rgba::White.WithAlpha(1 / ++copies));
+  }
+  Submit({});
+}
+
+// The world is drawn small in the first place, so a blurred frame is no dearer than a sharp one.
+void DrawBlurred(const Camera& camera, const RenderTexture* screen) {
+  const Vec2i size = Vec2i(Screen::Size()) / BlurShrink;
+  const RenderTexture &first = Sized(workspace->Blurred[0], size), &second = Sized(workspace->Blurred[1], size);
+  Gpu::SetTarget(&first);
+  Gpu::Clear(camera.Background.WithAlpha(1));
+  DrawView(camera);
+  Smear(first, second, 1.5f);
+  Smear(second, first, 0.5f);
+  Gpu::SetTarget(screen);
+  workspace->List.Begin(WholeTarget, 1);
+  workspace->List.AddRect(first, {}, WholeTarget, {}, Rgba::White);
+  Submit({}, Gpu::Blend::Replace);
+}
+
+template <class T, class Rank>
+std::vector<T*> Ranked(ActiveList<T>& active, Rank rank) {
+  std::vector<T*> ranked;
+  active.ForEach([&ranked](T& item) { ranked.push_back(&item); });
+  std::ranges::stable_sort(ranked, {}, rank);
+  return ranked;
+}
+
+void DrawOverlays(const RenderTexture* screen) {
+  const Rect2 pixels = Rect2::Between({}, Screen::Size());
+  for (ScreenOverlay* overlay : Ranked(Renderer::Overlays(), &ScreenOverlay::OverlayOrder)) {
+    workspace->List.Begin(pixels, 1);
+    Guard(overlay, "DrawOverlay", [&] { overlay->DrawOverlay(workspace->List); });
+    Gpu::SetTarget(screen);
+    Submit({{pixels.width / 2, 0}, {0, pixels.height / 2}, pixels.Center()});
+  }
+}
+
+void DrawEverything(const RenderTexture* screen) {
+  workspace->DrawCalls = 0;
+  const std::vector<Camera*> cameras = Ranked(Renderer::Cameras(), &Camera::Depth);
+  for (const Camera* camera : cameras) {
+    if (camera->Target) Renderer::DrawToTarget(*camera);
+  }
+  Gpu::SetTarget(screen);
+  Gpu::Clear(Rgba::Black);
+  for (const Camera* camera : cameras) {
+    if (camera->Target) continue;
+    if (camera->Blur) {
+      DrawBlurred(*camera, screen);
+    } else {
+      if (camera->Clears) Gpu::Clear(camera->Background.WithAlpha(1));
+      DrawView(*camera);
+    }
+  }
+  DrawOverlays(screen);
+}
+
+}  // namespace
+
+namespace Renderer {
+
+void DrawFrame() {
+  if (!Display::HasWindow()) return DrawEverything(&Sized(workspace->Offscreen, Screen::Size()));
+  DrawEverything(nullptr);
+  Display::Present();
+}
+
+Bitmap Screenshot() {
+  const RenderTexture& picture = Sized(workspace->Offscreen, Screen::Size());
+  DrawEverything(&picture);
+  return picture.ReadOpaque();
+}
+
+int DrawCalls() { return workspace->DrawCalls; }
+
+void Collect(const Camera& camera, DrawList& list) {
+  const Rect2 view = camera.WorldView();
+  const float cameraZ = camera.GetNode().Position().z;
+  list.Begin(view, camera.PixelSize().y / (2 * camera.OrthographicSize));
+  PaintOrder& order = workspace->Order;
+  order.Clear();
+  Drawables().ForEach([&](Drawable& drawable) {
+    const SceneNode& node = drawable.GetNode();
+    if (!Layers::Holds(camera.LayerMask, node.Layer)) return;
+    const Mat4& world = node.WorldMatrix();
+    const float distance = world[3].z - cameraZ;
+    if (distance < camera.NearClip || distance > camera.FarClip) return;
+    const std::optional<Rect2> bounds = drawable.LocalBounds();
+    if (!bounds || Affine(world).Around(*bounds).Overlaps(view)) order.Add(drawable);
+  });
+  for (Drawable* drawable : order.Sorted()) {
+    list.SetMaterial(drawable->Material.Get(), drawable->ColorOverride);
+    const HidingMask* mask = drawable->Mask.Get();
+    list.SetHole(mask && mask->IsActiveAndEnabled() ? std::optional(mask->WorldCorners()) : std::nullopt);
+    Guard(drawable, "Draw", [&] { drawable->Draw(list); });
+  }
+}
+
+void DrawToTarget(const Camera& camera) {
+  Gpu::SetTarget(&*camera.Target);
+  if (camera.Clears) Gpu::Clear(camera.Background);
+  DrawView(camera);
+}
+
+ActiveList<Drawable>& Drawables() {
+  static ActiveList<Drawable> list;
+  return list;
+}
+
+ActiveList<Camera>& Cameras() {
+  static ActiveList<Camera> list;
+  return list;
+}
+
+ActiveList<ScreenOverlay>& Overlays() {
+  static ActiveList<ScreenOverlay> list;
+  return list;
+}
+
+}  // namespace Renderer

@@ -1,0 +1,10 @@
+#include "engine/render/SortingGroup.h"
+
+#include "engine/render/SortingLayer.h"
+
+REGISTER_COMPONENT(SortingGroup);
+
+void SortingGroup::Describe(Schema<SortingGroup>& schema) {
+  schema.Inherit<Component>();
+  DescribeSorting(schema);
+}

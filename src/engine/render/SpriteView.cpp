@@ -1,0 +1,50 @@
+#include "engine/render/SpriteView.h"
+
+#include "engine/render/SpriteSheet.h"
+
+REGISTER_COMPONENT(SpriteView);
+
+void SpriteView::Describe(Schema<SpriteView>& schema) {
+  schema.Inherit<Drawable>();
+  schema.Field("Sprite", &SpriteView::sprite);
+  FIELDS(Color, Scale, FlipX, FlipY, Size);
+}
+
+void SpriteView::SetSprite(Shared<const SpriteDef> value) {
+  if (value == sprite) return;
+  sprite = std::move(value);
+  SpriteChanged();
+}
+
+bool SpriteView::SetSprite(const Shared<SpriteSheet>& sheet, std::string_view name) {
+  const Shared<const SpriteDef> found = sheet ? sheet->Find(name) : nullptr;
+  if (found) SetSprite(found);
+  return static_cast<bool>(found);
+}
+
+bool SpriteView::SetSprite(std::string_view name) {
+  return sprite && SetSprite(SpriteSheet::Load(sprite->SheetName), name);
+}
+
+Rect2 SpriteView::FrameOfSize(Vec2 size) const {
+  const Vec2 min = sprite->UntrimmedBounds.Min() / sprite->UntrimmedBounds.Size() * size;
+  return Rect2::Between(min, min + size);
+}
+
+Affine SpriteView::Scaling() const {
+  const Vec2 scale = SignedScale();
+  return {{scale.x, 0}, {0, scale.y}, {}};
+}
+
+Affine SpriteView::SpritePlacement() const { return Placement() * Scaling(); }
+
+std::optional<Rect2> SpriteView::LocalBounds() const {
+  if (!sprite) return Rect2{};
+  return Scaling().Around(Size == Vec2() ? sprite->Bounds : FrameOfSize(Size));
+}
+
+void SpriteView::Draw(DrawList& list) {
+  if (!sprite) return;
+  if (Size == Vec2()) return list.AddSprite(*sprite, SpritePlacement(), Color);
+  list.AddSprite(*sprite, SpritePlacement(), FrameOfSize(Size), Color, 1 / SpriteDef::PixelsPerUnit);
+}

@@ -1,0 +1,138 @@
+#include "engine/render/Texture.h"
+
+#include <GLES3/gl3.h>
+#include <stb/stb_image.h>
+
+#include <cstring>
+
+#include "engine/storage/Resources.h"
+#include "engine/system/Display.h"
+
+Texture::Texture(int width, int height, TextureFormat format)
+    : width(std::max(width, 1)), height(std::max(height, 1)), format(format) {}
+
+Texture::Texture(const Bitmap& pixels) : Texture(pixels.Width, pixels.Height) { Write(0, 0, pixels); }
+
+Texture::Texture(std::string path, int width, int height) : Texture(width, height) { file = std::move(path); }
+
+Texture::~Texture() { Texture::Unload(); }
+
+Shared<Texture> Texture::Load(std::string_view path) {
+  const std::optional<std::string> png = Resources::Read(path, "png");
+  int width = 0, height = 0, channels = 0;
+  if (!png || !stbi_info_from_memory(reinterpret_cast<const stbi_uc*>(png->data()), static_cast<int>(png->size()),
+                                     &width, &height, &channels)) {
+    return {};
+  }
+  const auto texture = MakeShared<Texture>(std::string(path), width, height);
+  texture->Name = path.substr(path.rfind('/') + 1);
+  return texture;
+}
+
+const Texture& Texture::White() {
+  // Never destroyed: the graphics library may be gone by the time that statics are.
+  static const Texture* white = [] {
+    auto* made = new Texture(Bitmap(1, 1, Rgba::White));
+    made->Filter = TextureFilter::Nearest;
+    return made;
+  }();
+  return *white;
+}
+
+std::vector<uint8_t>& Texture::Bytes() const {
+  if (!bytes.empty()) return bytes;
+  bytes.resize(static_cast<size_t>(width) * height * BytesPerPixel());
+  if (file.empty()) return bytes;
+  const std::optional<Bitmap> decoded = Bitmap::FromPng(Resources::Read(file, "png").value_or(""));
+  if (decoded && decoded->Width == width && decoded->Height == height) {
+    std::memcpy(bytes.data(), decoded->Pixels.data(), bytes.size());
+  } else {
+    Log::Error("The picture {0} is missing or damaged", file);
+  }
+  return bytes;
+}
+
+void Texture::Write(int x, int y, int blockWidth, int blockHeight, const uint8_t* source, int stride) {
+  if (blockWidth <= 0 || blockHeight <= 0) return;
+  if (x < 0 || y < 0 || blockWidth > width - x || blockHeight > height - y) {
+    throw std::out_of_range("a block does not fit into the texture " + Name);
+  }
+  const int rowSize = blockWidth * BytesPerPixel();
+  for (int row = 0; row < blockHeight; ++row) {
+    std::memcpy(&Bytes()[(static_cast<size_t>(y + row) * width + x) * BytesPerPixel()],
+                source + static_cast<ptrdiff_t>(row) * (stride != 0 ? stride : rowSize), rowSize);
+  }
+  file.clear();
+  staleFrom = staleFrom < staleTo ? std::min(staleFrom, y) : y;
+  staleTo = std::max(staleTo, y + blockHeight);
+}
+
+void Texture::Write(int x, int y, const Bitmap& block) {
+  if (format != TextureFormat::Rgba) throw std::logic_error("colours written to the alpha texture " + Name);
+  Write(x, y, block.Width, block.Height, reinterpret_cast<const uint8_t*>(block.Pixels.data()));
+}
+
+Color32 Texture::PixelAt(int x, int y) const {
+  const size_t index = static_cast<size_t>(std::clamp(y, 0, height - 1)) * width + std::clamp(x, 0, width - 1);
+  const uint8_t* pixel = &Bytes()[index * BytesPerPixel()];
+  return format == TextureFormat::Rgba ? Color32(pixel[0], pixel[1], pixel[2], pixel[3])
+                                       : Color32(255, 255, 255, *pixel);
+}
+
+Bitmap Texture::Read() const {
+  Bitmap bitmap(width, height);
+  for (int y = 0; y < height; ++y) {
+    for (int x = 0; x < width; ++x) bitmap.At(x, y) = PixelAt(x, y);
+  }
+  return bitmap;
+}
+
+void Texture::Unload() {
+  if (handle != 0) glDeleteTextures(1, &handle);
+  handle = 0;
+  if (!file.empty()) bytes = std::vector<uint8_t>();
+}
+
+void Texture::CreateOnCard() const {
+  Display::RequireContext();
+  glGenTextures(1, &handle);
+  glBindTexture(GL_TEXTURE_2D, handle);
+  glTexStorage2D(GL_TEXTURE_2D, 1, format == TextureFormat::Rgba ? GL_RGBA8 : GL_R8, width, height);
+  for (GLenum which : {GL_TEXTURE_MIN_FILTER, GL_TEXTURE_MAG_FILTER}) {
+    glTexParameteri(GL_TEXTURE_2D, which, Filter == TextureFilter::Smooth ? GL_LINEAR : GL_NEAREST);
+  }
+  for (GLenum which : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T}) {
+    glTexParameteri(GL_TEXTURE_2D, which, Wrap == TextureWrap::Clamp ? GL_CLAMP_TO_EDGE : GL_REPEAT);
+  }
+  if (format == TextureFormat::Rgba) return;
+  for (GLenum which : {GL_TEXTURE_SWIZZLE_G, GL_TEXTURE_SWIZZLE_B, GL_TEXTURE_SWIZZLE_A}) {
+    glTexParameteri(GL_TEXTURE_2D, which, GL_RED);
+  }
+}
+
+void Texture::Bind() const {
+  if (handle == 0) {
+    CreateOnCard();
+    staleFrom = 0;
+    staleTo = height;
+  }
+  glBindTexture(GL_TEXTURE_2D, handle);
+  if (staleFrom >= staleTo) return;
+
+  const int rows = staleTo - staleFrom;
+  const uint8_t* first = &Bytes()[static_cast<size_t>(staleFrom) * width * BytesPerPixel()];
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+  if (format == TextureFormat::Alpha) {
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, staleFrom, width, rows, GL_RED, GL_UNSIGNED_BYTE, first);
+  } else {
+    // The card holds premultiplied colours, which filter without dark fringes.
+    std::vector<Color32> block(static_cast<size_t>(rows) * width);
+    std::memcpy(block.data(), first, block.size() * sizeof(Color32));
+    for (Color32& pixel : block) {
+      if (pixel.a != 255) pixel = pixel.Premultiplied();
+    }
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, staleFrom, width, rows, GL_RGBA, GL_UNSIGNED_BYTE, block.data());
+  }
+  staleFrom = staleTo = 0;
+  if (!file.empty()) bytes = std::vector<uint8_t>();
+}

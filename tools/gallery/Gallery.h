@@ -1,0 +1,50 @@
+#pragma once
+
+#include "engine/Engine.h"
+#include "engine/render/Bitmap.h"
+
+class Camera;
+
+// What a page of the gallery works with. Each page gets a freshly started headless engine with an empty scene, sets
+// something up and takes pictures of it:
+//
+//   GALLERY_PAGE(Doors) {
+//     gallery.AddCamera();
+//     Templates::Instantiate("Prefab/Door");
+//     gallery.Shoot("Closed");  // Doors_Closed.png
+//   }
+class Gallery {
+ public:
+  Gallery(const EngineOptions& options, std::string folder, std::string page);
+
+  // The main camera, at the origin, showing this many units above and below it.
+  Ref<Camera> AddCamera(float halfHeight = 3.6f, Rgba background = Rgba::FromHex(0x84934f));
+  void Step(int frames = 1);
+  void Wait(double seconds);
+  Engine& GetEngine() { return engine; }
+
+  // Steps one frame and writes the screen as "<page>.png", or "<page>_<name>.png".
+  void Shoot(std::string_view name = {});
+  // Writes that many screens, this far apart in time, side by side. Screen::SetSize first makes them small.
+  void ShootStrip(std::string_view name, int frames, double secondsApart, int columns = 8);
+  void Save(const Bitmap& picture, std::string_view name = {});
+
+ private:
+  Engine engine;
+  std::string folder;
+  std::string page;
+};
+
+struct GalleryPage {
+  using Body = std::function<void(Gallery&)>;
+
+  // For pages that depend on the content, such as one for each sheet: `list` runs once the pack is open, and calls Add.
+  static bool AddLater(void (*list)());
+  static bool Add(std::string name, Body body);
+  static const std::map<std::string, Body>& All();
+};
+
+#define GALLERY_PAGE(Name)                                                                       \
+  static void Page##Name(Gallery& gallery);                                                      \
+  [[maybe_unused]] static const bool RegisteredPage##Name = GalleryPage::Add(#Name, Page##Name); \
+  static void Page##Name(Gallery& gallery)
