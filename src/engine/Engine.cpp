@@ -18,9 +18,9 @@
 namespace {
 
 using Stopwatch = std::chrono::steady_clock;
-using Seconds = std::chrono::duration<double>;
+using Duration = std::chrono::duration<double>;
 
-constexpr Seconds PausedPollTime{0.05};
+constexpr Duration PausedPollTime{0.05};
 
 volatile std::sig_atomic_t isQuitting = 0;
 
@@ -29,7 +29,7 @@ int64_t NowUtcMs() {
       .count();
 }
 
-Seconds FrameTime() { return Seconds(1.0 / (Clock::TargetRate() > 0 ? Clock::TargetRate() : 60)); }
+Duration FrameTime() { return Duration(1.0 / (Clock::TargetRate() > 0 ? Clock::TargetRate() : 60)); }
 
 }  // namespace
 
@@ -99,7 +99,7 @@ void Engine::Run(std::optional<int> frames) {
       continue;
     }
     const Stopwatch::time_point now = Stopwatch::now();
-    Step(Seconds(now - std::exchange(lastFrame, now)).count(), true);
+    Step(Duration(now - std::exchange(lastFrame, now)).count(), true);
     // A late frame is not made up for by hurrying the next ones.
     due = std::max(due + std::chrono::duration_cast<Stopwatch::duration>(FrameTime()), Stopwatch::now());
     std::this_thread::sleep_until(due);

@@ -28,7 +28,7 @@ void ShowSheet(Gallery& gallery, const std::string& name) {
     const Ref<SpriteView> view = Place(sprite, pen - Vec2(frame.x, frame.Top()));
     for (const std::vector<Vec2>& outline : sprite->Colliders) {
       const Ref<LineView> line = view->GetNode().Add<LineView>();
-      for (const Vec2 point : outline) line->Points.push_back(ToVec3(point));
+      for (const Vec2& point : outline) line->Points.push_back(ToVec3(point));
       line->InWorldSpace = false;
       line->Loop = true;
       line->StartWidth = line->EndWidth = 0.01f;

@@ -41,8 +41,8 @@ enum Program { Textured, Plain, Grayscale, OnlyColor, DistanceField, ProgramCoun
 constexpr const char* FragmentBodies[ProgramCount] = {
     "pixel = texture(uTexture, uv) * color;",
     "pixel = color;",
-    "vec4 c = texture(uTexture, uv) * color;"
-    "pixel = vec4(mix(c.rgb, vec3(dot(c.rgb, vec3(0.3, 0.59, 0.11))), uGrayscale), c.a);",
+    R"(vec4 c = texture(uTexture, uv) * color;
+       pixel = vec4(mix(c.rgb, vec3(dot(c.rgb, vec3(0.3, 0.59, 0.11))), uGrayscale), c.a);)",
     "pixel = texture(uTexture, uv).a * color;",
     "pixel = clamp((texture(uTexture, uv).a - field.x) * field.y + 0.5, 0.0, 1.0) * color;",
 };

@@ -12,7 +12,7 @@ void LineView::Describe(Schema<LineView>& schema) {
 void LineView::Draw(DrawList& list) {
   if (Points.size() < 2) return;
   std::vector<DrawList::RibbonPoint> ribbon;
-  for (const Vec3 point : Points) {
+  for (const Vec3& point : Points) {
     const float along = static_cast<float>(ribbon.size()) / static_cast<float>(Points.size() - 1);
     ribbon.push_back({InWorldSpace ? point : GetNode().PointToWorld(point), Math::Blend(StartWidth, EndWidth, along),
                       Math::Blend(StartColor, EndColor, along)});

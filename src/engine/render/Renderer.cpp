@@ -67,7 +67,7 @@ void Smear(const RenderTexture& from, const RenderTexture& to, float texels) {
   Gpu::SetTarget(&to);
   workspace->List.Begin(WholeTarget, 1);
   float copies = 0;
-  for (const Vec2 way : {Vec2(-1, -1), Vec2(1, -1), Vec2(1, 1), Vec2(-1, 1)}) {
+  for (const Vec2& way : {Vec2(-1, -1), Vec2(1, -1), Vec2(1, 1), Vec2(-1, 1)}) {
     const Vec2 shift = way * texels / from.Size();
     workspace->List.AddRect(from, {}, WholeTarget, {shift, shift + 1.0f}, Rgba::White.WithAlpha(1 / ++copies));
   }
