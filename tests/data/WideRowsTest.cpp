@@ -21,6 +21,7 @@ typename Table::Row Read(std::string_view line) {
   whole.LoadText(line);
   cut.LoadText(line.substr(0, line.rfind('|')));
   EXPECT_EQ(cut.Total(), 0);
+  EXPECT_THAT(Log::TakeWarnings(), testing::Contains(testing::HasSubstr("too few cells")));
   return whole.DataList().at(0);
 }
 

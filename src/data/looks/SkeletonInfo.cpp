@@ -5,7 +5,9 @@
 DEFINE_TABLE(std::string, SkeletonInfo) {
   COLUMNS(SkeletonID);
   COLUMNS(SlotID).Row("CharSlotInfo", "SlotID");
-  COLUMNS(Asset, SCName, Radius, Height, HeightAim, Offset, Pos);
+  COLUMNS(Asset).Asset("skeleton").Required();
+  COLUMNS(SCName).Asset("collection").Required();
+  COLUMNS(Radius, Height, HeightAim, Offset, Pos);
   COLUMNS(Scale).Positive();
   COLUMNS(Rot, BoneAim, BoneHead, BoneHeadPos, BoneHeadSize, BoneBodyT, BoneBodyTPos, BoneBodyTSize, BoneBodyB,
           BoneBodyBPos, BoneBodyBSize, UseGun, BoneGun1, BoneGunPos1, BoneGun2, BoneGunPos2, BoneGun3, BoneGunPos3,

@@ -4,7 +4,10 @@
 
 DEFINE_TABLE(std::string, MapItemInfo) {
   COLUMNS(ItemId);
-  COLUMNS(MapItemType, Filter, UseFlipH, UseFlipV, FixWallType, SCName, Skeleton, DisableLow);
+  COLUMNS(MapItemType, Filter, UseFlipH, UseFlipV, FixWallType);
+  COLUMNS(SCName).Asset("collection");
+  COLUMNS(Skeleton).Asset("skeleton");
+  COLUMNS(DisableLow);
 }
 
 bool MAP_ITEM_INFO::IsDisableLow(std::string_view id) {

@@ -4,7 +4,7 @@
 
 DEFINE_TABLE(std::string, MapTileInfo) {
   COLUMNS(TileID);
-  COLUMNS(SC).Required();
+  COLUMNS(SC).Asset("collection").Required();
   COLUMNS(Tiles);
 }
 

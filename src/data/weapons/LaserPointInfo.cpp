@@ -3,7 +3,7 @@
 #include "foundation/tables/DefineTable.h"
 
 DEFINE_TABLE(std::string, LaserPointInfo) {
-  COLUMNS(LaserPointResource);
+  COLUMNS(LaserPointResource).Asset("sprite").As("Weapons/{0}");
   COLUMNS(Offset);
   COLUMNS(Color).Required();
 }

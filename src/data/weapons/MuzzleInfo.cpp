@@ -3,7 +3,7 @@
 #include "foundation/tables/DefineTable.h"
 
 DEFINE_TABLE(std::string, MuzzleInfo) {
-  COLUMNS(MuzzleResource);
+  COLUMNS(MuzzleResource).Asset("sprite").As("Weapons/{0}");
   COLUMNS(Offset);
 }
 

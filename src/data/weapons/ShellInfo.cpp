@@ -4,7 +4,8 @@
 
 DEFINE_TABLE(std::string, ShellInfo) {
   COLUMNS(ShellID);
-  COLUMNS(ShellType, Resource);
+  COLUMNS(ShellType);
+  COLUMNS(Resource).Asset("sprite").As("Game/{0}").Required();
   COLUMNS(Sound).Sound();
   COLUMNS(Scale).Positive();
   COLUMNS(Sorting);

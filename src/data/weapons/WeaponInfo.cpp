@@ -26,12 +26,14 @@ DEFINE_TABLE(std::string, WeaponInfo) {
   COLUMNS(FireID).Row("FireInfo", "FireID");
   COLUMNS(FireKB_Power, FireKB_Time, FireMoveSpeed, Piercing, Magazine, MagazineT1, MagazineT2, MagazineT3, MagazineT4,
           MagazineT5, AimPenaltyFire, AimPenaltyMove, AimPenaltyMin, AimPenaltyMax, DurationPenaltyMax,
-          AimPenaltyDecrease, BaseMag, BaseStock);
+          AimPenaltyDecrease);
+  COLUMNS(BaseMag, BaseStock).Asset("sprite").As("Weapons/{0}");
   COLUMNS(BaseFlashHider).Row("MuzzleInfo");
   COLUMNS(TuningMag, TuningGrip, TuningStock, TuningLaser, TuningLight, TuningSight, TuningSuppressor, TuningFlashHider,
-          TuningBullet, MagTuning, GripTuning);
+          TuningBullet);
+  COLUMNS(MagTuning, GripTuning).Asset("sprite").As("Weapons/{0}");
   COLUMNS(LaserTuning).Row("LaserPointInfo");
-  COLUMNS(LightTuning, SightTuning, StockTuning);
+  COLUMNS(LightTuning, SightTuning, StockTuning).Asset("sprite").As("Weapons/{0}");
   COLUMNS(SuppressorTuning, FlashHiderTuning).Row("MuzzleInfo");
   COLUMNS(UIPos, ShootPos, ShellPos, TuningMagPos, TuningGripPos, TuningStockPos, TuningLaserPos, TuningLightPos,
           TuningSightPos, TuningMuzzlePos);
