@@ -10,27 +10,6 @@ DEFINE_TABLE(int, WeaponLvInfo) {
   COLUMNS(Option1Type, Option1Value, Option2Type, Option2Value, Option3Type, Option3Value, Option4Type, Option4Value);
 }
 
-namespace {
-
-constexpr int kDefaultMaxLevel = 10;
-
-PerRun<WEAPON_LV_INFO::Row> LastData;
-
-}  // namespace
-
-int WEAPON_LV_INFO::MAX_LEVEL() { return *LastData ? (*LastData)->WeaponLv : kDefaultMaxLevel; }
-
-WEAPON_LV_INFO::Row WEAPON_LV_INFO::Get(int lv, bool checkLast) {
-  Row& last = *LastData;
-  if (checkLast && !last && Total() > 0) last = SortedBy(&WeaponLvInfo::WeaponLv, All()).back();
-  return checkLast && last && lv >= last->WeaponLv ? last : TableAccessor::Get(lv);
-}
-
-int WEAPON_LV_INFO::GetNeedExp(int curLevel, int curExp) {
-  const Row row = Get(curLevel);
-  return row ? row->Exp - curExp : 0;
-}
-
 float WEAPON_LV_INFO::GetValue(const Row& row, eOptionType optionType) {
   return row ? FourOptionsOf(*row).Sum(optionType) : 0;
 }
