@@ -1,0 +1,43 @@
+#include "engine/text/LineBreaks.h"
+
+#include <linebreak.h>
+#include <thai/thwbrk.h>
+
+#include <algorithm>
+#include <memory>
+#include <string>
+
+namespace {
+
+bool IsThai(uint32_t code) { return code >= 0x0E01 && code <= 0x0E5B; }
+bool IsHangul(uint32_t code) { return code >= 0xAC00 && code <= 0xD7A3; }
+bool IsDigit(uint32_t code) { return code >= '0' && code <= '9'; }
+
+void AllowBetweenThaiWords(std::span<const uint32_t> text, std::vector<bool>& breaks) {
+  static const std::unique_ptr<ThBrk, void (*)(ThBrk*)> dictionary(th_brk_new(nullptr), th_brk_delete);
+  const std::wstring wide(text.begin(), text.end());
+  std::vector<int> starts(text.size());
+  starts.resize(th_brk_wc_find_breaks(dictionary.get(), wide.c_str(), starts.data(), starts.size()));
+  for (const int start : starts) {
+    if (start > 0 && start < std::ssize(text) && IsThai(text[start - 1]) && IsThai(text[start])) {
+      breaks[start - 1] = true;
+    }
+  }
+}
+
+}  // namespace
+
+std::vector<bool> FindLineBreaks(std::span<const uint32_t> text) {
+  [[maybe_unused]] static const bool ready = (init_linebreak(), true);
+  std::vector<bool> breaks(text.size());
+  if (text.empty()) return breaks;
+
+  std::vector<char> rules(text.size());
+  set_linebreaks_utf32(text.data(), text.size(), nullptr, rules.data());
+  for (size_t i = 0; i + 1 < text.size(); ++i) {
+    const bool insideKoreanWord = (IsHangul(text[i]) || IsDigit(text[i])) && IsHangul(text[i + 1]);
+    breaks[i] = rules[i] == LINEBREAK_ALLOWBREAK && !insideKoreanWord;
+  }
+  if (std::any_of(text.begin(), text.end(), IsThai)) AllowBetweenThaiWords(text, breaks);
+  return breaks;
+}
