@@ -1,10 +1,11 @@
 #include "engine/gui/GuiGraphic.h"
 
 #include "engine/gui/GuiLayout.h"
+#include "engine/render/Material.h"
 
 void GuiGraphic::Describe(Schema<GuiGraphic>& schema) {
   schema.Inherit<GuiElement>();
-  FIELDS(Color, RenderAlpha, IsTarget);
+  FIELDS(Color, RenderAlpha, IsTarget, Material);
 }
 
 void GuiGraphic::SetNativeSize() {
@@ -15,8 +16,6 @@ void GuiGraphic::SetNativeSize() {
   // Twice: the height that a text prefers depends on the width that it has.
   for (int pass = 0; pass < 2; ++pass) rect->SetSizeDelta(PreferredSize());
 }
-
-void GuiGraphic::WhenCopied(const Component& source) { Material = static_cast<const GuiGraphic&>(source).Material; }
 
 void GuiGraphic::WhenEnabled() {
   GuiElement::WhenEnabled();

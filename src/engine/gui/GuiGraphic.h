@@ -20,7 +20,6 @@ class GuiGraphic : public GuiElement {
   // Whether a touch at this point of `box` meets it.
   virtual bool IsSolidAt(Vec2 /*point*/, const Rect2& /*box*/) const { return true; }
 
-  void WhenCopied(const Component& source) override;
   void WhenEnabled() override;
 
   Rgba Color;
