@@ -1,4 +1,5 @@
 #include "engine/gui/GuiButton.h"
+#include "engine/gui/GuiGroup.h"
 #include "engine/gui/GuiScroll.h"
 #include "engine/gui/GuiSlider.h"
 #include "engine/gui/GuiToggle.h"

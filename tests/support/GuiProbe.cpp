@@ -1,6 +1,7 @@
 #include "support/GuiProbe.h"
 
 #include "engine/gui/GuiCanvas.h"
+#include "engine/gui/GuiGroup.h"
 #include "engine/gui/GuiLabel.h"
 #include "engine/gui/GuiScroll.h"
 #include "engine/render/Screen.h"

@@ -1,7 +1,9 @@
 #include "engine/gui/GuiCanvas.h"
 
+#include "engine/gui/GuiClip.h"
 #include "engine/gui/GuiControl.h"
 #include "engine/gui/GuiGraphic.h"
+#include "engine/gui/GuiGroup.h"
 #include "engine/gui/GuiTouches.h"
 #include "engine/render/Screen.h"
 

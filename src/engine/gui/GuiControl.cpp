@@ -1,5 +1,6 @@
 #include "engine/gui/GuiControl.h"
 
+#include "engine/gui/GuiGroup.h"
 #include "engine/gui/GuiImage.h"
 
 REGISTER_COMPONENT(GuiControl);

@@ -1,8 +1,5 @@
 #include "engine/gui/GuiElement.h"
 
-REGISTER_COMPONENT(GuiGroup);
-REGISTER_COMPONENT(GuiClip);
-
 namespace {
 PerRun<ActiveList<GuiElement>> Enabled;
 }
@@ -22,18 +19,3 @@ void GuiElement::WhenEnabled() {
 }
 
 void GuiElement::WhenDisabled() { Enabled->Remove(Slot); }
-
-void GuiGroup::Describe(Schema<GuiGroup>& schema) {
-  schema.Inherit<GuiElement>();
-  FIELDS(Alpha, Interactable, BlocksTouches);
-}
-
-void GuiGroup::WhenEnabled() {
-  GuiElement::WhenEnabled();
-  Rect()->Live.Group = this;
-}
-
-void GuiClip::WhenEnabled() {
-  GuiElement::WhenEnabled();
-  Rect()->Live.Clip = this;
-}

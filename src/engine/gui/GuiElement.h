@@ -22,20 +22,3 @@ class GuiElement : public Component {
   mutable Ref<GuiRect> OwnRect;
   ActiveSlot Slot;
 };
-
-// Fades, locks or lets touches through everything at and below its node.
-class GuiGroup : public GuiElement {
- public:
-  static void Describe(Schema<GuiGroup>& schema);
-  void WhenEnabled() override;
-
-  float Alpha = 1;
-  bool Interactable = true;
-  bool BlocksTouches = true;
-};
-
-// Hides what its node's descendants have outside its rectangle, from the eye and from touches.
-class GuiClip : public GuiElement {
- public:
-  void WhenEnabled() override;
-};

@@ -1,0 +1,8 @@
+#include "engine/gui/GuiClip.h"
+
+REGISTER_COMPONENT(GuiClip);
+
+void GuiClip::WhenEnabled() {
+  GuiElement::WhenEnabled();
+  Rect()->Live.Clip = this;
+}
