@@ -24,7 +24,7 @@ Half: {GuiRect: {Anchors: [0, 0, 0.5, 1]}, children: {Inner: {GuiImage: {}}}}
   EXPECT_EQ(OnScreen("Inner"), (Rect2{0, 0, 640, 720}));
 
   Screen::SetSize(800, 360);
-  driver.Step();
+  Step();
   EXPECT_EQ(OnScreen("Corner"), (Rect2{745, 330, 50, 25}));
   EXPECT_EQ(OnScreen("Strip"), (Rect2{10, 4, 760, 20}));
   EXPECT_EQ(OnScreen("Inner"), (Rect2{0, 0, 400, 360}));
@@ -33,9 +33,9 @@ Half: {GuiRect: {Anchors: [0, 0, 0.5, 1]}, children: {Inner: {GuiImage: {}}}}
 TEST_F(GuiLayoutTest, MovingTheNodeMovesTheAnchoredPosition) {
   Show("Pin: {GuiRect: {Anchor: BottomLeft, Size: 10}}");
   Node("Pin")->SetPosition({300, 200, 0});
-  driver.Step();
+  Step();
   Screen::SetSize(1600, 720);
-  driver.Step();
+  Step();
   EXPECT_EQ(The<GuiRect>("Pin")->AnchoredPosition(), Vec2(300, 200));
   EXPECT_EQ(OnScreen("Pin"), (Rect2{300, 200, 10, 10}));
 }
@@ -45,7 +45,7 @@ TEST_F(GuiLayoutTest, AWindowMadeOutsideTheCanvasFillsItOnceInside) {
   Show("Windows: {GuiRect: {}}");
   const Ref<SceneNode> window = Templates::Instantiate("Kit/Window");
   window->SetParent(Node("Windows"), Keep::Local);
-  driver.Step();
+  Step();
   EXPECT_EQ(OnScreen("Blocker"), (Rect2{0, 0, 800, 360}));
 }
 
@@ -66,11 +66,11 @@ Row:
   EXPECT_EQ(OnScreen("Free"), OnScreen("Row"));
 
   Node("A")->SetActive(false);
-  driver.Step();
+  Step();
   EXPECT_EQ(OnScreen("B"), (Rect2{10, 10, 330, 80}));
   Node("C")->SetSiblingIndex(0);
   The<GuiRow>("Row")->Padding.Left = 0;
-  driver.Step();
+  Step();
   EXPECT_EQ(OnScreen("C").x, 0);
 }
 
@@ -99,7 +99,7 @@ Bubble:
   EXPECT_EQ(OnScreen("Bubble").Size(), Vec2(label->PreferredWidth() + 20, 45));
 
   label->Text = "Keep the lanterns burning until dawn";
-  driver.Step();
+  Step();
   EXPECT_EQ(label->LineCount(), 3);
   EXPECT_EQ(OnScreen("Bubble").Size(), Vec2(200, 95));
   EXPECT_EQ(label->ShownSize(), 20);
@@ -107,7 +107,7 @@ Bubble:
   const int rebuilds = GuiRect::RebuildCount();
   Node("Bubble")->Move({5, 5, 0});
   label->Color = Rgba::Red;
-  driver.Step(3);
+  Step(3);
   EXPECT_EQ(GuiRect::RebuildCount(), rebuilds);
 }
 
@@ -141,7 +141,7 @@ Clip:
   GuiGroup: {Alpha: 0.5}
   children: {Wide: {GuiRect: {Margin: -50}, GuiImage: {Solid: true}}}
 )");
-  const Bitmap picture = driver.Screenshot();
+  const Bitmap picture = Screenshot();
   EXPECT_EQ(picture.At(70, 30).r, 255);
   EXPECT_EQ(picture.At(70, 70).r, 0);
   EXPECT_EQ(picture.At(30, 30).r, 0);

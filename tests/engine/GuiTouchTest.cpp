@@ -23,20 +23,6 @@ class GuiTouchTest : public GuiTest {
   }
   std::vector<std::string> TakeEvents() { return std::exchange(Events, {}); }
 
-  void Press(int finger, Vec2 point) {
-    Input::PressFinger(finger, point);
-    driver.Step();
-  }
-  void Move(int finger, Vec2 point) {
-    Input::MoveFinger(finger, point);
-    driver.Step();
-  }
-  void Release(int finger) {
-    Input::ReleaseFinger(finger);
-    driver.Step();
-  }
-  void Tap(std::string_view what) { GuiProbe::Tap(driver, what); }
-
   std::vector<std::string> Events;
 };
 
@@ -51,20 +37,20 @@ TEST_F(GuiTouchTest, EachFingerHasItsOwnButtonAndOnlyALiftInsideClicks) {
   Show(Controls);
   Watch("A");
   Watch("B");
-  Press(1, {50, 50});
-  Press(2, {1230, 50});
-  Move(1, {500, 50});
+  Press({50, 50}, 1);
+  Press({1230, 50}, 2);
+  MoveTo({500, 50}, 1);
   Release(1);
   Release(2);
   EXPECT_THAT(TakeEvents(), ElementsAre("A down", "B down", "A up", "B up", "B click"));
 
-  Press(1, {50, 50});
+  Press({50, 50}, 1);
   Node("A")->SetActive(false);
   Release(1);
   EXPECT_THAT(TakeEvents(), ElementsAre("A down", "A up"));
 
   The<GuiButton>("B")->OnPress.Add({Unowned, [this] { Node("B")->DestroyNow(); }});
-  Tap("B");
+  TapControl("B");
   EXPECT_THAT(TakeEvents(), ElementsAre("B down"));
 }
 
@@ -72,17 +58,17 @@ TEST_F(GuiTouchTest, ACoveredOrLockedButtonCannotBeTapped) {
   Show(Controls);
   Watch("A");
   Node("Cover")->SetActive(true);
-  EXPECT_THAT([&] { Tap("A"); }, ThrowsMessage<std::runtime_error>(HasSubstr("covered by")));
-  driver.Tap({50, 50});
+  EXPECT_THAT([&] { TapControl("A"); }, ThrowsMessage<std::runtime_error>(HasSubstr("covered by")));
+  Tap({50, 50});
 
   Node("Cover")->Add<GuiGroup>()->BlocksTouches = false;
   const Ref<GuiGroup> group = Root->Add<GuiGroup>();
   group->Interactable = false;
-  driver.Tap({50, 50});
+  Tap({50, 50});
   EXPECT_THAT(TakeEvents(), IsEmpty());
 
   group->Interactable = true;
-  Tap("Canvas/A");
+  TapControl("Canvas/A");
   EXPECT_THAT(TakeEvents(), ElementsAre("A down", "A up", "A click"));
 }
 
@@ -98,16 +84,16 @@ TEST_F(GuiTouchTest, AKeyHoldsItsButtonUntilThatIsCovered) {
   Show(Controls);
   Watch("A");
   Input::PressKey("Space");
-  driver.Step(3);
+  Step(3);
   EXPECT_THAT(TakeEvents(), ElementsAre("A down"));
   Input::ReleaseKey("Space");
-  driver.Step(3);
+  Step(3);
   EXPECT_THAT(TakeEvents(), ElementsAre("A up", "A click"));
 
   Input::PressKey("Space");
-  driver.Step(3);
+  Step(3);
   Node("Cover")->SetActive(true);
-  driver.Step(3);
+  Step(3);
   EXPECT_THAT(TakeEvents(), ElementsAre("A down", "A up"));
   EXPECT_THAT(Input::Touches(), IsEmpty());
 }
@@ -115,17 +101,17 @@ TEST_F(GuiTouchTest, AKeyHoldsItsButtonUntilThatIsCovered) {
 TEST_F(GuiTouchTest, KeysPushAStickFromItsHome) {
   Show(Controls);
   Input::PressKey("W");
-  driver.Step(2);
+  Step(2);
   ASSERT_EQ(Input::Touches().size(), 1u);
   EXPECT_EQ(Input::Touches()[0].Position, Vec2(640, 360));
-  driver.Step();
+  Step();
   EXPECT_EQ(Input::Touches()[0].Position, Vec2(640, 460));
 
   Node("Cover")->SetActive(true);
-  driver.Step(3);
+  Step(3);
   EXPECT_THAT(Input::Touches(), IsEmpty());
   Node("Cover")->SetActive(false);
-  driver.Step(3);
+  Step(3);
   EXPECT_EQ(Input::Touches().size(), 1u);
 }
 
@@ -141,8 +127,8 @@ Tabs:
   for (const std::string name : {"A", "B"}) {
     The<GuiToggle>(name)->OnChanged.Add({Unowned, [=, this](bool on) { Events.push_back(name + (on ? "+" : "-")); }});
   }
-  Tap("A");
-  Tap("B");
+  TapControl("A");
+  TapControl("B");
   EXPECT_THAT(TakeEvents(), ElementsAre("A-", "B+"));
   EXPECT_FALSE(Node("Mark")->IsActiveSelf());
 
@@ -159,9 +145,9 @@ TEST_F(GuiTouchTest, ASliderReportsWholeStepsWithinItsRange) {
       "true}}");
   std::vector<float> values;
   The<GuiSlider>("Slider")->OnChanged.Add({Unowned, [&](float value) { values.push_back(value); }});
-  Press(1, {190, 20});
-  Move(1, {220, 20});
-  Move(1, {900, 300});
+  Press({190, 20}, 1);
+  MoveTo({220, 20}, 1);
+  MoveTo({900, 300}, 1);
   Release(1);
   EXPECT_THAT(values, ElementsAre(3, 5));
 }
@@ -186,21 +172,21 @@ TEST_F(GuiTouchTest, DraggingAListCancelsThePressAndCoastsEvenWhilePaused) {
   Watch("First");
   Clock::SetScale(0);
   const Ref<GuiScroll> scroll = The<GuiScroll>("List");
-  Press(1, {100, 310});
-  for (int step = 1; step <= 4; ++step) Move(1, {100, 310 + 20 * step});
+  Press({100, 310}, 1);
+  for (int step = 1; step <= 4; ++step) MoveTo({100, 310 + 20 * step}, 1);
   EXPECT_FLOAT_EQ(scroll->VerticalPosition(), 0.92f);
   Release(1);
-  driver.Step(200);
+  Step(200);
   EXPECT_THAT(TakeEvents(), ElementsAre("First down", "First up"));
   EXPECT_LT(scroll->VerticalPosition(), 0.8f);
   EXPECT_FALSE(scroll->IsMoving());
 
   scroll->SetVerticalPosition(1);
-  Press(1, {100, 390});
-  Move(1, {100, 250});
+  Press({100, 390}, 1);
+  MoveTo({100, 250}, 1);
   EXPECT_GT(scroll->VerticalPosition(), 1);
   Release(1);
-  driver.Step(120);
+  Step(120);
   EXPECT_NEAR(scroll->VerticalPosition(), 1, 1e-4);
 }
 
@@ -210,19 +196,19 @@ TEST_F(GuiTouchTest, AListClipsTouchesTakesTheWheelAndFollowsItsContent) {
   const Ref<GuiScroll> scroll = The<GuiScroll>("List");
   Input::MovePointer({100, 350});
   Input::TurnWheel({0, -1});
-  driver.Step();
+  Step();
   EXPECT_FLOAT_EQ(scroll->VerticalPosition(), 0.92f);
   EXPECT_FALSE(GuiCanvas::ControlAt({100, 450}));
 
-  Tap("Last");
+  TapControl("Last");
   EXPECT_THAT(TakeEvents(), ElementsAre("Last down", "Last up", "Last click"));
 
   Node("Gap")->SetActive(false);
   Node("First")->SetActive(false);
-  driver.Step();
+  Step();
   EXPECT_EQ(OnScreen("Last").Top(), 400);
   The<GuiRect>("Content")->SetPivot({0.5f, 0.5f});
-  driver.Step();
+  Step();
   EXPECT_EQ(OnScreen("Last").Center().y, 300);
 }
 

@@ -5,7 +5,6 @@
 #include "engine/gui/GuiLabel.h"
 #include "engine/gui/GuiScroll.h"
 #include "engine/render/Screen.h"
-#include "support/TestDriver.h"
 
 namespace GuiProbe {
 namespace {
@@ -121,7 +120,5 @@ Vec2 Locate(std::string_view what) {
     reasons.push_back("no such control is shown; the screen says " + Strings::Join(VisibleTexts(), " | "));
   throw std::runtime_error(Format("cannot touch '{0}': {1}", what, Strings::Join(reasons, "; ")));
 }
-
-void Tap(TestDriver& driver, std::string_view what) { driver.Tap(Locate(what)); }
 
 }  // namespace GuiProbe

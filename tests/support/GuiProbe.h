@@ -4,7 +4,6 @@
 
 class GuiControl;
 class GuiLabel;
-class TestDriver;
 
 // Reads the screen as a player does. What is hidden, faded out, scrolled away or off the screen is not there, and a
 // control that something covers cannot be touched.
@@ -26,8 +25,5 @@ std::vector<std::string> TextFaults();
 std::optional<Vec2> TouchPointOf(Ref<GuiControl> control);
 // Of the first control so named that can be used; it scrolls lists as needed. Throws, saying why, when there is none.
 Vec2 Locate(std::string_view what);
-
-// A real touch at that point, and the frames that it takes.
-void Tap(TestDriver& driver, std::string_view what);
 
 }  // namespace GuiProbe

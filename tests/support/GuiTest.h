@@ -12,7 +12,7 @@ class GuiTest : public EngineTest {
   void Show(const std::string& children) {
     Json tree = Json::Object({{"GuiCanvas", Json::Object()}, {"children", ParseYaml(children, "test")}});
     Root = Templates::Build(tree, "Canvas")->Instantiate();
-    driver.Step();
+    Step();
   }
 
   Ref<SceneNode> Node(std::string_view name) const { return Root->FindDescendant(name); }
