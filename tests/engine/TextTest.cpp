@@ -45,7 +45,7 @@ TEST(TextLayout, LinesBreakWhereEachScriptAllows) {
   EXPECT_THAT(WrapLike("nnnnnnn", "nnn"), ElementsAre("nnn", "nnn", "n"));
   EXPECT_THAT(WrapLike("門が閉まる。戻れ", "門が閉まる"), ElementsAre("門が閉ま", "る。戻れ"));
   EXPECT_THAT(WrapLike("문이 닫히기", "문이 닫히"), ElementsAre("문이 ", "닫히기"));
-  EXPECT_THAT(WrapLike("ภาษาไทยง่าย", "ภาษาไท"), ElementsAre("ภาษา", "ไทย", "ง่าย"));
+  EXPECT_THAT(WrapLike("ภาษาไทยง่าย", "ภาษาไท"), ElementsAre("ภาษา", "ไทยง่าย"));
   EXPECT_THAT(WrapLike("<color=#FF0000>one</color> <color=#00FF00>two</color>", "one t"),
               ElementsAre("<color=#FF0000>one</color> ", "<color=#00FF00>two</color>"));
   EXPECT_THAT(WrapLike("ab", ""), ElementsAre("a", "b"));

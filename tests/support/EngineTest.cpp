@@ -2,6 +2,7 @@
 
 #include "engine/input/Input.h"
 #include "engine/render/Renderer.h"
+#include "support/GuiProbe.h"
 
 void EngineTest::SetUp() {
   Log::TakeErrors();
@@ -56,6 +57,8 @@ void EngineTest::Drag(Vec2 from, Vec2 to, int frames, int finger) {
   for (int i = 1; i <= frames; ++i) MoveTo(Math::Blend(from, to, static_cast<float>(i) / frames), finger);
   Release(finger);
 }
+
+void EngineTest::TapControl(std::string_view what) { Tap(GuiProbe::Locate(what)); }
 
 void EngineTest::TapKey(std::string_view key) {
   ASSERT_TRUE(Input::IsKeyName(key)) << key;

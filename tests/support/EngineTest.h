@@ -28,6 +28,8 @@ class EngineTest : public testing::Test {
   void Release(int finger = 0);
   void Tap(Vec2 position, int finger = 0);
   void Drag(Vec2 from, Vec2 to, int frames = 10, int finger = 0);
+  // By its shown text or its name, as GuiProbe finds it. Throws when a player could not touch it.
+  void TapControl(std::string_view what);
   void TapKey(std::string_view key);
 
   // Quits as a player would and starts again on the same profile, this much later, with an empty scene.
