@@ -1,0 +1,48 @@
+#include <numeric>
+
+#include "engine/storage/Cipher.h"
+
+namespace {
+
+std::vector<uint8_t> Counting(size_t size, uint8_t first) {
+  std::vector<uint8_t> bytes(size);
+  std::iota(bytes.begin(), bytes.end(), first);
+  return bytes;
+}
+
+const std::vector<uint8_t> Key = Counting(32, 0);
+const std::vector<uint8_t> Iv = Counting(16, 100);
+
+// Made by: iconv -t utf-16le | openssl enc -aes-256-cbc -K 000102... -iv 646566... -a -A
+const std::pair<std::string, std::string> Samples[] = {
+    {"Dusk 황혼 🌆", "cJtQJh2tsdBh9tdK5LmzQoN3rdk8oaW61hrggxTjbW0="},
+    {"eight ch", "Lmt7THpwpDe8L7HZYK96w528oSmyg0imdcwJxehS578="},  // Exactly one block, so the padding is a second.
+};
+
+TEST(Cipher, AgreesWithTheOpensslCommand) {
+  for (const auto& [text, stored] : Samples) {
+    EXPECT_EQ(Cipher::EncryptText(text, Key, Iv), stored);
+    EXPECT_EQ(Cipher::DecryptText(stored + "\r\n", Key, Iv), text);
+  }
+}
+
+TEST(Cipher, DamageAndWrongKeysThrow) {
+  const std::string stored = Samples[0].second;
+  EXPECT_THROW(Cipher::DecryptText(stored, Counting(32, 1), Iv), CipherError);
+  EXPECT_THROW(Cipher::DecryptText(stored, Counting(16, 0), Iv), CipherError);
+  EXPECT_THROW(Cipher::DecryptText(stored.substr(0, 24), Key, Iv), CipherError);
+  for (const char* bad : {"QUJ", "QU!D", "Q===", "QQ==QUJD", "QQ=D", "QUJD===="}) {
+    EXPECT_THROW(Cipher::FromBase64(bad), CipherError) << bad;
+  }
+}
+
+TEST(Cipher, EncodingsTakeEveryLengthAndMendBrokenText) {
+  for (std::string bytes; bytes.size() < 8; bytes += static_cast<char>(255 - 51 * bytes.size())) {
+    EXPECT_EQ(Cipher::FromBase64(Cipher::ToBase64(bytes)), bytes);
+  }
+  using namespace std::string_literals;
+  EXPECT_EQ(Cipher::FromUtf16("\x00\xD8z\x00!"s), "\uFFFDz\uFFFD");
+  EXPECT_EQ(Cipher::ToUtf16("\xFFz"), "\xFD\xFFz\x00"s);
+}
+
+}  // namespace
