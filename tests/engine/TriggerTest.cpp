@@ -1,0 +1,181 @@
+#include "engine/physics/TriggerWorld.h"
+#include "support/EngineTest.h"
+
+namespace {
+
+using Words = std::vector<std::string>;
+
+struct Witness : Component {
+  void WhenTouched(Ref<TriggerShape> other) override {
+    Seen.push_back("+" + other->GetNode().Name);
+    React(other);
+  }
+  void WhenParted(Ref<TriggerShape> other) override { Seen.push_back("-" + other->GetNode().Name); }
+  Words Take() { return std::exchange(Seen, {}); }
+
+  Words Seen;
+  Callback<Ref<TriggerShape>> React;
+};
+
+template <class T>
+Ref<T> Place(std::string name, Vec3 at, Vec3 scale = Vec3(1), float angle = 0) {
+  const Ref<SceneNode> node = SceneNode::Create(std::move(name));
+  node->SetLocal(at, Math::TurnZ(angle), scale);
+  return node->Add<T>();
+}
+
+Words NamesOf(const std::vector<TriggerHit>& hits) {
+  Words names;
+  for (const TriggerHit& hit : hits) names.push_back(hit.Shape->GetNode().Name);
+  return names;
+}
+
+class Contacts : public EngineTest {
+ protected:
+  void SetUp() override {
+    EngineTest::SetUp();
+    Bullet = Place<SphereTrigger>("Bullet", {}, Vec3(0.1f));
+    Log = Bullet->GetNode().Add<Witness>();
+  }
+  Words MoveTo(float x) {
+    Bullet->GetNode().SetPosition({x, 0, 0});
+    Step();
+    return Log->Take();
+  }
+
+  Ref<SphereTrigger> Bullet;
+  Ref<Witness> Log;
+};
+
+TEST_F(Contacts, AFastBulletMeetsEverythingInOrderAndTheShieldWinsATie) {
+  Place<BoxTrigger>("Far", {30, 0, 0}, {0.01f, 1, 1});
+  Place<BoxTrigger>("Body", {10, 0, 0});
+  Place<BoxTrigger>("Shield", {9.6f, 0, 0}, {0.2f, 1, 0})->Priority = 1;
+  Place<CapsuleTrigger>("Near", {4, 0.9f, 0});
+  Place<BoxTrigger>("Missed", {20, 0.6f, 0});
+  Place<BoxTrigger>("Preview", {15, 0, 2});
+  Bullet->StartSweep();
+  EXPECT_EQ(MoveTo(40), (Words{"+Near", "+Shield", "+Body", "+Far"}));
+  Step();
+  EXPECT_EQ(Log->Take().size(), 4u);
+}
+
+TEST_F(Contacts, EachIsToldOnceAndAJumpTouchesNothing) {
+  const Ref<Witness> zone = Place<BoxTrigger>("Zone", {1, 0, 0})->GetNode().Add<Witness>();
+  EXPECT_EQ(MoveTo(0), Words{});
+  EXPECT_EQ(MoveTo(0.6f), Words{"+Zone"});
+  EXPECT_EQ(MoveTo(1.2f), Words{});
+  EXPECT_EQ(MoveTo(2), Words{"-Zone"});
+  EXPECT_EQ(MoveTo(0.2f), Words{"+Zone"});
+  EXPECT_EQ(MoveTo(-5), Words{"-Zone"});
+  EXPECT_EQ(MoveTo(5), Words{});
+  EXPECT_EQ(zone->Take(), (Words{"+Bullet", "-Bullet", "+Bullet", "-Bullet"}));
+}
+
+TEST_F(Contacts, SwitchingOffAndOnRearmsWithoutAParting) {
+  const Ref<BoxTrigger> body = Place<BoxTrigger>("Body", {});
+  Step(3);
+  Bullet->SetComponentEnabled(false);
+  Bullet->SetComponentEnabled(true);
+  TriggerWorld::Step();
+  EXPECT_EQ(Log->Take(), Words{"+Body"}) << "not in the frame of its enabling";
+  Step(3);
+  body->GetNode().DestroyNow();
+  Step(3);
+  EXPECT_EQ(Log->Take(), Words{"+Body"});
+}
+
+TEST_F(Contacts, WhatAHookRemovesOrReusesGetsNoMore) {
+  Place<BoxTrigger>("First", {3, 0, 0});
+  const Ref<BoxTrigger> second = Place<BoxTrigger>("Second", {6, 0, 0});
+  Place<BoxTrigger>("Third", {9, 0, 0});
+  Place<BoxTrigger>("Fourth", {12, 0, 0});
+  Log->React = {Unowned, [&](Ref<TriggerShape> other) {
+                  if (other->GetNode().Name == "First") return second->GetNode().DestroyNow();
+                  Bullet->GetNode().SetActive(false);
+                  Bullet->GetNode().SetActive(true);
+                }};
+  Bullet->StartSweep();
+  EXPECT_EQ(MoveTo(20), (Words{"+First", "+Third"}));
+}
+
+TEST_F(Contacts, PassiveTriggersMeetOnlyTheOthers) {
+  std::vector<Ref<Witness>> hitBoxes;
+  for (const char* name : {"Head", "Chest"}) {
+    const Ref<BoxTrigger> box = Place<BoxTrigger>(name, {3, 0, 0});
+    box->SetComponentEnabled(false);
+    box->Passive = true;
+    box->SetComponentEnabled(true);
+    hitBoxes.push_back(box->GetNode().Add<Witness>());
+  }
+  Step(2);
+  hitBoxes[0]->GetNode().SetPosition({});
+  Step();
+  EXPECT_EQ(hitBoxes[0]->Take(), Words{"+Bullet"});
+  EXPECT_EQ(hitBoxes[1]->Take(), Words{});
+}
+
+using Casts = EngineTest;
+
+TEST_F(Casts, RaysHitFlatTriggersInAndAcrossThePlane) {
+  Place<BoxTrigger>("Flat", {}, {2, 2, 0})->GetNode().Layer = Layers::Id("Background");
+  Place<SphereTrigger>("Round", {0.7f, 0, 0});
+  Place<BoxTrigger>("Deep", {0, 0, 2});
+  EXPECT_EQ(NamesOf(TriggerWorld::RaycastAll({0.3f, 0, -2}, {0, 0, 1}, 2)), (Words{"Round", "Flat"}));
+  EXPECT_EQ(NamesOf(TriggerWorld::RaycastAll({-5, 0, 0}, {1, 0, 0}, 9)), (Words{"Flat", "Round"}));
+  EXPECT_EQ(NamesOf(TriggerWorld::RaycastAll({-5, 0, 0}, {1, 0, 0}, 3.9f)), Words{});
+  const Layers::Mask background = Layers::MaskOf("Background");
+  EXPECT_NEAR(TriggerWorld::Raycast({0, -3, -3}, {0, 1, 1}, 9, background).value().Point.y, 0, 0.001f);
+  EXPECT_FALSE(TriggerWorld::Raycast({0, -3, -1}, {0, 1, 1}, 9, background));
+}
+
+TEST_F(Casts, ACrowdIsCutToTheNearest) {
+  for (int i = 50; i > 0; --i) Place<SphereTrigger>(std::to_string(i), {i, 0, 0});
+  const auto found = TriggerWorld::OverlapBox({{}, {200, 1, 0}});
+  ASSERT_EQ(found.size(), TriggerWorld::MaxHits);
+  EXPECT_EQ(found.back()->GetNode().Name, "32");
+}
+
+TEST_F(Casts, OverlapsRaysAndSweepsAgreeWithBruteForce) {
+  const auto anywhere = [] { return Vec3(Rng::Float(-15, 15), Rng::Float(-15, 15), 0); };
+  std::vector<Ref<BoxTrigger>> boxes;
+  for (int i = 0; i < 40; ++i) {
+    boxes.push_back(Place<BoxTrigger>(std::to_string(i), anywhere(), {Rng::Float(-3, 3), 1.5f, 1}, Rng::Float(0, 360)));
+  }
+  const auto gap = [](Ref<BoxTrigger> box, Vec3 point) {
+    const SceneNode& node = box->GetNode();
+    const Vec3 local = glm::inverse(node.LocalRotation()) * (point - node.Position());
+    return Math::Length(glm::max(glm::abs(local) - glm::abs(node.LocalScale()) / 2.f, 0.f));
+  };
+  const auto has = [](const auto& list, const auto& item) { return std::count(list.begin(), list.end(), item) == 1; };
+
+  constexpr float Radius = 0.5f, Margin = 0.03f;
+  int met = 0;
+  for (int trial = 0; trial < 60; ++trial) {
+    boxes[trial % boxes.size()]->GetNode().SetPosition(anywhere());
+    Step();
+    const Vec3 from = anywhere();
+    const Vec3 to = from + ToVec3(Math::DirectionAt(Rng::Float(0, 360)) * 8.f);
+    const auto overlaps = TriggerWorld::OverlapSphere(from, 4);
+    const Words crossed = NamesOf(TriggerWorld::RaycastAll(from, to - from, 8));
+    const Ref<SphereTrigger> ball = Place<SphereTrigger>("Ball", from);
+    const Ref<Witness> witness = ball->GetNode().Add<Witness>();
+    ball->StartSweep();
+    ball->GetNode().SetPosition(to);
+    Step();
+
+    for (const Ref<BoxTrigger>& box : boxes) {
+      const std::string& name = box->GetNode().Name;
+      float least = Math::Infinity;
+      for (float t = 0; t <= 200; ++t) least = std::min(least, gap(box, Math::Blend(from, to, t / 200)));
+      EXPECT_EQ(has(overlaps, box), gap(box, from) <= 4);
+      if (least == 0 || least > Margin) EXPECT_EQ(has(crossed, name), least == 0);
+      if (std::abs(least - Radius) > Margin) EXPECT_EQ(has(witness->Seen, "+" + name), least < Radius);
+      met += least < Radius;
+    }
+    ball->GetNode().DestroyNow();
+  }
+  EXPECT_GT(met, 30);
+}
+
+}  // namespace
