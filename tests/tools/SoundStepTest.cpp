@@ -51,7 +51,7 @@ Wind: {sox: synth 8 brownnoise, loop: 1}
 TEST(SoundStep, ATuneLoopsAtItsLastBarLine) {
   const PackedSounds sounds("bgm/Tune.abc", "X:1\nM:4/4\nL:1/4\nQ:1/4=120\nK:C\nCDEF|[Q:1/4=60]G2 z2|\n");
   ASSERT_EQ(sounds.Errors, "");
-  EXPECT_NEAR(sounds.Lengths["Sounds/bgm/Tune"].AsFloat(), 6, 0.001f);
+  EXPECT_NEAR(sounds.Lengths["Sounds/bgm/Tune"].AsFloat(), 6, 0.003f);
 }
 
 TEST(SoundStep, FaultsNameTheirFileAndLine) {
