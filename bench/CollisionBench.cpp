@@ -1,5 +1,4 @@
-#include <benchmark/benchmark.h>
-
+#include "BenchEngine.h"
 #include "engine/nav/PathGrid.h"
 #include "engine/physics/SolidWorld.h"
 #include "engine/physics/TriggerWorld.h"
@@ -28,6 +27,7 @@ Ref<SceneNode> ScatterBoxes(int count) {
 
 // Bullets at 20 units a second; moving their nodes is part of the figure.
 void Step500TriggersAmong1000Boxes(benchmark::State& state) {
+  BenchEngine engine;
   const Ref<SceneNode> field = ScatterBoxes<BoxTrigger>(1000);
   std::vector<std::pair<Ref<SceneNode>, Vec3>> bullets;
   for (int i = 0; i < 500; ++i) {
@@ -36,7 +36,7 @@ void Step500TriggersAmong1000Boxes(benchmark::State& state) {
     node->Add<SphereTrigger>()->SetRadius(0.1f);
     bullets.emplace_back(node, ToVec3(Math::DirectionAt(Rng::Float(0, 360))) * 20.f * Clock::StepLength);
   }
-  Clock::BeginFrame(Clock::StepLength);
+  engine.Step();
   for (auto _ : state) {
     for (const auto& [node, stride] : bullets) {
       const Vec3 next = node->LocalPosition() + stride;
@@ -44,14 +44,13 @@ void Step500TriggersAmong1000Boxes(benchmark::State& state) {
     }
     TriggerWorld::Step();
   }
-  field->DestroyNow();
 }
 BENCHMARK(Step500TriggersAmong1000Boxes)->Unit(benchmark::kMillisecond);
 
 void WalkersRayAmong1000Solids(benchmark::State& state) {
-  const Ref<SceneNode> field = ScatterBoxes<BoxSolid>(1000);
+  const BenchEngine engine;
+  ScatterBoxes<BoxSolid>(1000);
   for (auto _ : state) benchmark::DoNotOptimize(SolidWorld::Raycast(Anywhere(), {1, 0}, 0.1f));
-  field->DestroyNow();
 }
 BENCHMARK(WalkersRayAmong1000Solids)->Unit(benchmark::kMicrosecond);
 

@@ -10,6 +10,7 @@
 #include "engine/input/Input.h"
 #include "engine/physics/TriggerWorld.h"
 #include "engine/render/Renderer.h"
+#include "engine/storage/Preferences.h"
 #include "engine/storage/Profile.h"
 #include "engine/storage/Resources.h"
 #include "engine/system/Device.h"
@@ -111,6 +112,7 @@ void Engine::SetPaused(bool paused) {
   if (paused) Input::CancelAll();
   Mixer::Suspend(paused);
   Scene::SendAppPaused(paused);
+  if (paused) Preferences::Flush();
 }
 
 void Engine::Quit() { isQuitting = 1; }

@@ -84,7 +84,7 @@ TEST_F(Solids, ASpriteBringsItsOutlinesAndTakesThemAway) {
   Step();
   EXPECT_FALSE(SolidWorld::OverlapCircle({2, 0}, 0));
   EXPECT_TRUE(SolidWorld::OverlapCircle({-2, 0}, 0));
-  view->SetSprite(nullptr);
+  view->SetSprite(Shared<const SpriteDef>());
   EXPECT_FALSE(view->GetNode().Get<Solid>());
 }
 

@@ -35,16 +35,16 @@ class Contacts : public EngineTest {
   void SetUp() override {
     EngineTest::SetUp();
     Bullet = Place<SphereTrigger>("Bullet", {}, Vec3(0.1f));
-    Log = Bullet->GetNode().Add<Witness>();
+    Told = Bullet->GetNode().Add<Witness>();
   }
-  Words MoveTo(float x) {
+  Words FlyTo(float x) {
     Bullet->GetNode().SetPosition({x, 0, 0});
     Step();
-    return Log->Take();
+    return Told->Take();
   }
 
   Ref<SphereTrigger> Bullet;
-  Ref<Witness> Log;
+  Ref<Witness> Told;
 };
 
 TEST_F(Contacts, AFastBulletMeetsEverythingInOrderAndTheShieldWinsATie) {
@@ -55,20 +55,20 @@ TEST_F(Contacts, AFastBulletMeetsEverythingInOrderAndTheShieldWinsATie) {
   Place<BoxTrigger>("Missed", {20, 0.6f, 0});
   Place<BoxTrigger>("Preview", {15, 0, 2});
   Bullet->StartSweep();
-  EXPECT_EQ(MoveTo(40), (Words{"+Near", "+Shield", "+Body", "+Far"}));
+  EXPECT_EQ(FlyTo(40), (Words{"+Near", "+Shield", "+Body", "+Far"}));
   Step();
-  EXPECT_EQ(Log->Take().size(), 4u);
+  EXPECT_EQ(Told->Take().size(), 4u);
 }
 
 TEST_F(Contacts, EachIsToldOnceAndAJumpTouchesNothing) {
   const Ref<Witness> zone = Place<BoxTrigger>("Zone", {1, 0, 0})->GetNode().Add<Witness>();
-  EXPECT_EQ(MoveTo(0), Words{});
-  EXPECT_EQ(MoveTo(0.6f), Words{"+Zone"});
-  EXPECT_EQ(MoveTo(1.2f), Words{});
-  EXPECT_EQ(MoveTo(2), Words{"-Zone"});
-  EXPECT_EQ(MoveTo(0.2f), Words{"+Zone"});
-  EXPECT_EQ(MoveTo(-5), Words{"-Zone"});
-  EXPECT_EQ(MoveTo(5), Words{});
+  EXPECT_EQ(FlyTo(0), Words{});
+  EXPECT_EQ(FlyTo(0.6f), Words{"+Zone"});
+  EXPECT_EQ(FlyTo(1.2f), Words{});
+  EXPECT_EQ(FlyTo(2), Words{"-Zone"});
+  EXPECT_EQ(FlyTo(0.2f), Words{"+Zone"});
+  EXPECT_EQ(FlyTo(-5), Words{"-Zone"});
+  EXPECT_EQ(FlyTo(5), Words{});
   EXPECT_EQ(zone->Take(), (Words{"+Bullet", "-Bullet", "+Bullet", "-Bullet"}));
 }
 
@@ -78,11 +78,11 @@ TEST_F(Contacts, SwitchingOffAndOnRearmsWithoutAParting) {
   Bullet->SetComponentEnabled(false);
   Bullet->SetComponentEnabled(true);
   TriggerWorld::Step();
-  EXPECT_EQ(Log->Take(), Words{"+Body"}) << "not in the frame of its enabling";
+  EXPECT_EQ(Told->Take(), Words{"+Body"}) << "not in the frame of its enabling";
   Step(3);
   body->GetNode().DestroyNow();
   Step(3);
-  EXPECT_EQ(Log->Take(), Words{"+Body"});
+  EXPECT_EQ(Told->Take(), Words{"+Body"});
 }
 
 TEST_F(Contacts, WhatAHookRemovesOrReusesGetsNoMore) {
@@ -90,13 +90,13 @@ TEST_F(Contacts, WhatAHookRemovesOrReusesGetsNoMore) {
   const Ref<BoxTrigger> second = Place<BoxTrigger>("Second", {6, 0, 0});
   Place<BoxTrigger>("Third", {9, 0, 0});
   Place<BoxTrigger>("Fourth", {12, 0, 0});
-  Log->React = {Unowned, [&](Ref<TriggerShape> other) {
-                  if (other->GetNode().Name == "First") return second->GetNode().DestroyNow();
-                  Bullet->GetNode().SetActive(false);
-                  Bullet->GetNode().SetActive(true);
-                }};
+  Told->React = {Unowned, [&](Ref<TriggerShape> other) {
+                   if (other->GetNode().Name == "First") return second->GetNode().DestroyNow();
+                   Bullet->GetNode().SetActive(false);
+                   Bullet->GetNode().SetActive(true);
+                 }};
   Bullet->StartSweep();
-  EXPECT_EQ(MoveTo(20), (Words{"+First", "+Third"}));
+  EXPECT_EQ(FlyTo(20), (Words{"+First", "+Third"}));
 }
 
 TEST_F(Contacts, PassiveTriggersMeetOnlyTheOthers) {
