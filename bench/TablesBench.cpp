@@ -1,15 +1,13 @@
 #include <benchmark/benchmark.h>
 
-#include <filesystem>
-
+#include "BenchEngine.h"
 #include "data/DataManager.h"
-#include "engine/storage/Resources.h"
 
 namespace {
 
 // Reading, testing, deciphering and parsing every table. The budget is 30 ms.
 void LoadAllTables(benchmark::State& state) {
-  Resources::Open(std::filesystem::read_symlink("/proc/self/exe").parent_path() / "content");
+  const BenchEngine engine;
   for (auto _ : state) {
     for (std::string_view name : DataManager::TableNames()) {
       const std::unique_ptr<IDataParser> table = TableTypeNamed(name).Make();

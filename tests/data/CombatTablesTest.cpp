@@ -14,13 +14,13 @@
 #include "data/weapons/ShellInfo.h"
 #include "data/weapons/WeaponInfo.h"
 #include "data/weapons/WeaponLvInfo.h"
+#include "support/EngineTest.h"
 #include "support/TableRows.h"
-#include "support/TablesTest.h"
 
 using testing::ElementsAre;
 using testing::IsEmpty;
 
-using CombatTables = TablesTest;
+using CombatTables = EngineTest;
 
 TEST_F(CombatTables, LevelCapsFollowTheTableOnlyOnceAskedAndOutliveAReload) {
   UseRows("{CharLvInfo: [{CharLv: 30, Exp: 90}, {CharLv: 1}], WeaponLvInfo: [{WeaponLv: 4}, {WeaponLv: 0}]}");

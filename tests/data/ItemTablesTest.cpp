@@ -12,14 +12,16 @@
 #include "data/shop/ShopItemInfo.h"
 #include "data/shop/ShopItemListInfo.h"
 #include "data/texts/TextData.h"
-#include "support/TablesTest.h"
+#include "support/EngineTest.h"
+#include "support/TableRows.h"
 
 using testing::ElementsAre;
 using testing::UnorderedElementsAre;
 
-using ItemTables = TablesTest;
+using ItemTables = EngineTest;
 
 TEST_F(ItemTables, EveryTableLoadsAndRowsOutliveTheRegistry) {
+  Log::TakeWarnings();
   ASSERT_EQ(DataManager::TableNames().size(), 69u);
   for (std::string_view name : DataManager::TableNames()) {
     const TableType* type = TableType::Find(name);

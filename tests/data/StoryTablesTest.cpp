@@ -7,10 +7,10 @@
 #include "data/missions/WorldMissionAInfo.h"
 #include "data/npcs/NPCActionInfo.h"
 #include "data/npcs/NPCInfo.h"
+#include "support/EngineTest.h"
 #include "support/TableRows.h"
-#include "support/TablesTest.h"
 
-using StoryTables = TablesTest;
+using StoryTables = EngineTest;
 
 TEST_F(StoryTables, AMissionPastItsTargetFillsOnlyItsOwnShare) {
   UseRows("WorldMissionAInfo: [{WMissionAID: w, Mission1ID: [a, 1, b, 1, c, 2]}, {WMissionAID: weightless}]");

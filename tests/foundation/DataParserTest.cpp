@@ -1,7 +1,6 @@
 #include <gmock/gmock.h>
 
 #include <filesystem>
-#include <fstream>
 
 #include "data/DataManager.h"
 #include "data/common/CommonInfo.h"
@@ -11,7 +10,7 @@
 #include "foundation/tables/DataParserChecker.h"
 #include "foundation/tables/DataSecurity.h"
 #include "foundation/tables/DefineTable.h"
-#include "support/TablesTest.h"
+#include "support/EngineTest.h"
 
 using testing::ElementsAre;
 
@@ -90,25 +89,16 @@ TEST(Conversions, WideFormsAndArrays) {
 }
 
 // Works on a scratch pack that holds only what the registry needs.
-class TableFiles : public TablesTest {
+class TableFiles : public EngineTest {
  protected:
   void SetUp() override {
-    TablesTest::SetUp();
     namespace fs = std::filesystem;
-    fs::create_directories(Scratch);
+    EngineTest::SetUp();
     for (const char* part : {"Data", "Prefab", "Settings.json"}) {
-      fs::copy(RealPack / part, Scratch / part, fs::copy_options::recursive);
+      fs::copy(fs::path(Resources::Folder()) / part, Scratch.Path() / part, fs::copy_options::recursive);
     }
-    Resources::OpenUnchecked(Scratch);
+    Resources::OpenUnchecked(Scratch.Path());
   }
-
-  void TearDown() override {
-    Resources::OpenUnchecked(RealPack);
-    std::filesystem::remove_all(Scratch);
-    TablesTest::TearDown();
-  }
-
-  void Write(const char* file, const std::string& text) { std::ofstream(Scratch / "Data" / file) << text; }
 
   void ExpectOnlyItemsLost(bool isDamage) {
     EXPECT_EQ(ITEM_INFO::Total(), 0);
@@ -116,24 +106,24 @@ class TableFiles : public TablesTest {
     EXPECT_EQ(*DataParserError::Value, isDamage);
   }
 
-  const std::filesystem::path Scratch = testing::TempDir() + Format("duskward-tables-{0}", getpid());
+  ScratchFolder Scratch;
 };
 
 TEST_F(TableFiles, AMissingTableIsEmpty) {
-  std::filesystem::remove(Scratch / "Data/ItemInfo.txt");
+  std::filesystem::remove(Scratch.Path() / "Data/ItemInfo.txt");
   ExpectOnlyItemsLost(false);
 }
 
 TEST_F(TableFiles, AnAlteredTableIsEmpty) {
   std::string stored = Resources::Read("Data/ItemInfo", "txt").value();
   stored[300] = stored[300] == 'A' ? 'B' : 'A';
-  Write("ItemInfo.txt", stored);
+  Scratch.Write("Data/ItemInfo.txt", stored);
   ExpectOnlyItemsLost(true);
 }
 
 TEST_F(TableFiles, ATableThatPassesItsHashButWillNotDecipherIsEmpty) {
   const std::string stored = Cipher::ToBase64("not a whole block");
-  Write("ItemInfo.txt", stored);
-  Write("ItemInfo.hash", std::to_string(DataParserChecker::Hash(stored)));
+  Scratch.Write("Data/ItemInfo.txt", stored);
+  Scratch.Write("Data/ItemInfo.hash", std::to_string(DataParserChecker::Hash(stored)));
   ExpectOnlyItemsLost(true);
 }

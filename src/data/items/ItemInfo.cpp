@@ -1,7 +1,6 @@
 #include "data/items/ItemInfo.h"
 
-#include <array>
-
+#include "data/NumberedColumns.h"
 #include "data/skills/AbilityInfo.h"
 #include "data/texts/TextData.h"
 #include "data/weapons/WeaponInfo.h"
@@ -35,20 +34,15 @@ DEFINE_TABLE(std::string, ItemInfo) {
 
 namespace {
 
-template <class T>
-T ByQuality(int quality, T plain, T high, T highest) {
-  return quality == 0 ? plain : quality == 1 ? high : quality == 2 ? highest : T{};
-}
-
 // All five slots, the empty ones too.
-std::array<OptionData, 5> OptionSlots(const ITEM_INFO::Row& row, int quality) {
+OptionSlots<5> SlotsOf(const ITEM_INFO::Row& row, int quality) {
   if (!row) return {};
   const ItemInfo& item = *row;
-  return {{{item.Option1Type, ByQuality(quality, item.Option1Q0Value, item.Option1Q1Value, item.Option1Q2Value)},
-           {item.Option2Type, ByQuality(quality, item.Option2Q0Value, item.Option2Q1Value, item.Option2Q2Value)},
-           {item.Option3Type, ByQuality(quality, item.Option3Q0Value, item.Option3Q1Value, item.Option3Q2Value)},
-           {item.Option4Type, ByQuality(quality, item.Option4Q0Value, item.Option4Q1Value, item.Option4Q2Value)},
-           {item.Option5Type, ByQuality(quality, item.Option5Q0Value, item.Option5Q1Value, item.Option5Q2Value)}}};
+  return {{{item.Option1Type, Nth(quality, item.Option1Q0Value, item.Option1Q1Value, item.Option1Q2Value)},
+           {item.Option2Type, Nth(quality, item.Option2Q0Value, item.Option2Q1Value, item.Option2Q2Value)},
+           {item.Option3Type, Nth(quality, item.Option3Q0Value, item.Option3Q1Value, item.Option3Q2Value)},
+           {item.Option4Type, Nth(quality, item.Option4Q0Value, item.Option4Q1Value, item.Option4Q2Value)},
+           {item.Option5Type, Nth(quality, item.Option5Q0Value, item.Option5Q1Value, item.Option5Q2Value)}}};
 }
 
 }  // namespace
@@ -111,46 +105,36 @@ std::string ITEM_INFO::GetDesc(const Row& row, int quality) {
 }
 
 float ITEM_INFO::GetValue(const Row& row, int index, int quality) {
-  return index >= 1 && index <= 5 ? OptionSlots(row, quality)[index - 1].Value : 0;
+  return index >= 1 && index <= 5 ? SlotsOf(row, quality).Slots[index - 1].Value : 0;
 }
 
 float ITEM_INFO::SumOptions(const Row& row, eOptionType optionType, int quality) {
-  float sum = 0;
-  for (const OptionData& slot : OptionSlots(row, quality)) {
-    if (slot.OptionType == optionType) sum += slot.Value;
-  }
-  return sum;
+  return SlotsOf(row, quality).Sum(optionType);
 }
 
 bool ITEM_INFO::Contains(const Row& row, eOptionType optionType) {
-  const auto slots = OptionSlots(row, 0);
-  return row && std::ranges::find(slots, optionType, &OptionData::OptionType) != slots.end();
+  const auto slots = SlotsOf(row, 0);
+  return row && std::ranges::count(slots.Slots, optionType, &OptionData::OptionType) > 0;
 }
 
-std::vector<OptionData> ITEM_INFO::GetOptions(const Row& row, int quality) {
-  std::vector<OptionData> options;
-  for (const OptionData& slot : OptionSlots(row, quality)) {
-    OptionDataExtension::AddData(options, slot.OptionType, slot.Value);
-  }
-  return options;
-}
+std::vector<OptionData> ITEM_INFO::GetOptions(const Row& row, int quality) { return SlotsOf(row, quality).List(); }
 
 float ITEM_INFO::GetShieldBlockRate(const Row& row, int quality) {
-  return row ? ByQuality(quality, row->ShieldQ0BlockRate, row->ShieldQ1BlockRate, row->ShieldQ2BlockRate) : 0;
+  return row ? Nth(quality, row->ShieldQ0BlockRate, row->ShieldQ1BlockRate, row->ShieldQ2BlockRate) : 0;
 }
 
 int ITEM_INFO::GetRecoveryHP(const Row& row, int quality) {
-  return row ? ByQuality(quality, row->RecoveryHP, row->RecoveryQ1HP, row->RecoveryQ2HP) : 0;
+  return row ? Nth(quality, row->RecoveryHP, row->RecoveryQ1HP, row->RecoveryQ2HP) : 0;
 }
 
 float ITEM_INFO::GetBuffValue(const Row& row, int valueNum, int quality) {
   switch (row ? valueNum : 0) {
     case 1:
-      return ByQuality(quality, row->BuffValue1, row->BuffQ1Value1, row->BuffQ2Value1);
+      return Nth(quality, row->BuffValue1, row->BuffQ1Value1, row->BuffQ2Value1);
     case 2:
-      return ByQuality(quality, row->BuffValue2, row->BuffQ1Value2, row->BuffQ2Value2);
+      return Nth(quality, row->BuffValue2, row->BuffQ1Value2, row->BuffQ2Value2);
     case 3:
-      return ByQuality(quality, row->BuffValue3, row->BuffQ1Value3, row->BuffQ2Value3);
+      return Nth(quality, row->BuffValue3, row->BuffQ1Value3, row->BuffQ2Value3);
     default:
       return 0;
   }

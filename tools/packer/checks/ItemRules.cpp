@@ -167,3 +167,13 @@ CONTENT_RULE(FixedItemRowsExist) {
   const SourceRow* repair = content.Find("CommonInfo", "RepairValue");
   if (repair && repair->Float("Value") < 1) content.Fault(*repair, "Value", "must be 1 or more");
 }
+
+CONTENT_RULE(WeaponsAndPartsHaveTheirSprites) {
+  for (const SourceRow& item : content.Rows("ItemInfo")) {
+    const std::string &type = item.Text("ItemType"), &look = item.Text("Resource");
+    const bool isHeld = type == "Weapon" || type == "Shield" || type == "TuningParts";
+    if (isHeld && !look.empty() && !content.HasAsset("sprite", "Weapons/" + look)) {
+      content.Fault(item, "Resource", "is not a sprite of the sheet Weapons");
+    }
+  }
+}
