@@ -7,6 +7,7 @@ class PathMover;
 
 // Where one can walk on the current map: a grid of square cells about Center, each blocked when a solid reaches into
 // it. It plans for the movers, first come first served, and stops for the frame once its budget is spent.
+// A passage is sure to stay open only if it is two cells wide.
 class NavGrid : public Component {
  public:
   static void Describe(Schema<NavGrid>& schema);
