@@ -149,6 +149,7 @@ void GuiCanvas::UpdateLayouts() {
   for (const Ref<GuiCanvas>& canvas : std::vector(*Canvases)) {
     if (canvas && canvas->CoversScreen) canvas->Rect()->RebuildStaleLayout();
   }
+  GuiElement::SettleAll();
 }
 
 void GuiCanvas::UpdateLayoutsOnce() {

@@ -13,6 +13,10 @@ void GuiElement::RefreshAll() {
   Enabled->ForEach([](GuiElement& element) { Guard(&element, "a refresh", [&] { element.Refresh(); }); });
 }
 
+void GuiElement::SettleAll() {
+  Enabled->ForEach([](GuiElement& element) { Guard(&element, "settling", [&] { element.Settle(); }); });
+}
+
 void GuiElement::WhenEnabled() {
   Rect();
   Enabled->Add(*this, Slot);

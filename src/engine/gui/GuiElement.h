@@ -9,6 +9,7 @@ class GuiElement : public Component {
 
   // For the layout pass: lets every enabled widget catch up with its public fields.
   static void RefreshAll();
+  static void SettleAll();
 
   // A subclass that overrides these calls them too.
   void WhenEnabled() override;
@@ -17,6 +18,8 @@ class GuiElement : public Component {
  protected:
   // Once a frame while enabled, after all game code and before layout and drawing.
   virtual void Refresh() {}
+  // Likewise, but after layout.
+  virtual void Settle() {}
 
  private:
   mutable Ref<GuiRect> OwnRect;

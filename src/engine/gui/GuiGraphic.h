@@ -13,6 +13,7 @@ class GuiGraphic : public GuiElement {
 
   // The size at which its picture or text is shown whole.
   virtual Vec2 PreferredSize() { return {0, 0}; }
+  // For a label: as wide as its longest line, and as high as its lines then are.
   void SetNativeSize();
 
   // `tint` is all that multiplies its own colour.

@@ -129,10 +129,8 @@ void GuiScroll::WhenDisabled() {
   IsDragged = false;
 }
 
-void GuiScroll::Refresh() {
-  GuiControl::Refresh();
+void GuiScroll::Settle() {
   if (!Content) return;
-  Content->RebuildStaleLayout();
   for (const int axis : {0, 1}) {
     if (Scrolls(axis) && !IsMoving()) Shift(axis, -TravelOn(axis).Excess());
   }

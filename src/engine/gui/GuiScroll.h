@@ -30,7 +30,7 @@ class GuiScroll : public GuiControl {
   Signal<> OnScrolled;
 
  protected:
-  void Refresh() override;
+  void Settle() override;
   void WhenPressed(const TouchPoint&) override { Velocity = {0, 0}; }
   bool TakesDrag(Vec2 travel) const override;
   void BeginDrag(const TouchPoint& touch) override;
