@@ -122,6 +122,14 @@ TEST_F(GuiLayoutTest, ALongTextShrinksBeforeItSplitsAWordOrOverflows) {
   EXPECT_THAT(GuiProbe::TextFaults(), ElementsAre(HasSubstr("overflows")));
 }
 
+TEST_F(GuiLayoutTest, AListThatALayoutSizesIsRightInItsFirstFrame) {
+  Root = Templates::Instantiate("Gallery/Kit");
+  Step();
+  const Rect2 first = OnScreen("Thumb");
+  Step();
+  EXPECT_EQ(OnScreen("Thumb"), first);
+}
+
 TEST_F(GuiLayoutTest, TheSamplePagesShowAllTheirTexts) {
   for (const char* page : {"Gallery/Kit", "Gallery/Scripts"}) {
     const Ref<SceneNode> window = Templates::Instantiate(page);
@@ -131,7 +139,7 @@ TEST_F(GuiLayoutTest, TheSamplePagesShowAllTheirTexts) {
   }
 }
 
-TEST_F(GuiLayoutTest, PaintingHonoursFillClipAndGroupAlpha) {
+TEST_F(GuiLayoutTest, EachKindOfGraphicPaintsWhereItShould) {
   Show(R"(
 Back: {GuiImage: {Solid: true, Color: "#000"}}
 Dial: {GuiRect: {Anchor: TopLeft, Size: 100}, GuiImage: {Sprite: Kit/Disc, Fill: Clockwise, FillAmount: 0.25}}
@@ -140,13 +148,30 @@ Clip:
   GuiClip: {}
   GuiGroup: {Alpha: 0.5}
   children: {Wide: {GuiRect: {Margin: -50}, GuiImage: {Solid: true}}}
+Raw: {GuiRect: {Anchor: TopLeft, Size: 100, At: [400, 0]}, GuiRawImage: {Round: true}}
+Swap:
+  GuiRect: {Anchor: TopLeft, Size: 100, At: [600, 0]}
+  GuiImage: {Sprite: Kit/Disc}
+  GuiButton: {Transition: SpriteSwap, DisabledSprite: Kit/Ring, Interactable: false}
+Holder:
+  GuiRect: {Anchor: TopLeft, Size: 0, At: [850, -50]}
+  GuiDrawables: {}
+  children: {Disc: {scale: 50, SpriteView: {Sprite: Kit/Disc}}}
 )");
+  Bitmap redOverGreen(1, 2, Rgba::Green);
+  redOverGreen.At(0, 0) = Rgba::Red;
+  The<GuiRawImage>("Raw")->Texture = MakeShared<Texture>(redOverGreen);
   const Bitmap picture = Screenshot();
   EXPECT_EQ(picture.At(70, 30).r, 255);
   EXPECT_EQ(picture.At(70, 70).r, 0);
   EXPECT_EQ(picture.At(30, 30).r, 0);
   EXPECT_NEAR(picture.At(250, 50).r, 128, 2);
   EXPECT_EQ(picture.At(320, 50).r, 0);
+  EXPECT_EQ(picture.At(450, 10).r, 255);
+  EXPECT_EQ(picture.At(403, 3).r, 0);
+  EXPECT_EQ(picture.At(650, 50).r, 0);
+  EXPECT_EQ(picture.At(650, 4).r, 255);
+  EXPECT_EQ(picture.At(850, 50).r, 255);
 }
 
 }  // namespace

@@ -133,6 +133,13 @@ void GuiRawImage::Draw(DrawList& list, const Affine& place, const Rect2& box, Rg
   AddFan(list, *Texture, place, rim, Color * tint, uvAt);
 }
 
+void GuiDrawables::WhenEnabled() {
+  GuiGraphic::WhenEnabled();
+  for (const Ref<Drawable>& drawable : GetNode().GetAllBelow<Drawable>(Among::All)) {
+    drawable->GetNode().Layer = Layers::Id("UI");
+  }
+}
+
 void GuiDrawables::Draw(DrawList& list, const Affine&, const Rect2&, Rgba tint) {
   for (const Ref<Drawable>& drawable : GetNode().GetAllBelow<Drawable>()) {
     if (!drawable->IsActiveAndEnabled()) continue;

@@ -52,9 +52,11 @@ class GuiRawImage : public GuiGraphic {
   bool Round = false;         // cut to the ellipse in its rectangle
 };
 
-// Paints the world drawables at and below its node (particles, lines, sprites) among the widgets. One of their units
+// Paints the world drawables at and below its node (lines, sprites) among the widgets. One of their units
 // is one canvas unit, so sprites need a scale of 100.
 class GuiDrawables : public GuiGraphic {
  public:
+  // Moves them to the "UI" layer, which the world's cameras leave out.
+  void WhenEnabled() override;
   void Draw(DrawList& list, const Affine& place, const Rect2& box, Rgba tint) override;
 };

@@ -22,7 +22,7 @@ Vertex Between(const Vertex& a, const Vertex& b, float t) {
   };
   const Color32 color(channel(a.Color.r, b.Color.r), channel(a.Color.g, b.Color.g), channel(a.Color.b, b.Color.b),
                       channel(a.Color.a, b.Color.a));
-  return {Math::Blend(a.Position, b.Position, t), Math::Blend(a.Uv, b.Uv, t), color, a.Edge, a.Sharpness};
+  return {Math::Blend(a.Position, b.Position, t), Math::Blend(a.Uv, b.Uv, t), color};
 }
 
 // The part of a convex polygon to the left of the line through `origin`.

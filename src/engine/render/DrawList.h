@@ -33,9 +33,7 @@ struct Affine {
 struct Vertex {
   Vec2 Position;  // world units for a camera, pixels from the bottom left for an overlay
   Vec2 Uv;
-  Color32 Color;        // plain alpha
-  float Edge = 0.5f;    // these two serve Shader::DistanceField only
-  float Sharpness = 1;  // coverage gained for each unit of texel alpha
+  Color32 Color;  // plain alpha
 };
 
 // The texture coordinates of a quad's top left and bottom right corners.

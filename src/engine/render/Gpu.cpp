@@ -12,23 +12,19 @@ constexpr const char* VertexSource = R"(#version 300 es
 layout(location = 0) in vec2 aPosition;
 layout(location = 1) in vec2 aUv;
 layout(location = 2) in vec4 aColor;
-layout(location = 3) in vec2 aField;
 uniform mat3x2 uToTarget;
 out vec2 uv;
 out vec4 color;
-flat out vec2 field;
 void main() {
   gl_Position = vec4(uToTarget * vec3(aPosition, 1.0), 0.0, 1.0);
   uv = aUv;
   color = aColor;
-  field = aField;
 })";
 
 constexpr const char* FragmentHead = R"(#version 300 es
 precision highp float;
 in vec2 uv;
 in vec4 color;
-flat in vec2 field;
 uniform sampler2D uTexture;
 uniform float uGrayscale;
 out vec4 pixel;
@@ -37,14 +33,13 @@ void main() {
 
 // Each program reads one texture and never branches: a software rasteriser pays for every sampler and both sides of a
 // branch at every pixel, while a further draw call costs it microseconds. All colours are premultiplied.
-enum Program { Textured, Plain, Grayscale, OnlyColor, DistanceField, ProgramCount };
+enum Program { Textured, Plain, Grayscale, OnlyColor, ProgramCount };
 constexpr const char* FragmentBodies[ProgramCount] = {
     "pixel = texture(uTexture, uv) * color;",
     "pixel = color;",
     R"(vec4 c = texture(uTexture, uv) * color;
        pixel = vec4(mix(c.rgb, vec3(dot(c.rgb, vec3(0.3, 0.59, 0.11))), uGrayscale), c.a);)",
     "pixel = texture(uTexture, uv).a * color;",
-    "pixel = clamp((texture(uTexture, uv).a - field.x) * field.y + 0.5, 0.0, 1.0) * color;",
 };
 
 struct LinkedProgram {
@@ -91,8 +86,6 @@ Program ProgramFor(const DrawList::Batch& batch) {
       return Grayscale;
     case Shader::OnlyColor:
       return OnlyColor;
-    case Shader::DistanceField:
-      return DistanceField;
     default:
       return batch.Texture == &Texture::White() ? Plain : Textured;
   }
@@ -110,7 +103,6 @@ void Upload(const DrawList& list) {
     attribute(0, 2, GL_FLOAT, offsetof(Vertex, Position));
     attribute(1, 2, GL_FLOAT, offsetof(Vertex, Uv));
     attribute(2, 4, GL_UNSIGNED_BYTE, offsetof(Vertex, Color));
-    attribute(3, 2, GL_FLOAT, offsetof(Vertex, Edge));
   }
   glBufferData(GL_ARRAY_BUFFER, list.Vertices().size_bytes(), list.Vertices().data(), GL_STREAM_DRAW);
   glBufferData(GL_ELEMENT_ARRAY_BUFFER, list.Indices().size_bytes(), list.Indices().data(), GL_STREAM_DRAW);

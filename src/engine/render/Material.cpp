@@ -8,7 +8,7 @@ constexpr std::string_view GrayscaleProperty = "_GrayscaleAmount";
 constexpr std::pair<std::string_view, Shader> ShaderNames[] = {
     {"Default", Shader::Default},        {"Additive", Shader::Additive},
     {"UI/Grayscale", Shader::Grayscale}, {"Unlit/Transparent Colored (OnlyColor)", Shader::OnlyColor},
-    {"UI/Color", Shader::OnlyColor},     {"Text/DistanceField", Shader::DistanceField},
+    {"UI/Color", Shader::OnlyColor},
 };
 
 std::optional<Shader> FindShader(std::string_view name) {

@@ -6,11 +6,10 @@ class Texture;
 
 // The ways of turning a texel and a vertex colour into a pixel. The names are those that Material takes.
 enum class Shader : uint8_t {
-  Default,        // "Default": texture times colour
-  Additive,       // "Additive": the same, added to what is behind; shares batches with Default
-  Grayscale,      // "UI/Grayscale": fades to grey by "_GrayscaleAmount"
-  OnlyColor,      // "Unlit/Transparent Colored (OnlyColor)" and "UI/Color": the texture's shape in flat "_Color"
-  DistanceField,  // "Text/DistanceField": coverage = (texel alpha - Vertex::Edge) * Vertex::Sharpness + 0.5
+  Default,    // "Default": texture times colour
+  Additive,   // "Additive": the same, added to what is behind; shares batches with Default
+  Grayscale,  // "UI/Grayscale": fades to grey by "_GrayscaleAmount"
+  OnlyColor,  // "Unlit/Transparent Colored (OnlyColor)" and "UI/Color": the texture's shape in flat "_Color"
 };
 
 // A shader and the values of its properties. Every shader has "_Color", which multiplies the vertex colours. Copy a

@@ -5,7 +5,7 @@
 
 enum class TextureFilter { Smooth, Nearest };
 enum class TextureWrap { Clamp, Repeat };
-// An Alpha texture has one byte a pixel and draws as white with that coverage: glyphs, distance fields.
+// An Alpha texture has one byte a pixel and draws as white with that coverage: glyphs.
 enum class TextureFormat { Rgba, Alpha };
 
 // A picture that can be drawn. Pixel (0, 0) and texture coordinate (0, 0) are its TOP left corner, for render textures
