@@ -49,6 +49,27 @@ void PaintFrame(benchmark::State& state, bool blurred) {
 BENCHMARK_CAPTURE(PaintFrame, Sharp, false)->Unit(benchmark::kMillisecond)->UseRealTime();
 BENCHMARK_CAPTURE(PaintFrame, Blurred, true)->Unit(benchmark::kMillisecond)->UseRealTime();
 
+// The worst case for batching: 500 sprites, each with another texture than the one before.
+void PaintAlternatingTextures(benchmark::State& state) {
+  BenchEngine engine;
+  Scene::Load("Sample");
+  engine.Step();
+  ScatterSprites(500);
+  int order = 0;
+  for (const Ref<SpriteView>& view : Scene::FindAll<SpriteView>()) {
+    SpriteSheet::SetHighResolution(++order % 2 == 0);
+    view->SetSprite(view->Sprite()->Name);
+    view->SortingOrder = order;
+  }
+  engine.Step(true);
+  for (auto _ : state) {
+    engine.Step(true);
+    Gpu::Finish();
+  }
+  state.counters["DrawCalls"] = Renderer::DrawCalls();
+}
+BENCHMARK(PaintAlternatingTextures)->Unit(benchmark::kMillisecond)->UseRealTime();
+
 void Tick10000Components(benchmark::State& state, bool active) {
   BenchEngine engine;
   const Ref<SceneNode> root = SceneNode::Create("Root");

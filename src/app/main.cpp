@@ -12,7 +12,7 @@ namespace {
 constexpr int SmallestSide = 64, LargestSide = 8192;
 
 struct Options {
-  EngineOptions Engine{.Title = "Duskward"};
+  EngineOptions Engine{.Title = "Duskward", .QuitsOnSignals = true};
   std::optional<int> Frames;
   std::string Screenshot;
 };

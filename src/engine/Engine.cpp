@@ -36,6 +36,9 @@ Duration FrameTime() { return Duration(1.0 / (Clock::TargetRate() > 0 ? Clock::T
 
 Engine::Engine(const EngineOptions& options) {
   isQuitting = 0;
+  if (options.QuitsOnSignals) {
+    for (const int signal : {SIGINT, SIGTERM}) std::signal(signal, [](int) { Quit(); });
+  }
   Clock::Reset(options.StartUtcMs.value_or(NowUtcMs()));
   Rng::Seed(options.Seed ? *options.Seed : std::random_device()());
   Resources::Open(options.ContentFolder);
@@ -84,7 +87,6 @@ void Engine::Step(double seconds, bool draw) {
 }
 
 void Engine::Run(std::optional<int> frames) {
-  for (const int signal : {SIGINT, SIGTERM}) std::signal(signal, [](int) { Quit(); });
   Stopwatch::time_point lastFrame = Stopwatch::now(), due = lastFrame;
   while (!isQuitting && frames.value_or(1) > 0) {
     const Display::Events events = Display::Poll();

@@ -10,6 +10,7 @@ struct EngineOptions {
   bool Fullscreen = false;
   bool Headless = false;  // no window and no sound device
   bool Offline = false;
+  bool QuitsOnSignals = false;        // SIGINT and SIGTERM then end Run instead of the process
   std::optional<uint64_t> Seed;       // by default, a new one each run
   std::optional<int64_t> StartUtcMs;  // by default, now
 };
@@ -34,7 +35,7 @@ class Engine {
   // What minimising and restoring the window do.
   void SetPaused(bool paused);
 
-  // Ends Run after this frame. Closing the window, SIGINT and SIGTERM do the same.
+  // Ends Run after this frame. Closing the window does the same.
   static void Quit();
   static bool IsQuitting();
   // The content pack that the build puts beside the programs.

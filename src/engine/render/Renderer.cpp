@@ -82,7 +82,7 @@ void DrawBlurred(const Camera& camera, const RenderTexture* screen) {
   Gpu::Clear(camera.Background.WithAlpha(1));
   DrawView(camera);
   Smear(first, second, 1.5f);
-  Smear(second, first, 0.5f);
+  Smear(second, first, 2.0f / 3);
   Gpu::SetTarget(screen);
   workspace->List.Begin(WholeTarget, 1);
   workspace->List.AddRect(first, {}, WholeTarget, {}, Rgba::White);

@@ -1,0 +1,98 @@
+#include <gmock/gmock.h>
+
+#include "engine/input/Input.h"
+#include "engine/render/Screen.h"
+#include "packer/Pack.h"
+#include "support/EngineTest.h"
+
+namespace {
+
+// Runs shell scripts in an empty folder, where $game is the built program.
+class Program : public testing::Test {
+ protected:
+  int Shell(const std::string& script, const std::string& wrapper = "") {
+    folder.Write("script", "exec >output 2>&1\ngame=\"$1/duskward\"\ntests=\"$1/duskward_tests\"\n" + script);
+    const std::string programs = Pack::Path(Engine::DefaultContentFolder()).parent_path();
+    const int status = std::system(
+        Format("cd '{0}' && timeout 120 {1} sh script '{2}'", folder.Path().string(), wrapper, programs).c_str());
+    return WEXITSTATUS(status);
+  }
+  std::string Read(const char* name) const { return ReadFile(folder.Path() / name); }
+
+  ScratchFolder folder;
+};
+
+TEST_F(Program, DrawsItsFirstSceneWithoutADisplay) {
+  ASSERT_EQ(Shell(R"("$game" --profile p --headless --size 320x200 --frames 60 --screenshot shot.png)"), 0)
+      << Read("output");
+  const Bitmap picture = Bitmap::FromPng(Read("shot.png")).value();
+  EXPECT_EQ(picture.Width, 320);
+  EXPECT_NE(picture.Pixels, Bitmap(320, 200, picture.Pixels[0]).Pixels);
+}
+
+TEST_F(Program, BadInputGivesOneLineAndAFailure) {
+  folder.Write("damaged/manifest.json", "{");
+  const std::pair<const char*, const char*> cases[] = {
+      {R"("$game" --jump)", "--jump"},
+      {R"("$game" --size 12)", "--size"},
+      {R"("$game" --headless --profile p --content nowhere)", "nowhere"},
+      {R"("$game" --headless --profile p --content damaged)", "damaged"},
+      {R"("$game" --headless --profile script/p)", "script/p"},
+      {R"("$game" --headless --profile p --frames 1 --screenshot no/shot.png)", "no/shot.png"},
+      {R"(SDL_VIDEODRIVER=dummy "$game" --profile p)", "OpenGL"},
+      {R"(SDL_VIDEODRIVER=offscreen "$game" --profile p)", "no display"},
+  };
+  for (const auto& [command, mention] : cases) {
+    EXPECT_THAT(Shell(command), testing::AnyOf(1, 2)) << command;
+    EXPECT_THAT(Read("output"),
+                testing::AllOf(testing::HasSubstr(mention), testing::MatchesRegex("duskward: [^\n]*\n")));
+  }
+}
+
+TEST_F(Program, KeepsASecondCopyOutAndQuitsCleanlyOnASignal) {
+  const int status = Shell(R"script(
+    "$game" --headless --profile p --size 64x64 --screenshot last.png & first=$!
+    until [ -e p/log.txt ]; done
+    "$game" --headless --profile p --frames 1 && echo second copy ran
+    kill -TERM $first && wait $first && test -s last.png)script");
+  EXPECT_EQ(status, 0) << Read("output");
+  EXPECT_THAT(Read("output"), testing::Not(testing::HasSubstr("second copy ran")));
+}
+
+TEST_F(Program, ARealWindowTakesTheMouseKeysAndAResize) {
+  const int status = Shell(R"script(
+    "$tests" --gtest_also_run_disabled_tests --gtest_filter='RealWindow.*' & child=$!
+    until [ -e ready ]; do kill -0 $child || exit 1; sleep 0.05; done
+    window=$(xdotool search --sync --name RealWindow)
+    xdotool windowfocus --sync $window windowsize --sync $window 700 400
+    xdotool mousemove --window $window 100 50 click 1 key Escape
+    wait $child)script",
+                           "env -u WAYLAND_DISPLAY SDL_VIDEODRIVER=x11 ALSOFT_DRIVERS=null xvfb-run -a");
+  EXPECT_EQ(status, 0) << Read("output");
+}
+
+// The other half of the test above, which runs it in a process of its own: a process has only one window.
+class RealWindow : public EngineTest {
+ protected:
+  RealWindow() {
+    Options.Title = "RealWindow";
+    Options.Headless = false;
+    Options.Size = {640, 360};
+  }
+};
+
+TEST_F(RealWindow, DISABLED_SeesAClickAndTheBackKey) {
+  Scene::Load("Sample");
+  GetEngine().Run(2);
+  ASSERT_TRUE(Screenshot().SavePng("ready"));
+  std::optional<Vec2> clicked;
+  for (int frame = 0; frame < 3000 && !(clicked && Input::WasBackReleased()); ++frame) {
+    GetEngine().Run(1);
+    if (!Input::Touches().empty()) clicked = Input::Touches()[0].Position;
+  }
+  EXPECT_TRUE(Input::WasBackReleased());
+  EXPECT_EQ(Screen::Size(), Vec2(700, 400));
+  EXPECT_EQ(clicked, Vec2(100.5f, 349.5f));
+}
+
+}  // namespace

@@ -1,0 +1,199 @@
+#include "engine/render/Camera.h"
+#include "engine/render/HidingMask.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Screen.h"
+#include "engine/render/ScreenOverlay.h"
+#include "engine/render/SortingGroup.h"
+#include "engine/render/SpriteSheet.h"
+#include "engine/render/TileMap.h"
+#include "engine/render/TiledSpriteView.h"
+#include "support/EngineTest.h"
+
+namespace {
+
+// A black screen of 400 x 200 pixels that shows 4 x 2 units.
+class Drawing : public EngineTest {
+ protected:
+  Drawing() { Options.Size = {400, 200}; }
+  void SetUp() override {
+    EngineTest::SetUp();
+    camera = SceneNode::Create("Camera")->Add<Camera>();
+    camera->OrthographicSize = 1;
+  }
+
+  template <class View = SpriteView>
+  Ref<View> Square(Rgba color, int order = 0, Ref<SceneNode> parent = {}) {
+    const Ref<View> view = SceneNode::Create("Square", parent)->Add<View>();
+    view->SetSprite(SpriteSheet::Sprite("Samples/Square"));
+    view->Color = color;
+    view->SortingOrder = order;
+    return view;
+  }
+
+  static std::string Hex(Color32 pixel) {
+    return Rgba::FromBytes(pixel.r, pixel.g, pixel.b, pixel.a).ToHex(pixel.a != 255);
+  }
+  std::string ColorAt(Vec2 world = {}) {
+    const Vec2i pixel(camera->WorldToScreen(ToVec3(world)));
+    return Hex(Screenshot().At(pixel.x, Screen::Height() - 1 - pixel.y));
+  }
+
+  Ref<Camera> camera;
+};
+
+TEST_F(Drawing, LayerThenOrderThenDepthDecideWhatIsInFront) {
+  Square(Rgba::Red, 98000);
+  const Ref<SpriteView> blue = Square(Rgba::Blue, INT32_MIN);
+  EXPECT_EQ(ColorAt(), "FF0000");
+  blue->SortingOrder = 98000;
+  EXPECT_EQ(ColorAt(), "0000FF");
+  blue->GetNode().SetPosition({0, 0, 1});
+  EXPECT_EQ(ColorAt(), "FF0000");
+  blue->SortingOrder = -5;
+  blue->SortingLayerId = SortingLayer::IdOf("BG");
+  EXPECT_EQ(ColorAt(), "0000FF");
+  blue->GetNode().DestroyNow();
+  EXPECT_EQ(ColorAt(), "FF0000");
+}
+
+TEST_F(Drawing, AGroupSortsAsOneUntilItIsDisabled) {
+  const Ref<SortingGroup> outer = SceneNode::Create("Outer")->Add<SortingGroup>();
+  const Ref<SortingGroup> inner = SceneNode::Create("Inner", outer->NodeRef())->Add<SortingGroup>();
+  Square(Rgba::Red, 1000, inner->NodeRef());
+  Square(Rgba::Green, 50, outer->NodeRef());
+  Square(Rgba::Blue, 10);
+  EXPECT_EQ(ColorAt(), "0000FF");
+  outer->SortingOrder = 11;
+  EXPECT_EQ(ColorAt(), "00FF00");
+  inner->SetComponentEnabled(false);
+  EXPECT_EQ(ColorAt(), "FF0000");
+}
+
+TEST_F(Drawing, EachShaderGivesItsColour) {
+  camera->Background = Rgba::Blue;
+  const Ref<SpriteView> view = Square(Rgba::Red);
+  const std::pair<const char*, const char*> cases[] = {
+      {"Default", "FF0000"}, {"Additive", "FF00FF"}, {"UI/Grayscale", "4D4D4D"}};
+  for (const auto& [shader, expected] : cases) {
+    view->Material = MakeShared<Material>(shader);
+    view->Material->SetFloat("_GrayscaleAmount", 1);
+    EXPECT_EQ(ColorAt(), expected) << shader;
+  }
+  view->SetSprite("Crate");
+  view->Color = Rgba::White;
+  view->Material = MakeShared<Material>("Unlit/Transparent Colored (OnlyColor)");
+  view->Material->SetColor("_Color", Rgba::Red);
+  view->ColorOverride = Rgba::Green;
+  EXPECT_EQ(ColorAt({0, 0.3f}), "00FF00");
+  EXPECT_EQ(ColorAt({0.4f, 0.6f}), "0000FF");
+}
+
+TEST_F(Drawing, ATargetTextureHoldsOnlyItsCamerasLayersAndDepthsRightWayUp) {
+  const Ref<Camera> preview = SceneNode::Create("Preview")->Add<Camera>();
+  preview->Target = MakeShared<RenderTexture>("Preview", 64, 64);
+  preview->OrthographicSize = 1;
+  preview->Background = Rgba::Clear;
+  preview->FarClip = 1;
+  preview->LayerMask = Layers::MaskOf("CharUI");
+  camera->LayerMask = ~preview->LayerMask;
+  Square(Rgba::Blue, 5);
+  for (const auto& [color, position] :
+       {std::pair{Rgba::Red.WithAlpha(0.6f), Vec3(0, 0.5f, 0)}, {Rgba::Green, Vec3(0, 0, 2)}}) {
+    SceneNode& node = Square(color, 9)->GetNode();
+    node.Layer = Layers::Id("CharUI");
+    node.SetPosition(position);
+  }
+  EXPECT_EQ(ColorAt({0, 0.2f}), "0000FF");
+  const Bitmap picture = preview->Target->Read();
+  EXPECT_EQ(Hex(picture.At(32, 20)), "FF000099");
+  EXPECT_EQ(Hex(picture.At(32, 44)), "00000000");
+  EXPECT_EQ(Bitmap::FromPng(picture.ToPng()).value().Pixels, picture.Pixels);
+}
+
+TEST_F(Drawing, AMaskHidesWhatItCoversEvenWhenMirrored) {
+  const Ref<SpriteView> view = Square(Rgba::Red);
+  view->Mask = SceneNode::Create("Mask")->Add<HidingMask>();
+  view->Mask->Pivot = {0.5f, 1};
+  for (const float mirror : {1.0f, -1.0f}) {
+    view->Mask->GetNode().SetLocalScale({mirror, 1, 1});
+    EXPECT_EQ(ColorAt({0.2f, 0.2f}), "FF0000");
+    EXPECT_EQ(ColorAt({0.2f, -0.2f}), "000000");
+  }
+  view->Mask->Size.y = 0;
+  EXPECT_EQ(ColorAt({0.2f, -0.2f}), "FF0000");
+}
+
+TEST_F(Drawing, AHugeTiledSpriteIsSeamlessAndCostsOnlyWhatIsSeen) {
+  const Ref<TiledSpriteView> floor = Square<TiledSpriteView>(Rgba::Red);
+  floor->Dimensions = {100'030, 100'030};
+  camera->GetNode().SetPosition({0.123f, 0.377f, 0});
+  EXPECT_EQ(Screenshot().Pixels, Bitmap(400, 200, Rgba::Red).Pixels);
+  DrawList list;
+  Renderer::Collect(*camera, list);
+  EXPECT_LE(list.Vertices().size(), 5u * 3 * 4);
+  EXPECT_EQ(list.Batches().size(), 1u);
+}
+
+TEST_F(Drawing, BlurAndVignetteLeaveAClippedOverlayAlone) {
+  struct Patch : ScreenOverlay {
+    void DrawOverlay(DrawList& list) override {
+      list.PushClip({0, 0, 50, 20});
+      list.PushClip({0, 0, 20, 50});
+      list.AddRect(Texture::White(), {}, list.View(), {}, Rgba::Green);
+    }
+  };
+  SceneNode::Create("Patch")->Add<Patch>();
+  Square(Rgba::Black);
+  camera->Background = Rgba::White;
+  camera->VignetteIntensity = 1;
+  camera->Blur = true;
+  const Bitmap picture = Screenshot();
+  EXPECT_NEAR(picture.At(246, 100).r, 80, 60) << "light seeps over the square's edge";
+  EXPECT_LT(picture.At(399, 0).r, 60);
+  EXPECT_EQ(Hex(picture.At(19, 180)), "00FF00");
+  EXPECT_NE(Hex(picture.At(20, 180)), "00FF00");
+  EXPECT_NE(Hex(picture.At(19, 179)), "00FF00");
+}
+
+TEST_F(Drawing, ScreenPointsStartAtTheBottomLeftAndFollowAResize) {
+  camera->GetNode().SetPosition({10, 5, 0});
+  EXPECT_EQ(Vec2(camera->ScreenToWorld({0, 0, 0})), Vec2(8, 4));
+  Screen::SetSize(200, 200);
+  EXPECT_EQ(Vec2(camera->WorldToScreen({11, 5, 0})), Vec2(200, 100));
+  EXPECT_EQ(Screenshot().Width, 200);
+}
+
+TEST_F(Drawing, TileCellsRoundDownAndBlocksKeepTheirGaps) {
+  const Ref<TileMap> map = SceneNode::Create("Map")->Add<TileMap>();
+  EXPECT_EQ(map->CellAt({-0.1f, 2, 0}), Vec2i(-1, 1));
+  const auto tile = MakeShared<MapTile>();
+  map->SetTile({-1, 0}, tile);
+  EXPECT_EQ(map->TilesIn({-1, -1}, {2, 2}), (std::vector<Shared<MapTile>>{{}, {}, tile, {}}));
+  EXPECT_EQ(ColorAt({-1, 0.5f}), "FFFFFF");
+  EXPECT_EQ(ColorAt({1, 0.5f}), "000000");
+}
+
+TEST_F(Drawing, ASpriteKeepsItsSizeInBothVariantsAndSurvivesUnloading) {
+  const Ref<SpriteView> view = Square(Rgba::Red);
+  EXPECT_FALSE(view->SetSprite("Nothing"));
+  EXPECT_EQ(ColorAt(), "FF0000");
+  SpriteSheet::Load("Samples")->UnloadTextures();
+  EXPECT_EQ(ColorAt(), "FF0000");
+
+  const Shared<const SpriteDef> high = SpriteSheet::Sprite("Samples/Crate");
+  SpriteSheet::SetHighResolution(false);
+  const Shared<const SpriteDef> low = SpriteSheet::Sprite("Samples/Crate");
+  EXPECT_EQ(low->Texture->Size() * 2.0f, high->Texture->Size());
+  EXPECT_EQ(low->Bounds, high->Bounds);
+  EXPECT_EQ(low->UntrimmedBounds, (Rect2{-0.5f, -0.2f, 1, 1}));
+  EXPECT_LT(low->Bounds.height, 0.95f);
+  EXPECT_EQ(low->FindAttachPoint("Lid"), Vec2(0, 0.68f));
+  EXPECT_EQ(low->Colliders.at(0).at(0), Vec2(-0.36f, 0.3f));
+  EXPECT_EQ(low->AlphaAt({0.5f, 0.5f}), 1);
+
+  EXPECT_FALSE(SpriteSheet::Sprite("Samples/Nothing"));
+  ExpectError("Samples/Nothing");
+}
+
+}  // namespace
