@@ -52,7 +52,7 @@ TEST_F(Program, BadInputGivesOneLineAndAFailure) {
 TEST_F(Program, KeepsASecondCopyOutAndQuitsCleanlyOnASignal) {
   const int status = Shell(R"script(
     "$game" --headless --profile p --size 64x64 --screenshot last.png & first=$!
-    until [ -e p/log.txt ]; done
+    until [ -e p/log.txt ]; do sleep 0.05; done
     "$game" --headless --profile p --frames 1 && echo second copy ran
     kill -TERM $first && wait $first && test -s last.png)script");
   EXPECT_EQ(status, 0) << Read("output");

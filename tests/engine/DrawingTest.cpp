@@ -74,7 +74,7 @@ TEST_F(Drawing, EachShaderGivesItsColour) {
   camera->Background = Rgba::Blue;
   const Ref<SpriteView> view = Square(Rgba::Red);
   const std::pair<const char*, const char*> cases[] = {
-      {"Default", "FF0000"}, {"Additive", "FF00FF"}, {"UI/Grayscale", "4D4D4D"}};
+      {"Default", "FF0000"}, {"Additive", "FF00FF"}, {"UI/Grayscale", "4C4C4C"}};
   for (const auto& [shader, expected] : cases) {
     view->Material = MakeShared<Material>(shader);
     view->Material->SetFloat("_GrayscaleAmount", 1);

@@ -38,7 +38,7 @@ constexpr const char* FragmentBodies[ProgramCount] = {
     "pixel = texture(uTexture, uv) * color;",
     "pixel = color;",
     R"(vec4 c = texture(uTexture, uv) * color;
-       pixel = vec4(mix(c.rgb, vec3(dot(c.rgb, vec3(0.3, 0.59, 0.11))), uGrayscale), c.a);)",
+       pixel = vec4(mix(c.rgb, vec3(dot(c.rgb, vec3(0.299, 0.587, 0.114))), uGrayscale), c.a);)",
     "pixel = texture(uTexture, uv).a * color;",
 };
 
