@@ -1,0 +1,74 @@
+#include "engine/anim/Rig.h"
+
+#include "engine/storage/Resources.h"
+
+namespace {
+
+PerRun<std::map<std::string, Shared<const Rig>, std::less<>>> Loaded;
+
+template <class T>
+int IndexOf(const std::vector<T>& list, std::string_view name) {
+  const auto found = std::ranges::find(list, name, &T::Name);
+  return found == list.end() ? -1 : static_cast<int>(found - list.begin());
+}
+
+template <class T>
+Shared<const T> Named(const std::vector<Shared<T>>& list, std::string_view name) {
+  const auto found = std::ranges::find_if(list, [&](const Shared<T>& item) { return item->Name == name; });
+  return found == list.end() ? nullptr : *found;
+}
+
+}  // namespace
+
+const RigAttachment* RigSkin::Find(int slot, std::string_view name) const {
+  for (const RigAttachment& entry : Entries) {
+    if (entry.Slot == slot && entry.Name == name) return &entry;
+  }
+  return nullptr;
+}
+
+void RigSkin::Set(const RigAttachment& attachment) {
+  if (const RigAttachment* old = Find(attachment.Slot, attachment.Name)) {
+    Entries[old - Entries.data()] = attachment;
+  } else {
+    Entries.push_back(attachment);
+  }
+}
+
+void RigSkin::Add(const RigSkin& other) {
+  for (const RigAttachment& entry : other.Entries) Set(entry);
+}
+
+Shared<const Rig> Rig::Load(std::string_view path) {
+  if (const auto found = Loaded->find(path); found != Loaded->end()) return found->second;
+  const auto text = Resources::Read(path, "rig");
+  if (!text) return {};
+  const auto rig = MakeShared<Rig>();
+  FromJson(*rig, Json::Parse(*text));
+  rig->Prepare();
+  return Loaded->emplace(path, rig).first->second;
+}
+
+int Rig::FindBone(std::string_view name) const { return IndexOf(Bones, name); }
+int Rig::FindSlot(std::string_view name) const { return IndexOf(Slots, name); }
+Shared<const RigSkin> Rig::FindSkin(std::string_view name) const { return Named(Skins, name); }
+Shared<const RigClip> Rig::FindClip(std::string_view name) const { return Named(Clips, name); }
+
+void Rig::Prepare() {
+  SetupPose.assign(AlphaChannel(static_cast<int>(Slots.size())), 1);
+  for (int bone = 0; bone < BoneCount(); ++bone) {
+    SetupPose[Channel(Turn, bone)] = 0;
+    SetupPose[Channel(X, bone)] = Bones[bone].At.x;
+    SetupPose[Channel(Y, bone)] = Bones[bone].At.y;
+  }
+  ConstraintAt.assign(Bones.size(), Free);
+  for (int i = 0; i < std::ssize(Constraints); ++i) {
+    SetupPose[MixChannel(i)] = Constraints[i].Mix;
+    int bone = Constraints[i].Bone;
+    for (int joints = Constraints[i].Type == RigConstraint::Kind::Reach ? 2 : 0; joints > 0; --joints) {
+      ConstraintAt.at(bone) = InLimb;
+      bone = Bones[bone].Parent;
+    }
+    ConstraintAt.at(bone) = i;
+  }
+}

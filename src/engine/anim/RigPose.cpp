@@ -1,0 +1,93 @@
+#include "engine/anim/RigPose.h"
+
+namespace {
+
+float Cross(Vec2 a, Vec2 b) { return a.x * b.y - a.y * b.x; }
+Vec2 Perpendicular(Vec2 v) { return {-v.y, v.x}; }
+
+// Turns a placement about its own origin.
+Affine Turned(const Affine& place, float degrees) {
+  if (degrees == 0) return place;
+  const float c = std::cos(degrees * Math::DegToRad), s = std::sin(degrees * Math::DegToRad);
+  return {place.X * c + Perpendicular(place.X) * s, place.Y * c + Perpendicular(place.Y) * s, place.Origin};
+}
+
+// The degrees from one direction to another; 0 when either is zero.
+float TurnFromTo(Vec2 from, Vec2 to) {
+  const float sine = Cross(from, to), cosine = glm::dot(from, to);
+  return sine == 0 && cosine == 0 ? 0 : std::atan2(sine, cosine) * Math::RadToDeg;
+}
+
+// A limb's segment whose own `span` must lead from one point to another: turned to fit, and stretched lengthwise only.
+Affine Segment(Vec2 span, Vec2 from, Vec2 to, float thickness) {
+  const float length = Math::Length(span);
+  const Vec2 own = span / length, along = (to - from) / length;
+  const Vec2 across = Perpendicular(Math::Normalize(along)) * thickness;
+  return {along * own.x - across * own.y, along * own.y + across * own.x, from};
+}
+
+void SolveReach(const Rig& rig, const RigConstraint& reach, std::vector<Affine>& bones) {
+  const int end = reach.Bone, lower = rig.Bones[end].Parent, upper = rig.Bones[lower].Parent;
+  const Vec2 upperSpan = rig.Bones[lower].At, lowerSpan = rig.Bones[end].At;
+  const float size = std::sqrt(std::abs(Cross(bones[upper].X, bones[upper].Y)));
+  const float a = Math::Length(upperSpan) * size, b = Math::Length(lowerSpan) * size;
+  const Vec2 start = bones[upper].Origin, goal = bones[reach.Target].Origin;
+  const float distance = std::max(Math::Distance(start, goal), 1e-4f);
+  const Vec2 heading = (goal - start) / distance;
+
+  // Out of reach the limb stretches, so that a hand never leaves its grip.
+  const float forward = distance >= a + b ? distance * a / std::max(a + b, 1e-4f)
+                                          : std::clamp((a * a - b * b + distance * distance) / (2 * distance), -a, a);
+  const float aside = std::sqrt(std::max(a * a - forward * forward, 0.0f)) * reach.Bend;
+  const Vec2 joint = start + heading * forward + Perpendicular(heading) * aside;
+  bones[upper] = Segment(upperSpan, start, joint, size);
+  bones[lower] = Segment(lowerSpan, joint, goal, size);
+  bones[end] = bones[reach.Target];
+}
+
+void SolveAim(const Rig& rig, const RigConstraint& aim, float mix, std::vector<Affine>& bones) {
+  // Measured from the parent's heading, so that the bone's own keys (a recoil) stay on top of the aim.
+  const Vec2 heading = -bones[rig.Bones[aim.Bone].Parent].X;
+  const float turn = TurnFromTo(heading, bones[aim.Target].Origin - bones[aim.From].Origin);
+  bones[aim.Bone] = Turned(bones[aim.Bone], std::clamp(turn, -aim.Limit, aim.Limit) * mix);
+}
+
+void SolvePin(const RigConstraint& pin, float mix, std::vector<Affine>& bones) {
+  Affine& bone = bones[pin.Bone];
+  bone = Turned(bone, TurnFromTo(bone.X, bones[pin.Target].X) * mix);
+  bone.Origin = Math::Blend(bone.Origin, bones[pin.Target].Origin, mix);
+}
+
+}  // namespace
+
+Affine MakePlacement(Vec2 at, float turn, Vec2 scale) { return Turned({{scale.x, 0}, {0, scale.y}, at}, turn); }
+
+void RigPose::Solve(const Rig& rig, std::span<const Override> overrides) {
+  Bones.resize(rig.Bones.size());
+  auto next = overrides.begin();
+  for (int bone = 0; bone < rig.BoneCount(); ++bone) {
+    const auto value = [&](Rig::BoneChannel kind) { return Channels[rig.Channel(kind, bone)]; };
+    int parent = rig.Bones[bone].Parent;
+    Affine local =
+        MakePlacement({value(Rig::X), value(Rig::Y)}, value(Rig::Turn), {value(Rig::ScaleX), value(Rig::ScaleY)});
+    for (; next != overrides.end() && next->Bone == bone; ++next) {
+      parent = next->Parent;
+      local = next->Local;
+    }
+
+    const int index = rig.ConstraintAt[bone];
+    if (index == Rig::InLimb) continue;
+    Bones[bone] = parent < 0 ? local : Bones[parent] * local;
+    if (index == Rig::Free) continue;
+
+    const RigConstraint& constraint = rig.Constraints[index];
+    const float mix = Math::Clamp01(Channels[rig.MixChannel(index)]);
+    if (constraint.Type == RigConstraint::Kind::Reach) {
+      SolveReach(rig, constraint, Bones);
+    } else if (mix > 0 && constraint.Type == RigConstraint::Kind::Aim) {
+      SolveAim(rig, constraint, mix, Bones);
+    } else if (mix > 0) {
+      SolvePin(constraint, mix, Bones);
+    }
+  }
+}

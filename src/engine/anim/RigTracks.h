@@ -1,0 +1,55 @@
+#pragma once
+
+#include "engine/anim/Rig.h"
+
+// One playing of a clip on a track. Set its fields right after starting it.
+struct TrackEntry {
+  Shared<const RigClip> Clip;  // none: the empty animation, which fades its track out
+  int Track = 0;
+  bool Loop = false;
+  float TimeScale = 1;
+  double TrackTime = 0;           // seconds into the clip, counting every pass
+  float MixDuration = 0;          // the fade from what the track showed before
+  float AttachmentThreshold = 0;  // its attachment keys hold until the next entry has faded in this far
+
+  float MixTime = 0;
+  bool IsReplaced = false;
+};
+
+// What plays on a skeleton. A higher track overrides the lower ones only in what its clip keys; an unlooped clip holds
+// its last pose.
+class RigTracks {
+ public:
+  struct FiredEvent {
+    Shared<TrackEntry> Entry;
+    const RigClip::Event* Event;
+  };
+
+  // Replaces the track's entry, which fires no more events, and drops what was queued.
+  Shared<TrackEntry> Set(int track, Shared<const RigClip> clip, bool loop);
+  Shared<TrackEntry> SetEmpty(int track, float mixDuration);
+  void SetAllEmpty(float mixDuration);
+  // Fades the track out once its entry is `delay` seconds into its clip; 0 or less counts back from the clip's end.
+  Shared<TrackEntry> QueueEmpty(int track, float mixDuration, float delay);
+  // With no fade.
+  void Clear(int track);
+  void ClearAll();
+  // Empty once the track has faded out.
+  Shared<TrackEntry> Current(int track) const;
+
+  // Adds the events passed, each once a pass.
+  void Advance(float seconds, std::vector<FiredEvent>& fired);
+  // Lays the tracks over a pose. `shown` gets, for each slot, the attachment that a clip asks for.
+  void Apply(int boneCount, std::vector<float>& pose, std::span<const std::string*> shown) const;
+
+ private:
+  struct Track {
+    std::vector<Shared<TrackEntry>> Entries;  // the current one last, after those that it is fading out
+    Shared<TrackEntry> Queued;
+    float QueuedAt = 0;
+  };
+
+  static void Advance(Track& track, float seconds, std::vector<FiredEvent>& fired);
+
+  std::vector<Track> Tracks;
+};

@@ -1,0 +1,71 @@
+#include "engine/anim/SkeletonView.h"
+
+namespace {
+
+// `place` as seen from `frame`.
+Affine Within(const Affine& frame, const Affine& place) {
+  const float area = frame.X.x * frame.Y.y - frame.X.y * frame.Y.x;
+  if (area == 0) return {};
+  const Affine undo(Vec2(frame.Y.y, -frame.X.y) / area, Vec2(-frame.Y.x, frame.X.x) / area, {});
+  return undo * Affine(place.X, place.Y, place.Origin - frame.Origin);
+}
+
+// The turn about z that takes +x to a unit direction, by its half-way vector.
+Quat TurnTowards(Vec2 direction) {
+  const Vec2 half = Math::Normalize(direction + Vec2(1, 0));
+  return half == Vec2() ? Quat(0, 0, 0, 1) : Quat(half.x, 0, 0, half.y);
+}
+
+}  // namespace
+
+void SkeletonView::SetScaleX(float scaleX) {
+  Mirror = scaleX;
+  // At once, because the game goes on to place the aim in world space.
+  if (FollowerRoot) FollowerRoot->SetLocalScale({Mirror, 1, 1});
+}
+
+Ref<SceneNode> SkeletonView::SpawnRoot() {
+  if (!FollowerRoot) {
+    FollowerRoot = SceneNode::Create("root", NodeRef());
+    FollowerRoot->Layer = GetNode().Layer;
+    SetScaleX(Mirror);
+  }
+  return FollowerRoot;
+}
+
+Ref<SceneNode> SkeletonView::SpawnFollower(std::string_view boneName, Ref<SceneNode> parent, FollowMode mode) {
+  const int bone = Source ? Source->FindBone(boneName) : -1;
+  if (bone < 0) return {};
+  const auto above = std::ranges::find_if(Followers, [&](const Follower& f) { return parent && f.Node == parent; });
+  const bool isNested = above != Followers.end() && above->Bone < bone;
+  const Follower follower{.Node = SceneNode::Create(std::string(boneName), isNested ? parent : SpawnRoot()),
+                          .Bone = bone,
+                          .ParentBone = isNested ? above->Bone : -1,
+                          .Mode = mode};
+  follower.Node->Layer = GetNode().Layer;
+  PlaceFollower(follower);
+  Followers.insert(std::ranges::upper_bound(Followers, bone, {}, &Follower::Bone), follower);
+  return follower.Node;
+}
+
+void SkeletonView::RemoveFollowers() {
+  Followers.clear();
+  if (FollowerRoot) FollowerRoot->DestroyNow();
+}
+
+void SkeletonView::PlaceFollower(const Follower& follower) const {
+  const Affine& bone = Pose.Bones[follower.Bone];
+  const Affine local = follower.ParentBone < 0 ? bone : Within(Pose.Bones[follower.ParentBone], bone);
+  const Vec2 heading = Math::Normalize(local.X);
+  const Vec3 scale(Math::Length(local.X), heading.x * local.Y.y - heading.y * local.Y.x, 1);
+  follower.Node->SetLocal(ToVec3(local.Origin * Scale), TurnTowards(heading), scale);
+}
+
+RigPose::Override SkeletonView::OverrideFrom(const Follower& follower) const {
+  const SceneNode& node = *follower.Node;
+  const Quat turn = node.LocalRotation();
+  const Vec3 scale = node.LocalScale();
+  const Vec2 heading(1 - 2 * turn.z * turn.z, 2 * turn.w * turn.z);
+  const Vec2 at = Scale == 0 ? Vec2() : Vec2(node.LocalPosition()) / Scale;
+  return {follower.Bone, follower.ParentBone, {heading * scale.x, Vec2(-heading.y, heading.x) * scale.y, at}};
+}

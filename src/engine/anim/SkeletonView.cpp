@@ -1,0 +1,123 @@
+#include "engine/anim/SkeletonView.h"
+
+#include "engine/render/SpriteSheet.h"
+
+REGISTER_COMPONENT(SkeletonView);
+
+namespace {
+
+ActiveList<SkeletonView> Enabled;
+
+}  // namespace
+
+void SkeletonView::Describe(Schema<SkeletonView>& schema) {
+  schema.Inherit<Drawable>();
+  schema.Field("Rig", &SkeletonView::RigPath);
+  schema.Field("Sheet", &SkeletonView::SheetName);
+  schema.Field("Skin", &SkeletonView::SkinName);
+  schema.Field("Clip", &SkeletonView::StartClip);
+  schema.Field("ScaleX", &SkeletonView::Mirror);
+  FIELDS(Scale, Color, TimeScale, Unscaled, FollowerRoot);
+}
+
+void SkeletonView::WhenLoaded() {
+  if (RigPath.empty()) return;
+  const auto require = [](const auto& found, const std::string& name) {
+    if (!found && !name.empty()) throw std::runtime_error("a skeleton cannot find " + name);
+    return found;
+  };
+  SetRig(require(Rig::Load(RigPath), RigPath),
+         SheetName.empty() ? nullptr : require(SpriteSheet::Load(SheetName), SheetName), Scale);
+  SetSkin(require(Source->FindSkin(SkinName), SkinName));
+  require(Source->FindClip(StartClip), StartClip);
+}
+
+void SkeletonView::WhenCopied(const Component& source) {
+  const auto& other = static_cast<const SkeletonView&>(source);
+  Source = other.Source;
+  OwnSheet = other.OwnSheet;
+  Worn = other.Worn;
+  Pose = other.Pose;
+  Slots = other.Slots;
+  if (Source && !StartClip.empty()) Tracks.Set(0, Source->FindClip(StartClip), true);
+}
+
+void SkeletonView::SetRig(Shared<const Rig> rig, Shared<SpriteSheet> sheet, float scale) {
+  RemoveFollowers();
+  Tracks.ClearAll();
+  Source = std::move(rig);
+  OwnSheet = sheet ? std::move(sheet) : SpriteSheet::Load(Source->Sheet);
+  Scale = scale;
+  Worn = nullptr;
+  Slots.assign(Source->Slots.size(), {});
+  SetToSetupPose();
+}
+
+void SkeletonView::WhenEnabled() {
+  Drawable::WhenEnabled();
+  Enabled.Add(*this, UpdateSlot);
+}
+
+void SkeletonView::WhenDisabled() {
+  Enabled.Remove(UpdateSlot);
+  Drawable::WhenDisabled();
+}
+
+void SkeletonView::UpdateAll() {
+  Enabled.ForEach([](SkeletonView& view) {
+    Guard(&view, "a skeleton's update", [&] { view.Advance(view.Unscaled ? Clock::RealDelta() : Clock::Delta()); });
+  });
+}
+
+void SkeletonView::Advance(float seconds) {
+  std::vector<RigTracks::FiredEvent> fired;
+  Tracks.Advance(seconds * TimeScale, fired);
+  ApplyPose();
+  for (const auto& [entry, event] : fired) {
+    if (!entry->IsReplaced && !IsDestroyed()) Event(entry, event->Name);
+  }
+}
+
+void SkeletonView::ApplyPose() {
+  if (!Source) return;
+  static std::vector<const std::string*> keyed;
+  keyed.assign(Slots.size(), nullptr);
+  Pose.Channels = Source->SetupPose;
+  Tracks.Apply(Source->BoneCount(), Pose.Channels, keyed);
+  for (int slot = 0; slot < std::ssize(Slots); ++slot) {
+    if (std::exchange(Slots[slot].Keyed, keyed[slot]) != keyed[slot]) RefreshSlot(slot);
+  }
+
+  static std::vector<RigPose::Override> overrides;
+  overrides.clear();
+  for (const Follower& follower : Followers) {
+    if (follower.Mode == FollowMode::Override && follower.Node) overrides.push_back(OverrideFrom(follower));
+  }
+  Pose.Solve(*Source, overrides);
+  for (const Follower& follower : Followers) {
+    if (follower.Mode == FollowMode::Follow && follower.Node) PlaceFollower(follower);
+  }
+}
+
+std::optional<Rect2> SkeletonView::LocalBounds() const {
+  Vec2 min, max;
+  for (size_t slot = 0; slot < Slots.size(); ++slot) {
+    const SlotState& state = Slots[slot];
+    if (!state.Sprite) continue;
+    const Rect2 around = (Pose.Bones[Source->Slots[slot].Bone] * state.Place).Around(state.Sprite->Bounds);
+    min = glm::min(min, around.Min());
+    max = glm::max(max, around.Max());
+  }
+  return RigToNode().Around(Rect2::Between(min, max));
+}
+
+void SkeletonView::Draw(DrawList& list) {
+  const Affine toWorld = RigToWorld();
+  for (int slot = 0; slot < std::ssize(Slots); ++slot) {
+    const SlotState& state = Slots[slot];
+    if (!state.Sprite || state.Sprite->Name == "Empty") continue;
+    Rgba color = Color * state.Color * state.Tint;
+    color.a *= Math::Clamp01(Pose.Channels[Source->AlphaChannel(slot)]);
+    if (color.a > 0) list.AddSprite(*state.Sprite, toWorld * Pose.Bones[Source->Slots[slot].Bone] * state.Place, color);
+  }
+}

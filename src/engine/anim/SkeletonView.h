@@ -1,0 +1,121 @@
+#pragma once
+
+#include "engine/anim/RigPose.h"
+#include "engine/anim/RigTracks.h"
+#include "engine/render/Drawable.h"
+
+class SpriteSheet;
+struct SpriteDef;
+
+// Follow: the bone places the node. Override: the node places the bone.
+enum class FollowMode { Follow, Override };
+
+// One posed, dressed and animated copy of a rig. Each frame, while it is enabled: the clips, the overriding nodes, the
+// constraints, the following nodes, and then the events. A copy of its node has the same look and plays nothing.
+class SkeletonView : public Drawable {
+ public:
+  // A template gives "Rig" ("Anims/Humanoid"), and may give "Sheet", "Skin", "Clip" (looped), "Scale" and "Color".
+  static void Describe(Schema<SkeletonView>& schema);
+
+  // Starts afresh in the setup pose. With no sheet it takes the one that the rig was drawn for.
+  void SetRig(Shared<const Rig> rig, Shared<SpriteSheet> sheet = {}, float scale = 1);
+  bool HasRig() const { return static_cast<bool>(Source); }
+  const Rig& Data() const { return *Source; }
+  const Shared<SpriteSheet>& Sheet() const { return OwnSheet; }
+
+  // Negative mirrors it, followers included, to face right.
+  float ScaleX() const { return Mirror; }
+  void SetScaleX(float scaleX);
+
+  // Moves the tracks on, poses, and fires the events. Call it by hand to animate while the game is paused.
+  void Advance(float seconds);
+  // Poses it as the tracks now stand.
+  void ApplyPose();
+
+  // Skins. The slots keep their attachment names and show the new skin's. After changing a skin, set it again.
+  const Shared<const RigSkin>& Skin() const { return Worn; }
+  void SetSkin(Shared<const RigSkin> skin);
+  // In its skin, else in the default skin; null when in neither.
+  const RigAttachment* FindAttachment(int slot, std::string_view name) const;
+
+  // Slots, by their index in the rig. An empty or unknown name shows nothing.
+  void SetAttachment(int slot, std::string_view name);
+  // What the slot shows now, a clip's keys included; null for nothing.
+  const RigAttachment* ShownAttachment(int slot) const;
+  const SpriteDef* ShownSprite(int slot) const { return Slots.at(slot).Sprite.Get(); }
+  // For this skeleton alone, replaces the attachment that SetAttachment last named. That outlasts hiding the slot.
+  void ReplaceAttachment(int slot, const RigAttachment& attachment, Shared<const SpriteDef> sprite);
+  // The same for its sprite only, which takes the old one's pivot, turn and scale.
+  void SetSlotSprite(int slot, Shared<const SpriteDef> sprite);
+  const std::string& AttachmentName(int slot) const { return Slots.at(slot).Name; }
+  Rgba SlotColor(int slot) const { return Slots.at(slot).Color; }
+  void SetSlotColor(int slot, Rgba color) { Slots.at(slot).Color = color; }
+  void SetSlotToSetupPose(int slot);
+  void SetToSetupPose();
+
+  // Followers. The root stands for the rig's own space and carries the mirroring; it is made on first use.
+  Ref<SceneNode> SpawnRoot();
+  // A node named after the bone, under the root or the follower of any of the bone's ancestors. Empty for an unknown
+  // bone.
+  Ref<SceneNode> SpawnFollower(std::string_view boneName, Ref<SceneNode> parent, FollowMode mode);
+  void RemoveFollowers();
+  // In the world.
+  Vec2 BonePosition(int bone) const { return RigToWorld()(Pose.Bones.at(bone).Origin); }
+
+  std::optional<Rect2> LocalBounds() const override;
+  void Draw(DrawList& list) override;
+  void WhenLoaded() override;
+  void WhenCopied(const Component& source) override;
+
+  // For the frame loop.
+  static void UpdateAll();
+
+  RigTracks Tracks;
+  float TimeScale = 1;
+  bool Unscaled = false;  // runs on real time
+  Rgba Color;
+  // A named event of a clip, once each pass. Listeners may start clips or destroy the skeleton.
+  Signal<Shared<TrackEntry>, const std::string&> Event;
+
+ protected:
+  void WhenEnabled() override;
+  void WhenDisabled() override;
+
+ private:
+  struct SlotState {
+    std::string Name;                    // the attachment that the game asks for
+    const std::string* Keyed = nullptr;  // the one that a clip asks for instead
+    Rgba Color;
+    std::optional<RigAttachment> Replacement;
+    Shared<const SpriteDef> ReplacementSprite;
+
+    // What all that comes to.
+    Shared<const SpriteDef> Sprite;
+    Affine Place;
+    Rgba Tint;
+  };
+  struct Follower {
+    Ref<SceneNode> Node;
+    int Bone = 0;
+    int ParentBone = -1;
+    FollowMode Mode = FollowMode::Follow;
+  };
+
+  Affine RigToNode() const { return {{Scale * Mirror, 0}, {0, Scale}, {}}; }
+  Affine RigToWorld() const { return Placement() * RigToNode(); }
+  void RefreshSlot(int slot);
+  void PlaceFollower(const Follower& follower) const;
+  RigPose::Override OverrideFrom(const Follower& follower) const;
+
+  std::string RigPath, SheetName, SkinName, StartClip;  // from a template
+  Shared<const Rig> Source;
+  Shared<SpriteSheet> OwnSheet;
+  Shared<const RigSkin> Worn;
+  float Scale = 1;
+  float Mirror = 1;
+  RigPose Pose;
+  std::vector<SlotState> Slots;
+  Ref<SceneNode> FollowerRoot;
+  std::vector<Follower> Followers;  // in order of bone
+  ActiveSlot UpdateSlot;
+};
