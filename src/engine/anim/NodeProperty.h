@@ -13,5 +13,5 @@ void WriteProperty(SceneNode& node, NodeProperty property, Vec4 value);
 Vec4 PropertyFromJson(const Json& json, NodeProperty property);
 
 // The colour of anything that has one. Both throw for a component that has none.
-Rgba TintOf(const Component& component);
+Rgba TintOf(Component& component);
 void SetTint(Component& component, Rgba tint);

@@ -140,15 +140,14 @@ Rgba ParticleView::ColorAt(float t) const {
 }
 
 void ParticleView::Draw(DrawList& list) {
-  if (!IsDrawnByWidget) DrawThrough(list, {}, 1);
+  if (!IsDrawnByWidget) DrawIn(list, InWorldSpace ? Affine() : Placement(), Rgba::White);
 }
 
-void ParticleView::DrawThrough(DrawList& list, const Affine& view, float alpha) {
+void ParticleView::DrawIn(DrawList& list, const Affine& space, Rgba tint) {
   if (Particles.empty() || Sprites.empty()) return;
   if (Pictures.empty()) {
     for (const std::string& path : Sprites) Pictures.push_back(SpriteSheet::Sprite(path));
   }
-  const Affine space = InWorldSpace ? view : view * Placement();
   for (const Particle& particle : Particles) {
     const float t = particle.Age / particle.Life;
     const auto index = static_cast<size_t>((Animate ? t : particle.Lot) * static_cast<float>(Pictures.size()));
@@ -156,8 +155,8 @@ void ParticleView::DrawThrough(DrawList& list, const Affine& view, float alpha) 
     if (!picture) continue;
     const Vec2 along = Math::DirectionAt(particle.Angle + (FaceMotion ? Math::AngleOf(particle.Velocity) : 0));
     const Vec2 size = Stretch * particle.Size * Factor(SizeCurve, t);
-    Rgba color = ColorAt(t);
-    color.a *= Factor(AlphaCurve, t) * alpha;
+    Rgba color = ColorAt(t) * tint;
+    color.a *= Factor(AlphaCurve, t);
     list.AddSprite(*picture, space * Affine(along * size.x, Vec2(-along.y, along.x) * size.y, particle.Position),
                    color);
   }

@@ -34,8 +34,8 @@ class ParticleView : public Drawable {
   void WhenLoaded() override;
   void EachFrame() override;
   void Draw(DrawList& list) override;
-  // For GuiParticles: `view` leads from the world to the list's coordinates.
-  void DrawThrough(DrawList& list, const Affine& view, float alpha);
+  // For GuiParticles: `space` leads from the particles' coordinates to the list's.
+  void DrawIn(DrawList& list, const Affine& space, Rgba tint);
 
   // Emission
   bool PlayOnEnable = true;

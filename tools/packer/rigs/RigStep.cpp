@@ -1,3 +1,4 @@
+#include "engine/audio/SoundClip.h"
 #include "engine/render/SpriteSheet.h"
 #include "engine/storage/Resources.h"
 #include "packer/Pack.h"
@@ -39,7 +40,7 @@ bool HasSprite(const std::string& sheetName, const std::string& sprite) {
   return sheet && sheet->Find(sprite);
 }
 
-bool HasSound(const std::string& name) { return SOUND_EXISTS; }
+bool HasSound(const std::string& name) { return Resources::Exists("Sounds/sfx/" + name, SoundClip::Kind); }
 
 void PackRigs(Pack& pack) {
   for (const Pack::Path& file : pack.Sources("rigs", ".yaml")) {
