@@ -111,13 +111,18 @@ std::optional<Rect2> SkeletonView::LocalBounds() const {
   return RigToNode().Around(Rect2::Between(min, max));
 }
 
-void SkeletonView::Draw(DrawList& list) {
+void SkeletonView::DrawSlots(DrawList& list, int first, int end) const {
   const Affine toWorld = RigToWorld();
-  for (int slot = 0; slot < std::ssize(Slots); ++slot) {
+  for (int slot = first; slot < end; ++slot) {
     const SlotState& state = Slots[slot];
     if (!state.Sprite || state.Sprite->Name == "Empty") continue;
     Rgba color = Color * state.Color * state.Tint;
     color.a *= Math::Clamp01(Pose.Channels[Source->AlphaChannel(slot)]);
     if (color.a > 0) list.AddSprite(*state.Sprite, toWorld * Pose.Bones[Source->Slots[slot].Bone] * state.Place, color);
   }
+}
+
+void SkeletonFrontView::Draw(DrawList& list) {
+  const auto whole = GetNode().Get<SkeletonView>();
+  if (whole && whole->HasRig()) whole->DrawSlots(list, whole->SplitSlot, static_cast<int>(whole->Data().Slots.size()));
 }

@@ -42,7 +42,7 @@ class SkeletonView : public Drawable {
   void SetAttachment(int slot, std::string_view name);
   // What the slot shows now, a clip's keys included; null for nothing.
   const RigAttachment* ShownAttachment(int slot) const;
-  const SpriteDef* ShownSprite(int slot) const { return Slots.at(slot).Sprite.Get(); }
+  const Shared<const SpriteDef>& ShownSprite(int slot) const { return Slots.at(slot).Sprite; }
   // For this skeleton alone, replaces the attachment that SetAttachment last named. That outlasts hiding the slot.
   void ReplaceAttachment(int slot, const RigAttachment& attachment, Shared<const SpriteDef> sprite);
   // The same for its sprite only, which takes the old one's pivot, turn and scale.
@@ -63,7 +63,8 @@ class SkeletonView : public Drawable {
   Vec2 BonePosition(int bone) const { return RigToWorld()(Pose.Bones.at(bone).Origin); }
 
   std::optional<Rect2> LocalBounds() const override;
-  void Draw(DrawList& list) override;
+  void Draw(DrawList& list) override { DrawSlots(list, 0, std::min(SplitSlot, static_cast<int>(Slots.size()))); }
+  void DrawSlots(DrawList& list, int first, int end) const;
   void WhenLoaded() override;
   void WhenCopied(const Component& source) override;
 
@@ -74,6 +75,7 @@ class SkeletonView : public Drawable {
   float TimeScale = 1;
   bool Unscaled = false;  // runs on real time
   Rgba Color;
+  int SplitSlot = INT32_MAX;  // the slots from this one on are left to a SkeletonFrontView
   // A named event of a clip, once each pass. Listeners may start clips or destroy the skeleton.
   Signal<Shared<TrackEntry>, const std::string&> Event;
 
@@ -118,4 +120,10 @@ class SkeletonView : public Drawable {
   Ref<SceneNode> FollowerRoot;
   std::vector<Follower> Followers;  // in order of bone
   ActiveSlot UpdateSlot;
+};
+
+// Draws the front slots of its node's skeleton at an order of its own, so that something can stand inside the figure.
+class SkeletonFrontView : public Drawable {
+ public:
+  void Draw(DrawList& list) override;
 };

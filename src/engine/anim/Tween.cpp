@@ -1,6 +1,8 @@
 #include "engine/anim/Tween.h"
 
 #include "engine/anim/NodeProperty.h"
+#include "engine/gui/GuiLabel.h"
+#include "engine/text/RichText.h"
 
 struct Tween::State {
   bool IsLive() const { return !IsOver && Target; }
@@ -110,6 +112,16 @@ Tween Tween::MoveAnchored(Ref<SceneNode> node, Vec2 to, float seconds) {
   return To(
       node, Vec4(to, 0, 0), seconds, [=] { return ReadProperty(*node, NodeProperty::Position); },
       [=](Vec4 at) { WriteProperty(*node, NodeProperty::Position, at); });
+}
+
+Tween Tween::Reveal(Ref<GuiLabel> label, std::string text, float seconds) {
+  if (!label) return {};
+  const auto show = [label, length = static_cast<float>(RichText::Length(text))](float progress) {
+    label->VisibleCharacters = progress < 1 ? Math::RoundToInt(progress * length) : -1;
+  };
+  label->Text = std::move(text);
+  show(0);
+  return Start(label, seconds, show).With(Ease::Linear);
 }
 
 Tween Tween::ShakeRotation(Ref<SceneNode> node, float seconds, Vec3 degrees, int vibrato, float randomness,

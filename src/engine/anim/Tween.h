@@ -31,7 +31,8 @@ class Tween {
   static Tween MoveY(Ref<SceneNode> node, float to, float seconds);
   // Of the anchored position of a widget's node.
   static Tween MoveAnchored(Ref<SceneNode> node, Vec2 to, float seconds);
-  // Sets a label's text and uncovers it at an even pace, a character at a time; colour tags take no time.
+  // Sets a label's text and uncovers it at an even pace, a character at a time; colour tags take no time. A killed
+  // one leaves the label's VisibleCharacters where it was.
   static Tween Reveal(Ref<GuiLabel> label, std::string text, float seconds);
   // Rocks a node by up to `degrees` about each axis, `vibrato` times a second, and leaves it as it was. Each swing goes
   // against the last, give or take `randomness` degrees.
