@@ -1,0 +1,205 @@
+#include <gmock/gmock.h>
+
+#include "engine/render/SpriteSheet.h"
+#include "foundation/Extension.Skeleton.h"
+#include "packer/Pack.h"
+#include "packer/rigs/RigSource.h"
+#include "support/EngineTest.h"
+#include "support/Mannequin.h"
+
+using namespace Extension;
+
+namespace {
+
+// One pixel is one unit.
+const std::string Stick = R"(sprites: Humanoid
+scale: 100
+bones:
+  root: {}
+  a_l: {parent: root}
+  a_r: {parent: root}
+slots:
+  hand: {bone: a_l, sprite: arm, attachments: {tool: item_wrench}}
+)";
+
+Rig Compile(const std::string& yaml) {
+  const auto hasSprite = [](const std::string&, const std::string& name) { return name != "missing"; };
+  return CompileRig(ParseYaml(yaml, "stick.yaml"), {hasSprite, [](const std::string&) { return false; }});
+}
+
+class Skeletons : public EngineTest {
+ protected:
+  void Load(const std::string& clips) {
+    View = SceneNode::Create("Stick")->Add<SkeletonView>();
+    View->SetRig(MakeShared<Rig>(Compile(Stick + "clips:\n" + clips)));
+    View->Event.Add({View, [this](Shared<TrackEntry>, const std::string& name) { Heard += name; }});
+  }
+  Vec2 At(const char* bone) const { return View->BonePosition(View->Data().FindBone(bone)); }
+  std::string Shown() const { return View->ShownSprite(0) ? View->ShownSprite(0)->Name : ""; }
+
+  Ref<SkeletonView> View;
+  std::string Heard;
+};
+
+std::string SpriteOn(const Mannequin& figure, const char* slot) {
+  const auto sprite = figure.View->ShownSprite(GetSlotIndex(figure.View, slot));
+  return sprite ? sprite->Name : "";
+}
+
+}  // namespace
+
+TEST_F(Skeletons, EventsFireOnceAPassHoweverTimeIsCut) {
+  Load("  beat: {events: {0: a, 0.5: b, 1: c}}");
+  for (const auto& [step, steps] : {std::pair{0.25f, 9}, {0.75f, 3}, {2.25f, 1}}) {
+    for (const bool loop : {true, false}) {
+      Heard.clear();
+      Play(View, "beat", 0, loop);
+      for (int i = 0; i < steps; ++i) View->Advance(step);
+      EXPECT_EQ(Heard, loop ? "abcabca" : "abc") << step;
+    }
+  }
+  Heard.clear();
+  PlayOnce(View, "beat", 1, 0.5f, 0);
+  for (int i = 0; i < 8; ++i) View->Advance(0.25f);
+  EXPECT_EQ(Heard, "abc");
+}
+
+TEST_F(Skeletons, AListenerMayReplaceTheClipOrDestroyTheSkeleton) {
+  Load("  beat: {events: {0: a, 0.1: b}}\n  last: {events: {0: x, 0.1: y}}");
+  View->Event.Add({View, [this](Shared<TrackEntry>, const std::string& name) {
+                     if (name == "a") Play(View, "last", 0, false)->MixDuration = 1;
+                     if (name == "x") View->GetNode().DestroyNow();
+                   }});
+  Play(View, "beat", 0, true);
+  View->Advance(0.5f);
+  View->Advance(0.5f);
+  EXPECT_EQ(Heard, "ax");
+}
+
+TEST_F(Skeletons, TracksOverrideOnlyWhatTheyKeyAndCrossFadeWithoutADip) {
+  Load("  base: {keys: {a_l.pos: [1, 1]}}\n  ten: {keys: {a_l.x: 10}}\n  twenty: {keys: {a_l.x: 20}}");
+  Play(View, "base", 0, true);
+  Play(View, "ten", 3, false);
+  View->Advance(5);
+  EXPECT_EQ(At("a_l"), Vec2(10, 1));
+  Play(View, "twenty", 3, false)->MixDuration = 1;
+  View->Advance(0.5f);
+  EXPECT_EQ(At("a_l"), Vec2(15, 1));
+  View->Tracks.SetEmpty(3, 1);
+  View->Advance(0.5f);
+  EXPECT_EQ(At("a_l"), Vec2(10.5f, 1));
+  View->Advance(0.5f);
+  EXPECT_EQ(At("a_l"), Vec2(1, 1));
+  EXPECT_FALSE(View->Tracks.Current(3));
+}
+
+TEST_F(Skeletons, PlayOnceFadesFromItsScaledEndAndHoldsItsAttachments) {
+  Load("  work: {keys: {a_l.x: 8, a_l.turn: [0, 360], hand.show: tool}}");
+  const auto follower = SpawnBone(View, "a_l", SpawnRoot(View), FollowMode::Follow);
+  PlayOnce(View, "work", 2, 1, 0);
+  View->Tracks.Current(2)->TimeScale = 4;
+  View->Advance(0.26f);
+  EXPECT_EQ(At("a_l").x, 8);
+  View->Advance(0.5f);
+  EXPECT_EQ(At("a_l").x, 4);
+  EXPECT_NEAR(Math::AngleDelta(0, follower->LocalAngle()), 0, 0.1f) << "a full turn must not unwind";
+  EXPECT_EQ(Shown(), "item_wrench");
+  View->Advance(0.5f);
+  EXPECT_EQ(Shown(), "arm");
+
+  for (const float speed : {Math::Infinity, std::nanf("")}) {
+    Play(View, "work", 0, true)->TimeScale = speed;
+    View->Advance(0.1f);
+    EXPECT_EQ(At("a_l").x, 8);
+  }
+}
+
+TEST_F(Skeletons, ClipsLayerMirrorAndRetimeOneAnother) {
+  Load(R"(
+  _step: {keys: {a_l.x: [0, 4], a_l.y: 1}, events: {0: s}}
+  both:
+    length: 2
+    use: [_step, {clip: _step, mirror: true, reverse: true, gain: 2, without: "*.y events"}]
+    keys: {a_l.y: 2}
+  twice: {use: {clip: _step, repeat: 2, shift: 0.5}})");
+  EXPECT_FALSE(IsValidClip(View, "_step"));
+  Play(View, "both", 0, false);
+  View->Advance(0);
+  EXPECT_EQ(At("a_r"), Vec2(8, 0));
+  View->Advance(2);
+  EXPECT_EQ(At("a_l"), Vec2(4, 3));
+  EXPECT_EQ(GetAnim(View, "both")->Events.size(), 1u);
+  EXPECT_EQ(GetAnim(View, "twice")->Events.size(), 2u);
+  EXPECT_EQ(GetEventTime(View, "twice", "s"), 0.25f);
+}
+
+TEST_F(Skeletons, AMalformedRigIsRejectedWithFileAndLine) {
+  const std::pair<const char*, const char*> faults[] = {
+      {"  more: {bone: leg}", "unknown bone"},
+      {"  more: {bone: root, sprite: missing}", "unknown sprite"},
+      {"  more: {bone: root, colour: red}", "colour"},
+      {"skins: {a: {dyes: {fur: red}}}", "unknown dye"},
+      {"constraints: {c: {pin: a_l, to: a_r}}", "listed before"},
+      {"constraints: {c: {reach: a_r, to: root}}", "three bones"},
+      {"clips: {c: {keys: {leg.x: 1}}}", "unknown bone"},
+      {"clips: {c: {keys: {a_l.spin: 1}}}", "unknown property"},
+      {"clips: {c: {keys: {a_l.x: {2: 1}}}}", "0 to 1"},
+      {"clips: {c: {keys: {hand.show: hat}}}", "unknown attachment"},
+      {"clips: {c: {events: {0: 'snd:S_None'}}}", "unknown sound"},
+      {"clips: {c: {use: d}, d: {use: c}}", "uses itself"},
+      {"clips: {c: {length: 0}}", "above 0"},
+  };
+  for (const auto& [line, message] : faults) {
+    EXPECT_THAT([&] { Compile(Stick + line); }, testing::ThrowsMessage<JsonError>(testing::AllOf(
+                                                    testing::HasSubstr("stick.yaml:9"), testing::HasSubstr(message))));
+  }
+}
+
+TEST_F(Skeletons, TheMuzzlePointsAtTheAimFacingEitherWayWhileRunning) {
+  Mannequin figure({3, 2});
+  figure.Arm("AR");
+  Play(figure.View, "common/Run", 0, true);
+  const auto muzzle = figure.View->SpawnRoot()->FindChild("2H/2H_silencer");
+  for (const float degrees : {180.0f, 120.0f, 88.0f, 10.0f, -60.0f, -100.0f}) {
+    figure.AimAt(degrees);
+    Step(7);
+    const Vec2 barrel = muzzle->PointToWorld({-1, 0, 0}) - muzzle->Position();
+    EXPECT_NEAR(Math::AngleDelta(degrees, Math::AngleOf(barrel)), 0, 0.5f);
+    const Vec2 expected = Vec2(3, 2.65f) + Math::DirectionAt(degrees) * 0.615f;
+    EXPECT_LT(Math::Distance(Vec2(muzzle->Position()), expected), 0.12f) << degrees;
+    const auto at = [&](const char* bone) { return figure.View->BonePosition(figure.View->Data().FindBone(bone)); };
+    EXPECT_LT(Math::Distance(at("2H_silencer"), Vec2(muzzle->Position())), 1e-4f);
+    EXPECT_NEAR(Math::Distance(at("forearm_r"), at("target3")), 0.16f, 0.03f);
+  }
+  EXPECT_TRUE(SpawnBone(figure.View, "body/body2/body3/body4/target3/rod01/rod02/rod03/rod04h/target7",
+                        SpawnRoot(figure.View), FollowMode::Follow));
+  EXPECT_FALSE(SpawnBone(figure.View, "body/wing", SpawnRoot(figure.View), FollowMode::Follow));
+}
+
+TEST_F(Skeletons, LooksBelongToOneFigureAndSurviveClipsAndCopies) {
+  Mannequin armed({}, "Bandit_F", "Head_Bandit"), other;
+  armed.Arm("AR");
+  EXPECT_EQ(SpriteOn(armed, "torso"), "waistcoat_f");
+  EXPECT_TRUE(SetSlot(other.View, "arms_2h", "arms_2h"));
+  EXPECT_EQ(SpriteOn(other, "arms_2h"), "Empty");
+  EXPECT_FALSE(SetSlot(other.View, "hair", "wig"));
+  EXPECT_EQ(SpriteOn(other, "hair"), "");
+
+  PlayOnce(armed.View, "common/Reload", 2, 0.2f, 0);
+  Wait(0.6);
+  EXPECT_EQ(SpriteOn(armed, "arms_2h_mag"), "");
+  Wait(1.5);
+  EXPECT_EQ(SpriteOn(armed, "arms_2h_mag"), "Mag_Curved");
+
+  Copy(other.View, armed.View);
+  EXPECT_EQ(SpriteOn(other, "hair"), "mohawk");
+  EXPECT_EQ(SpriteOn(other, "torso"), "waistcoat_f");
+  other.View = Instantiate(armed.View);
+  RemoveUtilityBone(other.View);
+  EXPECT_EQ(other.View->GetNode().ChildCount(), 0);
+  EXPECT_EQ(SpriteOn(other, "arms_2h"), "AR");
+  EXPECT_TRUE(armed.Aim);
+
+  ChangeAttachmentUV(armed.View, "arms_2h", SpriteSheet::Load("Weapons"), "NoSuchGun");
+  EXPECT_EQ(SpriteOn(armed, "arms_2h"), "Empty");
+}

@@ -1,0 +1,146 @@
+#include "engine/anim/GuiParticles.h"
+#include "engine/anim/KeyframePlayer.h"
+#include "engine/anim/ParticleView.h"
+#include "engine/anim/TrailView.h"
+#include "engine/anim/TweenPlayer.h"
+#include "engine/gui/GuiCanvas.h"
+#include "engine/gui/GuiLabel.h"
+#include "engine/render/SpriteView.h"
+#include "support/EngineTest.h"
+
+using Tweens = EngineTest;
+using Particles = EngineTest;
+
+TEST_F(Tweens, EveryEaseRunsFromZeroToOne) {
+  for (const Ease ease : EnumValues<Ease>()) {
+    EXPECT_NEAR(Eased(ease, 0), 0, 1e-5f) << EnumName(ease);
+    EXPECT_NEAR(Eased(ease, 1), 1, 1e-5f) << EnumName(ease);
+  }
+}
+
+TEST_F(Tweens, ReadTheirStartAfterTheDelayAndCompleteOnce) {
+  const auto node = SceneNode::Create("Mover");
+  int done = 0;
+  const Tween tween = Tween::MoveX(node, 10, 1).Delay(0.5f).Then({node, [&] { ++done; }});
+  Step(10);
+  node->SetLocalPosition({2, 7, 0});
+  node->SetActive(false);
+  Step(50);
+  EXPECT_NEAR(node->LocalPosition().x, 8, 0.01f) << "half-way, eased out";
+  tween.Complete();
+  EXPECT_EQ(node->LocalPosition(), Vec3(10, 7, 0));
+  tween.Complete();
+  Step(60);
+  EXPECT_EQ(done, 1);
+}
+
+TEST_F(Tweens, LoopsCountEachLeg) {
+  const auto node = SceneNode::Create("Owner");
+  for (const auto& [kind, during, end] : {std::tuple{TweenLoop::Restart, 0.25f, 1.0f},
+                                          {TweenLoop::Yoyo, 0.75f, 0.0f},
+                                          {TweenLoop::Incremental, 1.25f, 2.0f}}) {
+    float value = 0;
+    const Tween tween = Tween::Start(node, 1, [&](float t) { value = t; }).With(Ease::Linear).Loops(2, kind);
+    Step(75);
+    EXPECT_NEAR(value, during, 0.001f);
+    Step(46);
+    EXPECT_EQ(value, end);
+    EXPECT_FALSE(tween.IsPlaying());
+  }
+}
+
+TEST_F(Tweens, EndQuietlyWhenKilledOrOrphanedAndOnlyUnscaledOnesRunInAPause) {
+  const auto a = SceneNode::Create("A"), b = SceneNode::Create("B"), c = SceneNode::Create("C");
+  std::string done;
+  const auto start = [&](Ref<SceneNode> node, const char* name) {
+    return Tween::Scale(node, Vec3(2), 0.1f).Then({Unowned, [&, name] { done += name; }});
+  };
+  start(a, "orphan").Unscaled().EachStep({a, [&] { a->DestroyNow(); }});
+  start(b, "killed").Unscaled();
+  start(c, "scaled ");
+  start(c, "real ").Unscaled();
+  Tween::KillAllOf(b);
+  Clock::SetScale(0);
+  Step(30);
+  Clock::SetScale(1);
+  Step(30);
+  EXPECT_EQ(done, "real scaled ");
+}
+
+TEST_F(Tweens, AShakeStaysInBoundsAndARevealSkipsTags) {
+  const auto node = SceneNode::Create("Door");
+  node->SetLocalAngle(30);
+  const auto label = SceneNode::Create("Line")->Add<GuiLabel>();
+  Tween::Reveal(label, "<color=#FF0000>ab</color>cd", 1);
+  Tween::ShakeRotation(node, 0.45f, {0, 0, 10});
+  float widest = 0;
+  for (int i = 0; i < 30; ++i) {
+    Step();
+    widest = std::max(widest, std::abs(node->LocalAngle() - 30));
+  }
+  EXPECT_GT(widest, 4);
+  EXPECT_LE(widest, 10);
+  EXPECT_NEAR(node->LocalAngle(), 30, 0.001f);
+  EXPECT_EQ(label->VisibleCharacters, 2);
+}
+
+TEST_F(Tweens, ATemplatesAnimationsStartAfreshWhenItIsShownAgain) {
+  const auto sample = Templates::Instantiate("Samples/Fountain");
+  const auto box = sample->FindChild("Box");
+  for (int life = 0; life < 2; ++life) {
+    EXPECT_EQ(box->LocalScale().x, 0);
+    EXPECT_EQ(box->Get<SpriteView>()->Sprite()->Name, "Crate");
+    EXPECT_EQ(sample->GetBelow<TrailView>()->PointCount(), 0);
+    Step(75);
+    EXPECT_NEAR(sample->FindChild("Arm")->LocalAngle(), 90, 0.1f);
+    EXPECT_EQ(box->LocalScale().x, 0.5f);
+    EXPECT_FALSE(box->Get<KeyframePlayer>()->IsPlaying("pop"));
+    EXPECT_EQ(box->Get<SpriteView>()->Sprite()->Name, "Tree");
+    EXPECT_NEAR(sample->GetBelow<TrailView>()->PointCount(), 18, 1);
+    sample->SetActive(false);
+    sample->SetActive(true);
+  }
+}
+
+TEST_F(Particles, EmitByRateAndBurstWithTheirChildren) {
+  const auto outer = SceneNode::Create("Outer")->Add<ParticleView>();
+  const auto inner = SceneNode::Create("Inner", outer->NodeRef())->Add<ParticleView>();
+  outer->Life = inner->Life = Vec2(100);
+  outer->Delay = 0.5f;
+  outer->Bursts = {{0, 5}, {0.5f, 2}};
+  inner->Loop = true;
+  inner->Rate = 10;
+  inner->SimulationSpeed = 2;
+  outer->Restart();
+  Step(20);
+  EXPECT_EQ(outer->Count(), 0);
+  Step(101);
+  EXPECT_EQ(outer->Count(), 7);
+  EXPECT_EQ(inner->Count(), 40);
+  EXPECT_FALSE(outer->IsEmitting());
+
+  inner->Life = Vec2(2);
+  outer->Simulate(10);
+  EXPECT_NEAR(inner->Count(), 20, 1);
+  outer->Stop();
+  Step(61);
+  EXPECT_EQ(inner->Count(), 0);
+}
+
+TEST_F(Particles, UnderAWidgetAreDrawnWithTheWindow) {
+  const auto canvas = SceneNode::Create("Canvas");
+  canvas->Add<GuiCanvas>();
+  const auto holder = SceneNode::Create("Sparkle", canvas);
+  const auto system = holder->Add<ParticleView>();
+  system->Sprites = {"Samples/Crate"};
+  system->Bursts = {{0, 1}};
+  const auto middle = [&] {
+    const Bitmap screen = Screenshot();
+    return screen.At(screen.Width / 2, screen.Height / 2 - 20);
+  };
+  const auto widget = holder->Add<GuiParticles>();
+  const Color32 empty = middle();
+  widget->Play();
+  Step(2);
+  EXPECT_NE(middle(), empty);
+}
