@@ -6,6 +6,8 @@
 #include <random>
 #include <thread>
 
+#include "engine/anim/SkeletonView.h"
+#include "engine/anim/Tween.h"
 #include "engine/audio/Mixer.h"
 #include "engine/input/Input.h"
 #include "engine/physics/TriggerWorld.h"
@@ -79,6 +81,8 @@ void Engine::Step(double seconds, bool draw) {
   }
   Scene::RunFrameHooks();
   Routines::AfterEachFrame();
+  Tween::UpdateAll();
+  SkeletonView::UpdateAll();
   Scene::RunAfterFrameHooks();
   Mixer::Update();
   if (draw) Renderer::DrawFrame();

@@ -32,7 +32,7 @@ void FitParts(Ref<SkeletonView> view, const WeaponInfo& gun, const std::string& 
 }
 
 Shared<const WeaponInfo> GunDrawnAs(const std::string& sprite) {
-  for (const auto& [id, gun] : WEAPON_INFO::Table()) {
+  for (const auto& gun : WEAPON_INFO::All()) {
     const auto item = WEAPON_INFO::GetItemInfo(gun);
     if (item && item->Resource == sprite) return gun;
   }

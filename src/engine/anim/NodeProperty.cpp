@@ -1,6 +1,7 @@
 #include "engine/anim/NodeProperty.h"
 
 #include "engine/anim/SkeletonView.h"
+#include "engine/gui/GuiGroup.h"
 #include "engine/gui/GuiImage.h"
 #include "engine/render/SpriteView.h"
 #include "engine/text/WorldText.h"

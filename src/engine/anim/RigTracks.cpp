@@ -25,7 +25,9 @@ void CollectEvents(const Shared<TrackEntry>& entry, double from, std::vector<Rig
   if (!entry->Clip || entry->Clip->Events.empty()) return;
   const double duration = entry->Clip->Duration, to = entry->TrackTime;
   const int last = entry->Loop ? Math::FloorToInt(to / duration) : 0;
-  for (int pass = entry->Loop ? Math::FloorToInt(from / duration) : 0; pass <= last; ++pass) {
+  // Rounding up and going back one takes in an event at the very end of the pass before.
+  const int first = entry->Loop ? std::max(Math::CeilToInt(from / duration) - 1, 0) : 0;
+  for (int pass = first; pass <= last; ++pass) {
     for (const RigClip::Event& event : entry->Clip->Events) {
       const double time = pass * duration + event.Time;
       if (time >= from && time < to) fired.push_back({entry, &event});

@@ -33,13 +33,14 @@ void main() {
 
 // Each program reads one texture and never branches: a software rasteriser pays for every sampler and both sides of a
 // branch at every pixel, while a further draw call costs it microseconds. All colours are premultiplied.
+// The bias picks the sharper of two mipmaps.
 enum Program { Textured, Plain, Grayscale, OnlyColor, ProgramCount };
 constexpr const char* FragmentBodies[ProgramCount] = {
-    "pixel = texture(uTexture, uv) * color;",
+    "pixel = texture(uTexture, uv, -0.75) * color;",
     "pixel = color;",
-    R"(vec4 c = texture(uTexture, uv) * color;
+    R"(vec4 c = texture(uTexture, uv, -0.75) * color;
        pixel = vec4(mix(c.rgb, vec3(dot(c.rgb, vec3(0.299, 0.587, 0.114))), uGrayscale), c.a);)",
-    "pixel = texture(uTexture, uv).a * color;",
+    "pixel = texture(uTexture, uv, -0.75).a * color;",
 };
 
 struct LinkedProgram {

@@ -49,6 +49,7 @@ Shared<SpriteSheet> SpriteSheet::Read(std::string_view name, int scale) {
     const std::string file = Format("{0}.{1}@{2}x", path, sheet->pages.size(), scale);
     sheet->pages.push_back(MakeShared<Texture>(file, size.At(0).AsInt() * scale, size.At(1).AsInt() * scale));
     sheet->pages.back()->Name = name;
+    sheet->pages.back()->Mipmaps = 1 + scale;  // as many as the padding between sprites allows
   }
   for (const Json& entry : json["Sprites"].Items()) {
     SpriteDef sprite = ReadSprite(entry, sheet->pages.at(entry["Page"].AsInt()), scale);

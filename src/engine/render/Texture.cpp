@@ -97,10 +97,12 @@ void Texture::CreateOnCard() const {
   Display::RequireContext();
   glGenTextures(1, &handle);
   glBindTexture(GL_TEXTURE_2D, handle);
-  glTexStorage2D(GL_TEXTURE_2D, 1, format == TextureFormat::Rgba ? GL_RGBA8 : GL_R8, width, height);
+  const int levels = std::min<int>(1 + Mipmaps, std::bit_width(static_cast<unsigned>(std::max(width, height))));
+  glTexStorage2D(GL_TEXTURE_2D, levels, format == TextureFormat::Rgba ? GL_RGBA8 : GL_R8, width, height);
   for (GLenum which : {GL_TEXTURE_MIN_FILTER, GL_TEXTURE_MAG_FILTER}) {
     glTexParameteri(GL_TEXTURE_2D, which, Filter == TextureFilter::Smooth ? GL_LINEAR : GL_NEAREST);
   }
+  if (Mipmaps > 0) glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR_MIPMAP_NEAREST);
   for (GLenum which : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T}) {
     glTexParameteri(GL_TEXTURE_2D, which, Wrap == TextureWrap::Clamp ? GL_CLAMP_TO_EDGE : GL_REPEAT);
   }
@@ -133,6 +135,7 @@ void Texture::Bind() const {
     }
     glTexSubImage2D(GL_TEXTURE_2D, 0, 0, staleFrom, width, rows, GL_RGBA, GL_UNSIGNED_BYTE, block.data());
   }
+  if (Mipmaps > 0) glGenerateMipmap(GL_TEXTURE_2D);
   staleFrom = staleTo = 0;
   if (!file.empty()) bytes = std::vector<uint8_t>();
 }

@@ -43,8 +43,9 @@ class Texture {
   virtual void Bind() const;
 
   std::string Name;
-  TextureFilter Filter = TextureFilter::Smooth;  // these two are read when it is first drawn
+  TextureFilter Filter = TextureFilter::Smooth;  // these three are read when it is first drawn
   TextureWrap Wrap = TextureWrap::Clamp;
+  int Mipmaps = 0;  // halved copies, for art that is shown far smaller than it was drawn
 
  protected:
   void CreateOnCard() const;

@@ -5,7 +5,7 @@ namespace {
 
 constexpr std::string_view LooseFolder = "Textures";
 // Part of every cache key: change it with the way that sheets are built.
-constexpr std::string_view FormatVersion = "art 1";
+constexpr std::string_view FormatVersion = "art 2";
 
 struct ArtFile {
   bool HoldsOnlyParts() const { return Name.starts_with('_'); }

@@ -13,7 +13,7 @@
 namespace {
 
 constexpr int PageSide = 1024;  // at 1x; a page grows for a larger sprite
-constexpr int Padding = 1;      // at 1x; filled with the sprite's edge, so that tiles meet without a seam
+constexpr int Padding = 4;  // at 1x; filled with the sprite's edge, so that tiles meet without a seam, mipmapped too
 constexpr double PixelsPerUnit = 100;
 
 // Premultiplied ARGB pixels, as cairo draws them.

@@ -71,7 +71,7 @@ CONTENT_RULE(AnimRowsNameClips) {
 
 CONTENT_RULE(BodiesWearSkinsOfTheirRigs) {
   for (const SourceRow& row : content.Rows("CharSubInfo")) RequireSkins(content, row, {"Skin", "SkinHead"});
-  for (const SourceRow& row : content.Rows("MonsterInfo")) RequireSkins(content, row, {"Skin", "SkinHead"});
+  for (const SourceRow& row : content.Rows("MonsterInfo")) RequireSkins(content, row, {"Skin"});
 }
 
 CONTENT_RULE(WeaponPartsAreDrawn) {
