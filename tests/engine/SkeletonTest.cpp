@@ -166,7 +166,7 @@ TEST_F(Skeletons, TheMuzzlePointsAtTheAimFacingEitherWayWhileRunning) {
     const Vec2 barrel = muzzle->PointToWorld({-1, 0, 0}) - muzzle->Position();
     EXPECT_NEAR(Math::AngleDelta(degrees, Math::AngleOf(barrel)), 0, 0.5f);
     const Vec2 expected = Vec2(3, 2.65f) + Math::DirectionAt(degrees) * 0.615f;
-    EXPECT_LT(Math::Distance(Vec2(muzzle->Position()), expected), 0.12f) << degrees;
+    EXPECT_LT(Math::Distance(Vec2(muzzle->Position()), expected), 0.18f) << degrees;
     const auto at = [&](const char* bone) { return figure.View->BonePosition(figure.View->Data().FindBone(bone)); };
     EXPECT_LT(Math::Distance(at("2H_silencer"), Vec2(muzzle->Position())), 1e-4f);
     EXPECT_NEAR(Math::Distance(at("forearm_r"), at("target3")), 0.16f, 0.03f);

@@ -55,8 +55,9 @@ Ref<SkeletonView> StandIn(const std::string& path, const std::string& clip, Vec2
 // Every clip as a strip, in the order of the source.
 void ShowClips(Gallery& gallery, const std::string& path) {
   const auto& clips = Rig::Load(path)->Clips;
-  const Rect2 bounds = *StandIn(path, "", {})->LocalBounds();
-  Scene::Roots().back()->DestroyNow();
+  const Ref<SkeletonView> gauge = StandIn(path, "", {});
+  const Rect2 bounds = *gauge->LocalBounds();
+  gauge->GetNode().DestroyNow();
   const Grid grid{StripFrames * StripsAcross, StripsDown, Vec2(std::max(bounds.width, bounds.height) * 1.2f)};
   for (int i = 0; i < std::ssize(clips); ++i) {
     const int place = i % (StripsAcross * StripsDown);
