@@ -6,6 +6,7 @@
 #include "engine/gui/GuiCanvas.h"
 #include "engine/gui/GuiLabel.h"
 #include "engine/render/SpriteView.h"
+#include "foundation/Extension.Keyframes.h"
 #include "support/EngineTest.h"
 
 using Tweens = EngineTest;
@@ -100,6 +101,25 @@ TEST_F(Tweens, ATemplatesAnimationsStartAfreshWhenItIsShownAgain) {
     sample->SetActive(false);
     sample->SetActive(true);
   }
+}
+
+TEST_F(Tweens, KeyframesCrossFadeOnRealTimeAndCallBackAfterTheirEnd) {
+  const auto node = SceneNode::Create("Banner");
+  const auto player = node->Add<KeyframePlayer>();
+  player->Clips = {{"rest", true, {{{}, NodeProperty::X, {{{1, 2}}}}}},
+                   {"cut", false, {{{}, NodeProperty::X, {{{1, 6}}}}}}};
+  player->Play("rest");
+  Clock::SetScale(0);
+  bool done = false;
+  player->StartRoutine(Extension::CrossFade(player, "cut", false, 0.5f, {node, [&] { done = true; }}));
+  Step(15);
+  EXPECT_NEAR(node->LocalPosition().x, 4, 0.01f);
+  Step(30);
+  EXPECT_EQ(Extension::GetCurStates(player), std::vector<std::string>{"cut"});
+  EXPECT_FALSE(done);
+  Step(20);
+  EXPECT_TRUE(done);
+  EXPECT_EQ(node->LocalPosition().x, 6);
 }
 
 TEST_F(Particles, EmitByRateAndBurstWithTheirChildren) {
