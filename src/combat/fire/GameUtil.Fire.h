@@ -1,0 +1,14 @@
+#pragma once
+
+#include "combat/fire/FireParams.h"
+
+namespace GameUtil {
+
+// Summons the monster that the fire row names, or else sends off its projectile.
+void Fire(const FireParams& p);
+
+eAnimClipType GetReloadFail(eAnimClipType reloadClip);
+// The size of the muzzle flash for a kind of gun.
+float GetMuzzleScale(eItemSubType subType);
+
+}  // namespace GameUtil
