@@ -5,12 +5,7 @@ Ref<TeamChar> CharManager::LeaderInst() {
   return {};
 }
 
-bool CharManager::IsPlayFormation() const {
-  NotBuilt();
-  return false;
-}
-
-Shared<const FormationInfo> CharManager::GetFormationData(bool) const {
+Shared<const FormationInfo> CharManager::GetFormationData(bool) {
   NotBuilt();
   return {};
 }

@@ -1,6 +1,5 @@
 #include "combat/PlayData.h"
 
-Ref<PlayData> PlayData::SquadInst() {
-  NotBuilt();
-  return {};
-}
+REGISTER_COMPONENT(PlayData);
+
+PlayData::SquadValue::SquadValue() { NotBuilt(); }

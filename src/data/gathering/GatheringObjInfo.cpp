@@ -22,7 +22,7 @@ namespace {
 
 void ApplySquadLuck(RewardItemData& reward) {
   const Shared<const ItemInfo> item = ITEM_INFO::Get(reward.ID);
-  const Ref<PlayData> squad = PlayData::SquadInst();
+  const auto squad = PlayData::SquadInst();
   if (!item || !squad) return;
   const bool isFood = item->ItemSubType == eItemSubType::Food || item->ItemSubType == eItemSubType::Drink;
   if (item->ItemType == eItemType::Material && Util::Rand(squad->MaterialDrop, 1.0f)) reward.Count *= 2;
