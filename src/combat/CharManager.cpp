@@ -13,3 +13,7 @@ Shared<const FormationInfo> CharManager::GetFormationData(bool) {
 void CharManager::UpdateTeamFollow() { NotBuilt(); }
 
 void CharManager::UpdateTeamStat() { NotBuilt(); }
+
+void CharManager::EachFrame() { NotBuilt(); }
+
+void CharManager::OnDestroyed() { Singleton::OnDestroyed(); }
