@@ -1,0 +1,6 @@
+#include "ui/InjuryDialog.h"
+
+Ref<InjuryDialog> InjuryDialog::Create(Ref<BaseChar>) {
+  NotBuilt();
+  return {};
+}

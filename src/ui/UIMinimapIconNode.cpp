@@ -1,0 +1,7 @@
+#include "ui/UIMinimapIconNode.h"
+
+void UIMinimapIconNode::DelIcon(Ref<BaseObject>, bool) { NotBuilt(); }
+
+void UIMinimapIconNode::UpdateIcons(const std::vector<Ref<TeamChar>>&) { NotBuilt(); }
+
+void UIMinimapIconNode::UpdateTeamIcon(Ref<BaseChar>) { NotBuilt(); }

@@ -1,0 +1,14 @@
+#include "ui/UIWindowControl.h"
+
+bool UIWindowControl::ConfirmPressShoot() const {
+  NotBuilt();
+  return IsPressShoot;
+}
+
+void UIWindowControl::Reload(bool) { NotBuilt(); }
+
+void UIWindowControl::StopFishing() { NotBuilt(); }
+
+void UIWindowControl::UpdateInjury(const std::string&) { NotBuilt(); }
+
+void UIWindowControl::UpdateGrenade() { NotBuilt(); }

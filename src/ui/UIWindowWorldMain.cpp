@@ -1,0 +1,6 @@
+#include "ui/UIWindowWorldMain.h"
+
+Ref<UIWindowWorldMain> UIWindowWorldMain::Inst() {
+  NotBuilt();
+  return {};
+}

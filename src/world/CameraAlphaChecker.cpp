@@ -1,0 +1,3 @@
+#include "world/CameraAlphaChecker.h"
+
+void CameraAlphaChecker::SetPlayer(Ref<SceneNode>) { NotBuilt(); }

@@ -1,0 +1,3 @@
+#include "world/CameraEffector.h"
+
+void CameraEffector::Play(eCameraEffectType, float, float) { NotBuilt(); }

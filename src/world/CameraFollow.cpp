@@ -1,0 +1,3 @@
+#include "world/CameraFollow.h"
+
+void CameraFollow::SetPlayer(Ref<SceneNode>, bool) { NotBuilt(); }

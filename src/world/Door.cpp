@@ -1,0 +1,3 @@
+#include "world/Door.h"
+
+void Door::Open() { NotBuilt(); }

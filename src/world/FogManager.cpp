@@ -1,0 +1,3 @@
+#include "world/FogManager.h"
+
+void FogManager::UpdateDiscovery() { NotBuilt(); }

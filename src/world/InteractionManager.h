@@ -1,0 +1,11 @@
+#pragma once
+
+#include "foundation/Singleton.h"
+
+// The leader's gathering, searching and talking.
+class InteractionManager : public Singleton<InteractionManager> {
+ public:
+  static bool IsInteraction();
+  // True when anything was stopped. With `checkBounds`, only what the leader has walked out of.
+  static bool StopAll(bool checkBounds);
+};

@@ -1,0 +1,3 @@
+#include "world/MinimapCamera.h"
+
+void MinimapCamera::SetPlayer(Ref<SceneNode>, bool) { NotBuilt(); }

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "foundation/Singleton.h"
+
+enum class eNightVision { None, On, Off };
+
+// Conducts the world scene.
+class WorldMain : public Singleton<WorldMain> {
+ public:
+  void GameOver(float delay);
+  void MoveMap(const std::string& mapID, const std::string& beforeMapID, Vec3 dir);
+  // Plays the cue in PlayNightVision, and clears it.
+  void OnPlayNightVision();
+
+  eNightVision PlayNightVision = eNightVision::None;
+};
