@@ -1,5 +1,7 @@
 #include "foundation/GameColor.h"
 
+#include "combat/Enums.h"
+
 namespace GameColor {
 
 std::string GetGradeCode(int grade, bool isGear) {
@@ -17,9 +19,6 @@ Rgba GetDurability(float durabilityRate, Rgba defColor) {
   return durabilityRate == 0 ? DurabilityBroken : durabilityRate <= 0.31f ? DurabilityWarning : defColor;
 }
 
-Rgba GetInjury(eInjuryType) {
-  NotBuilt();
-  return Rgba::FromHex(0x964ACE);
-}
+Rgba GetInjury(eInjuryType injuryType) { return injuryType == eInjuryType::Dying ? Red : Rgba::FromHex(0x964ACE); }
 
 }  // namespace GameColor

@@ -1,5 +1,8 @@
 #include "foundation/ObjectPool.h"
 
+#include "engine/anim/ParticleView.h"
+#include "presentation/effects/EffectUtil.h"
+
 REGISTER_COMPONENT(ObjectPool);
 
 void ObjectPoolData::Describe(Schema<ObjectPoolData>& schema) { FIELDS(Category, Template, Count); }
@@ -42,8 +45,13 @@ Ref<SceneNode> ObjectPool::AddPooledObjectData(Shared<ObjectPoolData> data) {
   return copy;
 }
 
-void ObjectPool::UpdateSpec(SceneNode&) {
-  if (*LowSpec) NotBuilt();
+void ObjectPool::UpdateSpec(SceneNode& copy) {
+  const auto settings = copy.Get<EffectUtil>();
+  if (!*LowSpec || (settings && !settings->UseLowSpec)) return;
+  for (const auto& system : copy.GetAllBelow<ParticleView>(Among::All)) {
+    system->Rate /= 2;
+    for (auto& burst : system->Bursts) burst.Count = burst.Count > 1 ? burst.Count / 2 : burst.Count;
+  }
 }
 
 Shared<ObjectPoolData> ObjectPool::GetData(std::string_view dataName) const {

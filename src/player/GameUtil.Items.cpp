@@ -19,3 +19,8 @@ eProductCondition GetProductCondition() {
 }
 
 }  // namespace GameUtil
+
+int GameUtil::GetSlot(eItemSubType, int defaultSlot) {
+  NotBuilt();
+  return defaultSlot;
+}

@@ -3,7 +3,7 @@
 #include "engine/gui/GuiImage.h"
 #include "engine/render/SpriteView.h"
 #include "foundation/tables/DefineTable.h"
-#include "presentation/AtlasManager.h"
+#include "presentation/sprites/AtlasManager.h"
 
 DEFINE_TABLE(std::string, SpriteInfo) { COLUMNS(Id, Atlas).Required(); }
 
@@ -12,7 +12,7 @@ namespace {
 // Hands over the named sprite, or else the placeholder; does nothing when neither has a row.
 void LoadSprite(std::string_view name, Callback<Shared<const SpriteDef>>::Function use) {
   const SPRITE_INFO::Row row = SPRITE_INFO::Get(SPRITE_INFO::Valid(name) ? name : "NoImage");
-  if (row) AtlasManager::LoadSpriteAsync(row->Atlas, row->Id, {Unowned, std::move(use)});
+  if (row) AtlasManager::Inst()->LoadSpriteAsync(row->Atlas, row->Id, {Unowned, std::move(use)});
 }
 
 }  // namespace

@@ -7,7 +7,7 @@
 #include "foundation/tables/DefineTable.h"
 #include "player/USER.h"
 #include "player/UserData.h"
-#include "presentation/SoundManager.h"
+#include "presentation/sound/SoundManager.h"
 #include "ui/NOTICE.h"
 
 DEFINE_TABLE(std::string, FormationInfo) {

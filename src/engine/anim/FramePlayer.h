@@ -22,6 +22,7 @@ class FramePlayer : public Component {
   // From its first frame, which is shown at once. False for an unknown clip. An unlooped clip stays on its last frame.
   bool Play(const std::string& name);
   void Stop() { Playing.clear(); }
+  const Clip* CurrentClip() const { return FindClip(Playing); }
   bool IsPlaying() const { return !Playing.empty(); }
 
   void WhenLoaded() override;

@@ -1,3 +1,0 @@
-#include "presentation/SoundManager.h"
-
-void SoundManager::PlaySound(const std::string&, float) { NotBuilt(); }

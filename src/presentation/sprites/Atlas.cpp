@@ -1,0 +1,77 @@
+#include "presentation/sprites/Atlas.h"
+
+#include "foundation/Extension.Collections.h"
+#include "presentation/GameUtil.Assets.h"
+
+namespace {
+
+Bitmap Halve(const Bitmap& full) {
+  Bitmap half(full.Width / 2, full.Height / 2);
+  for (int y = 0; y < half.Height; ++y) {
+    for (int x = 0; x < half.Width; ++x) {
+      Rgba sum = Rgba::Clear;
+      for (int corner = 0; corner < 4; ++corner) {
+        const Color32 pixel = full.At(2 * x + corner % 2, 2 * y + corner / 2);
+        sum = sum + Rgba::FromBytes(pixel.r, pixel.g, pixel.b, pixel.a);
+      }
+      half.At(x, y) = sum * 0.25f;
+    }
+  }
+  return half;
+}
+
+}  // namespace
+
+void AtlasData::Unload() {
+  if (MainTexture()) MainTexture()->Unload();
+  Mat = nullptr;
+  Dic.clear();
+}
+
+Atlas::Atlas(Shared<Texture> atlas, OrderedMap<std::string, Rect2> uvs)
+    : AtlasData(MakeShared<Material>("Velkmoor/BlendVertexColor"), std::move(uvs)), Size(atlas->Size()) {
+  Mat->MainTexture = std::move(atlas);
+}
+
+void Atlas::AddId(const std::string& id) {
+  if (!id.empty()) Extension::AddConfirm(UsedIDs, id);
+}
+
+bool Atlas::ContainsId(const std::string& id) const { return Extension::Contains(UsedIDs, id); }
+
+Rect2 Atlas::GetUV(const std::string& key) const {
+  const Rect2 pixels = GetRect(key);
+  return Rect2::Between(pixels.Min() / static_cast<float>(Size.x), pixels.Max() / static_cast<float>(Size.x));
+}
+
+bool Atlas::Change(const std::string& key, const std::string& newKey) {
+  return GameUtil::ExistsTexture(newKey) && Change({{newKey, key}});
+}
+
+bool Atlas::Change(const OrderedMap<std::string, std::string>& changedDatas) {
+  bool moved = false;
+  for (const auto& [newKey, key] : changedDatas) {
+    if (newKey.empty() || newKey == key || !Dic.Contains(key)) continue;
+    Extension::Set(Dic, newKey, Dic.Get(key));
+    moved = Dic.Remove(key);
+  }
+  if (moved) Reload();
+  return moved;
+}
+
+void Atlas::Reload() {
+  Bitmap full(Size.x, Size.y);
+  for (const auto& [key, rect] : Dic) {
+    if (const auto piece = GameUtil::LoadTexture(key))
+      full.Paste(piece->Read(), Math::ToInt(rect.x), Math::ToInt(rect.y));
+  }
+  const auto rebuilt = MakeShared<Texture>(Halve(full));
+  rebuilt->Name = Id();
+  rebuilt->Filter = MainTexture()->Filter;
+  Mat->MainTexture = rebuilt;
+}
+
+void Atlas::Unload() {
+  AtlasData::Unload();
+  UsedIDs.clear();
+}
