@@ -1,6 +1,33 @@
 #pragma once
 
-#include "engine/Core.h"
+#include <initializer_list>
 
-NAMED_ENUM(eHitType, Head, BodyT, BodyB);
+#include "data/Enums.h"
+
+// Why a character is stunned. It is stunned while any bit is set.
+enum class eSturnFlag { None = 0, StatusEffect = 1, BrokenShield = 2 };
+
+// How badly a fallen squad member is hurt.
 NAMED_ENUM(eInjuryType, None, Slightly, Seriously, Fatally, Dying);
+
+// The struck body part: head, upper body, lower body.
+NAMED_ENUM(eHitType, Head, BodyT, BodyB);
+
+// The sources of a character's bonuses. The last five are a squad character's own.
+enum class eIgnoreValue { FireType, Equiped, Bullet, Buff, Formation, WeaponLv, NPCStat, Skill, Goal };
+
+// The sources that a query leaves out: `{eIgnoreValue::Buff, eIgnoreValue::Formation}`.
+class IgnoreValues {
+ public:
+  constexpr IgnoreValues() = default;
+  constexpr IgnoreValues(std::initializer_list<eIgnoreValue> sources) {
+    for (const eIgnoreValue source : sources) Bits |= Bit(source);
+  }
+
+  constexpr bool Contains(eIgnoreValue source) const { return (Bits & Bit(source)) != 0; }
+
+ private:
+  static constexpr unsigned Bit(eIgnoreValue source) { return 1u << static_cast<unsigned>(source); }
+
+  unsigned Bits = 0;
+};
