@@ -1,10 +1,10 @@
 #pragma once
 
 #include "combat/AnimObject.h"
+#include "combat/CharPointType.h"
 #include "combat/Enums.h"
 #include "combat/PlayFireData.h"
 #include "combat/body/PointData.h"
-#include "combat/CharPointType.h"
 #include "data/items/OptionData.h"
 #include "engine/core/OrderedMap.h"
 #include "player/IChar.h"
@@ -189,7 +189,7 @@ class BaseChar : public AnimObject, public IChar {
   void SetAtkDir(Vec3 dir) { AtkDir = dir; }
   // Brings AtkDir up to date first.
   Vec3 GetAtkDir();
-  bool GetCurFlip() const { return IsFlip(); }
+  bool GetCurFlip() const;
   // The spread grows with each shot and shrinks each frame.
   void FireAimPenalty();
   void UpdateAimPenalty();
