@@ -1,9 +1,9 @@
 #include "player/USER.h"
 
 #include "player/UserData.h"
-#include "player/UserInventory.h"
 #include "player/UserOption.h"
 #include "player/UserShop.h"
+#include "player/inventory/UserInventory.h"
 
 Shared<UserData> USER::Data() {
   NotBuilt();

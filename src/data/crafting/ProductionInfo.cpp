@@ -1,7 +1,7 @@
 #include "data/crafting/ProductionInfo.h"
 
 #include "foundation/tables/DefineTable.h"
-#include "player/GameUtil.Items.h"
+#include "player/GameUtil.Camp.h"
 
 DEFINE_TABLE(std::string, ProductionInfo) {
   COLUMNS(ProductID);

@@ -4,7 +4,7 @@
 
 #include "data/items/ItemInfo.h"
 #include "player/USER.h"
-#include "player/UserInventory.h"
+#include "player/inventory/UserInventory.h"
 
 ItemCounts CountItems(std::initializer_list<ItemSlot> slots) {
   ItemCounts counts;

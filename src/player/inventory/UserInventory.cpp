@@ -1,4 +1,4 @@
-#include "player/UserInventory.h"
+#include "player/inventory/UserInventory.h"
 
 int UserInventory::GetTotalCount(const std::string&, eStorageType) const {
   NotBuilt();

@@ -1,0 +1,6 @@
+#include "player/GameUtil.Camp.h"
+
+eProductCondition GameUtil::GetProductCondition() {
+  NotBuilt();
+  return eProductCondition::None;
+}
