@@ -172,8 +172,3 @@ bool GetPartSlotType(eItemType type, eTuningPartSlot partSlot, bool isMain, eWea
 }
 
 }  // namespace GameUtil
-
-int GameUtil::GetSlot(eItemSubType, int defaultSlot) {
-  NotBuilt();
-  return defaultSlot;
-}
