@@ -19,7 +19,7 @@ void GunSprite::Set(const std::string& itemID, const std::vector<std::string>& p
   std::array<std::string, 7> names = {weapon->BaseMag, weapon->BaseStock, "", "", "", "", weapon->BaseFlashHider};
   for (const std::string& id : parts) {
     const auto part = ITEM_INFO::Get(id);
-    const int slot = part ? GameUtil::GetSlot(part->ItemSubType, -1) : -1;
+    const int slot = part ? static_cast<int>(GameUtil::GetSlot(part->ItemSubType)) : -1;
     if (slot >= 0 && slot < std::ssize(names)) names[slot] = WEAPON_INFO::GetTuningPart(weapon, part);
   }
   const int orders[] = {-1, 1, -1, 1, 1, weapon->WeaponType == eWeaponType::HG ? 2 : -1, 1};
