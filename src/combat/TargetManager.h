@@ -4,22 +4,19 @@
 #include "foundation/Singleton.h"
 
 class BaseObject;
-class TargetGround;
-class TargetLockOn;
+class TargetMark;
 class TargetRange;
 
 // Shows the squad's targeting on the ground: a circle at its range, a ring under the leader's target, and a lock-on
 // mark on whatever a strike is called on.
 class TargetManager : public Singleton<TargetManager> {
  public:
-  struct TargetData {
+  struct MarkData {
     Ref<BaseObject> Target;
-    LifeRef<TargetGround> Ground;
+    LifeRef<TargetMark> Mark;  // Empty once a change of zone has cleared it away.
   };
-  struct LockOnData {
-    Ref<BaseObject> Target;
-    LifeRef<TargetLockOn> LockOn;
-  };
+  using TargetData = MarkData;
+  using LockOnData = MarkData;
 
   static void Describe(Schema<TargetManager>& schema);
 

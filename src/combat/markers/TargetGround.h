@@ -2,8 +2,8 @@
 
 #include "combat/markers/TargetMark.h"
 
-class BaseObject;
 class Ellipse;
+class Tween;
 
 // The ring that closes round the feet of the leader's target, and opens again as it fades.
 class TargetGround : public TargetMark {
@@ -15,8 +15,8 @@ class TargetGround : public TargetMark {
   // The half-width beyond Radius.
   float Add() const { return add; }
   void SetAdd(float value);
-  void Spawn(Ref<BaseObject> target, float duration);
-  void Despawn(float duration);
+  void Spawn(Ref<BaseObject> target, float duration) override;
+  void Despawn(float duration) override;
 
   Ref<Ellipse> MyEllipse;
   float RadiusSize = 1;
@@ -25,8 +25,7 @@ class TargetGround : public TargetMark {
 
  private:
   float OpenAdd() const { return Math::Clamp(Radius * 0.5f, 0.5f, 3); }
-  void Redraw();
-  void TweenAdd(float to, float duration);
+  Tween Animate(float toAdd, float fromAlpha, float toAlpha, float duration);
 
   float add = 0;
 };

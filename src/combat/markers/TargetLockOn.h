@@ -2,8 +2,8 @@
 
 #include "combat/markers/TargetMark.h"
 
-class BaseObject;
 class SpriteView;
+class Tween;
 
 // The cross-hair on the target of a called strike.
 class TargetLockOn : public TargetMark {
@@ -14,8 +14,11 @@ class TargetLockOn : public TargetMark {
   float Alpha() const;
   void SetAlpha(float alpha);
   void Set(Ref<BaseObject> target);
-  void Spawn(Ref<BaseObject> target, float duration);
-  void Despawn(float duration);
+  void Spawn(Ref<BaseObject> target, float duration) override;
+  void Despawn(float duration) override;
 
   Ref<SpriteView> Sprite;
+
+ private:
+  Tween Animate(float toScale, float toAlpha, float duration);
 };
