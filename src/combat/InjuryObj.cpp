@@ -6,7 +6,7 @@
 #include "engine/render/SpriteView.h"
 #include "foundation/GameColor.h"
 #include "foundation/ObjectPool.h"
-#include "presentation/SoundManager.h"
+#include "presentation/sound/SoundManager.h"
 #include "ui/InjuryDialog.h"
 
 REGISTER_COMPONENT(InjuryObj);
