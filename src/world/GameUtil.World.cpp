@@ -1,0 +1,11 @@
+#include "world/GameUtil.World.h"
+
+bool GameUtil::IsDay() {
+  NotBuilt();
+  return true;
+}
+
+bool GameUtil::IsNight() {
+  NotBuilt();
+  return false;
+}

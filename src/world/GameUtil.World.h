@@ -1,0 +1,18 @@
+#pragma once
+
+#include "engine/core/Enum.h"
+
+// The triggers on which the leader can stop to start a timed action. Each name is the tag of their nodes.
+NAMED_ENUM(eEventAreaType, None, EA_Gate, EA_Door, EA_Injury);
+
+namespace GameUtil {
+
+// Outside the world it is day.
+bool IsDay();
+bool IsNight();
+// None for any other tag.
+inline eEventAreaType ConvertEventArea(std::string_view tag) {
+  return EnumFromName<eEventAreaType>(tag).value_or(eEventAreaType::None);
+}
+
+}  // namespace GameUtil
