@@ -1,5 +1,7 @@
 #include "combat/CharManager.h"
 
+REGISTER_COMPONENT(CharManager);
+
 Ref<TeamChar> CharManager::LeaderInst() {
   NotBuilt();
   return {};
