@@ -1,0 +1,128 @@
+#include "ui/framework/UIWindowManager.h"
+
+#include "engine/input/Input.h"
+#include "foundation/GameCtrl.h"
+#include "foundation/Util.Scene.h"
+#include "foundation/Util.Screen.h"
+#include "presentation/effects/BaseEffect.h"
+#include "ui/dialogs/BaseDialog.h"
+#include "ui/framework/UIWindow.h"
+#include "ui/framework/WindowType.h"
+
+REGISTER_COMPONENT(UIWindowManager);
+
+void UIWindowManager::Describe(Schema<UIWindowManager>& schema) {
+  FIELDS(UINode, UIDialog, UIPopup, UIOver);
+  OPERATIONS(ShowWindow, CloseWindow);
+}
+
+void UIWindowManager::OnAwake() {
+  CreateData();
+  UIWindow::ShowPopupFunc = {this, &UIWindowManager::ShowPopup};
+}
+
+void UIWindowManager::CreateData() {
+  for (const auto& [group, names] : WindowType::WinGroups) {
+    for (const std::string& name : names) DataList.Add(name, {});
+  }
+}
+
+Ref<SceneNode> UIWindowManager::CreateWindow(std::string_view path) {
+  const Ref<SceneNode> source = Templates::Find(path);
+  if (!source) Log::Warning("missing template: {0}", path);
+  return source ? source->InstantiateInactive(NodeRef()) : nullptr;
+}
+
+Ref<UIWindow> UIWindowManager::FindWindow(const std::string& windowName) {
+  Ref<UIWindow>* const instance = DataList.Find(windowName);
+  if (!instance) {
+    Log::Warning("not found window data [type={0}]", windowName);
+    return {};
+  }
+  if (const Ref<SceneNode> made = *instance ? nullptr : CreateWindow(Format("UI/Windows/{0}", windowName))) {
+    *instance = made->Get<UIWindow>();
+    (*instance)->InitCreate();
+  }
+  return *instance;
+}
+
+void UIWindowManager::ShowWindow(const std::string& windowName) {
+  if (const Ref<UIWindow> window = FindWindow(windowName)) window->Show();
+}
+
+void UIWindowManager::CloseWindow(const std::string& windowName) {
+  if (const Ref<UIWindow> window = FindWindow(windowName)) window->Close();
+}
+
+void UIWindowManager::ShowPopup(bool show) {
+  SetEnabledUI(!show);
+  Util::SetCameraBlur(show);
+  GameCtrl::SetPause(show);
+}
+
+void UIWindowManager::CloseAllPopupWin(Callback<> callback) { Inst()->StartRoutine(ClosePopups(std::move(callback))); }
+
+Routine UIWindowManager::ClosePopups(Callback<> callback) {
+  while (const Ref<UIWindow> top = UIWindow::TopWindow) {
+    top->Close();
+    // A top window that has hidden itself does not close; waiting a frame keeps that from hanging the game.
+    if (top == UIWindow::TopWindow) co_await NextFrame{};
+    co_await Until{[top] { return !top || !top->IsShow(); }};
+  }
+  callback();
+}
+
+void UIWindowManager::ClearUI() {
+  StopAllRoutines();
+  ClearWindow();
+  ClearDialog();
+  ClearEffect();
+  SetEnabledUI(true);
+}
+
+void UIWindowManager::ClearWindow() {
+  for (const auto& window : GetNode().GetAllBelow<UIWindow>(Among::All)) {
+    if (window) window->GetNode().DestroyNow();
+  }
+}
+
+void UIWindowManager::ClearDialog() {
+  SetEnabledDialog(true);
+  for (const auto& element : UIDialog->GetAllBelow<BaseUI>(Among::All)) {
+    if (element) element->RemovePooly();
+  }
+  for (const auto& leftOver : UIDialog->Children()) Util::Destroy(leftOver);
+}
+
+void UIWindowManager::ClearEffect() {
+  for (const auto& effect : GetNode().GetAllBelow<BaseEffect>(Among::All)) {
+    if (effect && !effect->Removed) effect->Remove();
+  }
+}
+
+void UIWindowManager::UpdateDialog() {
+  for (const auto& dialog : UIDialog->GetAllBelow<BaseDialog>(Among::All)) {
+    if (dialog && !dialog->Removed) dialog->UpdatePos();
+  }
+}
+
+void UIWindowManager::SetEscFunc(std::function<bool()> blockEscFunc, Callback<> escAction) {
+  BlockEscFunc = std::move(blockEscFunc);
+  EscAction = std::move(escAction);
+}
+
+void UIWindowManager::OnESC() {
+  if (EscAction && BlockEscFunc && BlockEscFunc()) return;
+  const Ref<UIWindow> top = UIWindow::TopWindow;
+  if (!top) return EscAction();
+  if (!top->IsLockEsc) top->Close();
+}
+
+void UIWindowManager::EachFrame() {
+  if (Input::WasBackReleased()) OnESC();
+}
+
+// Catches a blur left on by popups that were destroyed instead of closed.
+void UIWindowManager::AfterFrame() {
+  if (Clock::Frame() % 30 == 0 && !UIWindow::TopWindow) Util::SetCameraBlur(false);
+}

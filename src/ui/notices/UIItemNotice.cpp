@@ -1,0 +1,80 @@
+#include "ui/notices/UIItemNotice.h"
+
+#include "engine/anim/TweenPlayer.h"
+#include "engine/gui/GuiGroup.h"
+#include "foundation/ObjectPool.h"
+#include "foundation/Util.Tweens.h"
+#include "foundation/Util.Widgets.h"
+
+REGISTER_COMPONENT(UIItemNotice);
+REGISTER_COMPONENT(UIItemNotification);
+
+void UIItemNotice::Describe(Schema<UIItemNotice>& schema) {
+  FIELDS(MyRect, Group, Note, EffectBG, EffectParicle, EffectFade, EffectScaleCurve);
+}
+
+void UIItemNotice::Set(const std::string& text, float duration, ::Callback<Ref<UIItemNotice>> callback) {
+  constexpr float WidestText = 960;
+  ResetNotice();
+  Callback = std::move(callback);
+  EndTime = Clock::PreciseRealNow() + duration;
+  Util::SetResizeFreelyLabel(Note, text, WidestText, true);
+  MyRect->SetSize(Note->Rect()->Size() + Vec2(100, 12));
+  Util::SetActive(EffectBG, false);
+  Util::SetActive(EffectParicle, false);
+}
+
+void UIItemNotice::ResetNotice() {
+  TweenerAlpha.Kill();
+  TweenerMove.Kill();
+  Group->Alpha = 0;
+}
+
+void UIItemNotice::SetEffectBG(Rgba bgColor, float toScale) {
+  Util::SetActive(EffectBG, true);
+  EffectBG->Color = bgColor;
+  EffectFade->Restart();
+  Tween::KillAllOf(EffectBG->NodeRef());
+  Util::PlayTweenScale(EffectBG, Vec3(toScale), Vec3(toScale * 0.9f), 1)
+      .Unscaled()
+      .Loops(Tween::Endless)
+      .With(EffectScaleCurve);
+}
+
+void UIItemNotice::SetEffectParticle() { Util::SetActive(EffectParicle, true); }
+
+void UIItemNotice::PlayAlpha(float to, float duration, ::Callback<> callback) {
+  TweenerAlpha.Kill();
+  TweenerAlpha = Tween::Alpha(Group, to, duration).Unscaled().Then(std::move(callback));
+}
+
+void UIItemNotice::Move(Vec2 from, Vec2 to) {
+  constexpr float Speed = 60;
+  TweenerMove.Kill();
+  TweenerMove = Util::PlayUITweenPosition(MyRect, from, to, Math::Distance(from, to) / Speed, true, Ease::Linear);
+}
+
+void UIItemNotice::Move(Vec2 to) { Move(MyRect->AnchoredPosition(), to); }
+
+void UIItemNotice::AfterFrame() {
+  if (IsUpdate() && EndTime < Clock::PreciseRealNow()) PlayClose(0.3f);
+}
+
+void UIItemNotice::PlayClose(float duration) {
+  EndTime = 0;
+  duration > 0 ? PlayAlpha(0, duration, {this, &UIItemNotice::Remove}) : Remove();
+}
+
+void UIItemNotice::Remove() {
+  Callback.Take()(this);
+  ResetNotice();
+  Tween::KillAllOf(EffectBG->NodeRef());
+  ObjectPool::Despawn(this);
+}
+
+void UIItemNotification::Describe(Schema<UIItemNotification>& schema) { FIELDS(Text); }
+
+void UIItemNotification::SetCount(int count) {
+  GetNode().SetActive(count > 0);
+  Text->Text = std::to_string(count);
+}

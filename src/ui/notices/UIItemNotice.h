@@ -1,0 +1,51 @@
+#pragma once
+
+#include "engine/anim/Tween.h"
+
+class GuiGroup;
+class GuiImage;
+class GuiRect;
+class TweenPlayer;
+
+// One toast line. All its times are real seconds.
+class UIItemNotice : public Component {
+ public:
+  static void Describe(Schema<UIItemNotice>& schema);
+
+  // `callback` hears when the line is removed.
+  void Set(const std::string& text, float duration, ::Callback<Ref<UIItemNotice>> callback);
+  void ResetNotice();
+  // A pulsing glow behind the line, and sparks.
+  void SetEffectBG(Rgba bgColor, float toScale);
+  void SetEffectParticle();
+  void PlayAlpha(float to, float duration, ::Callback<> callback = {});
+  void Move(Vec2 from, Vec2 to);
+  void Move(Vec2 to);
+  void PlayClose(float duration);
+  void Remove();
+  bool IsUpdate() const { return EndTime > 0; }
+
+  void AfterFrame() override;
+
+ private:
+  Ref<GuiRect> MyRect, EffectParicle;
+  Ref<GuiGroup> Group;
+  Ref<GuiLabel> Note;
+  Ref<GuiImage> EffectBG;
+  Ref<TweenPlayer> EffectFade;
+  KeyCurve EffectScaleCurve;
+
+  Tween TweenerAlpha, TweenerMove;
+  double EndTime = 0;  // 0 once it is closing.
+  ::Callback<Ref<UIItemNotice>> Callback;
+};
+
+// A badge with a count, hidden at zero.
+class UIItemNotification : public Component {
+ public:
+  static void Describe(Schema<UIItemNotification>& schema);
+  void SetCount(int count);
+
+ private:
+  Ref<GuiLabel> Text;
+};

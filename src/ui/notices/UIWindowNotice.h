@@ -1,0 +1,21 @@
+#pragma once
+
+#include "ui/framework/UIWindow.h"
+
+class UIItemNotice;
+
+// Holds the toast lines, and is open while there is one or one is due. NOTICE is the way to it.
+class UIWindowNotice : public UIWindow {
+ public:
+  using UIWindow::Show;
+  void Show(const std::string& text, float delay, int layer, float duration, Callback<Ref<UIItemNotice>> callback);
+  void AllClear(int layer);
+
+ private:
+  void OnDisabled() override { PendingLines = 0; }
+  Routine _Play(std::string text, float delay, int layer, float duration, Callback<Ref<UIItemNotice>> callback);
+  void RemoveItems(Ref<UIItemNotice> item);
+
+  std::map<int, Ref<UIItemNotice>> ItemDic;  // The current line of each layer.
+  int PendingLines = 0;
+};

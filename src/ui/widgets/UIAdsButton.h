@@ -1,0 +1,22 @@
+#pragma once
+
+#include "engine/gui/GuiLabel.h"
+
+// The button that offers a rewarded advert, or in its place the time until the next one.
+class UIAdsButton : public Component {
+ public:
+  static void Describe(Schema<UIAdsButton>& schema);
+
+  // Seconds; negative once the wait is over.
+  static double Remain();
+  void Play();
+  void OnAds() { Play(); }
+  void EachFrame() override;
+
+  Ref<GuiRect> Btn, Cooltime;
+  Ref<GuiLabel> CooltimeText;
+  bool IsCooltime = false;
+
+ private:
+  void ShowCooltime(bool isCooltime);
+};
