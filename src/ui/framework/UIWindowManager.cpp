@@ -5,7 +5,7 @@
 #include "foundation/Util.Scene.h"
 #include "foundation/Util.Screen.h"
 #include "presentation/effects/BaseEffect.h"
-#include "ui/dialogs/BaseDialog.h"
+#include "ui/BaseDialog.h"
 #include "ui/framework/UIWindow.h"
 #include "ui/framework/WindowType.h"
 
