@@ -1,7 +1,4 @@
 #include "ui/BaseDialog.h"
 
-void BaseDialog::SetActive(bool) { NotBuilt(); }
-
 void BaseDialog::SetOffset(Vec3) { NotBuilt(); }
-
-void BaseDialog::RemovePooly() { NotBuilt(); }
+void BaseDialog::UpdatePos() { NotBuilt(); }

@@ -1,9 +1,10 @@
 #pragma once
 
+#include "ui/framework/BaseUI.h"
+
 // A small pooled widget that stands on the screen over one world object.
-class BaseDialog : public Component {
+class BaseDialog : public BaseUI {
  public:
-  void SetActive(bool active);
   void SetOffset(Vec3 offset);
-  void RemovePooly();
+  void UpdatePos();
 };

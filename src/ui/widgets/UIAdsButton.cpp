@@ -2,7 +2,6 @@
 
 #include "data/texts/TextData.h"
 #include "foundation/Util.Scene.h"
-#include "foundation/Util.Time.h"
 #include "player/USER.h"
 #include "player/UserData.h"
 #include "player/online/Server.h"
@@ -15,8 +14,7 @@ void UIAdsButton::Describe(Schema<UIAdsButton>& schema) {
 }
 
 double UIAdsButton::Remain() {
-  return (static_cast<double>(USER::Data()->AdsEndTime) - static_cast<double>(Util::DateTimeToMs(SERVER::UtcNow()))) /
-         1000;
+  return (static_cast<double>(USER::Data()->AdsEndTime) - static_cast<double>(SERVER::UtcNow())) / 1000;
 }
 
 void UIAdsButton::Play() {
