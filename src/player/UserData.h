@@ -6,6 +6,7 @@
 // All that is saved of a player.
 class UserData {
  public:
+  int64_t AdsEndTime = 0;
   // Looks up the row of FormationID.
   void UpdateFormation();
 
