@@ -12,6 +12,7 @@
 #include "engine/input/Input.h"
 #include "engine/physics/TriggerWorld.h"
 #include "engine/render/Renderer.h"
+#include "engine/services/Services.h"
 #include "engine/storage/Preferences.h"
 #include "engine/storage/Profile.h"
 #include "engine/storage/Resources.h"
@@ -73,6 +74,7 @@ void Engine::ShutDown() {
 void Engine::Step(double seconds, bool draw) {
   Clock::BeginFrame(seconds);
   Input::BeginFrame();
+  Services::Update();
   Scene::RunStarts();
   while (Clock::TakePhysicsStep()) {
     Scene::RunPhysicsHooks();

@@ -49,8 +49,9 @@ void SetClipboard(const std::string& text) {
 }
 
 void OpenAddress(const std::string& address) {
-  if (!address.starts_with("https://") && !address.starts_with("http://") && !address.starts_with("mailto:")) {
-    return Log::Warning("Not a web or mail address: {0}", address);
+  constexpr std::array schemes{"https://", "http://", "mailto:", "market://"};
+  if (std::none_of(schemes.begin(), schemes.end(), [&](const char* scheme) { return address.starts_with(scheme); })) {
+    return Log::Warning("Not a web, mail or store address: {0}", address);
   }
   state->Opened.push_back(address);
   if (Display::HasWindow() && SDL_OpenURL(address.c_str()) != 0)

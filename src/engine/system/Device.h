@@ -17,7 +17,7 @@ void SetReachability(Network network);
 
 std::string Clipboard();
 void SetClipboard(const std::string& text);
-// In the user's browser or mail program. Anything but an http, https or mailto address is refused with a warning.
+// In the user's browser, mail program or store. Any other kind of address is refused with a warning.
 void OpenAddress(const std::string& address);
 // Those opened in this run, oldest first.
 const std::vector<std::string>& OpenedAddresses();

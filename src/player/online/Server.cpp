@@ -1,5 +1,9 @@
 #include "player/online/Server.h"
 
+#include "player/online/CloudManager.h"
+
+REGISTER_COMPONENT(Server);
+
 namespace {
 
 int64_t Midnight(int64_t ms) {
@@ -13,6 +17,26 @@ void ServerData::Describe(Schema<ServerData>& schema) { FIELDS(Valid, ServerTime
 
 int64_t Server::Now() const {
   return Data.ServerTime + static_cast<int64_t>((Clock::PreciseRealNow() - StartTime) * 1000);
+}
+
+void Server::LoadData(Callback<bool> done) {
+  UseDeviceTime();
+  const auto onAnswer = [this, done](bool ok, std::string answer) { done(ok && Apply(answer)); };
+  CloudManager::Inst()->CallFunctions("Util_GetServerData", {}, {this, onAnswer});
+}
+
+bool Server::Apply(const std::string& answer) {
+  ServerData answered = Data;
+  try {
+    FromJson(answered, Json::Parse(answer));
+  } catch (const JsonError& error) {
+    Log::Warning("The server's time is unreadable: {0}", error.what());
+    return false;
+  }
+  Data = answered;
+  StartTime = Clock::PreciseRealNow();
+  Initialized = true;
+  return true;
 }
 
 void Server::UseDeviceTime() {
