@@ -1,0 +1,3 @@
+#include "world/CameraZoom.h"
+
+void CameraZoom::Play(float, bool) { NotBuilt(); }

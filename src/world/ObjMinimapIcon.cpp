@@ -1,0 +1,8 @@
+#include "world/ObjMinimapIcon.h"
+
+Ref<ObjMinimapIcon> ObjMinimapIcon::Create(Ref<BaseObject>, Rgba, const std::string&, int) {
+  NotBuilt();
+  return {};
+}
+
+void ObjMinimapIcon::Remove(Ref<BaseObject>) { NotBuilt(); }
