@@ -61,7 +61,7 @@ class AnimObject : public BaseObject {
   static void Stop(Ref<SkeletonView> anim, int layer, float mixDuration);
   static void StopAll(Ref<SkeletonView> anim, float mixDuration);
 
-  Ref<SkeletonView> Anim;  // Empty until a load succeeds, and again after Remove.
+  Ref<SkeletonView> Anim;  // Empty until a load succeeds, and again from the frame after Remove.
   Ref<SortingGroup> SG;
   std::vector<Rgba> Colors;
   float AnimSpeed = 1;  // As last given to SetSpeed.

@@ -8,6 +8,9 @@ class SkeletonView;
 // Copies that were handed out outlive their template.
 class SkeletonManager : public DontDestroy<SkeletonManager> {
  public:
+  // The size at which a rig is shown when the game asks for scale 1.
+  static constexpr float RigScale = 0.25f;
+
   // A new, inactive copy; empty when there is no such rig. The scale of a pair's first load holds for all later ones.
   Ref<SkeletonView> Find(const std::string& name, const std::string& scName, float scale);
   // Forgets the templates that are drawn from this collection.

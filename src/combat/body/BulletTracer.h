@@ -1,7 +1,7 @@
 #pragma once
 
 #include "data/Enums.h"
-#include "engine/Core.h"
+#include "engine/anim/Tween.h"
 
 class Projectile;
 class TrailView;
@@ -23,4 +23,7 @@ class BulletTracer : public Component {
 
   Ref<TrailView> Trail;
   LifeRef<Projectile> Owner;
+
+ private:
+  Tween FadeOut;
 };

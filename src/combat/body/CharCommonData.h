@@ -7,7 +7,8 @@ struct MonsterInfo;
 
 // The looks and base stats of one character, from the rows of a squad character or of a monster. It is built at
 // set-up and does not change afterwards.
-struct CharCommonData {
+class CharCommonData {
+ public:
   CharCommonData() = default;
   explicit CharCommonData(const CharInfo& data);
   explicit CharCommonData(const MonsterInfo& data);

@@ -10,6 +10,8 @@ class Shadow : public Component {
  public:
   // Of the sprite at scale 1.
   static constexpr float Diameter = 1.5f;
+  // Under something that is fully visible.
+  static constexpr float FullAlpha = 0.5f;
 
   static void Describe(Schema<Shadow>& schema);
   // Both give an empty handle when there is no pool. With no parent it goes under the object manager.

@@ -1,0 +1,76 @@
+#include "combat/body/CharPathfinder.h"
+
+#include "engine/physics/SolidWorld.h"
+#include "foundation/ColliderUtil.h"
+
+REGISTER_COMPONENT(CharPathfinder);
+
+namespace {
+
+constexpr float kTouchRadius = 0.01f;
+constexpr float kClearance = 0.1f;
+
+Ref<Solid> WallAt(Vec2 pos) { return SolidWorld::OverlapCircle(pos, kTouchRadius, Layers::MaskOf("Background")); }
+
+}  // namespace
+
+void CharPathfinder::Cache::Set(Vec3 destination, float speed) {
+  if (!Valid && destination.x != Math::Infinity) *this = {destination, speed, true};
+}
+
+void CharPathfinder::Init(bool isUse) {
+  Locked = false;
+  Cached.End();
+  Stop();
+  CanMove = isUse;
+}
+
+void CharPathfinder::Stop() {
+  ClearPath();
+  SetPos(GetNode().Position(), false);
+  SetDestination(NoDestination);
+}
+
+void CharPathfinder::StopSave() {
+  Cached.Set(Destination(), Speed);
+  SetCanMove(false);
+  Stop();
+}
+
+void CharPathfinder::MoveSaved(bool enabled) {
+  SetCanMove(true);
+  if (!Cached.Valid) return;
+  Speed = Cached.Speed;
+  if (enabled) {
+    SetDestination(Cached.Destination);
+    SetPos(GetNode().Position(), true);
+  } else {
+    Stop();
+  }
+  Cached.End();
+}
+
+void CharPathfinder::SetLock(bool locked, bool canMove) {
+  Locked = locked;
+  CanMove = canMove;
+  if (!canMove) Cached.End();
+}
+
+void CharPathfinder::SetCanMove(bool value) {
+  if (!Locked) CanMove = value;
+}
+
+bool CharPathfinder::Adjust() {
+  const Vec3 pos = ToVec3(GetNode().Position());
+  const Ref<Solid> wall = WallAt(pos);
+  Vec3 surface;
+  if (!ColliderUtil::ClosestPointOnSurface(wall, pos, surface)) return false;
+  const Vec3 outwards = wall->Contains(pos) ? surface - pos : pos - surface;
+  SetPos(surface + Math::Normalize(outwards) * kClearance, true);
+  return true;
+}
+
+bool CharPathfinder::IsOverlap() const {
+  const Ref<Solid> wall = WallAt(GetNode().Position());
+  return wall && wall->Contains(GetNode().Position());
+}
