@@ -6,7 +6,7 @@
 #include "presentation/Sorting.h"
 
 void AnimObject::Describe(Schema<AnimObject>& schema) {
-  schema.Base<BaseObject>();
+  schema.Inherit<BaseObject>();
   FIELDS(SG);
 }
 
@@ -58,7 +58,7 @@ void AnimObject::SetAlpha(float alpha) {
 
 void AnimObject::SetSkin(std::string_view skinName) {
   const bool found = Extension::HasSkin(Anim, skinName);
-  if (!found) Log::Warn("Not found skin! [SkinName={0}]", skinName);
+  if (!found) Log::Warning("Not found skin! [SkinName={0}]", skinName);
   Extension::SetSkin(Anim, found ? std::string(skinName) : DefaultSkin());
 }
 

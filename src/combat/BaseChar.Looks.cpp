@@ -13,7 +13,7 @@
 #include "foundation/Extension.Skeleton.h"
 #include "foundation/Util.Scene.h"
 #include "player/GameUtil.Items.h"
-#include "world/GameUtil.Time.h"
+#include "world/GameUtil.World.h"
 
 namespace {
 

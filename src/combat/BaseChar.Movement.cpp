@@ -287,7 +287,7 @@ void BaseChar::Knockback(Vec3 dir, float power, float playTime) {
 }
 
 Routine BaseChar::_Knockback(Vec3 dir, float power, float playTime) {
-  const float boost = IsLive() ? 1 : COMMON_INFO::GetFloat("Last KnockBack Power");
+  const float boost = IsLive() ? 1 : COMMON_INFO::GetValue<float>("Last KnockBack Power");
   if (UsePathfinder) Pathfinder->StopSave();
   const bool fixed = IsFixedFrame();
   const auto stepTime = [fixed] { return fixed ? Clock::StepLength : Clock::Delta(); };

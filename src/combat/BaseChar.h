@@ -23,7 +23,7 @@ class Shield;
 class SkeletonView;
 struct AnimInfo;
 struct BustTypeInfo;
-struct CharCommonData;
+class CharCommonData;
 struct CharSlotInfo;
 struct FireTypeInfo;
 struct FlipSlotInfo;
@@ -579,6 +579,116 @@ class BaseChar : public AnimObject, public IChar {
   int FollowerCount = 0;
   LifeRef<BaseChar> FollowOwner;
   int FollowIndex = -1;
+
+  // ---- Body: what the skeleton, equipment and movement above are made of ----
+
+  // Clips by their kind. A kind that the current category lacks has no name, and playing it does nothing.
+  std::string GetAnimClip(eAnimClipType clipType) const;
+  bool HasAnimClip(eAnimClipType clipType) const;
+  using AnimObject::Play;
+  using AnimObject::PlayForce;
+  using AnimObject::PlayOnce;
+  void Play(eAnimClipType clipType, int layer, bool loop, float mixDuration);
+  void PlayForce(eAnimClipType clipType, int layer, bool loop, float mixDuration);
+  void PlayOnce(eAnimClipType clipType, int layer, float mixDuration, float delay);
+  // Rebuilds the clip table if the category has changed.
+  void UpdateAnimClip();
+  // The first clip given for a kind stays.
+  void AddAnimClip(eAnimClipType clipType, const std::string& clipName);
+
+  // For a point that it lacks: its own node with `def`, else none.
+  Ref<SceneNode> GetPoint(eCharPointType type, bool def) const;
+  void AddPoint(Ref<SceneNode> root, std::string_view bonePath, eCharPointType pointType);
+  void AddGunShootPoint(Ref<SceneNode> root, std::string_view bonePath, eCharPointType gunType,
+                        eCharPointType shootType, eCharPointType shellType, Vec3 shootPos);
+  // A weapon part's bone, which goes where its point is put.
+  void AddTurningPartPoint(eCharPointType gunType, eCharPointType partType, std::string_view boneName);
+
+  void LoadAnimSlot();
+  void UpdateAnimSlot();
+  void UpdateFlipSlot();
+  Shared<const CharSlotInfo> GetSlotData(eSlotType slotType) const;
+  std::string GetSlotName(eSlotType slotType) const;
+  std::string GetSlotAttachment(eSlotType slotType) const;
+  void ResetAnimSprite(eSlotType slotType) { SetAnimSprite(slotType, {}, {}); }
+  bool IsShowMainWeapon() const;
+  // What a woman's skins ("_F") and sprites ("_f") end in.
+  std::string GetGenderResource(bool toUpper) const;
+  // For tools: shows a rig with no rows behind it.
+  void SetByTool(Shared<const Rig> asset);
+  void LoadToolAnim(Shared<const Rig> asset);
+
+  // The lists alone: these change neither looks nor stats. Items are told apart by their keys.
+  void AddItem(Shared<ItemData> item);
+  void DelItem(Shared<ItemData> item);
+  void AddPart(Shared<ItemData> item, int weaponSlot);
+  void DelPart(Shared<ItemData> item, int weaponSlot);
+  void AddParts(const std::vector<Shared<ItemData>>& items, int weaponSlot);
+  void DelParts(int weaponSlot) { EquipedParts.erase(weaponSlot); }
+  const std::vector<Shared<ItemData>>& GetParts(int weaponSlot) const;
+  Shared<ItemData> GetPart(eTuningPartSlot partSlot, int weaponSlot) const;
+  Shared<ItemData> GetItem(int64_t key) const;
+  bool IsEquiped(int64_t key) const;
+  bool IsEquiped(eItemType type, int slot) const;
+  bool IsEquipedPart(int64_t key, int weaponSlot) const;
+  bool IsEquipedPart(eItemSubType subType, int weaponSlot) const;
+  int GetCurWeaponSlot() const { return CurWeaponSlot(); }
+  bool TryGetItemResource(eItemType type, int slot, std::string& resource) const;
+
+  // What counts towards the stats: the clothes, then the weapon in hand, its parts and its shield. An item that is
+  // worn out gives no options.
+  std::vector<Shared<ItemData>> GetEquipedItems() const;
+  float GetEquipedValue(eOptionType optionType) const;
+  std::vector<OptionData> GetEquipedOptionDatas() const;
+  float GetBulletValue(eOptionType optionType) const;
+  std::vector<OptionData> GetBulletOptions() const;
+  bool IsDurabilityPenalty(eItemType type) const;
+
+  // Looks. `isMain` says that the item belongs to the weapon slot in hand.
+  void SetAnimSprite(Shared<ItemData> item, bool isMain);
+  void SetAnimSprite(Shared<ItemData> part, Shared<ItemData> weapon);
+  void ResetAnimSprite(Shared<ItemData> item, bool isMain, eWeaponHandType handType);
+  // Takes off the look of an item that has left the list.
+  void ResetItemAnim(Shared<ItemData> item, bool update);
+  void ResetBodyWeapon();
+  void SetBaseWeaponPart(Shared<ItemData> weapon, eTuningPartSlot partSlot);
+  void UpdateWeaponAccPos();
+  void UpdateMuzzlePos();
+  // `pos` is that of a weapon that points right.
+  static void SetAccPos(Ref<SceneNode> acc, Vec3 pos);
+  bool UseMuzzle() const;
+  void UpdateHand();
+  void UpdateSkin();
+
+  Ref<SceneNode> GetLaserPoint() const;
+  void UpdateLaserPoint();
+  void ResetLaserPoint();
+  void ResetLightPoint();
+  // The laser and the light show only while the weapon does.
+  void UpdateShowPoint();
+
+  static void SetMoveRect(const Rect2& bgMoveRect);
+  // The place in this leader's formation, turned the way it faces.
+  Vec2 GetFollowerPoint(int index) const;
+  void SetFollow(Ref<BaseChar> owner, int index);
+  void UnFollow();
+  bool IsFollowAway(float length, Vec2 followPoint) const;
+  bool IsFollowAway(float length) const { return IsFollowAway(length, FollowPoint()); }
+  void SetSlowRate(float rate) { SlowRate = rate; }
+  // With a target it faces that, whichever way it goes.
+  void UpdateMoveFlip(float dirX, bool lockFlip);
+  // Walks there round the obstacles.
+  void MoveAI(Vec3 pos);
+  // These go straight, sliding along walls. The curve is the speed over time.
+  void MoveAI(const KeyCurve& curve, Vec3 dir, Callback<> afterMove = {});
+  void MoveDash(Vec3 dir);
+  // `power` is the distance.
+  void Knockback(Vec3 dir, float power, float playTime);
+  void StopKnockback();
+  void EndRun();
+  Routine _MoveAI(Vec3 pos);
+  Routine _MoveRun(Vec3 dir, float duration);
+  Routine _Knockback(Vec3 dir, float power, float playTime);
 
  private:
   Routine TurnAim(Ref<SceneNode> node, Vec3 offset, bool checkFlip, float delay);
