@@ -9,3 +9,13 @@ bool GameUtil::IsNight() {
   NotBuilt();
   return false;
 }
+
+bool GameUtil::EnabledNightGear() {
+  NotBuilt();
+  return false;
+}
+
+bool GameUtil::IsActiveNightVision() {
+  NotBuilt();
+  return false;
+}

@@ -10,6 +10,10 @@ namespace GameUtil {
 // Outside the world it is day.
 bool IsDay();
 bool IsNight();
+// Whether lights and night scopes should work now: outdoors, in the dark.
+bool EnabledNightGear();
+// Whether the leader wears head gear with night vision.
+bool IsActiveNightVision();
 // None for any other tag.
 inline eEventAreaType ConvertEventArea(std::string_view tag) {
   return EnumFromName<eEventAreaType>(tag).value_or(eEventAreaType::None);
