@@ -695,7 +695,7 @@ class BaseChar : public AnimObject, public IChar {
   Routine RunAtkLoop(float duration, bool force, std::function<Vec3()> getLook);
   Routine ShowReload(eAnimClipType clipType, std::string sound, float reloadTime, int emptyAmmo);
   Routine FinishReloadAI(float reloadTime);
-  Routine Blink(float duration);
+  Routine Blink();
   Routine Recover(int value, int loop, float tick);
   Routine ReelFromBrokenShield();
   Routine RunBuff(Shared<BuffData> buff);
@@ -704,7 +704,12 @@ class BaseChar : public AnimObject, public IChar {
   void EndExpiredStun();
   void DropActions();
   void Park();
+  void ForgetLife();
+  void EndBlink();
+  void CancelReloadAI();
+  int AmmoAfterReload() const;
 
+  RoutineHandle Blinking;
   int OwnLevel = 1;
   int WeaponSlotInHand = 0;
 };

@@ -3,6 +3,7 @@
 #include "data/items/OptionData.h"
 #include "engine/Core.h"
 
+class BaseChar;
 class PlayEffect;
 struct BuffInfo;
 
@@ -32,9 +33,9 @@ class BuffData : public SharesItself<BuffData> {
   void SetValue(float duration, float val1, float val2, float val3);
   Shared<BuffData> SetDot(int dotDmg);
 
-  // Shows the row's looping effect on a bearer, until RemoveEffects.
-  void AddEffect(Ref<SceneNode> bearer, float scale);
-  void RemoveEffects();
+  // The row's looping effect and its tint.
+  void ShowOn(Ref<BaseChar> bearer);
+  void SoundOn(Ref<BaseChar> bearer) const;
   // Ends its routine and its effects.
   void StopPlaying();
 

@@ -12,3 +12,7 @@ void UIWindowControl::StopFishing() { NotBuilt(); }
 void UIWindowControl::UpdateInjury(const std::string&) { NotBuilt(); }
 
 void UIWindowControl::UpdateGrenade() { NotBuilt(); }
+
+void UIWindowControl::UpdateTeamBuff() { NotBuilt(); }
+
+void UIWindowControl::UpdateTeamBuff(const std::string&) { NotBuilt(); }

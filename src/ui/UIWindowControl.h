@@ -9,6 +9,8 @@ class UIWindowControl : public Component {
   void StopFishing();
   void UpdateInjury(const std::string& charID);
   void UpdateGrenade();
+  void UpdateTeamBuff();
+  void UpdateTeamBuff(const std::string& charID);
 
   inline static Ref<UIWindowControl> This;  // Empty outside the world.
 
