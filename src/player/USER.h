@@ -23,6 +23,7 @@ struct USER {
   static std::vector<Shared<UserChar>> GetMembers();
   // With `create`, a missing record is made at the NPC's start grade.
   static Shared<UserNPC> GetNPC(const std::string& npcID, bool create);
+  static int GetNPCGrade(const std::string& npcID);
 
   // The mission's count over its target; 0 without a row.
   static float GetMissionRatio(const std::string& missionID);

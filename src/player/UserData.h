@@ -3,6 +3,8 @@
 #include "engine/Core.h"
 #include "player/UserGameTime.h"
 
+class UserChar;
+
 // All that is saved of a player.
 class UserData {
  public:
@@ -10,6 +12,7 @@ class UserData {
   // Looks up the row of FormationID.
   void UpdateFormation();
 
+  std::vector<Shared<UserChar>> CharList;
   std::string FormationID;
   Shared<UserGameTime> GameTime = MakeShared<UserGameTime>();
 };

@@ -1,0 +1,6 @@
+#pragma once
+
+#include "monsters/EnemyChar.h"
+
+// An unarmed person to rescue.
+class Survivor : public EnemyChar {};
