@@ -16,3 +16,19 @@ void UIWindowControl::UpdateGrenade() { NotBuilt(); }
 void UIWindowControl::UpdateTeamBuff() { NotBuilt(); }
 
 void UIWindowControl::UpdateTeamBuff(const std::string&) { NotBuilt(); }
+
+void UIWindowControl::UpdateItem(const std::string&) {
+  NotBuilt();
+}
+
+void UIWindowControl::UpdateTacticals() {
+  NotBuilt();
+}
+
+void UIWindowControl::UpdateTacticalDesc() {
+  NotBuilt();
+}
+
+void UIWindowControl::SetTeamHighlight(bool) {
+  NotBuilt();
+}

@@ -11,6 +11,10 @@ class UIWindowControl : public Component {
   void UpdateGrenade();
   void UpdateTeamBuff();
   void UpdateTeamBuff(const std::string& charID);
+  static void UpdateItem(const std::string& itemID);
+  void UpdateTacticals();
+  void UpdateTacticalDesc();
+  void SetTeamHighlight(bool active);
 
   inline static Ref<UIWindowControl> This;  // Empty outside the world.
 

@@ -4,3 +4,15 @@ Ref<UIWindowWorldMain> UIWindowWorldMain::Inst() {
   NotBuilt();
   return {};
 }
+
+void UIWindowWorldMain::AddMission(Shared<UserMission>) {
+  NotBuilt();
+}
+
+void UIWindowWorldMain::CompleteMission(const std::string&) {
+  NotBuilt();
+}
+
+void UIWindowWorldMain::UpdateMissionList() {
+  NotBuilt();
+}

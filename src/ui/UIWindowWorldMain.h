@@ -1,12 +1,18 @@
 #pragma once
 
+class UIItemRadio;
 class UIMinimapIconNode;
+class UserMission;
 
 // The overlay of the field: minimap, clock, radio and missions.
 class UIWindowWorldMain : public Component {
  public:
   // Empty while it is not open.
   static Ref<UIWindowWorldMain> Inst();
+  void AddMission(Shared<UserMission> mission);
+  void CompleteMission(const std::string& missionID);
+  void UpdateMissionList();
 
   Ref<UIMinimapIconNode> Minimap;
+  Ref<UIItemRadio> Radio;
 };

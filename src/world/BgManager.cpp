@@ -4,3 +4,7 @@ bool BgManager::IsInside() {
   NotBuilt();
   return false;
 }
+
+void BgManager::UpdateMissionNPC() {
+  NotBuilt();
+}

@@ -6,4 +6,5 @@
 class BgManager {
  public:
   static bool IsInside();
+  static void UpdateMissionNPC();
 };

@@ -11,6 +11,7 @@ class WorldMain : public Singleton<WorldMain> {
   void MoveMap(const std::string& mapID, const std::string& beforeMapID, Vec3 dir);
   // Plays the cue in PlayNightVision, and clears it.
   void OnPlayNightVision();
+  void UpdateWorldMissionRatio();
 
   eNightVision PlayNightVision = eNightVision::None;
 };

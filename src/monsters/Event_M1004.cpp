@@ -1,0 +1,5 @@
+#include "monsters/Event_M1004.h"
+
+void Event_M1004::Create() {
+  NotBuilt();
+}

@@ -1,0 +1,5 @@
+#include "player/GameUtil.Squad.h"
+
+void GameUtil::AddExp(int) {
+  NotBuilt();
+}

@@ -1,0 +1,39 @@
+#pragma once
+
+#include "foundation/DontDestroy.h"
+
+class UserData;
+
+// The owner of the live player state. It loads the save when it is made, and writes it, enciphered, to the preferences
+// on request and when the game is paused or closed. Destroying it does not save: that is how a game is loaded afresh.
+// The rest of the game goes through USER.
+class User : public DontDestroy<User> {
+ public:
+  static constexpr const char* PreferenceKey = "UserData";
+
+  // Loads the cloud copy that the player has confirmed, or else the local save, and saves at once. False for a new
+  // player. An unreadable save is first copied to a file of the profile, and the player starts anew.
+  bool LoadJson();
+  // Keys that the text lacks keep their values. False for an empty text; throws JsonError for a malformed one.
+  bool LoadJson(const std::string& value);
+  // Stores the save, or with `isLocal` false only returns its plain text.
+  std::string SaveJson(bool isLocal, bool force);
+  void SaveData(bool force) { SaveJson(true, force); }
+
+  void EachFrame() override;
+  void WhenAppPaused(bool paused) override;
+  void WhenAppQuits() override;
+
+  Shared<UserData> Data;
+
+ private:
+  void OnAwake() override;
+  void StartAnew();
+  bool LoadCloudCopy();
+  bool LoadLocalSave();
+  void SaveOnLeaving();
+
+  float StartGameTime = 0;   // the play time that was loaded
+  double LoadedAt = 0;       // in real seconds
+  bool MayOverwrite = true;  // false while the stored save is an unreadable one of which no copy could be made
+};

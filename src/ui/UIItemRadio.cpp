@@ -1,0 +1,5 @@
+#include "ui/UIItemRadio.h"
+
+void UIItemRadio::UpdateRadio() {
+  NotBuilt();
+}

@@ -1,0 +1,9 @@
+#include "ui/UIWindowWorldHud.h"
+
+void UIWindowWorldHud::UpdateGoal() {
+  NotBuilt();
+}
+
+void UIWindowWorldHud::UpdateProductAlarm(const std::string&) {
+  NotBuilt();
+}

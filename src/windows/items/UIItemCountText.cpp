@@ -1,0 +1,5 @@
+#include "windows/items/UIItemCountText.h"
+
+void UIItemCountText::Refresh(const std::string&) {
+  NotBuilt();
+}

@@ -1,0 +1,5 @@
+#include "windows/shop/UIWindowShop.h"
+
+void UIWindowShop::UpdateShop() {
+  NotBuilt();
+}

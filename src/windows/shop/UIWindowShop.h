@@ -1,0 +1,9 @@
+#pragma once
+
+#include "ui/framework/UIWindow.h"
+
+// The shop.
+class UIWindowShop : public UIWindow {
+ public:
+  static void UpdateShop();
+};
