@@ -58,6 +58,8 @@ class UserShopType {
   // In seconds from now.
   void SetEndTime(int remainTime);
   void OnResetItemList();
+  // Without a row or a period, the shelf stays as it is.
+  bool Renews() const { return Period() > 0; }
   // A new stock for a whole period.
   void Restock();
 

@@ -5,10 +5,14 @@
 #include <string>
 #include <vector>
 
+#include "engine/scene/Codecs.h"
+
 // Something to be given to the player: so many of an item, at one quality.
 struct RewardItemData {
   // Chooses the quality for an item id: QUALITY_RAND_INFO::OfDrop. None gives quality 0.
   using QualityOf = int (*)(const std::string& itemID);
+
+  static void Describe(Schema<RewardItemData>& schema) { FIELDS(ID, Count, Quality); }
 
   // Nothing when the id has no item row.
   static std::optional<RewardItemData> Create(const std::string& id, int count, int quality = 0);

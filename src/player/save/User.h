@@ -23,6 +23,7 @@ class User : public DontDestroy<User> {
   void EachFrame() override;
   void WhenAppPaused(bool paused) override;
   void WhenAppQuits() override;
+  void WhenDestroyed() override;
 
   Shared<UserData> Data;
 
@@ -33,7 +34,7 @@ class User : public DontDestroy<User> {
   bool LoadLocalSave();
   void SaveOnLeaving();
 
-  float StartGameTime = 0;   // the play time that was loaded
-  double LoadedAt = 0;       // in real seconds
-  bool MayOverwrite = true;  // false while the stored save is an unreadable one of which no copy could be made
+  float StartGameTime = 0;  // the play time that was loaded
+  double LoadedAt = 0;      // in real seconds
+  bool IsLoaded = false;    // a load that was cut short must not be written over the save
 };

@@ -63,5 +63,6 @@ class UserGoal {
  private:
   std::vector<Shared<UserGoalData>> GoalsOf(eGoalType type) const;
   void StartCounting(eGoalType type, double count);
+  void Open(eGoalType type);
   void CheckReward(eGoalType type, int cur);
 };
