@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/Enums.h"
 #include "data/items/RewardItemData.h"
 #include "engine/Core.h"
 #include "foundation/GameType.h"
