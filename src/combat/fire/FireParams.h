@@ -16,6 +16,7 @@ struct FireParams {
   FireParams& SetSpawnData(eSpawnEffectType type);
 
   Ref<BaseChar> Owner;
+  eMonsterCamp Camp{};  // The side that the shot is on: the owner's, unless that has since begun another life.
   Vec3 Pos;
   Vec3 Dir;
   int Damage = 0;

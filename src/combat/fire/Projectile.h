@@ -51,7 +51,7 @@ class Projectile : public BaseObject {
 
   // The owner's stat; nothing once the owner is gone.
   template <class T>
-  T GetValue(eOptionType optionType, std::initializer_list<eIgnoreValue> ignoreValues = {}) const {
+  T GetValue(eOptionType optionType, IgnoreValues ignoreValues = {}) const {
     return Owner ? Owner->GetValue<T>(optionType, ignoreValues) : T{};
   }
 
@@ -83,8 +83,8 @@ class Projectile : public BaseObject {
   Shared<const WeaponInfo> WeaponData;
   Shared<const FireInfo> FireData;
   Shared<const ProjectileInfo> ProjectileData;
-  Ref<BaseChar> Owner;  // A shot keeps its side after its owner has gone back to the pool; see Camp.
-  eMonsterCamp Camp{};  // The owner's, when it was fired.
+  Ref<BaseChar> Owner;  // It may have gone back to the pool, so go by Camp for the side that the shot is on.
+  eMonsterCamp Camp{};
   LifeRef<BaseObject> Target;
   Shared<const ItemInfo> BulletData;
   int Damage = 0;
@@ -116,12 +116,15 @@ class Projectile : public BaseObject {
   FireParams Params;
 
  private:
+  // A row of zeros when it has none.
+  const ProjectileInfo& Row() const;
   void LoadResource();
   void InitSG();
   void UpdateTracer();
   void UpdateSorting(bool sorting);
   void UpdateAccel(float updateTime);
   bool CheckDistance() const;
+  void FireChildren(Shared<FireProjectileData> data);
   Routine _Move();
   Routine _Melee();
   Routine _UpdateFire();

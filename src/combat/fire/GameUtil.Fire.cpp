@@ -1,0 +1,55 @@
+#include "combat/fire/GameUtil.Fire.h"
+
+#include "combat/fire/Bullet.h"
+#include "data/monsters/MonsterInfo.h"
+#include "data/weapons/FireInfo.h"
+#include "monsters/EnemyChar.h"
+#include "world/GameUtil.World.h"
+#include "world/SpawnManager.h"
+
+namespace {
+
+void Summon(const MonsterInfo& monster, const FireParams& p) {
+  const Vec3 pos = GameUtil::AdjustPos(p.Pos + FIRE_INFO::GetLocation(p.FireData, p.Dir), *BaseChar::SpawnRect);
+  const auto summoned = SpawnManager::Inst()
+                            ->SpawnRealtimeMob(monster.MonsterID, monster.Lv, pos, true, p.SpawnEffectType)
+                            .As<EnemyChar>();
+  if (!summoned) return;
+  summoned->SetMobReward(p.FireData->MobReward);
+  summoned->CustomSearchRadius = p.FireData->MobSearchRadius;
+}
+
+}  // namespace
+
+void GameUtil::Fire(const FireParams& p) {
+  if (!p.FireData) return;
+  if (const auto monster = MONSTER_INFO::Get(p.FireData->MonsterID)) return Summon(*monster, p);
+  const Ref<Bullet> bullet = Bullet::Create(p);
+  if (!bullet || !bullet->IsValid()) return;
+  if (p.Height > 0) bullet->SetHeight(p.Height);
+  bullet->Play(true);
+}
+
+eAnimClipType GameUtil::GetReloadFail(eAnimClipType reloadClip) {
+  if (reloadClip == eAnimClipType::Reload_06) return eAnimClipType::Reload_01_Fail;
+  return ENUMPARSE(Format("{0}_Fail", reloadClip)).value_or(eAnimClipType::None);
+}
+
+float GameUtil::GetMuzzleScale(eItemSubType subType) {
+  switch (subType) {
+    case eItemSubType::HG:
+      return 0.5f;
+    case eItemSubType::SMG:
+      return 0.7f;
+    case eItemSubType::BR:
+    case eItemSubType::MG:
+      return 1.2f;
+    case eItemSubType::DMR:
+    case eItemSubType::SG:
+      return 1.3f;
+    case eItemSubType::SR:
+      return 1.5f;
+    default:
+      return 1;
+  }
+}
