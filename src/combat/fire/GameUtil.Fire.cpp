@@ -32,7 +32,7 @@ void GameUtil::Fire(const FireParams& p) {
 
 eAnimClipType GameUtil::GetReloadFail(eAnimClipType reloadClip) {
   if (reloadClip == eAnimClipType::Reload_06) return eAnimClipType::Reload_01_Fail;
-  return ENUMPARSE(Format("{0}_Fail", reloadClip)).value_or(eAnimClipType::None);
+  return EnumFromName<eAnimClipType>(EnumName(reloadClip) + "_Fail").value_or(eAnimClipType::None);
 }
 
 float GameUtil::GetMuzzleScale(eItemSubType subType) {
