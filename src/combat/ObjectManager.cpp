@@ -83,7 +83,7 @@ void ObjectManager::UpdateVignette() {
   camera->VignetteColor = ZONE_INFO::GetVignette(ZONEDATA);
 }
 
-void ObjectManager::OnChangeRange(float range) { CAMERAZOOM; }
+void ObjectManager::OnChangeRange(float range) { CameraZoom::Play(range, true); }
 
 void ObjectManager::Drop(Vec3 pos, float delay, Ref<BaseDropItem> drop) { StartRoutine(Scatter(pos, delay, {drop})); }
 

@@ -9,7 +9,7 @@
 #include "data/monsters/MonsterInfo.h"
 #include "data/texts/RandomStringInfo.h"
 #include "foundation/Util.Random.h"
-#include "player/UserSpawnMob.h"
+#include "player/map/UserSpawn.h"
 #include "ui/ChatDialog.h"
 #include "world/WorldMain.h"
 

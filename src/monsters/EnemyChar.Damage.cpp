@@ -7,9 +7,9 @@
 #include "data/monsters/MonsterInfo.h"
 #include "data/skills/BuffInfo.h"
 #include "player/GameUtil.Squad.h"
-#include "player/MissionManager.h"
 #include "player/USER.h"
-#include "player/UserSpawnMob.h"
+#include "player/map/UserSpawn.h"
+#include "player/story/MissionManager.h"
 #include "presentation/effects/PlayEffect.h"
 #include "presentation/sound/SoundManager.h"
 #include "world/SpawnManager.h"
@@ -86,10 +86,10 @@ void EnemyChar::PlayDieEffect() {
 void EnemyChar::DieMission(Ref<BaseObject>) {
   if (DamagedByPC <= 0) return;
   if (const std::string& id = MonsterData->MissionCheckID; !id.empty()) {
-    MissionManager::RecordMissionCount(eMissionType::Kill, id, 1);
+    MissionManager::Inst()->RecordMissionCount(eMissionType::Kill, id, 1);
     CountGoal(kGoalsByCheckID, id);
   }
-  MissionManager::RecordMissionCount(eMissionType::TypeKill, Format("{0}", MonsterData->MonsterCamp), 1);
+  MissionManager::Inst()->RecordMissionCount(eMissionType::TypeKill, EnumName(MonsterData->MonsterCamp), 1);
   CountGoal(kGoalsByCamp, MonsterData->MonsterCamp);
 }
 

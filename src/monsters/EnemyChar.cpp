@@ -13,7 +13,7 @@
 #include "player/GameUtil.Camp.h"
 #include "player/USER.h"
 #include "player/UserOption.h"
-#include "player/UserSpawnMob.h"
+#include "player/map/UserSpawn.h"
 #include "presentation/Sorting.h"
 #include "presentation/sound/SoundManager.h"
 #include "ui/CastingDialog.h"
@@ -184,5 +184,6 @@ void EnemyChar::PlayCasting(float duration) {
 }
 
 void EnemyChar::SetMoveVolume(float share) {
-  if (MoveSound) MoveSound->SetVolume(SoundManager::GetVolume(MonsterData->MoveSound, USER::Option()->SoundScale * share));
+  if (MoveSound)
+    MoveSound->SetVolume(SoundManager::GetVolume(MonsterData->MoveSound, USER::Option()->SoundScale * share));
 }

@@ -11,9 +11,8 @@ namespace {
 
 void Summon(const MonsterInfo& monster, const FireParams& p) {
   const Vec3 pos = GameUtil::AdjustPos(p.Pos + FIRE_INFO::GetLocation(p.FireData, p.Dir), *BaseChar::SpawnRect);
-  const auto summoned = SpawnManager::Inst()
-                            ->SpawnRealtimeMob(monster.MonsterID, monster.Lv, pos, true, p.SpawnEffectType)
-                            .As<EnemyChar>();
+  const auto summoned =
+      SpawnManager::SpawnRealtimeMob(monster.MonsterID, monster.Lv, pos, true, p.SpawnEffectType).As<EnemyChar>();
   if (!summoned) return;
   summoned->SetMobReward(p.FireData->MobReward);
   summoned->CustomSearchRadius = p.FireData->MobSearchRadius;

@@ -92,7 +92,7 @@ void Projectile::Knockback(Ref<BaseObject> target) {
   if (power <= 0) return;
   // The round that counts is this one, not the one that the owner has loaded since.
   float stopping = GetValue<float>(eOptionType::StoppingPower, {eIgnoreValue::Bullet});
-  if (BulletData) stopping += BULLETOPTION;
+  if (BulletData) stopping += ITEM_INFO::GetValue<float>(BulletData, eOptionType::StoppingPower, 0);
   c->Knockback(Math::Normalize(GetKnockbackDir(target)), power, yield * Row().KnockBack_Time * (1 + stopping));
 }
 
