@@ -24,7 +24,7 @@ Vec3 BaseChar::GetCurDir() const {
 
 bool BaseChar::IsTargetLive() const {
   const Ref<BaseChar> target = Target.Lock().As<BaseChar>();
-  return target && target->IsLive();
+  return target && target->IsValid() && target->IsLive();
 }
 
 void BaseChar::SetTarget(Ref<BaseObject> target) {

@@ -27,7 +27,7 @@ constexpr float kEngineSoundDelay = 1;
 
 void Radio(Ref<BaseChar> caller, std::string_view lines) {
   caller->PlayOnce(eAnimClipType::Walkie_Talkie, 0, 0.1f, 0);
-  ChatDialog::Play(caller, ChatDialogData::CreateText(RANDOM_STRING_INFO::Get(lines)));
+  ChatDialog::Play(caller, ChatDialogData::CreateText(RANDOM_STRING_INFO::Get(lines)), {});
 }
 
 Routine SummonLater(Shared<UserNPC> npc, float delay) {
@@ -41,7 +41,7 @@ Routine Strike(LifeRef<BaseChar> owner, Shared<FireData> fireData, float delay, 
   LifeRef<BaseObject> marked = useLockon ? owner->Target : nullptr;
   if (marked) TargetManager::Inst()->AddLockOn(marked);
   ObjectManager::Inst()->PlayAttackFX(owner, fireData);
-  for (const float endTime = GAMETIME + delay; GAMETIME < endTime;) {
+  for (const float endTime = *GameTimeManager::time + delay; *GameTimeManager::time < endTime;) {
     if (marked && !marked->IsLive()) TargetManager::Inst()->DelLockOn(std::exchange(marked, {}));
     co_await NextFrame{};
   }

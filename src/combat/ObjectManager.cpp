@@ -80,7 +80,7 @@ void ObjectManager::UpdateVignette() {
   const Ref<Camera> camera = Camera::Main();
   if (!HighSpec || !camera) return;
   camera->VignetteIntensity = kVignette;
-  camera->VignetteColor = ZONE_INFO::GetVignette(ZONEDATA);
+  camera->VignetteColor = ZONE_INFO::GetVignette(BgManager::Inst()->ZoneData);
 }
 
 void ObjectManager::OnChangeRange(float range) { CameraZoom::Play(range, true); }

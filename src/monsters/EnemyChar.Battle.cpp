@@ -52,7 +52,7 @@ void EnemyChar::EndBattle() {
 bool EnemyChar::FindTarget() {
   if (Clock::Now() - FindTargetTime <= kSearchInterval) return false;
   FindTargetTime = Clock::Now();
-  if (!IsLive() || WORLDLOADING) return false;
+  if (!IsLive() || (WorldMain::IsValid() && WorldMain::Inst()->IsLoading)) return false;
   const Ref<BaseChar> found = CharManager::Inst()->Find(Center(), GetSearchRadius(), Camp());
   SetTarget(found);
   return static_cast<bool>(found);
@@ -105,7 +105,7 @@ bool EnemyChar::Atk(bool force) {
 
 void EnemyChar::AtkFail() {
   BaseChar::AtkFail();
-  ChatDialog::Play(this, ChatDialogData::CreateText(RANDOM_STRING_INFO::Get("RTXT_MOB_FIRE_FAIL")));
+  ChatDialog::Play(this, ChatDialogData::CreateText(RANDOM_STRING_INFO::Get("RTXT_MOB_FIRE_FAIL")), {});
 }
 
 // A queued step fires at its own times, so the events of its clip may only make sounds.

@@ -8,3 +8,5 @@ bool BgManager::IsInside() {
 void BgManager::UpdateMissionNPC() {
   NotBuilt();
 }
+
+void BgManager::PlayBGM(bool) { NotBuilt(); }

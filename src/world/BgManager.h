@@ -1,10 +1,17 @@
 #pragma once
 
-#include "engine/Core.h"
+#include "foundation/Singleton.h"
+
+struct ZoneInfo;
 
 // The map that the squad is in.
-class BgManager {
+class BgManager : public Singleton<BgManager> {
  public:
   static bool IsInside();
   static void UpdateMissionNPC();
+
+  // Chooses and plays the music, or stops it.
+  void PlayBGM(bool isPlay);
+
+  Shared<const ZoneInfo> ZoneData;
 };

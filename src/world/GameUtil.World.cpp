@@ -19,3 +19,8 @@ bool GameUtil::IsActiveNightVision() {
   NotBuilt();
   return false;
 }
+
+Vec3 GameUtil::AdjustPos(Vec3 pos, const Rect2&) {
+  NotBuilt();
+  return pos;
+}

@@ -14,6 +14,9 @@ bool IsNight();
 bool EnabledNightGear();
 // Whether the leader wears head gear with night vision.
 bool IsActiveNightVision();
+// The nearest point of the area that can be stood on.
+Vec3 AdjustPos(Vec3 pos, const Rect2& area);
+
 // None for any other tag.
 inline eEventAreaType ConvertEventArea(std::string_view tag) {
   return EnumFromName<eEventAreaType>(tag).value_or(eEventAreaType::None);

@@ -7,4 +7,6 @@
 class WeatherEffects {
  public:
   static eWeather Cur();
+
+  inline static PerRun<bool> Enabled;  // Weather is only drawn on the highest graphics level.
 };

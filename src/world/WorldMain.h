@@ -13,5 +13,6 @@ class WorldMain : public Singleton<WorldMain> {
   void OnPlayNightVision();
   void UpdateWorldMissionRatio();
 
+  bool IsLoading = false;  // A zone is being entered.
   eNightVision PlayNightVision = eNightVision::None;
 };
