@@ -158,8 +158,14 @@ class CharManager : public Singleton<CharManager> {
   void OnDestroyed() override;
 
  private:
+  static constexpr size_t MaxFound = 256;  // By one look round; more than a screen can hold.
+
+  static Chars FindableOwners(const std::vector<Ref<TriggerShape>>& checkers);
   static Ref<BaseChar> CreateChar(std::string_view templateName, Vec2 pos);
   void UpdateInCamera();
+  Chars Probe(Vec3 center, float radius) const;
   Chars FindAround(Vec3 center, float radius) const;
+  void RemoveDrone(const std::string& npcID);
+  void SpawnSavedDrones();
   Routine _PlayFormation(Shared<const FormationInfo> data);
 };

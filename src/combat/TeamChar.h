@@ -44,8 +44,6 @@ class TeamChar : public BaseChar {
   std::string AnimLayer() const override { return "MainChar"; }
   void SetupAnim(Ref<SceneNode> root, Shared<const SkeletonInfo> skeletonInfo) override;
   bool lsChangedAnimCategory() override;
-  void EnableSlot(eSlotType slotType, bool enabled) override;
-  void SetSlot(eSlotType slotType, std::string_view attachment) override;
   void LoadEvent() override;
   using BaseChar::OnEvent;
   bool OnEvent(const std::string& eventName) override;
@@ -217,10 +215,14 @@ class TeamChar : public BaseChar {
   // The tutorial's first steps, in which the leader limps.
   static bool IsWeakness();
   void Say(std::string_view lineGroup);
+  void MarkTarget(Ref<BaseObject> target);
   void ShowBareLimbs();
-  void FollowFormation(ePositionType positionType);
+  void FollowFormation();
+  float DistanceFromPlace() const;
   float SecondWindBonus() const;
-  void PlaySkillOnOthers(const ActiveSkillInfo& skill);
+  void ShowSkill(const ActiveSkillInfo& skill);
   void FireSkillWeapon(const ActiveSkillInfo& skill);
   Routine Throw(Shared<FireData> throwData, int damage, float delay, Callback<> callback);
+
+  LifeRef<BaseObject> MarkedTarget;  // the one that was told it is the leader's target
 };
