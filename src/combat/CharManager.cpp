@@ -8,7 +8,7 @@
 #include "foundation/ObjectPool.h"
 #include "foundation/Util.Screen.h"
 #include "monsters/EnemyChar_WD.h"
-#include "player/UserSpawnMob.h"
+#include "player/map/UserSpawn.h"
 #include "world/GameUtil.World.h"
 
 REGISTER_COMPONENT(CharManager);

@@ -16,9 +16,10 @@
 #include "foundation/Util.Random.h"
 #include "monsters/EnemyChar.h"
 #include "player/USER.h"
-#include "player/UserChar.h"
 #include "player/UserData.h"
+#include "player/UserGameTime.h"
 #include "player/inventory/UserInventory.h"
+#include "player/squad/UserChar.h"
 #include "presentation/effects/PlayEffect.h"
 #include "presentation/sound/SoundManager.h"
 #include "ui/ChatDialog.h"
@@ -73,7 +74,7 @@ void TeamChar::UpdateAtkAim(bool force) {
   if (IsMember()) {
     const Vec3 dir = force ? (Target ? Target->GetNode().Position() - GetNode().Position() : GetAtkDir())
                            : (IsValidTarget() ? TargetDir : GetCurDir());
-    SetFlip(dir.x > 0);
+    UpdateMoveFlip(dir.x, false);
   }
   BaseChar::UpdateAtkAim(force);
 }

@@ -8,7 +8,7 @@
 #include "monsters/Parachute.h"
 #include "player/USER.h"
 #include "player/UserData.h"
-#include "player/UserWorld.h"
+#include "player/map/UserWorld.h"
 #include "presentation/Sorting.h"
 
 namespace {
@@ -32,7 +32,7 @@ void TeamChar::Move(Vec3 dir, float movePower, bool useAni, bool lockFlip) {
   if (MoveDir == Vec2()) return;
   if (!IsMoving) StartMove();
   Look(ToVec3(MoveDir));
-  if (!lockFlip) FaceMove();
+  UpdateMoveFlip(MoveDir.x, lockFlip);
 
   const Vec3 steered = CalulatorDir(dir);
   if (IsLeader() || steered != Vec3()) {

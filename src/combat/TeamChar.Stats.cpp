@@ -10,10 +10,10 @@
 #include "foundation/Util.Ranges.h"
 #include "player/GameUtil.Inventory.h"
 #include "player/USER.h"
-#include "player/UserBuff.h"
-#include "player/UserChar.h"
 #include "player/UserData.h"
-#include "player/UserGoal.h"
+#include "player/squad/UserBuff.h"
+#include "player/squad/UserChar.h"
+#include "player/story/UserGoal.h"
 #include "world/GameUtil.World.h"
 
 std::string TeamChar::FireTypeID() const { return USER::Data()->FireTypeID; }
@@ -35,8 +35,7 @@ void TeamChar::UpdateRange() {
 
 void TeamChar::UpdateWeaponLevel() {
   const auto weapon = MainWeaponData();
-  const auto mastery = weapon ? UserCharData->GetWM(weapon->MasteryID, false) : nullptr;
-  WeaponLvData = WEAPON_LV_INFO::Get(mastery ? mastery->Level : 0, true);
+  WeaponLvData = WEAPON_LV_INFO::Get(weapon ? UserCharData->GetWMLevel(weapon->MasteryID) : 0, true);
 }
 
 float TeamChar::SearchRadius() const {

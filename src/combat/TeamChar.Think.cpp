@@ -111,7 +111,7 @@ void TeamChar::FollowFormation() {
   const bool isTrail = IsTrailFormation();
   const float slot = static_cast<float>(TeamSlot());
   const float holdDistance = isTrail ? slot - 1 : 0;
-  if (DistanceFromPlace() <= (isTrail ? holdDistance : 0.1f)) {
+  if (!IsFollowAway(isTrail ? holdDistance : 0.1f, FollowPoint())) {
     if (IsMoving) StopMove();
     return;
   }
@@ -127,11 +127,9 @@ void TeamChar::FollowFormation() {
   Move(easesIn ? way : Math::Normalize(way), waySq, true, false);
 }
 
-float TeamChar::DistanceFromPlace() const { return Math::Distance(Vec2(GetNode().Position()), FollowPoint()); }
-
 void TeamChar::UpdateUpSpeed() {
   const float slack = 0.5f + (IsTrailFormation() ? static_cast<float>(TeamSlot() - 1) : 0);
-  const bool isBehind = IsMoving && DistanceFromPlace() > slack;
+  const bool isBehind = IsMoving && IsFollowAway(slack, FollowPoint());
   if (isBehind != IsUpSpeed) SetUpSpeed(isBehind);
 }
 

@@ -4,8 +4,8 @@
 #include "combat/body/CharCommonData.h"
 #include "data/chars/CharInfo.h"
 #include "player/USER.h"
-#include "player/UserChar.h"
-#include "player/UserTutorial.h"
+#include "player/squad/UserChar.h"
+#include "player/story/UserTutorial.h"
 #include "presentation/effects/PlayEffect.h"
 #include "ui/AimDialog.h"
 #include "ui/TeamDialog.h"
@@ -60,7 +60,7 @@ void TeamChar::OnUpdate() {
   BaseChar::OnUpdate();
   if (*Locked || !IsLive()) return;
   UpdateFindTarget();
-  if (Target) SetFlip(GetAtkDir().x > 0);
+  if (Target) UpdateMoveFlip(GetAtkDir().x, false);
   UpdateSlide();
   UpdateState();
   UpdateItemDurability();

@@ -218,7 +218,6 @@ class TeamChar : public BaseChar {
   void MarkTarget(Ref<BaseObject> target);
   void ShowBareLimbs();
   void FollowFormation();
-  float DistanceFromPlace() const;
   float SecondWindBonus() const;
   void ShowSkill(const ActiveSkillInfo& skill);
   void FireSkillWeapon(const ActiveSkillInfo& skill);
