@@ -373,7 +373,11 @@ void CharManager::UpdateTeamLight() {
     t->UpdateLightPoint();
     t->UpdateHeadScope();
   }
-  PREVIEWS
+  if (!CharRTManager::IsValid()) return;
+  for (const auto& preview : CharRTManager::Inst()->List) {
+    if (const Ref<RT_Team> t = preview->GetSceneObject()->Get<RT_Team>()) t->UpdateHeadScope();
+    CharRTManager::Inst()->UpdateFrame(preview, false);
+  }
 }
 
 void CharManager::SetEnableTeams(bool enabled) {

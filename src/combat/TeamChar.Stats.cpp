@@ -22,7 +22,6 @@ void TeamChar::UpdateStat(bool init, bool equip) {
   // The level is that of the weapon now in hand, and its bonuses count in all that follows.
   UpdateWeaponLevel();
   BaseChar::UpdateStat(init, equip);
-  UpdateRange();
   GameUtil::UpdateTeam(CharID());
   const float allWear = GetValue<float>(eOptionType::DurabilityRate);
   DurabilityRateA = GetValue<float>(eOptionType::DurabilityRateA) + allWear;

@@ -119,7 +119,7 @@ Ref<EnemyChar> Skirmish::SpawnDummy(Vec2 pos, int hp, const std::string& monster
   row->Health = hp;
   row->UseIdleMove = false;
   row->ResistKnockBack = 1;
-  const Ref<EnemyChar> dummy = CharManager::CreateEnemy("AI_Dummy", pos);
+  const Ref<EnemyChar> dummy = CharManager::CreateEnemy("Dummy", pos);
   dummy->SetByData(row, 1, ToVec3(pos));
   dummy->IsUpdate = true;
   return dummy;
