@@ -73,7 +73,7 @@ float TeamChar::GetEtcValue(eOptionType optionType, IgnoreValues ignoreValues) c
   if (!ignoreValues.Contains(eIgnoreValue::Skill)) {
     sum += UserCharData->GetSkillValue(optionType, WEAPON_INFO::GetActiveCondition(MainWeaponData()));
   }
-  if (!ignoreValues.Contains(eIgnoreValue::Goal)) sum += USER::Data()->Goal->GetValue(optionType);
+  if (!ignoreValues.Contains(eIgnoreValue::Goal)) sum += USER::Data()->Goal->GetOptionValue(optionType);
   return sum;
 }
 

@@ -10,3 +10,8 @@ void BgManager::UpdateMissionNPC() {
 }
 
 void BgManager::PlayBGM(bool) { NotBuilt(); }
+
+std::string BgManager::CurMapID() {
+  NotBuilt();
+  return {};
+}

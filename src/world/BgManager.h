@@ -8,6 +8,7 @@ struct ZoneInfo;
 class BgManager : public Singleton<BgManager> {
  public:
   static bool IsInside();
+  static std::string CurMapID();
   static void UpdateMissionNPC();
 
   // Chooses and plays the music, or stops it.
