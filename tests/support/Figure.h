@@ -6,6 +6,8 @@
 #include "combat/body/CharPathfinder.h"
 #include "data/chars/CharInfo.h"
 #include "data/items/ItemData.h"
+#include "data/weapons/FireInfo.h"
+#include "presentation/Sorting.h"
 #include "world/Pool_World.h"
 
 // A squad character's body with no mind and no save behind it: for tests and pictures of looks and movement.
@@ -13,6 +15,8 @@ class Figure : public BaseChar {
  public:
   // It wears and holds these items, by id.
   static Ref<Figure> Create(const std::string& charID, const std::vector<std::string>& itemIDs, Vec2 pos = {}) {
+    SortingLayerUtil::Init();
+    FIRE_INFO::InitCache();
     Pool_World::Create();
     ObjectManager::Create();
     SetMoveRect(Rect2::Around({}, {100, 100}));
