@@ -1,7 +1,10 @@
 #include "combat/SkeletonManager.h"
 #include "combat/body/BulletShell.h"
 #include "combat/body/LaserPoint.h"
+#include "combat/body/LightPoint.h"
 #include "combat/body/Shadow.h"
+#include "combat/fire/FireData.h"
+#include "data/weapons/WeaponInfo.h"
 #include "data/weapons/ShellInfo.h"
 #include "engine/physics/Solid.h"
 #include "engine/render/SpriteDef.h"
@@ -96,12 +99,12 @@ TEST_F(Body, PartsReplaceTheWeaponsOwnAndLengthenTheBarrel) {
   const auto c = Figure::Create(kMan, {kRifle});
   c->Face(0);
   Wait(0.3);
-  const float bare = c->GetShootPoint(eFireBone::BoneGun1).x;
+  const float bare = c->GetPoint(eFireBone::BoneGun1).position().x;
   EXPECT_GT(bare, 0.5f);
   const auto drum = c->Fit(kMagazine), suppressor = c->Fit(kSuppressor);
   EXPECT_EQ(Shown(c, Gun_2H_Mag), "Mag_Drum");
   EXPECT_EQ(Shown(c, Gun_2H_Muzzle), "Suppressor");
-  EXPECT_NEAR(c->GetShootPoint(eFireBone::BoneGun1).x - bare, 0.165f, 0.01f);
+  EXPECT_NEAR(c->GetPoint(eFireBone::BoneGun1).position().x - bare, 0.165f, 0.01f);
 
   c->UnequipPart(drum, 0, true);
   c->UnequipPart(suppressor, 0, true);
@@ -110,10 +113,32 @@ TEST_F(Body, PartsReplaceTheWeaponsOwnAndLengthenTheBarrel) {
   EXPECT_EQ(c->MuzzleOffset, 0);
 }
 
+TEST_F(Body, EveryGunFiresFromTheBoneThatItIsHeldOn) {
+  const std::map<eWeaponHandType, eFireBone> bones = {{eWeaponHandType::Gun_2H, eFireBone::BoneGun1},
+                                                      {eWeaponHandType::Gun_1H, eFireBone::BoneGun2},
+                                                      {eWeaponHandType::Gun_UH, eFireBone::BoneGun3}};
+  FIRE_INFO::InitCache();
+  for (const auto& gun : WEAPON_INFO::All()) {
+    if (!WEAPON_INFO::GetItemInfo(gun) || !bones.contains(gun->WeaponHandType)) continue;
+    EXPECT_EQ(FireData::Create(gun->WeaponID)->GetFireBone(), bones.at(gun->WeaponHandType)) << gun->WeaponID;
+  }
+}
+
+TEST_F(Body, TheLightShinesAlongTheBarrelWhicheverWayItFaces) {
+  const auto c = Figure::Create(kMan, {kRifle});
+  const Ref<LightPoint> light = LightPoint::Create(c);
+  for (const float aim : {30.0f, -30.0f, 150.0f}) {
+    c->Face(aim);
+    Wait(0.3);
+    const Vec2 beam = light->GetNode().PointToWorld({-1, 0, 0}) - light->GetNode().Position();
+    EXPECT_NEAR(Math::AngleDelta(aim, Math::AngleOf(beam)), 0, 5);
+  }
+}
+
 TEST_F(Body, ASkinCoversTheClothesUntilItComesOff) {
   const auto c = Figure::Create(kWoman, {kRifle, kHelmet, kGloves, kVest, kJacket});
   const auto looks = [&] { return std::vector{Shown(c, Helmet), Shown(c, Gear), Shown(c, R_Hand), Shown(c, Gun_2H)}; };
-  const std::vector<std::string> clothes = {"helmet_steel", "vest_plate_f", "Gloves_r", "AR"};
+  const std::vector<std::string> clothes = {"helmet_steel", "vest_plate", "Gloves_r", "AR"};
   EXPECT_EQ(looks(), clothes);
   const auto skin = c->Equip(kSkin);
   EXPECT_EQ(Shown(c, Helmet), "cap");

@@ -4,6 +4,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
 #include "gallery/Gallery.h"
+#include "presentation/sprites/GunSprite.h"
 #include "support/Figure.h"
 
 namespace {
@@ -82,5 +83,21 @@ GALLERY_PAGE(CharacterLights) {
   }
   LookAtGrid(gallery, 7, 5, 100, Rgba::FromHex(0x27355c));
   gallery.Wait(0.3);
+  gallery.Shoot();
+}
+
+GALLERY_PAGE(CharacterGuns) {
+  const Ids guns = {"10005", "11012", "12001", "13001", "14008", "15006", "16001", "17001"};
+  for (int i = 0; i < 2 * std::ssize(guns); ++i) {
+    const std::string& gun = guns[i / 2];
+    Ids parts = i % 2 ? kParts : Ids();
+    std::erase_if(parts, [&](const std::string& part) {
+      return !WEAPON_INFO::IsPossibleTuning(WEAPON_INFO::Get(gun), ITEM_INFO::GetItemSubType(part));
+    });
+    const Ref<SceneNode> picture = Templates::Instantiate("Characters/GunSprite");
+    picture->SetLocal(ToVec3(Spot(i % 4, i / 4) + Vec2(-0.2f, 0.6f)), {}, Vec3(0.4f));
+    picture->Get<GunSprite>()->Set(gun, parts);
+  }
+  LookAtGrid(gallery, 4, 4, 130);
   gallery.Shoot();
 }

@@ -22,6 +22,7 @@ void LightPoint::AfterFrame() {
   if (!Owner) return;
   const Vec3 scale = Owner->WorldScale();
   GetNode().SetPosition(Owner->Position());
-  GetNode().SetRotation(Owner->Rotation());
+  // From the bone's own axis: under a mirrored skeleton a turn goes the other way.
+  GetNode().SetLocalAngle(Math::AngleOf(Vec2(Owner->WorldMatrix()[0]) * Math::Sign(scale.x)));
   GetNode().SetLocalScale({scale.x * 3, scale.y * Size, 1});
 }
