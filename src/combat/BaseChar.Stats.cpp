@@ -146,7 +146,8 @@ float BaseChar::GetReloadTime() const {
 int BaseChar::GetMagazine() const {
   const auto part = GetPart(eTuningPartSlot::Mag, CurWeaponSlot());
   const int grade = part && part->Data ? part->Data->TuningPartsGrade : -1;
-  return WEAPON_INFO::GetMagazine(MainWeaponData(), grade) + GetValue<int>(eOptionType::Magazine);
+  const auto weapon = MainWeaponData();
+  return (weapon ? WEAPON_INFO::GetMagazine(weapon, grade) : 0) + GetValue<int>(eOptionType::Magazine);
 }
 
 float BaseChar::GetAddRange() const { return GetValue<float>(eOptionType::Range); }
