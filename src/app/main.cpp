@@ -1,7 +1,6 @@
 #include <CLI/CLI.hpp>
 #include <cstdio>
 
-#include "app/FirstScene.h"
 #include "engine/Engine.h"
 #include "engine/render/Renderer.h"
 #include "engine/storage/Profile.h"
@@ -53,7 +52,7 @@ void Play(Options options) {
   if (options.Engine.ContentFolder.empty()) options.Engine.ContentFolder = Engine::DefaultContentFolder();
   if (options.Engine.ProfileFolder.empty()) options.Engine.ProfileFolder = Profile::DefaultFolder("duskward");
   Engine engine(options.Engine);
-  Scene::Load(FirstScene);
+  Scene::Load("Load");
   engine.Run(options.Frames);
   if (!options.Screenshot.empty() && !Renderer::Screenshot().SavePng(options.Screenshot)) {
     throw std::runtime_error("The screenshot could not be written to " + options.Screenshot);

@@ -71,7 +71,20 @@ TEST_F(Program, ARealWindowTakesTheMouseKeysAndAResize) {
   EXPECT_EQ(status, 0) << Read("output");
 }
 
-// The other half of the test above, which runs it in a process of its own: a process has only one window.
+TEST_F(Program, AFirstStartIsClickedThroughInARealWindow) {
+  const int status = Shell(R"script(
+    "$game" --profile p --size 640x360 & child=$!
+    window=$(xdotool search --sync --name Duskward)
+    xdotool windowfocus --sync $window
+    until grep -qs 'scene Spec' p/log.txt; do kill -0 $child || exit 1; sleep 0.05; done
+    until grep -qs 'scene Intro' p/log.txt; do xdotool mousemove --window $window 320 180 click 1; sleep 0.3; done
+    kill -TERM $child && wait $child && ! grep ' error: ' p/log.txt)script",
+                           "env -u WAYLAND_DISPLAY SDL_VIDEODRIVER=x11 ALSOFT_DRIVERS=null xvfb-run -a");
+  EXPECT_EQ(status, 0) << Read("output");
+}
+
+// The other half of ARealWindowTakesTheMouseKeysAndAResize, which runs it in a process of its own: a process has only
+// one window.
 class RealWindow : public EngineTest {
  protected:
   RealWindow() {

@@ -15,6 +15,7 @@ Ref<SceneNode> FindScene(const std::string& name) { return Templates::Find("Scen
 void ChangeScene(const std::string& name) {
   const Ref<SceneNode> scene = FindScene(name);
   if (!scene) return Log::Error("missing scene: {0}", name);
+  Log::Info("entering scene {0}", name);
   currentName = name;
   SceneGraph::ReplaceScene(scene.Get());
 }

@@ -1,0 +1,53 @@
+#include "foundation/startup/TitleBG.h"
+
+#include "engine/anim/SkeletonView.h"
+#include "foundation/Util.Ranges.h"
+#include "foundation/Util.Screen.h"
+#include "foundation/Util.Tweens.h"
+
+REGISTER_COMPONENT(TitleBG);
+
+namespace {
+
+void SlideIn(Ref<SceneNode> figure, Vec3 offset, float seconds, const KeyCurve& ease) {
+  Util::PlayTweenPosition(figure, figure->LocalPosition() + offset, figure->LocalPosition(), seconds).With(ease);
+}
+
+}  // namespace
+
+void TitleBG::Describe(Schema<TitleBG>& schema) {
+  FIELDS(Anim, Pan, Walker, Move_Pan, Move_Walker, DefPos_P, DefPos_W);
+}
+
+void TitleBG::Init() {
+  if (std::exchange(IsInit, true) || DefPos_P != Vec3() || DefPos_W != Vec3()) return;
+  DefPos_P = Pan->Position();
+  DefPos_W = Walker->Position();
+}
+
+void TitleBG::Play(bool first) {
+  Init();
+  FitBackdrop();
+  // A narrow screen shows less to the sides, so the figures move inwards.
+  const Vec2 screen = Util::GetScreenPixel();
+  const float shownWidth = screen.x * Util::DesignSize.y / screen.y;
+  const Vec3 inwards{Util::ConvertWP(std::max(0.0f, Util::DesignSize.x - shownWidth) / 2), 0, 0};
+  Pan->SetPosition(DefPos_P + inwards);
+  Walker->SetPosition(DefPos_W - inwards);
+  if (first) {
+    SlideIn(Pan, {-2, -0.5f, 0}, 0.5f, Move_Pan);
+    SlideIn(Walker, {2, -1, 0}, 0.65f, Move_Walker);
+  } else {
+    Pan->SetLocalScale(Vec3(1));
+    Walker->SetLocalScale(Vec3(1));
+  }
+}
+
+void TitleBG::FitBackdrop() {
+  Anim->GetNode().SetLocalScale(Vec3(static_cast<float>(Util::GetScreenPixel().x) / Util::DesignSize.x));
+}
+
+void TitleBG::EachFrame() {
+  FitBackdrop();  // The window may have been resized.
+  if (Clock::Scale() == 0) Anim->Advance(Clock::RealDelta() * Anim->TimeScale);
+}

@@ -1,0 +1,47 @@
+#include "windows/title/UIWindowSpec.h"
+
+#include "data/texts/TextData.h"
+#include "engine/gui/GuiButton.h"
+#include "foundation/Util.Scene.h"
+#include "foundation/startup/LoadingUtil.h"
+#include "foundation/startup/SpecMain.h"
+#include "player/USER.h"
+#include "player/UserOption.h"
+#include "ui/MESSAGE.h"
+
+REGISTER_COMPONENT(UIWindowSpec);
+
+namespace {
+
+void Apply(eSpec spec) {
+  USER::Option()->Spec = spec;
+  USER::Option()->ChooseSpec = true;
+  USER::SAVE(true);
+  LoadingUtil::NowLoading("Load");
+}
+
+}  // namespace
+
+void UIWindowSpec::Describe(Schema<UIWindowSpec>& schema) {
+  schema.Inherit<UIWindow>();
+  FIELDS(CloseBtn);
+  OPERATIONS(SelectSpec);
+}
+
+void UIWindowSpec::Show() {
+  IsStatic = SpecMain::IsValid();
+  IsPopup = IsOverlay = !IsStatic;
+  ShowSound = IsPopup ? eSoundType::S_UI_BT_OPEN : eSoundType::NONE;
+  Util::SetActive(CloseBtn, IsPopup);
+  UIWindow::Show();
+}
+
+void UIWindowSpec::Close() {
+  if (!SpecMain::IsValid()) UIWindow::Close();
+}
+
+void UIWindowSpec::SelectSpec(eSpec spec) {
+  if (!USER::Option()->ChooseSpec) return Apply(spec);
+  MESSAGE::Show(eMessageType::OK, STRING::Get("TXT_GAME_RETURN_START_SCENE"),
+                {this, [spec](eMessageResultType) { Apply(spec); }});
+}

@@ -1,0 +1,20 @@
+#pragma once
+
+#include "data/Enums.h"
+#include "ui/framework/UIWindow.h"
+
+class GuiButton;
+
+// The choice of graphics level: the whole "Spec" scene at the first start, and later a popup over the options.
+class UIWindowSpec : public UIWindow {
+ public:
+  static void Describe(Schema<UIWindowSpec>& schema);
+
+  void Show() override;
+  void Close() override;
+  // Saves the level and returns to "Load", which applies it.
+  void SelectSpec(eSpec spec);
+
+ private:
+  Ref<GuiButton> CloseBtn;
+};

@@ -1,0 +1,113 @@
+#include "combat/Enums.h"
+#include "engine/anim/ParticleView.h"
+#include "engine/render/SortingGroup.h"
+#include "foundation/ObjectPool.h"
+#include "packer/Pack.h"
+#include "presentation/Sorting.h"
+#include "presentation/effects/EffectCtrl.h"
+#include "presentation/effects/FloatingText.h"
+#include "presentation/effects/PlayEffect.h"
+#include "support/EngineTest.h"
+
+namespace {
+
+class Effects : public EngineTest {
+ protected:
+  void SetUp() override {
+    EngineTest::SetUp();
+    SortingLayerUtil::Init();
+    SceneNode::Create("Pool")->Add<ObjectPool>();
+    for (const char* name : {"PlayEffect", "TM_TextEffect", "TextEffect", "TextDelayEffect"}) {
+      Pool(Templates::Find(Format("Effects/{0}", name)));
+    }
+  }
+  static Ref<SceneNode> Pool(Ref<SceneNode> source) {
+    return ObjectPool::Inst->AddPooledObjectData(MakeShared<ObjectPoolData>(ObjectPoolData{.Template = source}));
+  }
+  static Ref<SceneNode> Pool(const std::string& name, const std::string& yaml) {
+    return Pool(Templates::Build(ParseYaml(yaml, "test"), name));
+  }
+  static size_t InUse() { return ObjectPool::Inst->SpawnedCount(); }
+};
+
+TEST_F(Effects, ThePoolHandsOutTheLongestIdleAndTakesEachBackOnce) {
+  const auto first = Pool("Thing", "SimplePoolObj:");
+  EXPECT_TRUE(ObjectPool::Spawn("Thing", {}) == first);
+  const auto second = ObjectPool::Spawn("Thing", {});
+  const size_t idle = ObjectPool::Inst->IdleCount();
+  ObjectPool::Despawn(second, 1);
+  for (const auto& thing : {second, first, second}) ObjectPool::Despawn(thing);
+  EXPECT_EQ(ObjectPool::Inst->IdleCount(), idle + 2);
+  EXPECT_TRUE(ObjectPool::Spawn("Thing", {}) == second);
+  Wait(1.1);
+  EXPECT_TRUE(second->IsActiveSelf()) << "a give-back meant for its last life took it";
+  EXPECT_FALSE(ObjectPool::Spawn("Unknown", {}));
+
+  ObjectPool::ClearPool();
+  ObjectPool::Despawn(second);
+  Step();
+  EXPECT_FALSE(first || second);
+}
+
+TEST_F(Effects, TheLowLevelHalvesEmissionUnlessTheEffectObjects) {
+  ObjectPool::LowSpec = true;
+  const std::string particles = "ParticleView: {Sprites: [Kit/Star], Rate: 10, Bursts: [{Count: 1}, {Count: 5}]}";
+  const auto thinned = Pool("A", particles)->Get<ParticleView>();
+  EXPECT_TRUE(thinned->Rate == 5 && thinned->Bursts[0].Count == 1 && thinned->Bursts[1].Count == 2);
+  EXPECT_EQ(Pool("B", particles + "\nEffectUtil: {UseLowSpec: false}")->Get<ParticleView>()->Rate, 10);
+}
+
+TEST_F(Effects, AHolderTimesSortsAndFollowsItsEffect) {
+  const auto instance = Pool("Flash", R"({EffectUtil: {PlayTime: 1.5}, children: {
+    Body: {SortingGroup: {SortingLayer: Object}}, Scorch: {SortingGroup: {SortingLayer: BG, SortingOrder: 3}}}})");
+  const auto gun = SceneNode::Create("Gun");
+  const auto holder = PlayEffect::Create("Flash", {})->SetFollow(gun, {1, 1, 0}, [] { return Vec3(-1, 0, 0); });
+  holder->FollowSorting = true;
+  gun->SetPosition({0, -2, 0});
+  Wait(1.4);
+  EXPECT_LT(Math::Distance(holder->GetNode().Position(), {-1, -1, 0}), 1e-5f);
+  EXPECT_EQ(instance->FindChild("Body")->Get<SortingGroup>()->SortingOrder, 202);
+  EXPECT_EQ(instance->FindChild("Scorch")->Get<SortingGroup>()->SortingOrder, 3);
+  Wait(0.2);
+  EXPECT_EQ(InUse(), 0u);
+
+  // The same holder, now with no effect, keeps nothing of the last one.
+  ASSERT_TRUE(PlayEffect::Create("Missing", {}) == holder);
+  EXPECT_TRUE(!holder->Util && holder->PlayTime == 10);
+  const auto other = PlayEffect::Create("Flash", {}, true);
+  holder->Remove();
+  holder->Remove();
+  Wait(11);
+  EXPECT_TRUE(instance->IsUnder(other->NodeRef()));
+}
+
+TEST_F(Effects, EveryStyleOfTextEndsOnTimeAndThePoolStopsGrowing) {
+  using enum FloatingText::eStyle;
+  const struct {
+    FloatingText::eStyle Style;
+    float Least, Most;
+  } lives[] = {{None, 0.35f, 0.7f},    {FallingDown, 0.35f, 0.7f}, {UpDown, 0.35f, 0.7f},
+               {MoveDir, 0.35f, 0.7f}, {Up, 1.65f, 1.8f},          {Stamp, 1.25f, 1.4f}};
+  for (const auto& life : lives) {
+    const auto text = TM_TextEffect::Create({0, 1, 0}, {}, {1, 0, 0}, "12", 4, Rgba::Red, life.Style);
+    EXPECT_EQ(text->GetColor(), Rgba::Red);
+    Wait(life.Least);
+    EXPECT_EQ(InUse(), 1u);
+    Wait(life.Most - life.Least);
+    EXPECT_EQ(InUse(), 0u);
+  }
+  const auto owner = SceneNode::Create("Owner")->Add<BaseObject>();
+  const auto fight = [&] {
+    for (int i = 0; i < 40; ++i, Wait(0.1)) {
+      EffectCtrl::Headshot(owner);
+      EffectCtrl::Heal(owner, 5);
+      TextDelayEffect::Create({}, {}, "late", 30, Rgba::White, 0);
+    }
+    Wait(2);
+    return ObjectPool::Inst->IdleCount();
+  };
+  const size_t warm = fight();
+  EXPECT_EQ(fight(), warm);
+}
+
+}  // namespace

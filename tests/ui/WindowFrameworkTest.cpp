@@ -1,0 +1,173 @@
+#include "engine/gui/GuiButton.h"
+#include "engine/gui/GuiScroll.h"
+#include "engine/gui/GuiSlider.h"
+#include "foundation/ObjectPool.h"
+#include "foundation/Util.Screen.h"
+#include "packer/Pack.h"
+#include "support/GameTest.h"
+#include "ui/MESSAGE.h"
+#include "ui/NOTICE.h"
+#include "ui/framework/UIWindowView.h"
+#include "ui/notices/UIWindowWaiting.h"
+#include "ui/widgets/TextTypewriter.h"
+#include "ui/widgets/UICountText.h"
+#include "ui/widgets/UIFade.h"
+
+namespace {
+
+class PlainWindow : public UIWindow {};
+REGISTER_COMPONENT(PlainWindow);
+
+class NumberCell : public BaseLayoutItem {
+ public:
+  void Init(Ref<UIWindow> window, Ref<SceneNode> parent, int index, Shared<int> row) {
+    BaseLayoutItem::Init(window, parent, index, row);
+    GetNode().Get<GuiLabel>()->Text = Format("Row {0}", *row);
+  }
+};
+REGISTER_COMPONENT(NumberCell);
+
+class NumberList : public UIWindowScrollView<int, NumberCell> {
+ public:
+  void OnItemAction(int index) override {
+    Clicked = index;
+    InitList();  // Destroys the very cell whose click is running.
+  }
+  int Clicked = -1;
+};
+REGISTER_COMPONENT(NumberList);
+
+class Windows : public GameTest {
+ protected:
+  void SetUp() override {
+    GameTest::SetUp();
+    LaunchToTitle();
+  }
+  template <class T = UIWindow>
+  static Ref<T> Make(const std::string& yaml) {
+    return Templates::Build(ParseYaml(yaml, "test"), "Test")->InstantiateInactive(UIWindowManager::Node())->Get<T>();
+  }
+  static bool IsPaused() { return Clock::Scale() == 0 && Util::IsCameraBlur(); }
+};
+
+TEST_F(Windows, PopupsStackPauseAndCloseByTheBackKey) {
+  const auto hud = Make("PlainWindow:"), fixed = Make("PlainWindow: {IsStatic: true}");
+  const auto a = Make("PlainWindow: {IsPopup: true}"), b = Make("PlainWindow: {IsPopup: true}");
+  const auto overlay = Make("PlainWindow: {IsPopup: true, IsOverlay: true, IsLockEsc: true}");
+  int escapes = 0;
+  UIWindowManager::Inst()->SetEscFunc({}, {hud, [&] { ++escapes; }});
+  const auto shown = [&] {
+    std::string flags;
+    for (const auto& window : {hud, fixed, a, b, overlay}) flags += window->IsShow() ? '1' : '0';
+    return flags;
+  };
+  for (const auto& window : {hud, fixed, a, b, overlay}) window->Show();
+  TapKey("Escape");
+  EXPECT_EQ(shown(), "01011");
+  overlay->Close();
+  TapKey("Escape");
+  EXPECT_EQ(shown(), "01100");
+  EXPECT_TRUE(IsPaused());
+  TapKey("Escape");
+  EXPECT_EQ(shown(), "11000");
+  EXPECT_TRUE(Clock::Scale() == 1 && !Util::IsCameraBlur() && escapes == 0);
+  TapKey("Escape");
+  EXPECT_EQ(escapes, 1);
+}
+
+TEST_F(Windows, AMessageOpenedFromAnothersCallbackAnswersToo) {
+  std::vector<std::string> answers;
+  const auto second = [&](eMessageResultType answer, int count) {
+    answers.push_back(Format("{0} {1}", answer, count));
+  };
+  MESSAGE::Show(eMessageType::OK, "First", {Unowned, [&](eMessageResultType answer) {
+                                              answers.push_back(EnumName(answer));
+                                              MESSAGE::ShowCounter(eMessageType::Trash, "", "Second", 1, 5,
+                                                                   {Unowned, second});
+                                            }});
+  TapKey("Escape");
+  Scene::Find<GuiSlider>()->SetValue(3);
+  WaitForText("3/5");
+  TapControl("Throw away");
+  EXPECT_THAT(answers, testing::ElementsAre("Cancel", "OK 3"));
+  EXPECT_FALSE(IsPaused());
+}
+
+TEST_F(Windows, NoticesKeepToTheirLayersAndADelayedOneIsNotLost) {
+  NOTICE::Show("old");
+  NOTICE::Show("new", 0, 0, 1);
+  NOTICE::Show("other layer", 0, 1, 1);
+  NOTICE::Show("late", 2);
+  Wait(0.7);
+  EXPECT_TRUE(!GuiProbe::Shows("old") && GuiProbe::Shows("new") && GuiProbe::Shows("other layer"));
+  WaitForText("late", 2);
+  EXPECT_FALSE(GuiProbe::Shows("new"));
+  Wait(4.5);
+  EXPECT_FALSE(NOTICE::IsShow());
+}
+
+TEST_F(Windows, TheWaitingWindowClosesItselfWhilePaused) {
+  UIWindowWaiting::SHOW("Saving", 1);
+  Wait(0.9);
+  EXPECT_TRUE(UIWindowWaiting::IsWaiting() && IsPaused());
+  Wait(0.2);
+  EXPECT_FALSE(UIWindowWaiting::IsWaiting());
+}
+
+TEST_F(Windows, ALongListScrollsAndSurvivesARebuildInsideAClick) {
+  const auto pool = SceneNode::Create("Pool")->Add<ObjectPool>();
+  const auto cell = Templates::Build(
+      ParseYaml("{GuiRect: {Size: [300, 50]}, GuiLabel: , NumberCell: , GuiButton: {OnClick: Click}}", "test"),
+      "NumberCell");
+  pool->AddPooledObjectData(MakeShared<ObjectPoolData>(ObjectPoolData{.Template = cell}));
+  const auto list = Make<NumberList>(R"(
+    {NumberList: , GuiCanvas: {SortOrder: 100}, GuiRect: {Size: [400, 250]}, GuiClip: , GuiScroll: {Content: Content},
+     children: {Content: {GuiRect: {Anchor: FillTop, Fit: Height}, GuiColumn: }}})");
+  for (int i = 0; i < 500; ++i) list->DataList.push_back(MakeShared<int>(i));
+  list->InitList();
+  list->Show();
+  Drag({640, 260}, {640, 460});
+  EXPECT_GT(list->GetDragAmount(), 0);
+  list->StopDrag();
+  list->MoveIndex(400);
+  Step();
+  EXPECT_TRUE(GuiProbe::Shows("Row 400") && !GuiProbe::Shows("Row 398"));
+  TapControl("Row 401");
+  EXPECT_EQ(list->Clicked, 401);
+  EXPECT_EQ(list->ItemNode()->ChildCount(), 500);
+
+  list->Find(495);
+  EXPECT_EQ(list->LayoutItemList.size(), 18u);
+  EXPECT_EQ(list->LayoutItemList.front()->Index, 482);
+}
+
+TEST_F(Windows, AFadeStopsTouchesUntilItIsCleared) {
+  bool covered = false;
+  UIFade::Set(eFadeType::Out, 1, {Unowned, [&] { covered = true; }});
+  Step();
+  EXPECT_THROW(TapControl("UIWindowIntroMain/Language"), std::exception);
+  UIFade::Set(0);
+  Wait(1.2);
+  EXPECT_FALSE(covered);
+  TapControl("UIWindowIntroMain/Language");
+}
+
+TEST_F(Windows, TextsCountInWholeStepsAndTypeThroughTags) {
+  const auto counter = Make<UICountText>("{GuiLabel: , UICountText: {Value: .}, TextTypewriter: {Speed: 10}}");
+  counter->GetNode().SetActive(true);
+  counter->Init(0.5)->Set(3, 1);
+  std::set<std::string> seen;
+  for (int i = 0; i < 62; ++i, Step()) seen.insert(counter->Value->Text);
+  EXPECT_THAT(seen, testing::ElementsAre("0.5", "1.5", "2.5", "3"));
+
+  const auto typewriter = counter->GetNode().Get<TextTypewriter>();
+  int ends = 0;
+  typewriter->Init({Unowned, [&] { ++ends; }});
+  typewriter->Play("a<color=#FF0000>éü</color>d");
+  Wait(0.28);
+  EXPECT_TRUE(counter->Value->VisibleCharacters == 3 && ends == 0);
+  Wait(1);
+  EXPECT_EQ(ends, 1);
+}
+
+}  // namespace
