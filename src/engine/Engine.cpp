@@ -128,5 +128,8 @@ void Engine::Quit() { isQuitting = 1; }
 bool Engine::IsQuitting() { return isQuitting != 0; }
 
 std::string Engine::DefaultContentFolder() {
-  return std::filesystem::read_symlink("/proc/self/exe").replace_filename("content");
+  const auto programs = std::filesystem::read_symlink("/proc/self/exe").parent_path();
+  const auto installed = programs.parent_path() / "share/duskward";
+  return std::filesystem::exists(programs / "content") || !std::filesystem::exists(installed) ? programs / "content"
+                                                                                              : installed;
 }
