@@ -1,5 +1,148 @@
 #include "windows/story/UIWindowDialogue.h"
 
-void UIWindowDialogue::Show(IChar*, const std::string&, Shared<const DialogueInfo>, bool, Callback<bool>) {
-  NotBuilt();
+#include "combat/CharRTManager.h"
+#include "data/npcs/NPCInfo.h"
+#include "data/texts/TextData.h"
+#include "engine/gui/GuiImage.h"
+#include "engine/gui/GuiLabel.h"
+#include "engine/gui/GuiScroll.h"
+#include "foundation/ObjectPool.h"
+#include "player/GameUtil.Camp.h"
+#include "player/IChar.h"
+#include "player/USER.h"
+#include "player/story/MissionManager.h"
+#include "presentation/sound/SoundManager.h"
+#include "windows/story/UIItemDialogueMenu.h"
+#include "windows/widgets/UIChar.h"
+
+REGISTER_COMPONENT(UIWindowDialogue);
+
+namespace {
+
+void ShowPortrait(Ref<UIChar> widget, const std::string& charID, Vec2 position) {
+  widget->GetNode().Get<GuiRect>()->SetAnchoredPosition(position);
+  widget->SetPublic(charID, true);
+}
+
+}  // namespace
+
+void UIWindowDialogue::Describe(Schema<UIWindowDialogue>& schema) {
+  schema.Inherit<UIWindow>();
+  FIELDS(Main, Bg, CharImg, CharImgBack, CharImgFront, CharName, Contents, Next, MenuRect, MenuNode, MaxLine);
+  OPERATIONS(OnNext);
+}
+
+Routine UIWindowDialogue::Converse(std::string dialogueID) {
+  const auto isOver = MakeShared<bool>(false);
+  MissionManager::Inst()->ShowDialogue(nullptr, "", dialogueID, true, {Unowned, [isOver](bool) { *isOver = true; }});
+  co_await Until{[isOver] { return *isOver; }};
+}
+
+bool UIWindowDialogue::IsEnd() const { return Data && Data->NextDialogueID == "End"; }
+IChar* UIWindowDialogue::Speaker() const { return dynamic_cast<IChar*>(Owner.Get()); }
+
+void UIWindowDialogue::Show(IChar* owner, const std::string& npcID, Shared<const DialogueInfo> data, bool bottom,
+                            Callback<bool> endCallback) {
+  Bottom = bottom;
+  Main->Color.a = bottom ? 0 : 210 / 255.0f;
+  Bg->SetAnchoredPosition({0, bottom ? -210 : 0});
+  Owner = dynamic_cast<Component*>(owner);
+  NPCID = npcID;
+  Data = std::move(data);
+  EndCallback = std::move(endCallback);
+  if (!Data) return;
+
+  if (const std::string target = NPC_INFO::GetUpgradeTarget(NPCID); !target.empty()) USER::GetNPC(target, true);
+  Show();
+  UpdateChar();
+  Lines.Load(Contents, STRING::Get(Data->Lines), MaxLine);
+  PlayContents();
+  UpdateMenu();
+}
+
+void UIWindowDialogue::UpdateChar() {
+  const bool isGroup = Data->CharID == "All";
+  Util::SetActive(CharImgBack, isGroup);
+  Util::SetActive(CharImgFront, isGroup);
+  if (isGroup) {
+    ShowPortrait(CharImg, "10003", {37, -189});
+    ShowPortrait(CharImgBack, "10005", {-102, -70});
+    ShowPortrait(CharImgFront, "10004", {-141, -222});
+  } else {
+    ShowPortrait(CharImg, Data->CharID, {-50, -150});
+  }
+  CharName->Text = !Data->CharName.empty() ? STRING::Get(Data->CharName) : Speaker() ? Speaker()->GetName() : "";
+}
+
+void UIWindowDialogue::PlayContents() {
+  Next->SetActive(false);
+  Lines.PlayPage(0.03f, Ease::OutQuad, {this, &UIWindowDialogue::StopTyping});
+}
+
+void UIWindowDialogue::StopTyping() {
+  if (Lines.HasMore() || Data->IsAuto) return Next->SetActive(true);
+  if (!MenuItems.empty()) ShowMenu();
+}
+
+void UIWindowDialogue::OnNext() {
+  if (!Lines.TakeTap()) return;
+  if (Lines.IsTyping()) {
+    Lines.CompletePage();
+  } else if (Lines.HasMore()) {
+    PlayContents();
+  } else if (!Data->IsAuto) {
+    return;  // It waits for a choice.
+  } else if (IsEnd()) {
+    return Close();
+  } else {
+    OnDialogue(std::string(Data->NextDialogueID));
+  }
+  SoundManager::PlaySound("S_UI_DIALOGUE_NEXT");
+}
+
+void UIWindowDialogue::UpdateMenu() {
+  Util::SetActive(MenuRect, false);
+  for (const auto& item : std::exchange(MenuItems, {})) item->Remove();
+  for (const DialogueSelectData& choice : DIALOGUE_INFO::GetSelectDatas(Data)) {
+    MenuItems.push_back(ObjectPool::Spawn<UIItemDialogueMenu>(MenuNode));
+    MenuItems.back()->Set(choice, {this, &UIWindowDialogue::OnChoice});
+  }
+}
+
+void UIWindowDialogue::ShowMenu() {
+  constexpr size_t RowsInView = 4;
+  Util::SetActive(MenuRect, true);
+  RebuildLayoutGroups();
+  MenuRect->SetVerticalPosition(1);
+  MenuRect->SetComponentEnabled(MenuItems.size() > RowsInView);
+}
+
+void UIWindowDialogue::OnChoice(const DialogueSelectData& choice) {
+  if (choice.Type == eSelectType::Exit) Close();
+  if (choice.Type == eSelectType::Dialogue) OnDialogue(choice.DialogueID);
+  if (choice.Type == eSelectType::Function) OnFunction(choice.Function);
+}
+
+void UIWindowDialogue::OnFunction(eFunction function) {
+  const std::string npcID = NPCID;  // The opener's callback may start another conversation.
+  Close();
+  GameUtil::OnFunction(function, npcID);
+}
+
+void UIWindowDialogue::OnDialogue(const std::string& dialogueID) {
+  DisableRT();
+  MissionManager::Inst()->ShowDialogue(Speaker(), NPCID, dialogueID, Bottom, EndCallback);
+}
+
+void UIWindowDialogue::DisableRT() {
+  for (const auto& portrait : {CharImg, CharImgBack, CharImgFront}) portrait->DisableRT();
+}
+
+void UIWindowDialogue::Close() {
+  EndCallback.Take()(IsEnd());
+  // A callback that has begun another conversation here must not lose it.
+  if (EndCallback) return;
+  DisableRT();
+  CharRTManager::Inst()->RemoveNPC();
+  UIWindow::Close();
 }

@@ -11,8 +11,8 @@
 #include "foundation/startup/LoadingUtil.h"
 #include "foundation/startup/TitleBG.h"
 #include "player/USER.h"
-#include "player/UserData.h"
 #include "player/UserOption.h"
+#include "player/story/UserTutorial.h"
 #include "windows/story/UIWindowOpening.h"
 #include "windows/title/UIWindowLanguage.h"
 #include "world/Pool_World.h"
@@ -63,5 +63,5 @@ void UIWindowIntroMain::OnStartGame() {
   FIRE_INFO::InitCache();
   Pool_World::Create();
   // The opening marks itself as seen, so the second call goes on to the world.
-  UIWindowManager::Find<UIWindowOpening>()->Show(false, {this, &UIWindowIntroMain::OnStartGame});
+  UIWindowManager::Find<UIWindowOpening>()->ShowOpening(true, {this, &UIWindowIntroMain::OnStartGame});
 }

@@ -1,0 +1,3 @@
+#include "windows/menu/UIWindowComingSoon.h"
+
+REGISTER_COMPONENT(UIWindowComingSoon);

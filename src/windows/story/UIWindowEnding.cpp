@@ -1,0 +1,44 @@
+#include "windows/story/UIWindowEnding.h"
+
+#include "engine/anim/SkeletonView.h"
+#include "foundation/Util.Scene.h"
+#include "foundation/Util.Screen.h"
+#include "windows/story/UIWindowDialogue.h"
+
+REGISTER_COMPONENT(EndingBG);
+REGISTER_COMPONENT(UIWindowEnding);
+
+void EndingBG::Describe(Schema<EndingBG>& schema) { FIELDS(Anim); }
+
+void EndingBG::Play() {
+  const float tallness = static_cast<float>(Util::GetScreenPixel().y) / Util::DesignSize.y;
+  if (tallness > 1) Anim->GetNode().SetLocalScale(Vec3(1 / tallness));
+}
+
+void EndingBG::EachFrame() {
+  if (Clock::Scale() == 0) Anim->Advance(Clock::RealDelta());
+}
+
+void UIWindowEnding::OnShow() {
+  UIWindow::OnShow();
+  UpdateBg();
+}
+
+void UIWindowEnding::UpdateBg() {
+  MyBG = Templates::Instantiate("Title/EndingBG")->Get<EndingBG>();
+  MyBG->Play();
+}
+
+void UIWindowEnding::Close() {
+  Util::Destroy(std::exchange(MyBG, {}));
+  UIWindow::Close();
+}
+
+Routine UIWindowEnding::_WaitDialogue(std::string dialogueID) {
+  const auto window = UIWindowManager::Find<UIWindowDialogue>();
+  const auto flags = [&] { return std::tie(window->IsPopup, window->IsOverlay, window->IsLockEsc); };
+  const std::tuple<bool, bool, bool> usual = flags();
+  flags() = std::tuple(false, true, true);
+  co_await UIWindowDialogue::Converse(dialogueID);
+  flags() = usual;
+}
