@@ -1,7 +1,7 @@
 #include "foundation/startup/LoadMain.h"
 
-#include "combat/CharRTManager.h"
 #include "combat/SkeletonManager.h"
+#include "combat/previews/CharRTManager.h"
 #include "data/DataManager.h"
 #include "data/npcs/StatObjectInfo.h"
 #include "data/weapons/WeaponInfo.h"

@@ -1,6 +1,6 @@
 #include "foundation/startup/LoadingUtil.h"
 
-#include "combat/CharRTManager.h"
+#include "combat/previews/CharRTManager.h"
 #include "foundation/GameCtrl.h"
 #include "foundation/ObjectPool.h"
 #include "ui/framework/UIWindowManager.h"

@@ -1,6 +1,6 @@
 #include "windows/story/UIWindowDialogue.h"
 
-#include "combat/CharRTManager.h"
+#include "combat/previews/CharRTManager.h"
 #include "data/npcs/NPCInfo.h"
 #include "data/texts/TextData.h"
 #include "engine/gui/GuiImage.h"

@@ -1,6 +1,6 @@
 #include "windows/story/UIWindowOpening.h"
 
-#include "combat/CharRTManager.h"
+#include "combat/previews/CharRTManager.h"
 #include "data/texts/TextData.h"
 #include "engine/gui/GuiButton.h"
 #include "foundation/Extension.Gui.h"
