@@ -15,3 +15,5 @@ std::string BgManager::CurMapID() {
   NotBuilt();
   return {};
 }
+
+void BgManager::LoadBGM() { NotBuilt(); }

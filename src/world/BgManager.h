@@ -7,6 +7,7 @@ struct ZoneInfo;
 // The map that the squad is in.
 class BgManager : public Singleton<BgManager> {
  public:
+  void LoadBGM();
   static bool IsInside();
   static std::string CurMapID();
   static void UpdateMissionNPC();

@@ -7,6 +7,10 @@ enum class eNightVision { None, On, Off };
 // Conducts the world scene.
 class WorldMain : public Singleton<WorldMain> {
  public:
+  void Revival();
+  void GoBasecamp();
+  void Starting();
+  void EventSkip();
   void GameOver(float delay);
   void MoveMap(const std::string& mapID, const std::string& beforeMapID, Vec3 dir);
   // Plays the cue in PlayNightVision, and clears it.

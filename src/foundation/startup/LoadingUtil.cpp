@@ -3,8 +3,8 @@
 #include "combat/previews/CharRTManager.h"
 #include "foundation/GameCtrl.h"
 #include "foundation/ObjectPool.h"
+#include "ui/UIPopupProgress.h"
 #include "ui/framework/UIWindowManager.h"
-#include "ui/popups/UIPopupProgress.h"
 
 REGISTER_COMPONENT(LoadingUtil);
 

@@ -39,7 +39,7 @@ void UIWindowHelp::Describe(Schema<UIWindowHelp>& schema) {
 void UIWindowHelp::Show() {
   UIWindow::Show();
   if (std::exchange(IsInit, true)) return;
-  DataList = HELP_INFO::Table()->DataList();
+  DataList = HELP_INFO::Table().DataList();
   InitList();
   SelectItem(0);
 }

@@ -1,0 +1,3 @@
+#include "ui/UIPopupProgress.h"
+
+void UIPopupProgress::Clear() { NotBuilt(); }
