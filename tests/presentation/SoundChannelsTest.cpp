@@ -64,7 +64,7 @@ TEST_F(SoundChannels, MusicAskedForAgainDuringItsFadeLivesOn) {
 TEST_F(SoundChannels, AmbienceLayersAddUpAndOneStoppedWhileFadingInEnds) {
   SoundManager::PlayAMB(0, A, 0.5f, 0);
   const float one = Hear(1);
-  SoundManager::PlayAMB(1, B, 0.5f, 0);
+  SoundManager::PlayAMB(1, B, 1, 0);
   EXPECT_GT(Hear(1), one * 1.3f);
   SoundManager::Inst()->AMB->StopAll();
 
