@@ -2,6 +2,7 @@
 
 #include "data/TableAccessor.h"
 #include "data/items/RewardItemData.h"
+#include "engine/services/StoreService.h"
 
 // Something a shop sells: up to seven items, for items, money or an advert.
 struct ShopItemInfo {
@@ -39,4 +40,23 @@ struct SHOP_ITEM_INFO : TableAccessor<ShopItemInfoTable> {
   static std::vector<RewardItemData> GetRewards(const Row& row);
   // Whether the player has bought as many as that shop allows.
   static bool ConfirmLimit(const Row& row, const std::string& shopTypeID);
+
+  // Buying; the bodies are in player/online. Windows go through GameUtil::BuyShop.
+
+  // Whether it can be bought only once, and has been.
+  static bool IsOwned(const Row& row);
+  // Starts a store purchase. `done` hears false for one that fails or is put off.
+  static void BuyIAP(const std::string& id, const std::string& shopTypeID, int64_t key, Callback<bool> done);
+  // The handler of the store's results.
+  static void OnPurchaser(PurchaseResult result, StorePurchase purchase);
+  // Grants and books a paid offer, and says whether it did. What the store owed from an earlier run is booked too, but
+  // waits in UserData::RestoreDatas for the world to grant it.
+  static bool OnPurchaser(std::string id, std::string shopTypeID, int64_t key, const std::string& transactionID,
+                          const std::string& token);
+  // Adds the offer's items to the inventory.
+  static void OnComplete(const Row& row, bool showNotice);
+
+ private:
+  static void ReturnCallback(bool result, bool isWait);
+  static void OnAfterBuy(const Row& row);
 };

@@ -43,8 +43,8 @@ IAP::BaseProduct* IAP::FindProduct(const std::string& iapID) {
   return nullptr;
 }
 
-void IAPManager::CreateIAP(Callback<PurchaseResult, StorePurchase> handler) {
-  onPurcharser = std::move(handler);
+void IAPManager::CreateIAP(Handler handler) {
+  onPurcharser = handler;
   Create();
 }
 

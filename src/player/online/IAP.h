@@ -38,8 +38,10 @@ class IAP : public DontDestroy<IAP> {
 // Fills the catalogue from the shop table, and passes every result to one handler.
 class IAPManager final : public IAP {
  public:
-  // The world calls `CreateIAP(SHOP_ITEM_INFO::OnStoreResult)`.
-  static void CreateIAP(Callback<PurchaseResult, StorePurchase> handler);
+  using Handler = void (*)(PurchaseResult, StorePurchase);
+
+  // The world calls it with SHOP_ITEM_INFO::OnPurchaser.
+  static void CreateIAP(Handler handler);
   static bool Buy(const std::string& iapID) { return Inst()->_Buy(iapID); }
   static void RestorePurchases(Callback<bool> done) { Inst()->_RestorePurchases(std::move(done)); }
 

@@ -1,0 +1,49 @@
+#include "player/online/RestoreData.h"
+
+#include "data/shop/ShopItemInfo.h"
+#include "player/GameUtil.Shop.h"
+#include "player/USER.h"
+#include "player/UserShop.h"
+#include "player/online/CloudManager.h"
+
+namespace {
+
+constexpr std::string_view kRoot = "userRestores";
+
+std::optional<RestoreData> Parse(const std::string& snapshot) {
+  try {
+    const Json json = Json::Parse(snapshot);
+    RestoreData list;
+    FromJson(list.Datas, json.Require("Datas"));
+    return list;
+  } catch (const JsonError& error) {
+    Log::Warning("The list of purchases to restore is unreadable: {0}", error.what());
+    return {};
+  }
+}
+
+std::vector<std::string> Grant(const RestoreData& list) {
+  std::vector<std::string> names;
+  for (const std::string& productID : list.Datas) {
+    const auto offer = SHOP_ITEM_INFO::GetByIAP(productID);
+    if (!offer) continue;
+    SHOP_ITEM_INFO::OnComplete(offer, false);
+    names.push_back(SHOP_ITEM_INFO::GetName(offer, true));
+    const std::string shopTypeID = GameUtil::GetShopTypeID(offer->ShopItemID);
+    USER::OnBuy(shopTypeID, offer->ShopItemID, USER::Shop()->GetKey(shopTypeID), {}, {});
+  }
+  return names;
+}
+
+}  // namespace
+
+void RestoreData::Claim(Callback<std::vector<std::string>> done) {
+  // Unowned: once the list is deleted its goods must be granted, whatever has become of the caller.
+  const auto onRead = [done](bool ok, std::string snapshot) {
+    const std::optional<RestoreData> list = ok && !snapshot.empty() ? Parse(snapshot) : std::nullopt;
+    if (!list) return done({});
+    const auto onDeleted = [done, list](bool deleted) { done(deleted ? Grant(*list) : std::vector<std::string>()); };
+    CloudManager::Inst()->SetUserData(kRoot, {}, std::nullopt, {Unowned, onDeleted});
+  };
+  CloudManager::Inst()->GetUserData(kRoot, {}, {Unowned, onRead});
+}
