@@ -38,6 +38,7 @@
 #include "world/MapData.h"
 #include "world/MinimapCamera.h"
 #include "world/WorldMain.h"
+#include "world/ZoneNpcSpawnData.h"
 
 namespace {
 

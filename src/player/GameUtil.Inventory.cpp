@@ -1,6 +1,5 @@
 #include "player/GameUtil.Inventory.h"
 
-#include "DROPBOX"
 #include "combat/CharManager.h"
 #include "combat/GameUtil.Feedback.h"
 #include "combat/ObjectManager.h"
@@ -18,11 +17,11 @@
 #include "windows/inventory/UIWindowDisassemble.h"
 #include "windows/inventory/UIWindowInventory.h"
 #include "windows/inventory/UIWindowItemInfo.h"
+#include "world/DropItemBox.h"
 
 namespace {
 
 constexpr float kDropDelay = 1;         // seconds
-constexpr float kNewDurability = -1;    // stands for the row's
 constexpr float kAdsBonusShare = 0.4f;  // of the materials
 constexpr float kSoundRate = 0.99f;     // with more of its durability left, an item needs no repair
 
@@ -144,8 +143,8 @@ void DropItem(Shared<UserItemData> item, Vec3 pos, bool isLost) {
   // A view outlives its item, and dropping that again would make a second one.
   if (!item || inventory->GetItem(item->Key()) != item) return;
   const std::string bulletID = item->Type() == eItemType::Weapon ? item->BulletID() : "";
-  Throw(DropItemBox::Create(pos, item->ID, item->Count(), item->Quality(), isLost, item->Durability(), item->Ammo(),
-                            bulletID, inventory->GetPartIDs(item->Key())),
+  Throw(DropItemBox::Create(pos.x, pos.y, item->ID, item->Count(), item->Quality(), isLost, item->Durability(),
+                            item->Ammo(), bulletID, inventory->GetPartIDs(item->Key())),
         pos);
   for (const Shared<UserItemData>& part : inventory->GetItems(item->Key())) inventory->DelItem(part->Key());
   inventory->DelItem(item->Key());
@@ -157,8 +156,7 @@ void DropItem(Vec3 pos, std::string itemID, int quality, int count, bool isLost)
   if (count <= 0) return;
   inventory->UseStack(itemID, count, quality, eStorageType::Inventory);
   for (const int full = std::max(ITEM_INFO::Get(itemID)->StackMax, 1); count > 0; count -= full) {
-    Throw(DropItemBox::Create(pos, itemID, std::min(count, full), quality, isLost, kNewDurability, 0, {}, {}),
-          CharManager::LeaderPos());
+    Throw(DropItemBox::Create(pos.x, pos.y, itemID, std::min(count, full), quality, isLost), CharManager::LeaderPos());
   }
 }
 

@@ -1,0 +1,65 @@
+#include "combat/CharManager.h"
+#include "combat/TeamChar.h"
+#include "data/npcs/NPCUpgradeInfo.h"
+#include "player/GameUtil.Camp.h"
+#include "player/GameUtil.Inventory.h"
+#include "player/GameUtil.Squad.h"
+#include "player/GameUtil.Story.h"
+#include "player/USER.h"
+#include "player/UserData.h"
+#include "player/UserNPC.h"
+#include "player/UserOption.h"
+#include "player/inventory/UserInventory.h"
+#include "player/squad/UserChar.h"
+#include "player/story/UserEvent.h"
+#include "support/EngineTest.h"
+#include "support/TableRows.h"
+
+namespace {
+
+using GameRulesTest = EngineTest;
+
+TEST_F(GameRulesTest, CharactersOutsideTheSquadEarnASmallerShare) {
+  const Shared<UserChar> reserve = GameUtil::UnlockChar("10002");
+  GameUtil::AddExp(1);
+  GameUtil::AddExp(10);
+  EXPECT_EQ(USER::GetLeader()->Exp, 11);
+  EXPECT_EQ(reserve->Exp, 8);
+}
+
+TEST_F(GameRulesTest, AnUpgradeIsPaidWholeOrNotAtAllAndIsSaved) {
+  UseRows("NPCUpgradeInfo: [{NPCID: '2004', Grade: 1, Material1ID: [50001, 4], Material2ID: [50002, 2]}]");
+  const Shared<UserNPC> workshop = USER::GetNPC("2004", true);
+  workshop->Grade = 1;
+  const auto upgrade = NPC_UPGRADE_INFO::Get("2004", 1);
+  USER::AddItem("50001", 5, 0).front()->SetIsStorage(true);
+  EXPECT_FALSE(GameUtil::UpgradeNPC(workshop, upgrade));
+  EXPECT_EQ(GameUtil::GetProductCondition(), eProductCondition::None);
+
+  USER::AddItem("50002", 2, 0);
+  EXPECT_TRUE(GameUtil::UpgradeNPC(workshop, upgrade));
+  Restart();
+  EXPECT_EQ(USER::Inventory()->GetTotalCount("50001", eStorageType::All), 1);
+  EXPECT_EQ(GameUtil::GetProductCondition(), eProductCondition::Upgrade1);
+}
+
+TEST_F(GameRulesTest, AnEventThatIsNotDueStaysOpenAndOnePlayedIsSkipped) {
+  int skipped = 0;
+  const Callback<> done{Unowned, [&] { ++skipped; }};
+  GameUtil::PlayEvent(eEventType::All_Member, done);
+  EXPECT_FALSE(USER::Event()->IsDone(eEventType::All_Member));
+  GameUtil::PlayEvent(eEventType::Kill_WD_Queen, done);
+  EXPECT_EQ(skipped, 1);
+  GameUtil::PlayEvent(eEventType::Kill_WD_Queen, done);
+  EXPECT_EQ(skipped, 2);
+}
+
+TEST_F(GameRulesTest, LargeNumbersAreShortenedByTheLengthOfTheirText) {
+  const std::pair<int64_t, const char*> cases[] = {{999, "999"},     {1234, "1.2K"},      {999'999, "1000.0K"},
+                                                   {-1500, "-1.5K"}, {2'500'000, "2.5M"}, {7'100'000'000, "7.1B"}};
+  for (const auto& [number, text] : cases) EXPECT_EQ(GameUtil::ConvertSymbolNumber(number), text);
+  USER::Option()->Language = eLanguage::VNM;
+  EXPECT_EQ(GameUtil::ConvertCulture("1.5"), "1,5");
+}
+
+}  // namespace
