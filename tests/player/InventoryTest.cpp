@@ -146,7 +146,7 @@ TEST_F(InventoryTest, RandomPlayNeverMakesOrLosesAnItem) {
                                      kVest,   kRounds, kGrenade, kScrap,      kBeans};
   std::map<std::pair<std::string, int>, int> owned;
   UserItems seen;  // deleted ones too: windows keep those
-  const auto below = [](size_t count) { return Rng::Range(0, static_cast<int>(count)); };
+  const auto below = [](size_t count) { return Rng::Int(0, static_cast<int>(count)); };
   const auto any = [&](const UserItems& items) { return items.empty() ? nullptr : items[below(items.size())]; };
 
   for (int step = 0; step < 4000; ++step) {

@@ -85,7 +85,8 @@ TEST_F(VersionCheckTest, OnlyANewerVersionInAGoodAnswerOffersAnUpdate) {
 
 TEST_F(VersionCheckTest, NothingIsFetchedOfflineOrFromAFile) {
   const ScratchFolder folder;
-  EXPECT_FALSE(OffersUpdate("file://" + folder.Write("version.json", R"({"aos": "999"})")));
+  folder.Write("version.json", R"({"aos": "999"})");
+  EXPECT_FALSE(OffersUpdate("file://" + (folder.Path() / "version.json").string()));
   Restart();
   const OneShotServer server(Response(R"({"aos": "999"})"));
   Device::SetReachability(Device::Network::None);
