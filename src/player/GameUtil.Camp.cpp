@@ -79,13 +79,15 @@ void JoinSquad(const std::string& charID) {
 }
 
 void RideTransportHome(eMessageResultType answer) {
-  const Shared<MapData> map = answer == eMessageResultType::OK ? MapData::Load(kTransportMapID) : nullptr;
+  const auto map = answer == eMessageResultType::OK ? MapData::Load(kTransportMapID) : nullptr;
   if (!map) return;
   for (const auto& spawn : map->SpawnNpcs) {
     if (spawn->ID == kTransportNPCID)
       return WorldMain::Inst()->CallOsprey(kTransportMapID, spawn->Pos() - Vec3(0, 1, 0));
   }
 }
+
+Shared<const ZoneInfo> CurrentZone() { return BgManager::IsValid() ? BgManager::Inst()->ZoneData : nullptr; }
 
 bool IsCampFacility(const std::string& npcID) { return npcID.size() == 4 && npcID >= "2001" && npcID <= "2010"; }
 
@@ -212,12 +214,12 @@ eProductCondition GetProductCondition() {
 }
 
 bool IsBaseCamp() {
-  const Shared<const ZoneInfo> zone = BgManager::ZoneData();
+  const Shared<const ZoneInfo> zone = CurrentZone();
   return zone && zone->IsBaseCamp;
 }
 
 bool IsSpendDurability() {
-  const Shared<const ZoneInfo> zone = BgManager::ZoneData();
+  const Shared<const ZoneInfo> zone = CurrentZone();
   return !zone || zone->SpendDurability;
 }
 

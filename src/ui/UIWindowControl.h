@@ -15,6 +15,12 @@ class UIWindowControl : public Component {
   void UpdateTacticals();
   void UpdateTacticalDesc();
   void SetTeamHighlight(bool active);
+  void OnFishing(const std::string& npcID);
+  void UpdateCP();
+  void UpdateTeams();
+  void UpdateTeam(const std::string& charID);
+  void PlayLevelUp(const std::string& charID);
+  void UpdateTutorial();
 
   inline static Ref<UIWindowControl> This;  // Empty outside the world.
 

@@ -1,9 +1,16 @@
 #include "ui/UIWindowWorldHud.h"
 
-void UIWindowWorldHud::UpdateGoal() {
+void UIWindowWorldHud::UpdateGoal() { NotBuilt(); }
+
+void UIWindowWorldHud::UpdateProductAlarm(const std::string&) { NotBuilt(); }
+
+Ref<UIWindowWorldHud> UIWindowWorldHud::Inst() {
   NotBuilt();
+  return {};
 }
 
-void UIWindowWorldHud::UpdateProductAlarm(const std::string&) {
-  NotBuilt();
-}
+void UIWindowWorldHud::UpdateShop() { NotBuilt(); }
+
+void UIWindowWorldHud::UpdateProduct() { NotBuilt(); }
+
+void UIWindowWorldHud::UpdateTutorial() { NotBuilt(); }

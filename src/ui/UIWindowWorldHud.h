@@ -7,4 +7,8 @@ class UIWindowWorldHud : public UIWindow {
  public:
   static void UpdateGoal();
   static void UpdateProductAlarm(const std::string& itemID);
+  static Ref<UIWindowWorldHud> Inst();
+  void UpdateShop();
+  void UpdateProduct();
+  void UpdateTutorial();
 };

@@ -5,14 +5,12 @@ Ref<UIWindowWorldMain> UIWindowWorldMain::Inst() {
   return {};
 }
 
-void UIWindowWorldMain::AddMission(Shared<UserMission>) {
-  NotBuilt();
-}
+void UIWindowWorldMain::AddMission(Shared<UserMission>) { NotBuilt(); }
 
-void UIWindowWorldMain::CompleteMission(const std::string&) {
-  NotBuilt();
-}
+void UIWindowWorldMain::CompleteMission(const std::string&) { NotBuilt(); }
 
-void UIWindowWorldMain::UpdateMissionList() {
-  NotBuilt();
-}
+void UIWindowWorldMain::UpdateMissionList() { NotBuilt(); }
+
+void UIWindowWorldMain::UpdateUI() { NotBuilt(); }
+
+void UIWindowWorldMain::Refresh() { NotBuilt(); }

@@ -12,6 +12,8 @@ class UIWindowWorldMain : public Component {
   void AddMission(Shared<UserMission> mission);
   void CompleteMission(const std::string& missionID);
   void UpdateMissionList();
+  void UpdateUI();
+  void Refresh();
 
   Ref<UIMinimapIconNode> Minimap;
   Ref<UIItemRadio> Radio;

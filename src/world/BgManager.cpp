@@ -17,3 +17,9 @@ std::string BgManager::CurMapID() {
 }
 
 void BgManager::LoadBGM() { NotBuilt(); }
+
+void BgManager::SpawnNPC(const std::string&) { NotBuilt(); }
+
+void BgManager::RemoveNPC(const std::string&) { NotBuilt(); }
+
+void BgManager::UpdateNPC(const std::string&, bool) { NotBuilt(); }

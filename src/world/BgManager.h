@@ -14,6 +14,9 @@ class BgManager : public Singleton<BgManager> {
 
   // Chooses and plays the music, or stops it.
   void PlayBGM(bool isPlay);
+  static void SpawnNPC(const std::string& npcID);
+  static void RemoveNPC(const std::string& npcID);
+  static void UpdateNPC(const std::string& npcID, bool allUpdate);
 
   Shared<const ZoneInfo> ZoneData;
 };

@@ -2,6 +2,8 @@
 
 #include "engine/Core.h"
 
+class ZoneNpcSpawnData;
+
 // An item that a map places on the ground.
 struct ZoneItemSpawnData {
   int64_t Key = 0;
@@ -15,6 +17,7 @@ class MapData {
 
   std::string ID;
   std::vector<ZoneItemSpawnData> SpawnItems;
+  std::vector<Shared<ZoneNpcSpawnData>> SpawnNpcs;
 };
 
 // Where a new game starts.

@@ -1,3 +1,5 @@
 #include "world/MinimapCamera.h"
 
 void MinimapCamera::SetPlayer(Ref<SceneNode>, bool) { NotBuilt(); }
+
+void MinimapCamera::UpdateMinMax() { NotBuilt(); }

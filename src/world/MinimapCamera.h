@@ -6,4 +6,5 @@
 class MinimapCamera : public Singleton<MinimapCamera> {
  public:
   void SetPlayer(Ref<SceneNode> player, bool force);
+  void UpdateMinMax();
 };

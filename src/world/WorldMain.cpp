@@ -12,3 +12,5 @@ void WorldMain::Revival() { NotBuilt(); }
 void WorldMain::GoBasecamp() { NotBuilt(); }
 void WorldMain::Starting() { NotBuilt(); }
 void WorldMain::EventSkip() { NotBuilt(); }
+
+void WorldMain::CallOsprey(const std::string&, Vec3) { NotBuilt(); }

@@ -2,6 +2,8 @@
 
 #include "foundation/Singleton.h"
 
+struct WorldMissionAInfo;
+
 enum class eNightVision { None, On, Off };
 
 // Conducts the world scene.
@@ -16,7 +18,9 @@ class WorldMain : public Singleton<WorldMain> {
   // Plays the cue in PlayNightVision, and clears it.
   void OnPlayNightVision();
   void UpdateWorldMissionRatio();
+  void CallOsprey(const std::string& mapID, Vec3 pos);
 
   bool IsLoading = false;  // A zone is being entered.
   eNightVision PlayNightVision = eNightVision::None;
+  Shared<const WorldMissionAInfo> WorldMissionData;
 };

@@ -6,4 +6,6 @@
 class UIWindowShop : public UIWindow {
  public:
   static void UpdateShop();
+  void ShowShop(bool openUI);
+  void UpdateWait();
 };

@@ -1,0 +1,6 @@
+#include "ui/MasteryUpDialog.h"
+
+Ref<MasteryUpDialog> MasteryUpDialog::Create(Ref<BaseChar>, const std::string&) {
+  NotBuilt();
+  return {};
+}

@@ -1,0 +1,3 @@
+#include "windows/camp/UIItemStorageAdd.h"
+
+void UIItemStorageAdd::UpdateWait() { NotBuilt(); }

@@ -1,0 +1,3 @@
+#include "windows/camp/UIWindowBaseNPC.h"
+
+void UIWindowBaseNPC::Show(Shared<UserNPC>) { NotBuilt(); }

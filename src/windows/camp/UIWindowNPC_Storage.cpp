@@ -1,0 +1,3 @@
+#include "windows/camp/UIWindowNPC_Storage.h"
+
+void UIWindowNPC_Storage::Show(Shared<UserNPC>) { NotBuilt(); }

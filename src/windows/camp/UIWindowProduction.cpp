@@ -1,0 +1,3 @@
+#include "windows/camp/UIWindowProduction.h"
+
+void UIWindowProduction::Show(Shared<UserNPC>, const std::string&) { NotBuilt(); }

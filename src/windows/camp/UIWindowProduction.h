@@ -1,0 +1,12 @@
+#pragma once
+
+#include "ui/framework/UIWindow.h"
+
+class UserNPC;
+
+// The workshop, in which items are made.
+class UIWindowProduction : public UIWindow {
+ public:
+  using UIWindow::Show;
+  void Show(Shared<UserNPC> npc, const std::string& title = {});
+};

@@ -1,0 +1,3 @@
+#include "windows/camp/UIWindowRepair.h"
+
+void UIWindowRepair::Show(Shared<UserNPC>, eFunction) { NotBuilt(); }

@@ -1,0 +1,3 @@
+#include "windows/inventory/UIWindowDisassemble.h"
+
+void UIWindowDisassemble::Show(Shared<const ItemInfo>, int, int, const ItemCounts&, bool) { NotBuilt(); }

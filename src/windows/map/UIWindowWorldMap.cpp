@@ -1,0 +1,3 @@
+#include "windows/map/UIWindowWorldMap.h"
+
+void UIWindowWorldMap::Show(const std::string&, bool, bool) { NotBuilt(); }

@@ -1,0 +1,3 @@
+#include "windows/squad/UIWindowFormation.h"
+
+void UIWindowFormation::UpdateAll() { NotBuilt(); }

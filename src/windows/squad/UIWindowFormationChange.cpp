@@ -1,0 +1,3 @@
+#include "windows/squad/UIWindowFormationChange.h"
+
+void UIWindowFormationChange::ShowChangeMember(const std::string&) { NotBuilt(); }

@@ -1,0 +1,9 @@
+#pragma once
+
+#include "ui/framework/UIWindow.h"
+
+// Picks one character of the squad.
+class UIWindowFormationChange : public UIWindow {
+ public:
+  void ShowChangeMember(const std::string& addMember);
+};

@@ -1,0 +1,3 @@
+#include "windows/story/UIWindowHelp.h"
+
+void UIWindowHelp::Show(const std::string&) { NotBuilt(); }

@@ -1,0 +1,6 @@
+#include "world/ZoneNpcSpawnData.h"
+
+Vec3 ZoneNpcSpawnData::Pos() const {
+  NotBuilt();
+  return {};
+}
