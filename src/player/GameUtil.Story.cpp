@@ -18,7 +18,7 @@
 #include "ui/UIWindowControl.h"
 #include "ui/UIWindowWorldHud.h"
 #include "ui/UIWindowWorldMain.h"
-#include "windows/story/UIWindowHelp.h"
+#include "windows/menu/UIWindowHelp.h"
 #include "world/BgManager.h"
 #include "world/WorldMain.h"
 

@@ -1,3 +1,0 @@
-#include "windows/story/UIWindowHelp.h"
-
-void UIWindowHelp::Show(const std::string&) { NotBuilt(); }
