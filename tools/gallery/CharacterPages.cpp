@@ -1,11 +1,15 @@
 #include "combat/body/LightPoint.h"
 #include "combat/fire/FireData.h"
+#include "combat/previews/CharRTManager.h"
 #include "data/weapons/WeaponInfo.h"
 #include "engine/render/Camera.h"
+#include "engine/render/RenderTexture.h"
 #include "engine/render/Screen.h"
 #include "gallery/Gallery.h"
+#include "player/USER.h"
 #include "presentation/sprites/GunSprite.h"
 #include "support/Figure.h"
+#include "support/Skirmish.h"
 
 namespace {
 
@@ -100,4 +104,22 @@ GALLERY_PAGE(CharacterGuns) {
   }
   LookAtGrid(gallery, 4, 4, 130);
   gallery.Shoot();
+}
+
+// As windows get them: the whole squad, and one in a given set of equipment.
+GALLERY_PAGE(CharacterPortraits) {
+  Skirmish skirmish;
+  skirmish.Begin();
+  const Ref<CharRTManager> previews = CharRTManager::Inst();
+  previews->InitTeams();
+  previews->CreateCustom(USER::GetLeader(), {"17001", "20001", "21002", "23001", "26001"});
+  while (!previews->StackUpdateDatas.empty()) gallery.GetEngine().Step(1.0 / 60, true);
+
+  constexpr int kColumns = 4, kSide = ICharRT::TextureSize;
+  const int count = static_cast<int>(previews->List.size());
+  Bitmap sheet(kColumns * kSide, (count + kColumns - 1) / kColumns * kSide);
+  for (int i = 0; i < count; ++i) {
+    sheet.Paste(previews->List[i]->GetTexture()->Read(), i % kColumns * kSide, i / kColumns * kSide);
+  }
+  gallery.Save(sheet);
 }
