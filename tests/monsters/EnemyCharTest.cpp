@@ -1,0 +1,123 @@
+#include "combat/ObjectManager.h"
+#include "data/monsters/MonsterInfo.h"
+#include "player/USER.h"
+#include "player/UserData.h"
+#include "player/map/UserSpawn.h"
+#include "player/squad/UserChar.h"
+#include "support/Arena.h"
+
+namespace {
+
+using enum BaseChar::eState;
+
+class Enemies : public Arena {
+ protected:
+  void SetUp() override {
+    Arena::SetUp();
+    Begin();
+  }
+
+  static void Kill(Ref<EnemyChar> monster, Ref<BaseObject> by) {
+    monster->OnDamage(by, nullptr, monster->HP, eHitType::BodyT, false);
+  }
+  static float Apart(Ref<Component> a, Ref<Component> b) { return Math::Distance(PosOf(a), PosOf(b)); }
+};
+
+TEST_F(Enemies, OneWandersNearItsSpawnAndFightsOnlyWhatItFindsOrIsHurtBy) {
+  const auto distant = Spawn("Shambler", {15, 0}, "Dummy");
+  const auto close = Spawn("Shambler", {3, 0}, "Dummy");
+  const auto passive = Spawn("Shambler", {-3, 0}, "Idle");
+  Wait(0.4);
+  EXPECT_EQ(close->CurState, Idle);
+  Wait(3.5);
+  EXPECT_EQ(close->CurState, Battle);
+  EXPECT_EQ(distant->CurState, Idle);
+  EXPECT_NEAR(Math::Distance(PosOf(distant), Vec2(15, 0)), 1, 0.5f);
+  EXPECT_EQ(passive->CurState, Idle);
+
+  passive->OnDamage(Leader(), nullptr, 1, eHitType::BodyT, false);
+  EXPECT_EQ(passive->Target, Leader());
+}
+
+TEST_F(Enemies, ATargetThatIsTakenAwayAliveEndsTheBattle) {
+  const auto hunter = SpawnDummy({15, 0});
+  const auto prey = SpawnDummy({17, 0}, 100, "Raider");
+  ASSERT_TRUE(StepUntil([&] { return hunter->Target == prey; }));
+  CharManager::DeleteChar(prey, 5);
+  Step(2);
+  EXPECT_EQ(hunter->CurState, Idle);
+}
+
+TEST_F(Enemies, ACallForHelpBringsIdleKinAndDoesNotChain) {
+  const auto caller = SpawnDummy({10, 0}, 100, "Raider");
+  const auto kin = SpawnDummy({15, 0}, 100, "Raider");
+  const auto beyond = SpawnDummy({20, 0}, 100, "Raider");
+  const auto stranger = SpawnDummy({10, 5.9f});
+  caller->StartBattle(Leader());
+  caller->PlayFirstAction(true);
+  EXPECT_EQ(kin->Target, Leader());
+  EXPECT_FALSE(stranger->Target);
+  kin->PlayFirstAction(true);
+  EXPECT_FALSE(beyond->Target);
+  Step(2);
+  EXPECT_TRUE(ObjectManager::Node()->FindDescendant("HELP_CALL"));
+}
+
+TEST_F(Enemies, OnlyARecordedRewardingKillByTheSquadGivesExperience) {
+  struct Case {
+    bool Reward, BySquad, GivesExp;
+  };
+  const Shared<UserChar> saved = USER::Data()->GetChar("10001");
+  for (const Case& c : {Case{true, true, true}, {false, true, false}, {true, false, false}}) {
+    const auto monster = SpawnDummy({10, 0}, 100);
+    const auto record = MakeShared<UserSpawnMob>();
+    monster->SetUserData(record);
+    monster->SetMobReward(c.Reward);
+    Hurt(monster, 30);
+    EXPECT_EQ(record->HP, 70);
+
+    const auto before = saved->Exp;
+    Kill(monster, c.BySquad ? Leader() : nullptr);
+    EXPECT_EQ(record->HP, 0);
+    EXPECT_EQ(saved->Exp > before, c.GivesExp);
+  }
+}
+
+TEST_F(Enemies, ADeathWeaponFiresFromWhereItsOwnerVanishedEvenIfThatIsReused) {
+  const auto bomb = Spawn("Shambler", {1, 0}, "AI_Example");
+  bomb->OnDie(nullptr, eHitType::BodyT, false, 0);
+  const auto reborn = Spawn("Survivor", {20, 0}, "AI_Example");
+  ASSERT_EQ(reborn, bomb);
+  Step(3);
+  EXPECT_LT(Leader()->HP, Leader()->MaxHP);
+  EXPECT_TRUE(reborn->IsMaxHP());
+}
+
+TEST_F(Enemies, TheExampleClosesInAndCutsWhileTheCirclerNeverFires) {
+  const auto circler = Spawn("Raider", {12, 0}, "AI_MOB");
+  circler->StartBattle(Leader());
+  EXPECT_TRUE(StepUntil([&] { return Apart(circler, Leader()) < 6.5f; }));
+  Wait(4);
+  EXPECT_TRUE(Leader()->IsMaxHP());
+  CharManager::DeleteChar(circler);
+
+  const auto row = MakeShared<MonsterInfo>(*MONSTER_INFO::Get("Raider"));
+  row->WeaponIDList = "19001";
+  const auto brawler = CharManager::CreateEnemy("AI_Example", {8, 0});
+  brawler->SetByData(row, 1, {8, 0, 0});
+  brawler->IsUpdate = true;
+  brawler->StartBattle(Leader());
+  ASSERT_TRUE(StepUntil([&] { return Apart(brawler, Leader()) <= 1 && !brawler->IsDash; }, 20));
+  const int before = Leader()->HP;
+  EXPECT_TRUE(StepUntil([&] { return Leader()->HP < before; }));
+}
+
+TEST_F(Enemies, ADashStopsHalfAUnitShortAndFreesTheMonster) {
+  const auto dasher = SpawnDummy({14, 0});
+  dasher->DashAtk({11, 0, 0});
+  EXPECT_FALSE(dasher->MoveAble());
+  ASSERT_TRUE(StepUntil([&] { return dasher->MoveAble(); }, 2));
+  EXPECT_NEAR(PosOf(dasher).x, 11.5f, 0.15f);
+}
+
+}  // namespace
