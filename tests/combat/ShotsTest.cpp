@@ -4,15 +4,16 @@
 #include "combat/fire/Bullet.h"
 #include "combat/fire/GameUtil.Fire.h"
 #include "combat/fire/ObjectCollider.h"
+#include "combat/markers/TargetRange.h"
 #include "data/items/ItemData.h"
 #include "data/monsters/MonsterInfo.h"
 #include "data/squad/TacticalInfo.h"
 #include "data/weapons/FireInfo.h"
 #include "data/weapons/WeaponInfo.h"
-#include "engine/physics/Solid.h"
 #include "player/UserNPC.h"
 #include "presentation/effects/PlayEffect.h"
 #include "support/Arena.h"
+#include "world/DropItemBox.h"
 #include "world/GameTimeManager.h"
 
 namespace {
@@ -37,7 +38,9 @@ class Shots : public Arena {
 
   static std::vector<Ref<Bullet>> InFlight() { return ObjectManager::Node()->GetAllBelow<Bullet>(); }
   static int Lost(Ref<BaseChar> c) { return c->MaxHP - c->HP; }
-  void Settle() { ASSERT_TRUE(StepUntil([] { return InFlight().empty(); })); }
+  void Settle() {
+    ASSERT_TRUE(StepUntil([] { return InFlight().empty(); }));
+  }
 
   static Ref<EnemyChar> SpawnArmed(Vec2 pos, const std::string& weapon, const std::string& shield, eMonsterCamp camp) {
     const auto row = MakeShared<MonsterInfo>(*MONSTER_INFO::Get("Raider"));
@@ -73,7 +76,8 @@ TEST_F(Shots, HeldFireKillsAndLeavesNothingBehind) {
 
 TEST_F(Shots, DamageGoesByThePartThatIsHit) {
   const float headBonus = Leader()->GetHeadShotDamage();
-  const std::pair<float, int> cases[] = {{kHead, Math::FloorToInt(100 * (1.5f + headBonus))}, {kChest, 100}, {kLegs, 85}};
+  const std::pair<float, int> cases[] = {
+      {kHead, Math::FloorToInt(100 * (1.5f + headBonus))}, {kChest, 100}, {kLegs, 85}};
   float y = 3;
   for (const auto& [height, damage] : cases) {
     const auto dummy = SpawnDummy({3, y += 3});
@@ -101,7 +105,8 @@ TEST_F(Shots, AWallStopsEvenAPiercingRoundButNotASwing) {
   Launch("Sniper", {1, kChest});
   Settle();
   EXPECT_EQ(Lost(dummy), 0);
-  // A swing stands at the weapon's range, which for the rifle is 6.5 units; at head height it still counts as the chest.
+  // A swing stands at the weapon's range, which for the rifle is 6.5 units; at head height it still counts as the
+  // chest.
   Launch("Knife", {0.3f, kHead});
   Settle();
   EXPECT_EQ(Lost(dummy), 100);
@@ -225,6 +230,21 @@ TEST_F(Shots, ArtilleryFallsOnTheTargetAndClearsItsMark) {
   EXPECT_TRUE(ObjectManager::Node()->GetAllBelow<PlayEffect>().empty());
   EXPECT_TRUE(TargetManager::Inst()->LockOnDatas.empty());
   EXPECT_TRUE(TargetManager::Inst()->Range->GetNode().IsActiveInTree());
+}
+
+TEST_F(Shots, DropsScatterInsideTheFieldAndStopShortOfWalls) {
+  struct Box : BaseDropItem {
+    void PlayDrop(Vec3, Vec3 to, float) override { SetPos(to); }
+  };
+  const Ref<Box> box = SceneNode::Create("Box")->Add<Box>();
+  AddWall({-1, -5, 0.5f, 10});
+  for (int i = 0; i < 40; ++i) {
+    ObjectManager::Inst()->Drop({}, 0, box);
+    EXPECT_GT(PosOf(box).x, -0.5f);
+    EXPECT_LE(Math::Length(PosOf(box)), 1.2f);
+    ObjectManager::Inst()->Drop({50, 0, 0}, 0, box);
+    EXPECT_NEAR(PosOf(box).x, BaseChar::MoveRect->Right() - 0.6f, 0.601f);
+  }
 }
 
 TEST_F(Shots, MassedFireKeepsTheLeaderShootingForItsTime) {

@@ -67,7 +67,7 @@ TEST_F(Enemies, OnlyARecordedRewardingKillByTheSquadGivesExperience) {
   struct Case {
     bool Reward, BySquad, GivesExp;
   };
-  const Shared<UserChar> saved = USER::Data()->GetChar("10001");
+  const Shared<UserChar> saved = USER::Data()->CharList.at(0);
   for (const Case& c : {Case{true, true, true}, {false, true, false}, {true, false, false}}) {
     const auto monster = SpawnDummy({10, 0}, 100);
     const auto record = MakeShared<UserSpawnMob>();

@@ -1,9 +1,12 @@
+#include "combat/ObjectManager.h"
+#include "combat/fire/FireData.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Screen.h"
 #include "engine/text/WorldText.h"
 #include "gallery/Gallery.h"
 #include "support/Mannequin.h"
+#include "support/Skirmish.h"
 
 namespace {
 
@@ -87,4 +90,19 @@ GALLERY_PAGE(Effects_Projectiles) {
                          0.6f,
                          {"ShotRound", "ShotHostile", "ShotGrenade", "ShotCharge", "ShotShell", "ShotRocket",
                           "ShotSeeker", "ShotSpit", "ShotSlash", "ShotClaw", "ShotPuddle"}}});
+}
+
+GALLERY_PAGE(Effects_Firefight) {
+  Screen::SetSize(640, 360);
+  Skirmish skirmish;
+  skirmish.Begin({"10001", "10002", "10003"});
+  skirmish.View->OrthographicSize = 3;
+  for (const Vec2& pos : {Vec2(-3.8f, 1.4f), Vec2(-4.4f, 0.4f)}) Skirmish::SpawnDummy(pos, 450);
+  const auto spitter = Skirmish::SpawnDummy({4.4f, -1.5f});
+  skirmish.HoldFire();
+  gallery.Wait(0.5);
+  ObjectManager::Inst()->FireThrow(Skirmish::Leader(), FireData::Create("40001"), 400);
+  spitter->SetAtkDir({-1, 0, 0});
+  for (const char* weapon : {"Spit", "Seeker"}) ObjectManager::Inst()->Fire(spitter, FireData::Create(weapon));
+  gallery.ShootStrip({}, 12, 0.1, 3);
 }
