@@ -49,7 +49,8 @@ void BulletCollider::WhenTouched(Ref<TriggerShape> other) {
   if (!p || !Owner || p->Camp == Owner->Camp()) return;
   if (p->IsExplosion()) {
     p->ExplodeOn(Owner);
-  } else if (p->IsMelee() && IsBehindShield(*p)) {
+  } else if (p->IsMelee() && !p->IsDamaged(Owner) && IsBehindShield(*p)) {
+    // One that has already landed is not blocked when its victim spins round.
     Owner->OnBlock(p);
   } else {
     OnEnter(p);
