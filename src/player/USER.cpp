@@ -4,6 +4,7 @@
 #include "data/missions/MissionInfo.h"
 #include "data/npcs/StatObjectInfo.h"
 #include "foundation/Extension.Collections.h"
+#include "foundation/GameType.h"
 #include "player/GameUtil.Story.h"
 #include "player/UserData.h"
 #include "player/UserNPC.h"
@@ -37,6 +38,17 @@ std::vector<Shared<const StatObjectInfo>> FacilityStats() {
     if (npc && npc->UseStat()) stats.push_back(npc->StatData);
   }
   return stats;
+}
+
+// A storage extension holds no items. Booking it is what grants it, by whichever way the purchase arrives.
+void ExtendStorage(const std::string& shopItemID) {
+  using namespace GameType;
+  int grade = 0;
+  for (const char* offerID : {StorageAddLevel_1, StorageAddLevel_2, StorageAddLevel_3}) {
+    ++grade;
+    const Shared<UserNPC> storage = shopItemID == offerID ? USER::GetNPC(StorageAdd_NPCID, true) : nullptr;
+    while (storage && storage->Grade < grade && storage->Upgrade()) continue;
+  }
 }
 
 }  // namespace
@@ -249,6 +261,7 @@ void USER::SetShopBuyInfo(const std::string& shopTypeID, int64_t key) {
 void USER::OnBuy(const std::string& shopTypeID, const std::string& shopItemID, int64_t key,
                  const std::string& transactionID, const std::string& token) {
   Shop()->OnBuy(shopTypeID, shopItemID, key, transactionID, token);
+  ExtendStorage(shopItemID);
   SAVE();
 }
 

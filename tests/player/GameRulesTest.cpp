@@ -1,6 +1,7 @@
 #include "combat/CharManager.h"
 #include "combat/TeamChar.h"
 #include "data/npcs/NPCUpgradeInfo.h"
+#include "data/weapons/WeaponInfo.h"
 #include "player/GameUtil.Camp.h"
 #include "player/GameUtil.Inventory.h"
 #include "player/GameUtil.Squad.h"
@@ -12,12 +13,51 @@
 #include "player/inventory/UserInventory.h"
 #include "player/squad/UserChar.h"
 #include "player/story/UserEvent.h"
-#include "support/EngineTest.h"
+#include "support/Arena.h"
+#include "support/GuiProbe.h"
 #include "support/TableRows.h"
 
 namespace {
 
-using GameRulesTest = EngineTest;
+using GameRulesTest = Arena;
+
+TEST_F(GameRulesTest, ARecruitIsUnlockedAndTakesTheLowestFreeSlot) {
+  Begin({"10001", "10002", "10003"});
+  GameUtil::SendBaseCamp(CharManager::Inst()->GetTeamChar("10002"));
+  EXPECT_EQ(USER::GetTeamSlot("10003"), 2);
+
+  ASSERT_EQ(USER::GetChar("10004")->Level, 0);
+  for (const char* id : {"10004", "10004", "10002", "10005"}) GameUtil::OnFunction(eFunction::ChangeMember, id);
+  EXPECT_GE(USER::GetChar("10004")->Level, 1);
+  EXPECT_EQ(CharManager::Inst()->GetTeamChar(3)->UserCharData, USER::GetChar("10004"));
+  EXPECT_EQ(USER::GetTeamSlot("10002"), 4);
+  EXPECT_EQ(USER::GetTeamSlot("10005"), 0);
+}
+
+TEST_F(GameRulesTest, ARecoveryItemIsSpentOnlyWhenItIsUsed) {
+  Begin({"10001", "10002"});
+  const auto carried = [] { return USER::Inventory()->GetTotalCount("62001", 0); };
+  USER::UseStack("62001", carried(), 0, eStorageType::Inventory);
+  GameUtil::AddItem("62001", 2, 0);
+  Hurt(Leader(), 100);
+  const int hp = Leader()->HP;
+
+  EXPECT_TRUE(GameUtil::UseCharItem(Leader(), "62001", 0, false));
+  EXPECT_FALSE(GameUtil::UseCharItem(Leader(), "62001", 0, false));
+  EXPECT_TRUE(StepUntil([] { return GuiProbe::Shows("still taking effect"); }));
+  EXPECT_FALSE(GameUtil::UseCharItem(CharManager::Inst()->Teams, "62001", 0, false));
+  EXPECT_EQ(carried(), 1);
+  EXPECT_TRUE(StepUntil([&] { return Leader()->HP > hp; }));
+}
+
+TEST_F(GameRulesTest, MasteryGoesToTheWeaponInHand) {
+  Begin({"10001"});
+  GameUtil::AddMasteryExp(0);
+  const std::string mastery = Leader()->MainWeaponData()->MasteryID;
+  EXPECT_EQ(USER::GetLeader()->GetWMLevel(mastery), 0);
+  GameUtil::AddMasteryExp(100'000);
+  EXPECT_GT(USER::GetLeader()->GetWMLevel(mastery), 0);
+}
 
 TEST_F(GameRulesTest, CharactersOutsideTheSquadEarnASmallerShare) {
   const Shared<UserChar> reserve = GameUtil::UnlockChar("10002");

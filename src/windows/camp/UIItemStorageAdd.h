@@ -2,7 +2,7 @@
 
 #include "ui/framework/BaseUI.h"
 
-// Sells the next extension of the storage.
+// Sells the next extension of the storage. USER::OnBuy raises the grade; this only shows it.
 class UIItemStorageAdd : public BaseUI {
  public:
   void UpdateWait();
