@@ -24,6 +24,7 @@ namespace {
 
 const std::vector<std::string> kFour{"10001", "10003", "10005", "10006"};
 constexpr const char* kWedge = "1002";
+constexpr const char* kFiringLine = "1004";  // Nobody moves in it.
 
 class Squad : public Arena {
  protected:
@@ -71,7 +72,7 @@ TEST_F(Squad, ATrailKeepsOneUnitASlotAndAFiringLineOnlyTurns) {
   Wait(2);
   for (int slot : {2, 3, 4}) EXPECT_NEAR(FromPlace(slot), slot - 1, 0.15f) << slot;
 
-  SetFormation("1004");
+  SetFormation(kFiringLine);
   const Vec2 stood = PosOf(Leader()), memberStood = PosOf(Member(2));
   Walk({-1, 0}, 1);
   EXPECT_EQ(PosOf(Leader()), stood);
@@ -226,7 +227,9 @@ TEST_F(Squad, AGrenadeIsSpentOnceAndHurtsOnlyHostilesAndThrowersTakeTurns) {
   USER::AddItem(GameType::GrenadeID, 9, 0);
   const int had = grenades();
   EXPECT_EQ(PlayData::SquadInst()->GrenadeRemain(), 0);
-  const Ref<EnemyChar> dummy = SpawnDummy({1.5f, 0});
+  const Ref<EnemyChar> dummy = SpawnDummy({4.5f, 0});
+  SetFormation(kFiringLine);
+  Member(2)->SetPos({4.5f, -0.5f, 0});
   ASSERT_TRUE(Targets(dummy));
 
   Leader()->PlayAtkAnim(eAnimClipType::Throw);

@@ -21,12 +21,14 @@
 #include "player/story/UserTutorial.h"
 #include "presentation/Sorting.h"
 #include "ui/UIWindowControl.h"
+#include "world/GameTimeManager.h"
 #include "world/Pool_World.h"
 
-// Does for the leader what the controls and the camera do in the game.
+// Does what the controls, the camera and the world's clock do in the game.
 class Skirmish::Thumbs : public Component {
  public:
   void EachFrame() override {
+    *GameTimeManager::time += Clock::Delta();
     const Ref<TeamChar> leader = Leader();
     if (!leader || !leader->IsUpdate || !leader->IsLive()) return;
     if (Stick != Vec2()) {
