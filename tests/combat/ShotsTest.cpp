@@ -207,6 +207,7 @@ TEST_F(Shots, AStepFiresAtItsEventTimesUnlessItsOwnerIsStunned) {
 }
 
 TEST_F(Shots, ArtilleryFallsOnTheTargetAndClearsItsMark) {
+  StopWorldClock();
   const auto dummy = SpawnDummy({4, 0});
   const auto mortar = MakeShared<UserNPC>();
   mortar->Grade = 1;

@@ -28,7 +28,7 @@
 class Skirmish::Thumbs : public Component {
  public:
   void EachFrame() override {
-    *GameTimeManager::time += Clock::Delta();
+    if (IsClockRunning) *GameTimeManager::time += Clock::Delta();
     const Ref<TeamChar> leader = Leader();
     if (!leader || !leader->IsUpdate || !leader->IsLive()) return;
     if (Stick != Vec2()) {
@@ -45,6 +45,7 @@ class Skirmish::Thumbs : public Component {
   void AfterFrame() override { GetNode().SetPosition(CharManager::LeaderPos() + Vec3(0, 0.5f, 0)); }
 
   Vec2 Stick;
+  bool IsClockRunning = true;
 };
 
 namespace {
@@ -158,3 +159,5 @@ void Skirmish::Steer(Vec2 stick) {
 }
 
 void Skirmish::HoldFire(bool isHeld) { UIWindowControl::This->IsPressShoot = isHeld; }
+
+void Skirmish::StopWorldClock() { Player->IsClockRunning = false; }
