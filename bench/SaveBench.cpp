@@ -1,4 +1,4 @@
-#include <benchmark/benchmark.h>
+#include <ctime>
 
 #include "BenchEngine.h"
 #include "player/USER.h"
@@ -28,24 +28,30 @@ void PlayALongGame() {
   }
 }
 
-// Both end with the save on disk; waiting for the disk is not in their CPU time.
-void SaveALongGame(benchmark::State& state) {
-  const BenchEngine engine;
-  PlayALongGame();
-  for (auto _ : state) {
-    ++USER::Data()->TotalPlayCount;  // An unchanged save would not be written.
-    USER::SAVE();
-  }
-  state.counters["kilobytes"] = static_cast<double>(USER::ToJson().size()) / 1000;
-}
-BENCHMARK(SaveALongGame)->Unit(benchmark::kMillisecond);
-
-void LoadALongGame(benchmark::State& state) {
+// Saving and loading both end with the save on disk. The wait for the disk is not the game's doing, and is left out.
+void TimeOnTheProcessor(benchmark::State& state, void (*work)()) {
   const BenchEngine engine;
   PlayALongGame();
   USER::SAVE();
-  for (auto _ : state) User::Inst()->LoadJson();
+  for (auto _ : state) {
+    const std::clock_t start = std::clock();
+    work();
+    state.SetIterationTime(static_cast<double>(std::clock() - start) / CLOCKS_PER_SEC);
+  }
+  state.counters["kilobytes"] = static_cast<double>(USER::ToJson().size()) / 1000;
 }
-BENCHMARK(LoadALongGame)->Unit(benchmark::kMillisecond);
+
+void SaveALongGame(benchmark::State& state) {
+  TimeOnTheProcessor(state, [] {
+    ++USER::Data()->TotalPlayCount;  // An unchanged save would not be written.
+    USER::SAVE();
+  });
+}
+BENCHMARK(SaveALongGame)->UseManualTime()->Unit(benchmark::kMillisecond);
+
+void LoadALongGame(benchmark::State& state) {
+  TimeOnTheProcessor(state, [] { User::Inst()->LoadJson(); });
+}
+BENCHMARK(LoadALongGame)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace

@@ -77,13 +77,14 @@ class TreeBuilder final : public nlohmann::json_sax<nlohmann::json> {
 
 void DumpText(std::string_view text, std::string& out) {
   out += '"';
-  for (const char c : text) {
-    if (static_cast<unsigned char>(c) < 0x20) {
-      out += "\\u" + FormatValue(static_cast<int>(c), "X4");
-      continue;
-    }
-    if (c == '"' || c == '\\') out += '\\';
-    out += c;
+  // What needs no escape is copied a stretch at a time: the enciphered save is one text of a megabyte.
+  for (auto at = text.begin(); at != text.end();) {
+    const auto special =
+        std::find_if(at, text.end(), [](unsigned char c) { return c < 0x20 || c == '"' || c == '\\'; });
+    out.append(at, special);
+    if (special == text.end()) break;
+    out += *special < 0x20 ? "\\u" + FormatValue(static_cast<int>(*special), "X4") : std::string{'\\', *special};
+    at = special + 1;
   }
   out += '"';
 }
