@@ -28,7 +28,7 @@ void PlayALongGame() {
   }
 }
 
-// Saving and loading both end with the save on disk. The wait for the disk is not the game's doing, and is left out.
+// The wait for the disk is not the game's doing, and is left out.
 void TimeOnTheProcessor(benchmark::State& state, void (*work)()) {
   const BenchEngine engine;
   PlayALongGame();

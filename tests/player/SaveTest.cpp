@@ -11,6 +11,7 @@
 #include "player/inventory/UserInventory.h"
 #include "player/map/UserWorld.h"
 #include "player/online/CloudManager.h"
+#include "player/online/SocialServiceManager.h"
 #include "player/save/User.h"
 #include "player/squad/UserChar.h"
 #include "support/EngineTest.h"
@@ -23,14 +24,14 @@ constexpr const char* kLateGame = R"json({
 "Initialized":true,"TotalPlayTime":86400.5,"TotalPlayCount":41,"ServerSavedTime":1749000000001,
 "ServerLoadedTime":1749000000002,"AdviceReviewCount":1,"IsRevive":false,
 "Option":{"Language":1,"Spec":3,"ChooseSpec":true,"IsFixJoystick":true,"IsDmgDisplay":false,"IsSleep":false,
-  "ShowHelmet":false,"ShowSkin":false,"IsAuto":true,"SoundScale":0.3,"MusicScale":0.75,
+  "ShowHelmet":false,"ShowSkin":false,"IsAuto":true,"SoundScale":0.25,"MusicScale":0.75,
   "ShowLackMaterial_Production":false,"ShowLackMaterial_Cooking":false,"InventorySorting":1,"StorageSorting":1,
   "WorldMapMoreInfoType":2},
 "LastLoginDayTime":"어제 \"🌒\"","TotalLoginDayCount":9,"FireTypeID":"FT1001","FormationID":"Wedge",
 "CharList":[{"CharID":"10001","Level":31,"Exp":12,"TeamSlot":1,"WeaponSlot":1,"HP":77,"BlockPoint":2.5,
   "WMList":[{"ID":"AR","Level":4,"Exp":9}],"SkillList":[{"ID":"Steady","Level":2}],
   "ActiveSkill":{"ID":"AS10001","EndTime":910.5,"BuffTime":905.25,"Tracer":3}}],
-"BuffList":[{"ID":"AS10001","TypeID":"Food","RemainTime":30.5,"Value1":0.1,"Value2":0.2,"Value3":0.3,"DotDmg":4,
+"BuffList":[{"ID":"AS10001","TypeID":"Food","RemainTime":30.5,"Value1":0.5,"Value2":1.5,"Value3":2.5,"DotDmg":4,
   "Owner":"Team","CharID":"10001","Time":880.5}],
 "NPCList":[{"ID":"3001","Grade":2,"Val_Int_1":1}],
 "Tutorial":{"Opening":true,"CheckList":[0,6]},
@@ -44,7 +45,7 @@ constexpr const char* kLateGame = R"json({
     "BulletID":"38002","TuningParts":["35001"]},"Pos":"(2, 3)","IsClear":true,"IsDrop":true,"IsLost":true}],
   "Doors":[{"MapID":"Depot","Key":7}],"Weathers":[{"ID":"Wet","Type":1}],
   "Pins":[{"MapID":"Depot","Pos":"(4, 5)","Index":2}],"SpawnedHunterZones":["Depot"]},
-"Combat":{"CPList":[{"ID":"Volley","Value":2.9}]},
+"Combat":{"CPList":[{"ID":"Volley","Value":2.75}]},
 "Shop":{"Types":[{"ShopTypeID":"Caravan","EndTime":1750000600000,"TotalBuyCount":1,
     "ItemList":[{"ID":"A","Receipts":[{"Value":"","Token":"","Date":1749000000003}]}]}],
   "BuyedItems":[{"ID":"8S1001","Receipts":[{"Value":"T1","Token":"K1","Date":1749000000004}]}],
@@ -190,8 +191,8 @@ class CloudSave : public Save {
     const Ref<CloudManager> cloud = CloudManager::Inst();
     cloud->Init(note);
     ASSERT_TRUE(succeeds());
-    cloud->SetupAuth("code", {Unowned, [note](const std::string& userID) { note(!userID.empty()); }});
-    ASSERT_TRUE(succeeds());
+    SocialServiceManager::Inst()->Login({});
+    ASSERT_TRUE(StepUntil([&] { return cloud->IsValidUser(); }));
     cloud->SetAsync(text, note);
     ASSERT_TRUE(succeeds());
     cloud->GetAsync(note);
