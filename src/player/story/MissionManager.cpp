@@ -48,8 +48,6 @@ void ShowProgress() {
   if (!GameUtil::GetWorldMissionID().empty() && UIWindowControl::This) UIWindowControl::This->UpdateTacticalDesc();
 }
 
-void MarkMissionNPCs() { BgManager::UpdateMissionNPC(); }
-
 // Gives the squad what the dialogue holds, and lists it in a notice. False when there is nothing.
 bool GrantRewards(const Shared<const DialogueInfo>& dialogue) {
   std::string text;
@@ -89,7 +87,7 @@ bool MissionManager::AcceptMission(const std::string& missionID) {
   Shared<UserMission> mission;
   if (!MISSION_INFO::Valid(missionID) || !USER::StartMission(missionID, mission)) return false;
   if (const auto hud = UIWindowWorldMain::Inst()) hud->AddMission(mission);
-  MarkMissionNPCs();
+  BgManager::UpdateMissionNPC();
   StartNotice(mission->Data, 0, true);
   OnException(mission);
   WaitIfEndStepReached(mission);
@@ -131,7 +129,7 @@ void MissionManager::CompleteMission(Shared<UserMission> mission) {
   SoundManager::PlaySound("S_UI_MISSION_COMPLETE");
   ShowMonologue(row->CompleteMonologueID);
   ShowRadio(row->CompleteRadioID);
-  if (!AcceptMission(row->NextMissionID)) MarkMissionNPCs();
+  if (!AcceptMission(row->NextMissionID)) BgManager::UpdateMissionNPC();
   OnException(mission);
 }
 
