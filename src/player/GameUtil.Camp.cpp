@@ -38,7 +38,6 @@
 #include "world/MapData.h"
 #include "world/MinimapCamera.h"
 #include "world/WorldMain.h"
-#include "world/ZoneNpcSpawnData.h"
 
 namespace {
 
@@ -82,8 +81,7 @@ void RideTransportHome(eMessageResultType answer) {
   const auto map = answer == eMessageResultType::OK ? MapData::Load(kTransportMapID) : nullptr;
   if (!map) return;
   for (const auto& spawn : map->SpawnNpcs) {
-    if (spawn->ID == kTransportNPCID)
-      return WorldMain::Inst()->CallOsprey(kTransportMapID, spawn->Pos() - Vec3(0, 1, 0));
+    if (spawn.ID == kTransportNPCID) return WorldMain::Inst()->CallOsprey(kTransportMapID, spawn.Pos() - Vec3(0, 1, 0));
   }
 }
 

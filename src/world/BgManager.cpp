@@ -1,25 +1,26 @@
 #include "world/BgManager.h"
 
-bool BgManager::IsInside() {
-  NotBuilt();
-  return false;
-}
+#include "data/maps/ZoneInfo.h"
+#include "world/MapData.h"
 
-void BgManager::UpdateMissionNPC() {
-  NotBuilt();
-}
+std::string BgManager::CurMapID() { return IsValid() && Inst()->CurMapData ? Inst()->CurMapData->ID : ""; }
 
+bool BgManager::IsInside() { return IsValid() && Inst()->CurMapData && Inst()->CurMapData->Inside; }
+
+std::string BgManager::ZoneID() { return IsValid() && Inst()->ZoneData ? Inst()->ZoneData->ZoneID : ""; }
+
+std::string BgManager::WeatherID() { return IsValid() && Inst()->ZoneData ? Inst()->ZoneData->WeatherID : ""; }
+
+Rect2 BgManager::RECT() { return IsValid() ? Inst()->BgRect : Rect2(); }
+
+Rect2 BgManager::RECT_MOVE() { return IsValid() ? Inst()->BgMoveRect : Rect2(); }
+
+Rect2 BgManager::RECT_CAM() { return IsValid() ? Inst()->BgCameraRect : Rect2(); }
+
+void BgManager::UpdateMissionNPC() { NotBuilt(); }
 void BgManager::PlayBGM(bool) { NotBuilt(); }
-
-std::string BgManager::CurMapID() {
-  NotBuilt();
-  return {};
-}
-
 void BgManager::LoadBGM() { NotBuilt(); }
-
 void BgManager::SpawnNPC(const std::string&) { NotBuilt(); }
-
 void BgManager::RemoveNPC(const std::string&) { NotBuilt(); }
-
 void BgManager::UpdateNPC(const std::string&, bool) { NotBuilt(); }
+void BgManager::EachFrame() {}

@@ -1,9 +1,7 @@
 #pragma once
 
-#include "engine/core/Enum.h"
 #include "foundation/BaseObject.h"
-
-NAMED_ENUM(eMapGateType, None, Exit, StairsUp, StairsDown, Exit_T, Exit_R);
+#include "world/MapEnums.h"
 
 // A place where the squad passes into another map.
 class Gate : public BaseObject {

@@ -1,6 +1,0 @@
-#include "world/ZoneNpcSpawnData.h"
-
-Vec3 ZoneNpcSpawnData::Pos() const {
-  NotBuilt();
-  return {};
-}

@@ -1,0 +1,37 @@
+#include "world/ZoneSpawnData.h"
+
+#include "foundation/Extension.Parse.h"
+
+void ZoneSpawnData::Describe(Schema<ZoneSpawnData>& schema) { FIELDS(Key, SpawnPos, SpawnSize); }
+
+Vec3 ZoneSpawnData::Pos() const { return {Extension::ToVector2(SpawnPos), 0}; }
+
+Rect2 ZoneSpawnData::SpawnRect() const { return Rect2::Around(Pos(), Extension::ToVector2(SpawnSize)); }
+
+void ZoneNpcSpawnData::Describe(Schema<ZoneNpcSpawnData>& schema) {
+  schema.Inherit<ZoneSpawnData>();
+  FIELDS(ID, SpawnDirection, IsSpawnAlways, StoryStepID, IsSpawnStepNone, IsSpawnStepStart, IsSpawnStepEnd);
+}
+
+bool ZoneNpcSpawnData::ConfirmSpawn(eStoryStepState state) const {
+  using enum eStoryStepState;
+  return IsSpawnAlways || (state == None && IsSpawnStepNone) || (state == Start && IsSpawnStepStart) ||
+         (state == End && IsSpawnStepEnd);
+}
+
+void ZoneMobSpawnData::Obj::Describe(Schema<Obj>& schema) { FIELDS(ID, Num); }
+
+void ZoneMobSpawnData::Describe(Schema<ZoneMobSpawnData>& schema) {
+  schema.Inherit<ZoneSpawnData>();
+  FIELDS(Objs, Respawn);
+}
+
+void ZoneItemSpawnData::Describe(Schema<ZoneItemSpawnData>& schema) {
+  schema.Inherit<ZoneSpawnData>();
+  FIELDS(ID, ItemStackMin, ItemStackMax);
+}
+
+void ZoneGatheringObjSpawnData::Describe(Schema<ZoneGatheringObjSpawnData>& schema) {
+  schema.Inherit<ZoneSpawnData>();
+  FIELDS(ID);
+}
