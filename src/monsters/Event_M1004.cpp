@@ -1,5 +1,3 @@
 #include "monsters/Event_M1004.h"
 
-void Event_M1004::Create() {
-  NotBuilt();
-}
+void Event_M1004::Create() { NotBuilt(); }

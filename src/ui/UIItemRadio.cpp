@@ -1,5 +1,3 @@
 #include "ui/UIItemRadio.h"
 
-void UIItemRadio::UpdateRadio() {
-  NotBuilt();
-}
+void UIItemRadio::UpdateRadio() { NotBuilt(); }

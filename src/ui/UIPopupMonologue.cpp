@@ -1,5 +1,6 @@
 #include "ui/UIPopupMonologue.h"
 
-void UIPopupMonologue::Show(const std::string&, const std::vector<std::string>&, float, bool, const std::vector<std::string>&) {
+void UIPopupMonologue::Show(const std::string&, const std::vector<std::string>&, float, bool,
+                            const std::vector<std::string>&) {
   NotBuilt();
 }

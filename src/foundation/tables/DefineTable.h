@@ -86,11 +86,11 @@ const TableType& RegisterTable() {
   });
 }
 
-#define DEFINE_TABLE(Key, Record) \
-  template <> \
-  struct TableStatement<Record> : Record { \
-    void State(ColumnList& columns); \
-  }; \
+#define DEFINE_TABLE(Key, Record)                                                          \
+  template <>                                                                              \
+  struct TableStatement<Record> : Record {                                                 \
+    void State(ColumnList& columns);                                                       \
+  };                                                                                       \
   [[maybe_unused]] static const TableType& k##Record##Type = RegisterTable<Key, Record>(); \
   void TableStatement<Record>::State(ColumnList& columns)
 

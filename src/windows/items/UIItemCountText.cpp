@@ -1,5 +1,3 @@
 #include "windows/items/UIItemCountText.h"
 
-void UIItemCountText::Refresh(const std::string&) {
-  NotBuilt();
-}
+void UIItemCountText::Refresh(const std::string&) { NotBuilt(); }
