@@ -40,7 +40,11 @@ std::array<Vec2, 4> GenerateBoxPoints(Vec2 min, Vec2 max) { return {min, {max.x,
 
 float GetAngle(Vec3 a, Vec3 b) {
   const Vec3 euler = Math::ToEuler(Math::TurnBetween(a, b));
-  return Math::AngleDelta(0, euler.y > 0.01f ? euler.y : euler.z);
+  float angle = std::fmod(euler.y > 0.01f ? euler.y : euler.z, 360.0f);
+  if (angle < 0) angle += 360;
+  if (angle > 180) angle -= 360;
+  // A half turn comes out of the rotation a hair past 180 degrees; it still reads 180.
+  return angle < -179.999f ? 180 : angle;
 }
 
 float AngleDir(Vec3 fwd, Vec3 targetDir, Vec3 up) { return glm::sign(glm::dot(glm::cross(fwd, targetDir), up)); }
