@@ -1,5 +1,7 @@
 #include "world/GameUtil.World.h"
 
+#include "world/InteractionObj.h"
+
 bool GameUtil::IsDay() {
   NotBuilt();
   return true;
@@ -24,3 +26,5 @@ Vec3 GameUtil::AdjustPos(Vec3 pos, const Rect2&) {
   NotBuilt();
   return pos;
 }
+
+void GameUtil::OnInteraction(Ref<InteractionObj>, Callback<>) { NotBuilt(); }

@@ -7,4 +7,8 @@ class GateManager : public Singleton<GateManager> {
  public:
   static void Loading(float duration, Ref<SceneNode> point, const std::string& msg, bool checkEvent,
                       Callback<> callback);
+  static bool IsLoading();
+  // Inside the collider of the running action.
+  static bool IsInBounds(Vec3 pos);
+  static void Stop();
 };

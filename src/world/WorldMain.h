@@ -5,6 +5,7 @@
 struct WorldMissionAInfo;
 
 enum class eNightVision { None, On, Off };
+NAMED_ENUM(eWorldMode, None, World, WorldMission);
 
 // Conducts the world scene.
 class WorldMain : public Singleton<WorldMain> {
@@ -23,4 +24,6 @@ class WorldMain : public Singleton<WorldMain> {
   bool IsLoading = false;  // A zone is being entered.
   eNightVision PlayNightVision = eNightVision::None;
   Shared<const WorldMissionAInfo> WorldMissionData;
+  eWorldMode CurWorldMode = eWorldMode::None;
+  float WorldMissionRatio = 0;  // 0 to 1; 0 without a world mission
 };
