@@ -14,3 +14,4 @@ void UIWindowWorldMain::UpdateMissionList() { NotBuilt(); }
 void UIWindowWorldMain::UpdateUI() { NotBuilt(); }
 
 void UIWindowWorldMain::Refresh() { NotBuilt(); }
+void UIWindowWorldMain::PlayActiveSkill(Ref<TeamChar>, Shared<const ActiveSkillInfo>) { NotBuilt(); }

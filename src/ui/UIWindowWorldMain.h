@@ -1,8 +1,10 @@
 #pragma once
 
+class TeamChar;
 class UIItemRadio;
 class UIMinimapIconNode;
 class UserMission;
+struct ActiveSkillInfo;
 
 // The overlay of the field: minimap, clock, radio and missions.
 class UIWindowWorldMain : public Component {
@@ -14,6 +16,8 @@ class UIWindowWorldMain : public Component {
   void UpdateMissionList();
   void UpdateUI();
   void Refresh();
+  // The presentation of a squad member's active skill.
+  void PlayActiveSkill(Ref<TeamChar> c, Shared<const ActiveSkillInfo> row);
 
   Ref<UIMinimapIconNode> Minimap;
   Ref<UIItemRadio> Radio;

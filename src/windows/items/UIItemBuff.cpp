@@ -1,0 +1,3 @@
+#include "windows/items/UIItemBuff.h"
+
+void UIItemBuff::Set(Shared<const BuffInfo>) { NotBuilt(); }

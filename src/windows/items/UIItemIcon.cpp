@@ -1,0 +1,3 @@
+#include "windows/items/UIItemIcon.h"
+
+void UIItemIcon::Set(Shared<const ItemInfo>, int, bool, int, int) { NotBuilt(); }
