@@ -1,22 +1,20 @@
+#include "world/BgManager.h"
+
 #include "combat/BaseChar.h"
 #include "combat/CharManager.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteView.h"
 #include "foundation/Util.Screen.h"
-#include "world/BgManager.h"
+#include "world/BgItem.h"
 #include "world/BgTile.h"
 #include "world/Building.h"
 #include "world/CameraFollow.h"
 #include "world/GatheringObject.h"
 #include "world/MinimapCamera.h"
-#include "world/objects/BgItem.h"
 
 namespace {
 
-Ref<Camera> MinimapCam() {
-  const Ref<SceneNode> node = MinimapCamera::Node();
-  return node ? node->GetBelow<Camera>(Among::All) : nullptr;
-}
+Ref<Camera> MinimapCam() { return MinimapCamera::IsValid() ? MinimapCamera::Inst()->Cam : nullptr; }
 
 // Indexes [begin, end) of the slice of a list of n that frame k of F tests; the last frame takes the remainder.
 std::pair<size_t, size_t> Slice(size_t n, int k, int frames) {
@@ -97,9 +95,8 @@ void BgManager::UpdateScenery(int slice, int slices) {
   });
   each(Buildings, [&](Building& building) { building.SetActive(IsActivePos(building.GetNode().Position())); });
   each(BgObjs, [&](BgItem& item) { item.SetActive(IsActivePos(item.GetNode().Position())); });
-  each(GatheringObjs, [&](GatheringObject& gathering) {
-    gathering.SetActive(IsActivePos(gathering.GetNode().Position()));
-  });
+  each(GatheringObjs,
+       [&](GatheringObject& gathering) { gathering.SetActive(IsActivePos(gathering.GetNode().Position())); });
 }
 
 void BgManager::UpdatByFrame() {
@@ -122,6 +119,7 @@ void BgManager::UpdateAll() {
   UpdateScenery(0, 1);
   if (!CharManager::IsValid()) return;
   for (const Ref<BaseChar>& c : std::vector(CharManager::Inst()->CharList)) {
-    if (c && c->IsEnemy()) c->SetEnableChar(!c->CheckCamera() || InsideMinimap(MinimapCamRect, c->GetNode().Position()));
+    if (c && c->IsEnemy())
+      c->SetEnableChar(!c->CheckCamera() || InsideMinimap(MinimapCamRect, c->GetNode().Position()));
   }
 }

@@ -1,3 +1,5 @@
+#include "world/BgManager.h"
+
 #include "combat/BaseChar.h"
 #include "combat/CharManager.h"
 #include "combat/TeamChar.h"
@@ -9,10 +11,10 @@
 #include "engine/render/Camera.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/SpriteView.h"
+#include "foundation/Util.Drawing.h"
 #include "monsters/EnemyChar.h"
 #include "monsters/NPC.h"
 #include "player/USER.h"
-#include "player/UserChar.h"
 #include "player/UserData.h"
 #include "player/map/UserWorld.h"
 #include "player/story/MissionManager.h"
@@ -21,8 +23,6 @@
 #include "presentation/sound/SoundManager.h"
 #include "ui/UIMinimapIconNode.h"
 #include "ui/UIWindowWorldMain.h"
-#include "foundation/Util.Drawing.h"
-#include "world/BgManager.h"
 #include "world/GameTimeManager.h"
 #include "world/GameUtil.World.h"
 #include "world/MapData.h"
@@ -38,12 +38,15 @@ constexpr float kNightAlpha = 0.6f, kNightVisionAlpha = 0.35f;
 // The warnings come this many seconds before nightfall, and the sheet fades over the last minute of either phase.
 constexpr double kFirstWarning = 120, kFade = 60;
 
-bool NightVisionClear() { return GameUtil::IsActiveNightVision() && !(WorldMain::IsValid() && WorldMain::Inst()->IsEvent); }
+bool NightVisionClear() {
+  return GameUtil::IsActiveNightVision() && !(WorldMain::IsValid() && WorldMain::Inst()->IsEvent);
+}
 
 Shared<UserGameTime> SavedTime() { return USER::Data() ? USER::Data()->GameTime : nullptr; }
 
 bool Shown(const std::string& monologueID) {
-  return USER::Data() && std::ranges::find(USER::Data()->MonologueList, monologueID) != USER::Data()->MonologueList.end();
+  return USER::Data() &&
+         std::ranges::find(USER::Data()->MonologueList, monologueID) != USER::Data()->MonologueList.end();
 }
 
 void Warn(const std::string& first, const std::string& later) {
@@ -184,7 +187,8 @@ void BgManager::UpdateDayNight() {
   BgManager& self = *Inst();
   self.CoroutineDayNight.Stop();
   self.CoroutineDayNight = {};
-  if (const Shared<UserGameTime> time = SavedTime()) self.CoroutineDayNight = self.StartRoutine(self._UpdateDayNight(time));
+  if (const Shared<UserGameTime> time = SavedTime())
+    self.CoroutineDayNight = self.StartRoutine(self._UpdateDayNight(time));
 }
 
 void BgManager::BeforeDayNight() {
@@ -228,9 +232,9 @@ Routine BgManager::FadeLight(bool isDay, float duration) {
   LightRenderer->Color = color;
   const float from = isDay ? 0 : night * duration / static_cast<float>(kFade);
   const float to = isDay ? night : 0;
-  const float end = GameTimeManager::time + duration;
+  const float end = *GameTimeManager::time + duration;
   while (LightRenderer) {
-    const float now = GameTimeManager::time;
+    const float now = *GameTimeManager::time;
     if (end <= now) {
       LightRenderer->Color.a = to;
       co_return;
@@ -246,7 +250,7 @@ void BgManager::UpdateWeather() {
   const std::string weatherID = WeatherID();
   if (weatherID.empty()) return;
   if (const Shared<UserWeather> weather = USER::Data()->World->GetWeather(weatherID)) {
-    WeatherEffects::Set(weather->Type, !IsInside(), false);
+    if (WeatherEffects::IsValid()) WeatherEffects::Inst()->Set(weather->Type, !IsInside(), false);
   }
 }
 

@@ -1,3 +1,5 @@
+#include "world/BgManager.h"
+
 #include "combat/BaseChar.h"
 #include "data/maps/MapInsideInfo.h"
 #include "data/maps/MapItemInfo.h"
@@ -14,7 +16,7 @@
 #include "player/map/UserWorld.h"
 #include "player/squad/UserChar.h"
 #include "world/BgInside.h"
-#include "world/BgManager.h"
+#include "world/BgItem.h"
 #include "world/Building.h"
 #include "world/Door.h"
 #include "world/DropItemBox.h"
@@ -24,7 +26,6 @@
 #include "world/ObjMinimapIcon.h"
 #include "world/SpawnManager.h"
 #include "world/TriggerObj.h"
-#include "world/objects/BgItem.h"
 
 namespace {
 
@@ -35,31 +36,45 @@ void AddUnlessPresent(std::vector<Ref<T>>& list, const Ref<T>& item) {
 
 std::string GateTemplate(eMapGateType type) {
   switch (type) {
-    case eMapGateType::Exit: return "GateExit";
-    case eMapGateType::StairsUp: return "GateStairsUp";
-    case eMapGateType::StairsDown: return "GateStairsDown";
-    case eMapGateType::Exit_T: return "GateExit_T";
-    case eMapGateType::Exit_R: return "GateExit_R";
-    default: return "Gate";
+    case eMapGateType::Exit:
+      return "GateExit";
+    case eMapGateType::StairsUp:
+      return "GateStairsUp";
+    case eMapGateType::StairsDown:
+      return "GateStairsDown";
+    case eMapGateType::Exit_T:
+      return "GateExit_T";
+    case eMapGateType::Exit_R:
+      return "GateExit_R";
+    default:
+      return "Gate";
   }
 }
 
 std::string DoorTemplate(eMapDoorType type) {
   switch (type) {
-    case eMapDoorType::Top: return "Door_T";
-    case eMapDoorType::Left: return "Door_L";
-    case eMapDoorType::Right: return "Door_R";
-    case eMapDoorType::Bottom: return "Door_B";
+    case eMapDoorType::Top:
+      return "Door_T";
+    case eMapDoorType::Left:
+      return "Door_L";
+    case eMapDoorType::Right:
+      return "Door_R";
+    case eMapDoorType::Bottom:
+      return "Door_B";
   }
   return {};
 }
 
 std::string ItemTemplate(eMapItemType layer) {
   switch (layer) {
-    case eMapItemType::Field: return "BgItemObject";
-    case eMapItemType::Ground: return "BgItemGround";
-    case eMapItemType::Ceiling: return "BgItemCeiling";
-    case eMapItemType::Effect: return "BgItemEffect";
+    case eMapItemType::Field:
+      return "BgItemObject";
+    case eMapItemType::Ground:
+      return "BgItemGround";
+    case eMapItemType::Ceiling:
+      return "BgItemCeiling";
+    case eMapItemType::Effect:
+      return "BgItemEffect";
   }
   return {};
 }
@@ -113,9 +128,9 @@ void BgManager::DefaultSteps(const MapData& data, LoadSteps& steps) {
     Load_Mob(*map);
     for (const Shared<UserSpawnMob>& record : World().GetRealtimeMobs(mapID)) SpawnMob(record, {}, false);
   }});
-  each(data.SpawnItems, [this, mapID](const ZoneItemSpawnData& record) {
-    const Shared<UserSpawnItem> saved = World().GetItem(mapID, record.Key, record.ID, Vec2(record.Pos()),
-                                                        record.ItemStackMin, record.ItemStackMax);
+  each(data.SpawnItems, [mapID](const ZoneItemSpawnData& record) {
+    const Shared<UserSpawnItem> saved =
+        World().GetItem(mapID, record.Key, record.ID, Vec2(record.Pos()), record.ItemStackMin, record.ItemStackMax);
     if (saved && !saved->IsClear) AddDropItemBox(DropItemBox::Make(saved));
   });
   steps.push_back({[mapID] {
@@ -125,7 +140,7 @@ void BgManager::DefaultSteps(const MapData& data, LoadSteps& steps) {
 
 void BgManager::PlaceBlock(const MapBlockData& record) {
   const Ref<SceneNode> block = SceneNode::Create(Format("Block ({0})", Node_Blocks->ChildCount() + 1), Node_Blocks);
-  block->SetLayer(Layers::Id("Background"));
+  block->Layer = Layers::Id("Background");
   block->SetPosition(Vec3(record.GetPos(), 0));
   block->Add<PolygonSolid>()->SetPoints(record.GetPoints());
   Blocks.push_back(block);
@@ -147,12 +162,13 @@ void BgManager::PlaceItem(eMapItemType layer, const MapItemData& record) {
 
 void BgManager::RaiseItemsAboveParents() {
   for (const Ref<BgItem>& child : std::vector(BgObjs)) {
-    if (!child || !child->Data || child->Data->Parent.empty()) continue;
-    const std::vector<std::string> parts = Strings::Split(child->Data->Parent, '|');
+    if (!child || !child->RawData || child->RawData->Parent.empty()) continue;
+    const std::vector<std::string> parts = Strings::Split(child->RawData->Parent, '|');
     if (parts.size() < 2) continue;
     for (const Ref<BgItem>& parent : BgObjs) {
-      if (parent && parent != child && parent->Data && parent->Data->ID == parts[0] && parent->Data->Pos == parts[1]) {
-        child->SetSortingOrder(parent->GetSortingOrder() + 1);
+      if (parent && parent != child && parent->RawData && parent->RawData->ID == parts[0] &&
+          parent->RawData->Pos == parts[1]) {
+        child->SetSortingOrder(parent->SortingOrder() + 1);
         break;
       }
     }
@@ -231,8 +247,8 @@ Ref<Door> BgManager::CreateDoor(eMapDoorType type) {
 Ref<BgItem> BgManager::CreateItem(eMapItemType layer) {
   const std::string name = ItemTemplate(layer);
   if (name.empty()) return nullptr;
-  const Ref<SceneNode> parent = layer == eMapItemType::Field    ? Node_Object
-                                : layer == eMapItemType::Ground ? Node_Ground
+  const Ref<SceneNode> parent = layer == eMapItemType::Field     ? Node_Object
+                                : layer == eMapItemType::Ground  ? Node_Ground
                                 : layer == eMapItemType::Ceiling ? Node_Ceiling
                                                                  : Node_Effect;
   const Ref<BgItem> item = ObjectPool::SpawnInstantiate<BgItem>(name);

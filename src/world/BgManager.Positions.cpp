@@ -1,10 +1,12 @@
+#include "world/BgManager.h"
+
 #include "combat/CharManager.h"
 #include "engine/physics/Solid.h"
 #include "engine/render/Camera.h"
 #include "foundation/ColliderUtil.h"
 #include "foundation/Extension.Vectors.h"
 #include "foundation/Util.Screen.h"
-#include "world/BgManager.h"
+#include "world/CameraUtil.h"
 #include "world/GameUtil.World.h"
 #include "world/Gate.h"
 #include "world/MapData.h"
@@ -22,7 +24,7 @@ int CellsAlong(float side, float other) {
 }
 
 Rect2 View() {
-  const Box3 bounds = Util::GetCameraBounds(Camera::Main());
+  const Box3 bounds = Util::GetCameraBounds(CameraUtil::Main());
   return Rect2::Around(bounds.center, bounds.size);
 }
 

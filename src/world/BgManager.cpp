@@ -1,10 +1,12 @@
 #include "world/BgManager.h"
 
+#include "combat/BaseChar.h"
 #include "combat/CharManager.h"
 #include "combat/GameData.h"
 #include "combat/ObjectManager.h"
-#include "combat/BaseChar.h"
 #include "data/maps/ZoneInfo.h"
+#include "engine/nav/NavGrid.h"
+#include "engine/render/Camera.h"
 #include "engine/render/SpriteView.h"
 #include "foundation/GameType.h"
 #include "foundation/ObjectPool.h"
@@ -234,9 +236,9 @@ void BgManager::ClearObj() {
 
 void BgManager::UnloadSC() {
   if (!SpriteCollectionManager::IsValid()) return;
-  SpriteCollectionManager::Inst()->UnloadKey(std::vector<std::string>{
-      "AP", "SC", "SV", "Wilder", "NPC", "Aircraft", "Heli", "V22", "Basecamp", "BG", "Ground", "Inside",
-      "ObjBuilding", "ObjCollection", "ObjField", "ObjGound"});
+  SpriteCollectionManager::Inst()->UnloadKey(
+      std::vector<std::string>{"AP", "SC", "SV", "Wilder", "NPC", "Aircraft", "Heli", "V22", "Basecamp", "BG", "Ground",
+                               "Inside", "ObjBuilding", "ObjCollection", "ObjField", "ObjGound"});
 }
 
 void BgManager::EscapeObjs() {

@@ -27,3 +27,8 @@ void DropItemBox::Remove() { NotBuilt(); }
 void DropItemBox::WhenTouched(Ref<TriggerShape>) { NotBuilt(); }
 
 void BaseDropItem::Describe(Schema<BaseDropItem>& schema) { schema.Inherit<BaseObject>(); }
+
+Ref<DropItemBox> DropItemBox::Make(Shared<UserSpawnItem>) {
+  NotBuilt();
+  return {};
+}
