@@ -1,10 +1,5 @@
 #include "ui/UIWindowWorldMain.h"
 
-Ref<UIWindowWorldMain> UIWindowWorldMain::Inst() {
-  NotBuilt();
-  return {};
-}
-
 void UIWindowWorldMain::AddMission(Shared<UserMission>) { NotBuilt(); }
 
 void UIWindowWorldMain::CompleteMission(const std::string&) { NotBuilt(); }
