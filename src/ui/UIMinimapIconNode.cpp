@@ -2,6 +2,8 @@
 
 void UIMinimapIconNode::AddIcon(Ref<BaseObject>) { NotBuilt(); }
 
+void UIMinimapIconNode::AddIcon(Ref<NPC>) { NotBuilt(); }
+
 void UIMinimapIconNode::DelIcon(Ref<BaseObject>, bool) { NotBuilt(); }
 
 void UIMinimapIconNode::UpdateIcons(const std::vector<Ref<TeamChar>>&) { NotBuilt(); }
