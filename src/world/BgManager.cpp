@@ -24,3 +24,12 @@ void BgManager::SpawnNPC(const std::string&) { NotBuilt(); }
 void BgManager::RemoveNPC(const std::string&) { NotBuilt(); }
 void BgManager::UpdateNPC(const std::string&, bool) { NotBuilt(); }
 void BgManager::EachFrame() {}
+
+Vec2 BgManager::GetValidPoint(Vec2 point) {
+  NotBuilt();
+  return point;
+}
+
+void BgManager::AddDropItemBox(Ref<DropItemBox>) { NotBuilt(); }
+
+void BgManager::DelDropItemBox(Ref<DropItemBox>) { NotBuilt(); }

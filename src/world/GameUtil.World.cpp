@@ -1,5 +1,9 @@
 #include "world/GameUtil.World.h"
 
+#include "combat/CharManager.h"
+#include "data/monsters/MonsterInfo.h"
+#include "monsters/EnemyChar.h"
+
 bool GameUtil::IsDay() {
   NotBuilt();
   return true;
@@ -23,4 +27,19 @@ bool GameUtil::IsActiveNightVision() {
 Vec3 GameUtil::AdjustPos(Vec3 pos, const Rect2&) {
   NotBuilt();
   return pos;
+}
+
+Ref<BaseChar> GameUtil::CreateMob(const std::string& mobID, int level, Vec3 pos, bool isUpdate) {
+  const auto row = MONSTER_INFO::Get(mobID);
+  if (!row) return {};
+  const Ref<EnemyChar> monster = CharManager::CreateEnemy(row->MonterAI, Vec2(pos));
+  if (!monster) return {};
+  monster->SetByData(row, level, pos);
+  monster->IsUpdate = isUpdate;
+  return monster;
+}
+
+bool GameUtil::HasMapIcon(Ref<BaseObject>) {
+  NotBuilt();
+  return false;
 }

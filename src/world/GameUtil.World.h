@@ -5,6 +5,9 @@
 // The triggers on which the leader can stop to start a timed action. Each name is the tag of their nodes.
 NAMED_ENUM(eEventAreaType, None, EA_Gate, EA_Door, EA_Injury);
 
+class BaseChar;
+class BaseObject;
+
 namespace GameUtil {
 
 // Outside the world it is day.
@@ -16,6 +19,11 @@ bool EnabledNightGear();
 bool IsActiveNightVision();
 // The nearest point of the area that can be stood on.
 Vec3 AdjustPos(Vec3 pos, const Rect2& area);
+
+// From the pooled template of the monster's behaviour; empty without a row or a template.
+Ref<BaseChar> CreateMob(const std::string& mobID, int level, Vec3 pos, bool isUpdate);
+// Whether the minimap of the field HUD marks it.
+bool HasMapIcon(Ref<BaseObject> obj);
 
 // None for any other tag.
 inline eEventAreaType ConvertEventArea(std::string_view tag) {
