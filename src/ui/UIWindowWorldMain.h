@@ -17,4 +17,5 @@ class UIWindowWorldMain : public Component {
 
   Ref<UIMinimapIconNode> Minimap;
   Ref<UIItemRadio> Radio;
+  bool IsRadar = false;  // the radar is on, and the minimap shows more
 };
