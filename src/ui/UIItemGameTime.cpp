@@ -1,6 +1,7 @@
 #include "ui/UIItemGameTime.h"
 
 #include "data/common/SpriteInfo.h"
+#include "engine/gui/GuiImage.h"
 #include "engine/gui/GuiLabel.h"
 #include "foundation/Util.Time.h"
 #include "player/USER.h"
@@ -16,8 +17,12 @@ void UIItemGameTime::UpdateDay() {
   const auto time = USER::Data()->GameTime;
   if (!time) return;
   switch (time->Type) {
-    case eDayType::Day: SPRITE_INFO::SetSprite(DayIcon, "UI_Icon_W_Sun"); break;
-    case eDayType::Night: SPRITE_INFO::SetSprite(DayIcon, "UI_Icon_W_MoonStar"); break;
+    case eDayType::Day:
+      SPRITE_INFO::SetSprite(DayIcon, "UI_Icon_W_Sun");
+      break;
+    case eDayType::Night:
+      SPRITE_INFO::SetSprite(DayIcon, "UI_Icon_W_MoonStar");
+      break;
   }
 }
 

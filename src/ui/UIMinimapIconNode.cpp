@@ -2,6 +2,7 @@
 
 #include "combat/CharManager.h"
 #include "combat/TeamChar.h"
+#include "data/npcs/NPCInfo.h"
 #include "engine/gui/GuiImage.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Material.h"
@@ -49,19 +50,30 @@ Rgba StairsColor(const Gate& gate, bool searchDown) {
 
 GateLook LookOf(const Gate& gate) {
   switch (gate.Type()) {
-    case eMapGateType::Exit: return {"UI_Minimap_Icon_Exit"};
-    case eMapGateType::StairsUp: return {"UI_Minimap_Icon_ArrowUp", StairsColor(gate, false)};
-    case eMapGateType::StairsDown: return {"UI_Minimap_Icon_ArrowDown", StairsColor(gate, true)};
-    case eMapGateType::Exit_T: return {"UI_Minimap_Icon_ArrowUp"};
-    case eMapGateType::Exit_R: return {"UI_Minimap_Icon_ArrowRight"};
-    default: break;
+    case eMapGateType::Exit:
+      return {"UI_Minimap_Icon_Exit"};
+    case eMapGateType::StairsUp:
+      return {"UI_Minimap_Icon_ArrowUp", StairsColor(gate, false)};
+    case eMapGateType::StairsDown:
+      return {"UI_Minimap_Icon_ArrowDown", StairsColor(gate, true)};
+    case eMapGateType::Exit_T:
+      return {"UI_Minimap_Icon_ArrowUp"};
+    case eMapGateType::Exit_R:
+      return {"UI_Minimap_Icon_ArrowRight"};
+    default:
+      break;
   }
   switch (gate.DirType) {
-    case eMapGateDirType::Up: return {"UI_Minimap_Icon_ArrowUp"};
-    case eMapGateDirType::Left: return {"UI_Minimap_Icon_ArrowLeft"};
-    case eMapGateDirType::Right: return {"UI_Minimap_Icon_ArrowRight"};
-    case eMapGateDirType::Down: return {"UI_Minimap_Icon_ArrowDown"};
-    default: return {};
+    case eMapGateDirType::Up:
+      return {"UI_Minimap_Icon_ArrowUp"};
+    case eMapGateDirType::Left:
+      return {"UI_Minimap_Icon_ArrowLeft"};
+    case eMapGateDirType::Right:
+      return {"UI_Minimap_Icon_ArrowRight"};
+    case eMapGateDirType::Down:
+      return {"UI_Minimap_Icon_ArrowDown"};
+    default:
+      return {};
   }
 }
 
@@ -70,7 +82,8 @@ bool IsRemainInside(const Building& building) {
   if (!building.MyGate) return true;
   const auto inside = MapData::Load(building.MyGate->LinkMapID);
   if (!inside) return true;
-  const auto stairs = std::ranges::find_if(inside->Gates, [](const MapGateData& g) { return g.Type != eMapGateType::Exit; });
+  const auto stairs =
+      std::ranges::find_if(inside->Gates, [](const MapGateData& g) { return g.Type != eMapGateType::Exit; });
   const bool searchDown = stairs == inside->Gates.end() || stairs->Type == eMapGateType::StairsDown;
   return MapData::IsRemainGatheringObj(inside, true, searchDown, true);
 }
@@ -255,7 +268,7 @@ void UIMinimapIconNode::UpdateMissions() {
     if (npc) AddMissionIcon(npc->GetNode().Position());
   }
   if (BgManager::IsInside() && !GameUtil::IsBaseCamp()) return;
-  for (const Vec3 pos : USER::GetMissionPosList(BgManager::ZoneID())) AddMissionIcon(pos);
+  for (const Vec3& pos : USER::GetMissionPosList(BgManager::ZoneID())) AddMissionIcon(pos);
 }
 
 void UIMinimapIconNode::UpdatePins() {

@@ -5,6 +5,7 @@
 #include "combat/TeamChar.h"
 #include "combat/previews/CharRTManager.h"
 #include "data/missions/MissionInfo.h"
+#include "data/missions/WorldMissionAInfo.h"
 #include "data/skills/ActiveSkillInfo.h"
 #include "data/texts/TextData.h"
 #include "engine/anim/KeyframePlayer.h"
@@ -25,12 +26,12 @@
 #include "player/story/UserStory.h"
 #include "player/story/UserTutorial.h"
 #include "presentation/sound/SoundManager.h"
-#include "ui/controls/UIFillButton.h"
 #include "ui/UIItemCurrentMission.h"
 #include "ui/UIItemGameTime.h"
 #include "ui/UIItemPinArrow.h"
 #include "ui/UIItemRadio.h"
 #include "ui/UIMinimapIconNode.h"
+#include "ui/controls/UIFillButton.h"
 #include "windows/map/UIWindowMap.h"
 #include "windows/map/UIWindowWorldMap.h"
 #include "windows/widgets/UIChar.h"
@@ -50,10 +51,7 @@ constexpr float MissionModeTop = -37;
 // What a blink of the map icon or of a mission's name does, from white to the mission colour and back.
 Tween MissionBlink(Ref<GuiGraphic> graphic) {
   graphic->Color = Rgba::White;
-  return Tween::Tint(graphic, GameColor::Mission, 0.4f)
-      .Loops(10, TweenLoop::Yoyo)
-      .With(Ease::InOutQuad)
-      .Unscaled();
+  return Tween::Tint(graphic, GameColor::Mission, 0.4f).Loops(10, TweenLoop::Yoyo).With(Ease::InOutQuad).Unscaled();
 }
 
 bool CanOpenZoneMap() { return !BgManager::IsInside() || GameUtil::IsBaseCamp(); }
@@ -136,7 +134,7 @@ void UIWindowWorldMain::PlayRadar(float playTime, float coolTime) {
   USER::Data()->RadarRemainTime = coolTime;
   EndRadarTime = Clock::PreciseNow() + playTime;
   SetRadar(true);
-  if (const auto drone = CharManager::Inst()->GetDroneEB()) drone->PlayAction(0);
+  if (const auto drone = CharManager::Inst()->GetDroneEB()) drone->PlayAction(false);
   SoundManager::PlaySound("S_UI_SCAN_START", 1);
   BtnRadar->StartFill(coolTime, {});
   BtnRadar->SetAlpha(0);
@@ -207,7 +205,8 @@ void UIWindowWorldMain::InitMission() {
       Util::SetActive(WorldMissionProgress, true);
       MissionRect->SetOffsetMax({0, MissionModeTop});
       break;
-    case eWorldMode::None: break;
+    case eWorldMode::None:
+      break;
   }
   UpdateWorldMode();
 }
@@ -238,9 +237,8 @@ void UIWindowWorldMain::AddMission(Shared<UserMission> mission) {
 
 void UIWindowWorldMain::CompleteMission(const std::string& missionID) {
   std::erase(MissionList, nullptr);
-  const auto found = std::ranges::find_if(MissionList, [&](const auto& entry) {
-    return entry->UserData() && entry->UserData()->ID == missionID;
-  });
+  const auto found = std::ranges::find_if(
+      MissionList, [&](const auto& entry) { return entry->UserData() && entry->UserData()->ID == missionID; });
   if (found == MissionList.end()) return;
   const Ref<UIItemCurrentMission> entry = *found;
   MissionList.erase(found);
@@ -317,11 +315,9 @@ Routine UIWindowWorldMain::_PlayActiveSkill(Ref<TeamChar> c, Shared<const Active
 
   const Ref<SceneNode> name = ActiveSkillName->NodeRef();
   ActiveSkillName->Rect()->SetAnchoredPosition(From);
-  Tween::MoveAnchored(name, Middle, 0.2f).With(Ease::InQuad).Then({name, [name, Middle, To] {
-                                                                     Tween::MoveAnchored(name, To, 0.2f)
-                                                                         .Delay(0.5f)
-                                                                         .With(Ease::InQuad);
-                                                                   }});
+  Tween::MoveAnchored(name, Middle, 0.2f)
+      .With(Ease::InQuad)
+      .Then({name, [name, Middle, To] { Tween::MoveAnchored(name, To, 0.2f).Delay(0.5f).With(Ease::InQuad); }});
   ActiveSkillBack->Color = asData->ActiveColor;
 
   if (c && c->UserCharData) Char->Set(CharRTManager::Inst()->Create(c->UserCharData, true));

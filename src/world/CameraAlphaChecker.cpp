@@ -1,3 +1,3 @@
 #include "world/CameraAlphaChecker.h"
 
-void CameraAlphaChecker::SetPlayer(Ref<SceneNode>) { NotBuilt(); }
+void CameraAlphaChecker::EachFrame() {}

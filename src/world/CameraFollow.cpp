@@ -1,3 +1,5 @@
 #include "world/CameraFollow.h"
 
 void CameraFollow::SetPlayer(Ref<SceneNode>, bool) { NotBuilt(); }
+
+void CameraFollow::AfterFrame() {}

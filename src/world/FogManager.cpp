@@ -1,3 +1,7 @@
 #include "world/FogManager.h"
 
 void FogManager::UpdateDiscovery() { NotBuilt(); }
+
+void FogManager::EachFrame() {}
+
+void FogManager::Describe(Schema<FogManager>& schema) { schema.Inherit<Component>(); }

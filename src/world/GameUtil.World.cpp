@@ -1,5 +1,8 @@
 #include "world/GameUtil.World.h"
 
+#include "monsters/EnemyChar.h"
+#include "world/InteractionObj.h"
+
 bool GameUtil::IsDay() {
   NotBuilt();
   return true;
@@ -23,4 +26,25 @@ bool GameUtil::IsActiveNightVision() {
 Vec3 GameUtil::AdjustPos(Vec3 pos, const Rect2&) {
   NotBuilt();
   return pos;
+}
+
+void GameUtil::AdjustPos(Ref<BaseChar>) { NotBuilt(); }
+
+std::vector<Rect2> GameUtil::DivideRect(const Rect2&, int, int) {
+  NotBuilt();
+  return {};
+}
+
+Ref<EnemyChar> GameUtil::CreateMob(const std::string&, int, Vec3, bool) {
+  NotBuilt();
+  return {};
+}
+
+void GameUtil::OnInteraction(Ref<InteractionObj>, Callback<>) { NotBuilt(); }
+
+void GameUtil::OnInteractionGatheringObj(Ref<GatheringObject>, Callback<>) { NotBuilt(); }
+
+bool GameUtil::HasMapIcon(Ref<BaseObject>) {
+  NotBuilt();
+  return false;
 }

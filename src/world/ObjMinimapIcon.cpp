@@ -6,3 +6,7 @@ Ref<ObjMinimapIcon> ObjMinimapIcon::Create(Ref<BaseObject>, Rgba, const std::str
 }
 
 void ObjMinimapIcon::Remove(Ref<BaseObject>) { NotBuilt(); }
+
+void ObjMinimapIcon::AfterFrame() {}
+
+void ObjMinimapIcon::WhenDestroyed() {}

@@ -143,7 +143,9 @@ void UIItemWorldMapTile::UpdateMoreInfo() {
   Util::SetActive(Done, false);
   if (!Data) return;
   switch (MoreInfoType) {
-    case eWorldMapMoreInfoType::AREA: BG->Color = Data->UIMapColor; break;
+    case eWorldMapMoreInfoType::AREA:
+      BG->Color = Data->UIMapColor;
+      break;
     case eWorldMapMoreInfoType::PROGRESS: {
       if (Data->IsBaseCamp) break;
       const int p = ExploredPercent(*Data);
@@ -155,7 +157,8 @@ void UIItemWorldMapTile::UpdateMoreInfo() {
       }
       break;
     }
-    default: break;
+    default:
+      break;
   }
 }
 

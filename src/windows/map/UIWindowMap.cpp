@@ -1,5 +1,6 @@
 #include "windows/map/UIWindowMap.h"
 
+#include "data/texts/TextData.h"
 #include "engine/gui/GuiButton.h"
 #include "engine/gui/GuiImage.h"
 #include "engine/input/Input.h"
@@ -13,7 +14,6 @@
 #include "ui/UIItemMinimapIcon.h"
 #include "ui/UIMinimapIconNode.h"
 #include "ui/UIWindowWorldMain.h"
-#include "data/texts/TextData.h"
 #include "world/BgManager.h"
 
 REGISTER_COMPONENT(UIWindowMap);

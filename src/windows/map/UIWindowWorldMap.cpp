@@ -43,8 +43,8 @@ void UIWindowWorldMap::Load(eWorldMapMoreInfoType type) {
     if (tile) tile->Remove();
   }
   const auto map = MAP_INFO::Get(CurMapID);
-  const Vec2 offset = map ? Vec2(static_cast<float>(map->MapSizeX + 1), static_cast<float>(map->MapSizeY + 1)) * HalfPitch
-                          : Vec2(0);
+  const Vec2 offset =
+      map ? Vec2(static_cast<float>(map->MapSizeX + 1), static_cast<float>(map->MapSizeY + 1)) * HalfPitch : Vec2(0);
   for (const auto& cell : MAP_ZONE_POS_INFO::Get(CurMapID)) {
     const auto tile = ObjectPool::Spawn<UIItemWorldMapTile>(TileNode);
     if (!tile) continue;
@@ -62,10 +62,17 @@ void UIWindowWorldMap::Refresh(eWorldMapMoreInfoType type) {
 
 void UIWindowWorldMap::UpdateMoreInfo(eWorldMapMoreInfoType type) {
   switch (type) {
-    case eWorldMapMoreInfoType::NOTHING: MoreInfoValue->Text = STRING::Get("TXT_UI_NOTTHING"); break;
-    case eWorldMapMoreInfoType::PROGRESS: MoreInfoValue->Text = STRING::Get("TXT_UI_PROGRESS"); break;
-    case eWorldMapMoreInfoType::AREA: MoreInfoValue->Text = STRING::Get("TXT_UI_AREA"); break;
-    default: break;
+    case eWorldMapMoreInfoType::NOTHING:
+      MoreInfoValue->Text = STRING::Get("TXT_UI_NOTTHING");
+      break;
+    case eWorldMapMoreInfoType::PROGRESS:
+      MoreInfoValue->Text = STRING::Get("TXT_UI_PROGRESS");
+      break;
+    case eWorldMapMoreInfoType::AREA:
+      MoreInfoValue->Text = STRING::Get("TXT_UI_AREA");
+      break;
+    default:
+      break;
   }
 }
 

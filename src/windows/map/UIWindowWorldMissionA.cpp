@@ -111,9 +111,9 @@ void UIItemWorldMissionA_Reward::Describe(Schema<UIItemWorldMissionA_Reward>& sc
   OPERATIONS(OnClick);
 }
 
-void UIItemWorldMissionA_Reward::Set(Shared<UserWorldMission> userData, int index, const std::string& itemID,
-                                     int count, int quality, float ratio, float cur, bool isComplete,
-                                     bool nativeSize, float min, float max) {
+void UIItemWorldMissionA_Reward::Set(Shared<UserWorldMission> userData, int index, const std::string& itemID, int count,
+                                     int quality, float ratio, float cur, bool isComplete, bool nativeSize, float min,
+                                     float max) {
   const auto item = ITEM_INFO::Get(itemID);
   if (!item) return GetNode().SetActive(false);
   UserData = userData;
@@ -251,6 +251,7 @@ void UIWindowWorldMissionA::OnStartWorldMission() {
   const std::string mapID = zone->ZoneDateID;
   const Vec3 pos = spawn->Pos();
   GameUtil::PlayEvent(eEventType::First_WorldMission, {Unowned, [mapID, pos] {
-                        if (WorldMain::IsValid()) WorldMain::Inst()->CallOsprey(mapID, pos);
-                      }});
+                                                         if (WorldMain::IsValid())
+                                                           WorldMain::Inst()->CallOsprey(mapID, pos);
+                                                       }});
 }
