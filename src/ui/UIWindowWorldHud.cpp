@@ -22,8 +22,8 @@
 #include "player/story/UserTutorial.h"
 #include "ui/MESSAGE.h"
 #include "ui/NOTICE.h"
-#include "ui/controls/UIFillButton.h"
 #include "ui/UIItemProductAlarm.h"
+#include "ui/controls/UIFillButton.h"
 #include "windows/camp/UIWindowProduction.h"
 #include "windows/inventory/UIWindowInventory.h"
 #include "windows/map/UIWindowWorldMap.h"
@@ -39,11 +39,11 @@ REGISTER_COMPONENT(UIWindowWorldHud);
 
 namespace {
 
-constexpr float RowHeight = 36;      // between two alarms
-constexpr int MaxAlarms = 3;         // on screen at once
-constexpr float AlarmDuration = 4;   // seconds
-constexpr float AlarmStagger = 0.6f; // seconds more for each alarm already shown
-constexpr float EmpCoolTime = 10;    // seconds
+constexpr float RowHeight = 36;       // between two alarms
+constexpr int MaxAlarms = 3;          // on screen at once
+constexpr float AlarmDuration = 4;    // seconds
+constexpr float AlarmStagger = 0.6f;  // seconds more for each alarm already shown
+constexpr float EmpCoolTime = 10;     // seconds
 constexpr float RepairWarnRate = 0.3f;
 
 // The world-mission emergency transport goes to the heliport of this zone, a step below its keeper.
@@ -58,9 +58,9 @@ Vec2 RowPos(size_t row) { return {0, -RowHeight * static_cast<float>(row)}; }
 
 void UIWindowWorldHud::Describe(Schema<UIWindowWorldHud>& schema) {
   schema.Inherit<UIWindow>();
-  FIELDS(Repair, BtnShop, BtnProduct, BtnGoal, BtnFormation, BtnSkillUp, DisableGoal, DisableFormation,
-         DisableSkillUp, EmpServiceBtn, SkillUpNoti, SkillUpNotiText, GoalNoti, GoalNotiText, ProductAlarmNoti,
-         ProductAlarmNotiText, ProductAlarmNode);
+  FIELDS(Repair, BtnShop, BtnProduct, BtnGoal, BtnFormation, BtnSkillUp, DisableGoal, DisableFormation, DisableSkillUp,
+         EmpServiceBtn, SkillUpNoti, SkillUpNotiText, GoalNoti, GoalNotiText, ProductAlarmNoti, ProductAlarmNotiText,
+         ProductAlarmNode);
   OPERATIONS(OnPause, OnBackpack, OnSkillUp, OnFormation, OnGoal, OnProduction, OnShop, OnTutorial, OnEmpService);
 }
 
@@ -187,8 +187,8 @@ void UIWindowWorldHud::EachFrame() {
 }
 
 void UIWindowWorldHud::UpdateRepair() {
-  const auto items = CharManager::IsValid() ? CharManager::Inst()->GetTeamNeedRepairItems()
-                                            : std::vector<Shared<UserItemData>>();
+  const auto items =
+      CharManager::IsValid() ? CharManager::Inst()->GetTeamNeedRepairItems() : std::vector<Shared<UserItemData>>();
   if (std::ranges::any_of(items, [](const auto& item) { return item->Durability() == 0; })) {
     Util::SetActive(Repair, true);
     SPRITE_INFO::SetSprite(Repair, "UI_Icon_WarningRepair_2");
