@@ -1,6 +1,6 @@
 #pragma once
 
-#include "foundation/SimplePoolObj.h"
+#include "foundation/SimpleObj.h"
 
 class BgItemObject;
 

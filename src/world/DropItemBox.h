@@ -4,6 +4,7 @@
 
 class BoxTrigger;
 class DropItemBoxData;
+class GunSprite;
 class WorldText;
 class Shadow;
 class SortingGroup;
@@ -74,7 +75,8 @@ class DropItemBox : public BaseDropItem {
   void InitDialog();
   void WhenTouched(Ref<TriggerShape> other) override;
 
-  Ref<SpriteView> Gun, GunShadow, UIIcon;
+  Ref<GunSprite> Gun, GunShadow;
+  Ref<SpriteView> UIIcon;
   Ref<SortingGroup> SG;
   Shared<UserSpawnItem> UserData;
   Ref<WorldText> Dialog;  // the name label, with the count

@@ -33,7 +33,8 @@ class FogManager : public DontDestroy<FogManager> {
   void EachFrame() override;
 
   Ref<TileMap> FogTilemap;
-  FogTile Template;  // what every fog tile copies
+  Shared<const SpriteDef> FogSprite;  // what every fog tile shows
+  Rgba FogColor{1, 1, 1, 1};
   Vec2 FogSize{2, 2};
   int W = 10, H = 10;
   std::vector<bool> BitData;

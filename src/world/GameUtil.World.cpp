@@ -1,5 +1,7 @@
 #include "world/GameUtil.World.h"
 
+#include "combat/CharManager.h"
+#include "data/monsters/MonsterInfo.h"
 #include "monsters/EnemyChar.h"
 #include "world/InteractionObj.h"
 
@@ -35,9 +37,14 @@ std::vector<Rect2> GameUtil::DivideRect(const Rect2&, int, int) {
   return {};
 }
 
-Ref<EnemyChar> GameUtil::CreateMob(const std::string&, int, Vec3, bool) {
-  NotBuilt();
-  return {};
+Ref<EnemyChar> GameUtil::CreateMob(const std::string& mobID, int level, Vec3 pos, bool isUpdate) {
+  const auto row = MONSTER_INFO::Get(mobID);
+  if (!row) return {};
+  const Ref<EnemyChar> monster = CharManager::CreateEnemy(row->MonterAI, Vec2(pos));
+  if (!monster) return {};
+  monster->SetByData(row, level, pos);
+  monster->IsUpdate = isUpdate;
+  return monster;
 }
 
 void GameUtil::OnInteraction(Ref<InteractionObj>, Callback<>) { NotBuilt(); }

@@ -11,6 +11,9 @@ class InteractionObj;
 // The triggers on which the leader can stop to start a timed action. Each name is the tag of their nodes.
 NAMED_ENUM(eEventAreaType, None, EA_Gate, EA_Door, EA_Injury);
 
+class BaseChar;
+class BaseObject;
+
 namespace GameUtil {
 
 // Outside the world it is day.
@@ -29,6 +32,8 @@ void AdjustPos(Ref<BaseChar> c);
 std::vector<Rect2> DivideRect(const Rect2& rect, int x, int y);
 // From its row and the pooled template of its behaviour; empty without either.
 Ref<EnemyChar> CreateMob(const std::string& mobID, int level, Vec3 pos, bool isUpdate);
+// Whether the minimap of the field HUD marks it.
+bool HasMapIcon(Ref<BaseObject> obj);
 
 // None for any other tag.
 inline eEventAreaType ConvertEventArea(std::string_view tag) {

@@ -25,8 +25,6 @@ class Gate : public BaseObject {
   // The first of the refusals that can be shown.
   void ShowFailMonologue();
   Vec3 LinkPos() const;
-  // The text of the bar while the squad passes.
-  std::string MoveText() const;
   // What the minimap shows for it; empty for none.
   std::string MinimapIcon() const;
 
