@@ -34,7 +34,7 @@ void MinimapCamera::ForceUpdate() {
 }
 
 float MinimapCamera::GetOrthographicSize() {
-  if (const auto world = UIWindowWorldMain::Inst(); world && world->IsRadar) return kRadarSize;
+  if (const auto world = UIWindowWorldMain::Inst(); world && world->IsRadar()) return kRadarSize;
   return GameUtil::HasDroneSkill(eDroneSkill::Minimap) ? kDroneSize : kPlainSize;
 }
 
