@@ -44,8 +44,7 @@ void GatheringObject::Describe(Schema<GatheringObject>& schema) {
   FIELDS(ObjectSprite, ObjectName, SG, Interaction);
 }
 
-Ref<GatheringObject> GatheringObject::Create(const std::string& id, Vec3 pos,
-                                             Shared<UserSpawnGatheringObj> userData) {
+Ref<GatheringObject> GatheringObject::Create(const std::string& id, Vec3 pos, Shared<UserSpawnGatheringObj> userData) {
   const Ref<SceneNode> parent = BgManager::IsValid() ? BgManager::Inst()->Node_GatheringObj : nullptr;
   const auto obj = ObjectPool::SpawnInstantiate<GatheringObject>(pos, parent, false);
   if (obj) obj->Set(id, pos, std::move(userData));
