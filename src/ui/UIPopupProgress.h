@@ -7,4 +7,7 @@ class UIPopupProgress : public BaseUI {
  public:
   // Forgets the open bars.
   static void Clear();
+  // A bar under the dialog layer that fills, or empties with `reverse`, over `duration` seconds; null when none.
+  static Ref<UIPopupProgress> Play(const std::string& title, Rgba barColor, bool reverse, float duration,
+                                   Callback<> callback);
 };

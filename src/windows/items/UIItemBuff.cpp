@@ -1,3 +1,5 @@
 #include "windows/items/UIItemBuff.h"
 
+REGISTER_COMPONENT(UIItemBuff);
+
 void UIItemBuff::Set(Shared<const BuffInfo>) { NotBuilt(); }
