@@ -1,4 +1,45 @@
 #include "ui/BaseDialog.h"
 
-void BaseDialog::SetOffset(Vec3) { NotBuilt(); }
-void BaseDialog::UpdatePos() { NotBuilt(); }
+#include "foundation/ObjectPool.h"
+#include "foundation/Util.Screen.h"
+#include "ui/framework/UIWindowManager.h"
+
+REGISTER_COMPONENT(BaseDialog);
+
+void BaseDialog::Describe(Schema<BaseDialog>& schema) { FIELDS(Offset, UIOffset); }
+
+void BaseDialog::Init() {
+  BaseUI::Init();
+  GetNode().SetLocalScale(Vec3(1));
+}
+
+void BaseDialog::SetActive(bool active) {
+  BaseUI::SetActive(active);
+  if (active) UpdatePos();
+}
+
+void BaseDialog::OnUpdate() { UpdatePos(); }
+
+void BaseDialog::SetDialog(Ref<SceneNode> owner, Vec3 offset, Vec3 uiOffset) {
+  Init();
+  Owner = owner;
+  Offset = offset;
+  UIOffset = uiOffset;
+  UpdatePos();
+}
+
+void BaseDialog::SetOffset(Vec3 offset) {
+  Offset = offset;
+  UpdatePos();
+}
+
+void BaseDialog::UpdatePos() {
+  if (!Owner) return;
+  Vec3 screen = Util::WorldToScreenPoint(Owner->Position() + Offset);
+  screen.z = 0;
+  GetNode().SetPosition(screen + Extension::GetSizeByScreen(UIOffset));
+}
+
+Ref<SceneNode> BaseDialog::SpawnDialog(std::string_view name) {
+  return ObjectPool::Spawn(name, UIWindowManager::Inst()->UIDialog);
+}

@@ -2,9 +2,36 @@
 
 #include "ui/framework/BaseUI.h"
 
-// A small pooled widget that stands on the screen over one world object.
+// A small pooled widget that stands on the screen over one world object: a name plate, a bar, a marker, a bubble. It
+// lives under the window manager's dialog layer, and after every frame it moves to where its owner is seen.
 class BaseDialog : public BaseUI {
  public:
-  void SetOffset(Vec3 offset);
-  void UpdatePos();
+  static void Describe(Schema<BaseDialog>& schema);
+
+  // Ready for a new owner: not removed, at unit scale.
+  void Init() override;
+  // Shown, it stands over its owner in the same frame.
+  void SetActive(bool active) override;
+  // After the frame's updates, while shown. Kinds do their own work after this.
+  virtual void OnUpdate();
+  virtual void SetDialog(Ref<SceneNode> owner, Vec3 offset, Vec3 uiOffset);
+  virtual void SetOffset(Vec3 offset);
+  // Over the owner's position plus Offset, moved by UIOffset (in pixels of the 1280 x 720 screen).
+  virtual void UpdatePos();
+  virtual void Click() {}
+
+  void AfterFrame() override { OnUpdate(); }
+
+  Ref<SceneNode> Owner;  // not moved while there is none
+  Vec3 Offset{};         // world units
+  Vec3 UIOffset{};       // reference pixels
+
+ protected:
+  // A copy of the pool entry named after the class, under the dialog layer. Empty when the pool has none.
+  static Ref<SceneNode> SpawnDialog(std::string_view name);
+  template <class T>
+  static Ref<T> SpawnDialog() {
+    const Ref<SceneNode> node = SpawnDialog(TypeName<T>());
+    return node ? node->Get<T>() : nullptr;
+  }
 };

@@ -2,11 +2,23 @@
 
 #include "ui/BaseDialog.h"
 
-class BaseChar;
+class EnemyChar;
+class GuiImage;
+class GuiLabel;
 
-// The HP plate over a monster.
+// The plate over a monster: level, name and HP. It is destroyed, not pooled, when the monster goes.
 class EnemyDialog : public BaseDialog {
  public:
-  static Ref<EnemyDialog> Create(Ref<BaseChar> owner);
-  void SetTargeting(bool on);
+  static void Describe(Schema<EnemyDialog>& schema);
+
+  static Ref<EnemyDialog> Create(Ref<EnemyChar> owner);
+  void Set(Ref<EnemyChar> c);
+  // The name turns yellow while the squad aims at it.
+  void SetTargeting(bool active);
+  void OnUpdate() override;
+  void RemovePooly() override;
+
+  Ref<GuiLabel> Name;
+  Ref<GuiImage> HP;
+  Ref<EnemyChar> MyChar;
 };

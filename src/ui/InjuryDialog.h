@@ -3,9 +3,26 @@
 #include "ui/BaseDialog.h"
 
 class BaseChar;
+class GuiImage;
+class GuiLabel;
 
-// The call for help over a downed character.
+// The call for help over a downed character. Its bar runs down on the game clock, and when it is empty the character
+// is dying.
 class InjuryDialog : public BaseDialog {
  public:
+  static void Describe(Schema<InjuryDialog>& schema);
+
   static Ref<InjuryDialog> Create(Ref<BaseChar> o);
+  void Set(Ref<BaseChar> o);
+  void UpdateInfo();
+  void UpdateTime();
+  void OnUpdate() override;
+
+  Ref<GuiImage> Icon;
+  Ref<GuiLabel> State;
+  Ref<SceneNode> Bar;
+  Ref<GuiImage> Fill, Gauge;
+  Ref<BaseChar> OwnerChar;
+  float EndTime = 0;    // game-clock seconds; 0 once the bar has run out
+  float PlayTime = 20;  // seconds
 };

@@ -1,11 +1,26 @@
 #pragma once
 
+#include "engine/anim/Tween.h"
 #include "ui/BaseDialog.h"
 
 class BaseChar;
+class GuiGroup;
+class GuiLabel;
+class KeyframePlayer;
 
-// The bubble over a character whose weapon mastery has risen.
+// The line that rises over a character whose skill with a weapon has grown. It fades in, stays 2 s and goes.
 class MasteryUpDialog : public BaseDialog {
  public:
-  static Ref<MasteryUpDialog> Create(Ref<BaseChar> c, const std::string& masteryID);
+  static void Describe(Schema<MasteryUpDialog>& schema);
+
+  // `weaponID` is an item id: the weapon is named through the item table.
+  static Ref<MasteryUpDialog> Create(Ref<BaseChar> c, const std::string& weaponID);
+  void Set(Ref<BaseChar> c, const std::string& weaponID);
+
+  Ref<GuiLabel> Msg;
+  Ref<GuiGroup> Group;
+  Ref<KeyframePlayer> MoveTween;
+
+ private:
+  Tween FadeIn, FadeOut;
 };

@@ -3,13 +3,31 @@
 #include "ui/BaseDialog.h"
 
 class BaseChar;
+class GuiImage;
+class GuiLabel;
 
-// The name plate over a squad character.
+// The plate over a squad member: name, HP and shield bars, and the rounds left, which give way to a reload bar.
 class TeamDialog : public BaseDialog {
  public:
+  static void Describe(Schema<TeamDialog>& schema);
+
   static Ref<TeamDialog> Create(Ref<BaseChar> owner, bool showMag);
-  void PlayReload(float time);
+  void Set(Ref<BaseChar> c, bool showMag);
+  void PlayReload(float reloadTime);
   void EndReload();
+  // Shows the shield bar while a shield is in hand.
   void UpdateShield();
+  // The leader's name stands out.
   void UpdateNameColor();
+  void OnUpdate() override;
+
+  Ref<GuiLabel> Name, Ammo;
+  Ref<GuiImage> BarHP, BarShield, Reload;
+  Ref<SceneNode> Shield, Mag;
+  Ref<BaseChar> MyChar;
+  float ReloadTime = 0;     // seconds
+  float ReloadEndTime = 0;  // on the scaled clock; 0 while no reload is shown
+  bool IsShield = false;
+  bool IsShowMag = true;
+  int CachedAmmo = -1;
 };

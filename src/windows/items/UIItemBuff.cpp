@@ -1,5 +1,40 @@
 #include "windows/items/UIItemBuff.h"
 
+#include "combat/TeamChar.h"
+#include "engine/anim/KeyframePlayer.h"
+#include "engine/gui/GuiButton.h"
+#include "engine/gui/GuiGroup.h"
+#include "engine/gui/GuiImage.h"
+#include "engine/gui/GuiLabel.h"
+#include "engine/gui/GuiLayout.h"
+#include "engine/gui/GuiRect.h"
+#include "engine/gui/GuiToggle.h"
+#include "engine/render/Camera.h"
+#include "monsters/EnemyChar.h"
+#include "presentation/sprites/GunSprite.h"
+#include "windows/items/UIGun.h"
+#include "windows/items/UIItemBuff.h"
+#include "windows/items/UIItemCompareBar.h"
+#include "windows/items/UIItemIcon.h"
+#include "windows/items/UIItemSlot.h"
+#include "windows/items/UIItemWeapon.h"
+#include "windows/widgets/UIChar.h"
+#include "world/DropItemBox.h"
+
+UIItemBuff& UIItemBuff::Set(Shared<const BuffInfo>) {
+  NotBuilt();
+  return *this;
+}
+UIItemBuff& UIItemBuff::SetDesc(const std::string&) {
+  NotBuilt();
+  return *this;
+}
+void UIItemInventoryBuff::Set(Ref<BaseChar>) { NotBuilt(); }
+
 REGISTER_COMPONENT(UIItemBuff);
 
-void UIItemBuff::Set(Shared<const BuffInfo>) { NotBuilt(); }
+void UIItemBuff::Describe(Schema<UIItemBuff>& schema) { FIELDS(Icon, Desc); }
+
+REGISTER_COMPONENT(UIItemInventoryBuff);
+
+void UIItemInventoryBuff::Describe(Schema<UIItemInventoryBuff>& schema) { FIELDS(Buffs); }

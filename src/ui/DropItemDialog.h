@@ -1,0 +1,23 @@
+#pragma once
+
+#include "ui/BaseDialog.h"
+
+class DropItemBox;
+class GuiImage;
+class GuiLabel;
+
+// The name of what lies in an item box, with a mark for what the squad lost.
+class DropItemDialog : public BaseDialog {
+ public:
+  static void Describe(Schema<DropItemDialog>& schema);
+
+  // Hidden until the box has landed.
+  static Ref<DropItemDialog> Create(Ref<DropItemBox> item);
+  void Set(Ref<DropItemBox> item);
+  void UpdateName();
+  void UpdateIcon();
+
+  Ref<GuiLabel> Name;
+  Ref<GuiImage> Icon_Def, Icon_Lost;
+  Ref<DropItemBox> Item;
+};

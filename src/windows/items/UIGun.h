@@ -1,0 +1,26 @@
+#pragma once
+
+#include "engine/Core.h"
+
+class Camera;
+class GuiRawImage;
+class GunSprite;
+class RenderTexture;
+
+// A picture of a gun with its parts, drawn by a camera of its own into a texture.
+class UIGun : public Component {
+ public:
+  static void Describe(Schema<UIGun>& schema);
+
+  void Set(const std::string& itemID, const std::vector<std::string>& parts);
+  // Only while there is no texture.
+  void InitRT(int texSize);
+  void ResetRT();
+
+  Ref<GunSprite> Gun;
+  Ref<GuiRawImage> Img;
+  Ref<Camera> Cam;
+  Shared<RenderTexture> RT;
+
+  void WhenDestroyed() override { ResetRT(); }
+};

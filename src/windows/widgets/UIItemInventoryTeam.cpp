@@ -1,0 +1,38 @@
+#include "windows/widgets/UIItemInventoryTeam.h"
+
+#include "combat/TeamChar.h"
+#include "engine/anim/KeyframePlayer.h"
+#include "engine/gui/GuiButton.h"
+#include "engine/gui/GuiGroup.h"
+#include "engine/gui/GuiImage.h"
+#include "engine/gui/GuiLabel.h"
+#include "engine/gui/GuiLayout.h"
+#include "engine/gui/GuiRect.h"
+#include "engine/gui/GuiToggle.h"
+#include "engine/render/Camera.h"
+#include "monsters/EnemyChar.h"
+#include "presentation/sprites/GunSprite.h"
+#include "windows/items/UIGun.h"
+#include "windows/items/UIItemBuff.h"
+#include "windows/items/UIItemCompareBar.h"
+#include "windows/items/UIItemIcon.h"
+#include "windows/items/UIItemSlot.h"
+#include "windows/items/UIItemWeapon.h"
+#include "windows/widgets/UIChar.h"
+#include "world/DropItemBox.h"
+
+void UIItemInventoryTeam::Set(Ref<TeamChar>) { NotBuilt(); }
+void UIItemInventoryTeam::UpdateInfo() { NotBuilt(); }
+void UIItemInventoryTeam::UpdateShield() { NotBuilt(); }
+void UIItemInventoryTeam::UpdateHP() { NotBuilt(); }
+void UIItemInventoryTeam::UpdateBuff() { NotBuilt(); }
+bool UIItemInventoryTeam::IsEqual(const std::string&) const {
+  NotBuilt();
+  return {};
+}
+
+REGISTER_COMPONENT(UIItemInventoryTeam);
+
+void UIItemInventoryTeam::Describe(Schema<UIItemInventoryTeam>& schema) {
+  FIELDS(Char, Shield, HP, HPText, RectShield, Buffs, MyChar);
+}

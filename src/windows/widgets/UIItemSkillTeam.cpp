@@ -1,0 +1,29 @@
+#include "windows/widgets/UIItemSkillTeam.h"
+
+#include "combat/TeamChar.h"
+#include "engine/anim/KeyframePlayer.h"
+#include "engine/gui/GuiButton.h"
+#include "engine/gui/GuiGroup.h"
+#include "engine/gui/GuiImage.h"
+#include "engine/gui/GuiLabel.h"
+#include "engine/gui/GuiLayout.h"
+#include "engine/gui/GuiRect.h"
+#include "engine/gui/GuiToggle.h"
+#include "engine/render/Camera.h"
+#include "monsters/EnemyChar.h"
+#include "presentation/sprites/GunSprite.h"
+#include "windows/items/UIGun.h"
+#include "windows/items/UIItemBuff.h"
+#include "windows/items/UIItemCompareBar.h"
+#include "windows/items/UIItemIcon.h"
+#include "windows/items/UIItemSlot.h"
+#include "windows/items/UIItemWeapon.h"
+#include "windows/widgets/UIChar.h"
+#include "world/DropItemBox.h"
+
+void UIItemSkillTeam::Set(Ref<TeamChar>) { NotBuilt(); }
+void UIItemSkillTeam::UpdateName() { NotBuilt(); }
+
+REGISTER_COMPONENT(UIItemSkillTeam);
+
+void UIItemSkillTeam::Describe(Schema<UIItemSkillTeam>& schema) { FIELDS(Char, Name, MyChar, MyToggle); }
