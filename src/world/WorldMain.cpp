@@ -17,6 +17,7 @@
 #include "data/texts/TextData.h"
 #include "data/weapons/FireInfo.h"
 #include "foundation/GameCtrl.h"
+#include "foundation/startup/LoadingUtil.h"
 #include "player/GameUtil.Camp.h"
 #include "player/GameUtil.Inventory.h"
 #include "player/GameUtil.Story.h"
@@ -124,11 +125,22 @@ Routine WorldMain::_StartWorld() {
   UIWindowLoadingMain::Play();
   ObjectManager::Inst()->InitCam();
   SoundManager::ResetSounds();
-  const Shared<const MapData> data = MapData::Load(world->LastZoneID);
+  Shared<const MapData> data = MapData::Load(world->LastZoneID);
+  const std::string savedZone = world->LastZoneID;
+  const Vec3 savedPos = world->LastPos;
   if (!data) {
-    // The save is left as it is, so that a later version that has the map can still open it.
-    Log::Error("The saved zone \"{}\" has no map; the world stays empty", world->LastZoneID);
+    // A save from another version may name a zone that this one lacks. Everything else in it still holds, so the
+    // squad wakes in the base camp rather than nowhere.
+    Log::Error("The saved zone \"{0}\" has no map; the squad starts in the base camp", world->LastZoneID);
+    world->SetBasecamp();
+    data = MapData::Load(world->LastZoneID);
+  }
+  if (!data) {
+    Log::Error("The base camp \"{0}\" has no map either; back to the title", world->LastZoneID);
+    world->LastZoneID = savedZone;
+    world->LastPos = savedPos;
     UIWindowLoadingMain::Stop();
+    LoadingUtil::NowLoading("Intro");
     co_return;
   }
   co_await BgManager::Inst()->_LoadMap(data);
