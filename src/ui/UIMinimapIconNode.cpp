@@ -1,5 +1,7 @@
 #include "ui/UIMinimapIconNode.h"
 
+void UIMinimapIconNode::AddIcon(Ref<BaseObject>) { NotBuilt(); }
+
 void UIMinimapIconNode::DelIcon(Ref<BaseObject>, bool) { NotBuilt(); }
 
 void UIMinimapIconNode::UpdateIcons(const std::vector<Ref<TeamChar>>&) { NotBuilt(); }

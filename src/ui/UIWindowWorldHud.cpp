@@ -4,11 +4,6 @@ void UIWindowWorldHud::UpdateGoal() { NotBuilt(); }
 
 void UIWindowWorldHud::UpdateProductAlarm(const std::string&) { NotBuilt(); }
 
-Ref<UIWindowWorldHud> UIWindowWorldHud::Inst() {
-  NotBuilt();
-  return {};
-}
-
 void UIWindowWorldHud::UpdateShop() { NotBuilt(); }
 
 void UIWindowWorldHud::UpdateProduct() { NotBuilt(); }

@@ -1,10 +1,5 @@
 #include "ui/UIWindowWorldMain.h"
 
-Ref<UIWindowWorldMain> UIWindowWorldMain::Inst() {
-  NotBuilt();
-  return {};
-}
-
 void UIWindowWorldMain::AddMission(Shared<UserMission>) { NotBuilt(); }
 
 void UIWindowWorldMain::CompleteMission(const std::string&) { NotBuilt(); }
@@ -14,3 +9,4 @@ void UIWindowWorldMain::UpdateMissionList() { NotBuilt(); }
 void UIWindowWorldMain::UpdateUI() { NotBuilt(); }
 
 void UIWindowWorldMain::Refresh() { NotBuilt(); }
+void UIWindowWorldMain::PlayActiveSkill(Ref<TeamChar>, Shared<const ActiveSkillInfo>) { NotBuilt(); }

@@ -52,12 +52,21 @@ class BgManager : public Singleton<BgManager> {
   void LoadMap(Shared<const MapData> data);
   void ClearMap();
   static void ClearObj();
+  // Lets the collections of the last map go; the new map's objects load theirs again.
+  void UnloadSC();
+  // Nothing starts inside an obstacle: item boxes and characters are pushed out.
+  void EscapeObjs();
+  void Init() {}
 
   // What has been placed
   static void AddDropItemBox(Ref<DropItemBox> box);
   static void DelDropItemBox(Ref<DropItemBox> box);
   // The gate that leads to that map, a building's too.
   static Ref<Gate> FindGate(std::string_view mapID);
+  // Kept for the map tools; the game places nothing here.
+  static void AddBgItem(const std::string& /*objID*/, Vec2 /*pos*/) {}
+  // Every obstacle under the parents of blocks, ground and field items, buildings and gathering objects.
+  void UpdateAllCols();
 
   // Activation by distance. A load switches it off.
   void SetUpdate(bool isUpdate) { IsUpdate = isUpdate; }
@@ -67,8 +76,10 @@ class BgManager : public Singleton<BgManager> {
   void UpdateAll();
   bool IsActivePos(Vec3 pos) const;
   int FrameMax() const;
+  // The squared distance from the corner of `rect` to its centre, times `ratio`.
+  static float GetActiveLen(const Rect2& rect, float ratio);
 
-  // Positions
+  // Positions. The spawn search stops after a bounded number of refinements and then takes a point of the area.
   // Out of view and away from other monsters, as far as the area allows.
   static Vec3 GetMonsterSpawnPos(const Rect2& spawnRect);
   static Vec3 GetRandPos(Rect2 area, const Rect2& ignore);
@@ -89,8 +100,9 @@ class BgManager : public Singleton<BgManager> {
   static void SpawnNPC(const std::string& npcID);
   static void RemoveNPC(const std::string& npcID);
 
-  // The path grid
+  // The path grid. Its side is ceil(size / node) - 4 nodes, and never less than one.
   void ScanPathfinder();
+  Routine _ScanArea(Ref<NPC> npc);
   static void UpdateGraphs(Ref<Solid> collider);
 
   // Light and sound. An interior has its own fixed day or night.
@@ -106,6 +118,8 @@ class BgManager : public Singleton<BgManager> {
 
   // Draws the whole map, 2048 pixels on its longer side, into ScreenShot at the end of the frame.
   void MakeScreenShot(bool isFog, Callback<Shared<Texture>> callback);
+  // The size of that picture, in pixels.
+  static std::pair<int, int> ScreenShotSize(const Rect2& rect);
 
   void EachFrame() override;
 
@@ -122,6 +136,11 @@ class BgManager : public Singleton<BgManager> {
   Rect2 BgRect, BgMoveRect, BgCameraRect;
   bool IsUpdate = false;
   Shared<Texture> ScreenShot;
+  float LastProgress = 0;  // last handed to the loading window
+  int CheckProgress = 1;   // percentage points the bar must rise before the next report
+  int CountUpProgress = 1;
+  int LoadResourceCount = 0, TotalResourceCount = 0;
+  int PlayBGMCount = 0;  // times the field's theme has started since the load
 
   std::vector<Ref<BgTile>> BgTiles;
   Ref<BgInside> Inside;
@@ -144,58 +163,65 @@ class BgManager : public Singleton<BgManager> {
   };
   using LoadSteps = std::vector<LoadStep>;
 
+  LoadSteps FieldSteps(Shared<const MapData> data);
+  LoadSteps InsideSteps(Shared<const MapData> data);
+  void BuildingSteps(const MapData& data, LoadSteps& steps);
+  void DefaultSteps(const MapData& data, LoadSteps& steps);
+  void RunSteps(const LoadSteps& steps);
+  Routine _RunSteps(LoadSteps steps);
+
+ public:
   bool InitData(Shared<const MapData> data, bool useProgress);
-  void UnloadSC();
-  LoadSteps Load_Field(const MapData& data);
-  LoadSteps Load_Inside(const MapData& data);
+  // A field: the ground, then the buildings and everything else. The routine forms report progress.
+  void Load_Field(Shared<const MapData> data);
+  Routine _Load_Field(Shared<const MapData> data);
+  // An interior: the shell, everything else, then the doors.
+  void Load_Inside(Shared<const MapData> data);
+  Routine _Load_Inside(Shared<const MapData> data);
   void Load_Rect(const MapData& data, Vec2 tileSize);
   void Load_Tile(const MapData& data, Vec2 tileSize);
-  bool CallProgress();
-  Routine _SetProgress();
-  void EscapeObjs();
-
-  void Load_Building(const MapData& data, LoadSteps& steps);
-  void Load_Default(const MapData& data, LoadSteps& steps);
+  void Load_Building(Shared<const MapData> data);
+  Routine _Load_Building(Shared<const MapData> data);
+  void Load_Default(Shared<const MapData> data);
+  Routine _Load_Default(Shared<const MapData> data);
   void Load_Door(const MapData& data);
   void Load_Mob(const MapData& data);
+  // Counts one placed record; true when the loading window is due a report.
+  bool CallProgress();
+  Routine _SetProgress();
+  static void SpawnMob(Shared<UserSpawnMob> record, const Rect2& spawnRect, bool checkNew);
+  static Ref<BaseChar> SpawnMob(const std::string& monsterID, Vec2 pos, Shared<UserSpawnMob> record);
+
+ private:
   void PlaceBlock(const MapBlockData& block);
   void PlaceGate(const MapGateData& record);
   void PlaceItem(eMapItemType layer, const MapItemData& record);
   void RaiseItemsAboveParents();
-  Ref<NPC> PlaceNPC(const ZoneNpcSpawnData& spawn);
+  Ref<NPC> PlaceNPC(const ZoneNpcSpawnData& spawn, const std::vector<std::string>& squad);
   Ref<Gate> CreateGate(eMapGateType type);
   Ref<Door> CreateDoor(eMapDoorType type);
   Ref<BgItem> CreateItem(eMapItemType layer);
   Ref<TriggerObj> CreateTriggerObj();
   Ref<Building> CreateBuilding();
   Ref<GatheringObject> CreateGatheringObject(const std::string& mapID, const ZoneGatheringObjSpawnData& spawn);
-  void UpdateAllCols();
   static bool CheckSpec(std::string_view mapItemID);
-  static void SpawnMob(Shared<UserSpawnMob> record, const Rect2& spawnRect, bool checkNew);
-  static Ref<BaseChar> SpawnMob(const std::string& monsterID, Vec2 pos, Shared<UserSpawnMob> record);
+  // Everything but the ground and the blocks.
+  void RemovePlaced();
 
   bool IsUpdateCam();
   void UpdatByFrame();
   void UpdateScenery(int slice, int slices);
   void ShowAll();
-  static float GetActiveLen(const Rect2& rect, float ratio);
 
-  Routine _ScanArea(Ref<NPC> npc);
   void BeforeDayNight();
   Routine _UpdateDayNight(Shared<UserGameTime> gt);
   Routine FadeLight(bool isDay, float duration);
   Routine _MakeScreenShot(Callback<Shared<Texture>> callback);
-
-  float LastProgress = 0;
-  int CheckProgress = 1;  // percentage points between two reports
-  int LoadResourceCount = 0, TotalResourceCount = 0;
 
   float CachedCamSize = INFINITY;
   Vec3 CachedCamPosition{INFINITY};
   int NextFrameUpdate = 0;
   Rect2 MinimapCamRect;
   bool ForceShow = false;
-
-  int PlayBGMCount = 0;
   RoutineHandle CoroutineDayNight;
 };

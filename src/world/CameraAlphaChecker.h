@@ -2,8 +2,21 @@
 
 #include "foundation/Singleton.h"
 
-// Fades whatever stands between the camera and the leader.
+class CameraAlphaObj;
+
+// Keeps the leader in sight: every tenth frame whatever see-through stands between camera and leader fades.
 class CameraAlphaChecker : public Singleton<CameraAlphaChecker> {
  public:
-  void SetPlayer(Ref<SceneNode> player);
+  static constexpr int MaxHits = 32;
+
+  static void Describe(Schema<CameraAlphaChecker>& schema);
+
+  void SetPlayer(Ref<SceneNode> player) { Player = player; }
+  bool Contains(Ref<CameraAlphaObj> obj) const;
+  void Check();
+
+  void EachFrame() override;
+
+  Ref<SceneNode> Player;
+  std::vector<Ref<CameraAlphaObj>> Ojbs;  // on the last ray
 };

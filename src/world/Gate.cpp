@@ -1,13 +1,136 @@
 #include "world/Gate.h"
 
-eMapGateType Gate::Type() const {
-  NotBuilt();
-  return {};
+#include "data/maps/MapInsideInfo.h"
+#include "engine/render/SpriteView.h"
+#include "player/USER.h"
+#include "player/story/MissionManager.h"
+#include "presentation/sprites/SpriteCollectionManager.h"
+#include "world/BgManager.h"
+
+REGISTER_COMPONENT(Gate);
+REGISTER_COMPONENT(GateExit);
+REGISTER_COMPONENT(GateStairsUp);
+REGISTER_COMPONENT(GateStairsDown);
+REGISTER_COMPONENT(GateExit_T);
+REGISTER_COMPONENT(GateExit_R);
+
+namespace {
+
+const std::string kInsideWall = "InsideWall";
+
+// The stairs of an interior are drawn above the floor and the walls.
+constexpr int kFrameOrder = 2;
+
+void SetWall(Ref<SpriteView> sprite, const std::string& name) {
+  if (sprite) SpriteCollectionExtension::SetSprite(sprite, kInsideWall, name);
+}
+
+}  // namespace
+
+void Gate::Describe(Schema<Gate>& schema) {
+  schema.Inherit<BaseObject>();
+  FIELDS(Sprite, DirType);
+}
+void GateExit::Describe(Schema<GateExit>& schema) { schema.Inherit<Gate>(); }
+void GateStairsUp::Describe(Schema<GateStairsUp>& schema) { schema.Inherit<Gate>(); }
+void GateStairsDown::Describe(Schema<GateStairsDown>& schema) { schema.Inherit<Gate>(); }
+void GateExit_T::Describe(Schema<GateExit_T>& schema) { schema.Inherit<Gate>(); }
+void GateExit_R::Describe(Schema<GateExit_R>& schema) {
+  schema.Inherit<Gate>();
+  FIELDS(Ground, SideT, SideB);
+}
+
+void Gate::Init(const std::string& linkMapID, eMapGateDirType dirType, const std::string& storyID, bool isStepNone,
+                bool isStepStart, bool isStepEnd, const std::vector<std::string>& failMonologues, Vec2 pos) {
+  LinkMapID = linkMapID;
+  DirType = dirType;
+  StoryStepID = storyID;
+  IsStepNone = isStepNone;
+  IsStepStart = isStepStart;
+  IsStepEnd = isStepEnd;
+  FailMonologues = failMonologues;
+  IsBuildingGate = false;
+  if (BgManager::IsValid() && BgManager::Inst()->Node_Gate && !GetNode().Parent())
+    GetNode().SetParent(BgManager::Inst()->Node_Gate, Keep::Local);
+  GetNode().SetLocalPosition(ToVec3(pos));
+  // A gate that leads nowhere cannot be stood on.
+  GetNode().SetActive(!linkMapID.empty());
 }
 
 bool Gate::ConfirmStory() const {
-  NotBuilt();
-  return false;
+  if (StoryStepID.empty()) return true;
+  switch (USER::GetStoryStepState(StoryStepID)) {
+    case eStoryStepState::None:
+      return IsStepNone;
+    case eStoryStepState::Start:
+      return IsStepStart;
+    case eStoryStepState::End:
+      return IsStepEnd;
+  }
+  return true;
 }
 
-void Gate::ShowFailMonologue() { NotBuilt(); }
+void Gate::ShowFailMonologue() {
+  for (const std::string& id : FailMonologues) {
+    if (MissionManager::Inst()->ShowMonologue(id)) return;
+  }
+}
+
+Vec3 Gate::LinkPos() const {
+  const Vec3 pos = Sprite ? Sprite->GetNode().Position() : GetNode().Position();
+  return {pos.x, pos.y, 0};
+}
+
+std::string Gate::MinimapIcon() const {
+  switch (Type()) {
+    case eMapGateType::Exit:
+      return "UI_Minimap_Icon_Exit";
+    case eMapGateType::StairsUp:
+    case eMapGateType::Exit_T:
+      return "UI_Minimap_Icon_ArrowUp";
+    case eMapGateType::StairsDown:
+      return "UI_Minimap_Icon_ArrowDown";
+    case eMapGateType::Exit_R:
+      return "UI_Minimap_Icon_ArrowRight";
+    case eMapGateType::None:
+      break;
+  }
+  switch (DirType) {
+    case eMapGateDirType::Up:
+      return "UI_Minimap_Icon_ArrowUp";
+    case eMapGateDirType::Left:
+      return "UI_Minimap_Icon_ArrowLeft";
+    case eMapGateDirType::Right:
+      return "UI_Minimap_Icon_ArrowRight";
+    case eMapGateDirType::Down:
+      return "UI_Minimap_Icon_ArrowDown";
+    case eMapGateDirType::Link:
+      break;
+  }
+  return {};
+}
+
+void GateExit::SetInsideData(Shared<const MapInsideInfo> data) {
+  if (data) SetWall(Sprite, data->Exit);
+}
+
+void GateStairsUp::SetInsideData(Shared<const MapInsideInfo> data) {
+  if (data) SetWall(Sprite, data->StairsUp);
+}
+
+void GateStairsDown::SetInsideData(Shared<const MapInsideInfo> data) {
+  if (data) SetWall(Sprite, data->StairsDown);
+}
+
+void GateExit_T::SetInsideData(Shared<const MapInsideInfo> data) {
+  if (!data || !Sprite) return;
+  SetWall(Sprite, data->Door_Frame);
+  Sprite->SortingOrder = kFrameOrder;
+}
+
+void GateExit_R::SetInsideData(Shared<const MapInsideInfo> data) {
+  if (!data) return;
+  SetWall(Ground, data->Door_SideGround);
+  SetWall(SideT, data->Door_SideT);
+  SetWall(SideB, data->Door_SideB);
+}

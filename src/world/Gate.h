@@ -3,14 +3,76 @@
 #include "foundation/BaseObject.h"
 #include "world/MapEnums.h"
 
-// A place where the squad passes into another map.
+class SpriteView;
+struct MapInsideInfo;
+
+// A place where the squad passes into another map: a zone's edge, a building's door, an interior's exit, stairs. Its
+// sprite marks where those who come through it stand. A gate without a destination is hidden and cannot be used.
 class Gate : public BaseObject {
  public:
-  virtual eMapGateType Type() const;
+  static void Describe(Schema<Gate>& schema);
+
+  virtual eMapGateType Type() const { return eMapGateType::None; }
+  // Dresses the gate in the room's look.
+  virtual void SetInsideData(Shared<const MapInsideInfo> /*data*/) {}
+
+  void Init(const std::string& linkMapID, eMapGateDirType dirType, const std::string& storyID, bool isStepNone,
+            bool isStepStart, bool isStepEnd, const std::vector<std::string>& failMonologues, Vec2 pos);
+  void SetBuildingGate(bool value) { IsBuildingGate = value; }
+  bool UseStory() const { return !StoryStepID.empty(); }
   // Whether the story lets the squad through.
   bool ConfirmStory() const;
+  // The first of the refusals that can be shown.
   void ShowFailMonologue();
+  Vec3 LinkPos() const;
+  // What the minimap shows for it; empty for none.
+  std::string MinimapIcon() const;
 
+  Ref<SpriteView> Sprite;
   std::string LinkMapID;
+  eMapGateDirType DirType = eMapGateDirType::Up;
+  std::string StoryStepID;
+  bool IsStepNone = false, IsStepStart = false, IsStepEnd = false;
+  std::vector<std::string> FailMonologues;
   bool IsBuildingGate = false;
+};
+
+// The way out of an interior.
+class GateExit : public Gate {
+ public:
+  static void Describe(Schema<GateExit>& schema);
+  eMapGateType Type() const override { return eMapGateType::Exit; }
+  void SetInsideData(Shared<const MapInsideInfo> data) override;
+};
+
+class GateStairsUp : public Gate {
+ public:
+  static void Describe(Schema<GateStairsUp>& schema);
+  eMapGateType Type() const override { return eMapGateType::StairsUp; }
+  void SetInsideData(Shared<const MapInsideInfo> data) override;
+};
+
+class GateStairsDown : public Gate {
+ public:
+  static void Describe(Schema<GateStairsDown>& schema);
+  eMapGateType Type() const override { return eMapGateType::StairsDown; }
+  void SetInsideData(Shared<const MapInsideInfo> data) override;
+};
+
+// A way out drawn in the room's door frame, in the top wall.
+class GateExit_T : public Gate {
+ public:
+  static void Describe(Schema<GateExit_T>& schema);
+  eMapGateType Type() const override { return eMapGateType::Exit_T; }
+  void SetInsideData(Shared<const MapInsideInfo> data) override;
+};
+
+// A way out drawn as a door in a side wall.
+class GateExit_R : public Gate {
+ public:
+  static void Describe(Schema<GateExit_R>& schema);
+  eMapGateType Type() const override { return eMapGateType::Exit_R; }
+  void SetInsideData(Shared<const MapInsideInfo> data) override;
+
+  Ref<SpriteView> Ground, SideT, SideB;
 };

@@ -28,10 +28,46 @@ void ZoneMobSpawnData::Describe(Schema<ZoneMobSpawnData>& schema) {
 
 void ZoneItemSpawnData::Describe(Schema<ZoneItemSpawnData>& schema) {
   schema.Inherit<ZoneSpawnData>();
-  FIELDS(ID, ItemStackMin, ItemStackMax);
+  FIELDS(ID, ItemStackMin, ItemStackMax, Fixed);
 }
 
 void ZoneGatheringObjSpawnData::Describe(Schema<ZoneGatheringObjSpawnData>& schema) {
   schema.Inherit<ZoneSpawnData>();
-  FIELDS(ID);
+  FIELDS(ID, Fixed);
+}
+
+Vec3 ZoneSpawnData::RandPos() const {
+  const Vec2 size = Extension::ToVector2(SpawnSize);
+  return Pos() + Vec3(Rng::Float(-size.x / 2, size.x / 2), Rng::Float(-size.y / 2, size.y / 2), 0);
+}
+
+void ZoneSpawnData::Reset() {
+  Key = 0;
+  SpawnPos = "(0, 0)";
+  SpawnSize = "(1, 1)";
+}
+
+void ZoneNpcSpawnData::Reset() {
+  ZoneSpawnData::Reset();
+  ID.clear();
+  StoryStepID.clear();
+  SpawnDirection = -1;
+  IsSpawnAlways = true;
+  IsSpawnStepNone = IsSpawnStepStart = IsSpawnStepEnd = false;
+}
+
+void ZoneMobSpawnData::Reset() {
+  ZoneSpawnData::Reset();
+  Objs.clear();
+}
+
+void ZoneItemSpawnData::Reset() {
+  ZoneSpawnData::Reset();
+  ID.clear();
+  ItemStackMin = ItemStackMax = 1;
+}
+
+void ZoneGatheringObjSpawnData::Reset() {
+  ZoneSpawnData::Reset();
+  ID.clear();
 }

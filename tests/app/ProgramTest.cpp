@@ -7,6 +7,11 @@
 
 namespace {
 
+// A display of its own: tests run side by side, and two servers asking for the first free number at once can both be
+// given the same one, so each starts its search at a number of its own.
+constexpr const char* RealDisplay =
+    "env -u WAYLAND_DISPLAY SDL_VIDEODRIVER=x11 ALSOFT_DRIVERS=null xvfb-run -a -n $(($$ % 500 + 100))";
+
 // Runs shell scripts in an empty folder, where $game is the built program.
 class Program : public testing::Test {
  protected:
@@ -67,7 +72,7 @@ TEST_F(Program, ARealWindowTakesTheMouseKeysAndAResize) {
     xdotool windowfocus --sync $window windowsize --sync $window 700 400
     xdotool mousemove --window $window 100 50 click 1 key Escape
     wait $child)script",
-                           "env -u WAYLAND_DISPLAY SDL_VIDEODRIVER=x11 ALSOFT_DRIVERS=null xvfb-run -a");
+                           RealDisplay);
   EXPECT_EQ(status, 0) << Read("output");
 }
 
@@ -79,7 +84,7 @@ TEST_F(Program, AFirstStartIsClickedThroughInARealWindow) {
     until grep -qs 'scene Spec' p/log.txt; do kill -0 $child || exit 1; sleep 0.05; done
     until grep -qs 'scene Intro' p/log.txt; do xdotool mousemove --window $window 320 180 click 1; sleep 0.3; done
     kill -TERM $child && wait $child && ! grep ' error: ' p/log.txt)script",
-                           "env -u WAYLAND_DISPLAY SDL_VIDEODRIVER=x11 ALSOFT_DRIVERS=null xvfb-run -a");
+                           RealDisplay);
   EXPECT_EQ(status, 0) << Read("output");
 }
 

@@ -2,9 +2,29 @@
 
 #include "ui/framework/UIWindow.h"
 
-// The map of all zones.
+class GuiLabel;
+class UIItemWorldMapTile;
+enum class eWorldMapMoreInfoType;
+
+// The map of all zones as a grid of tiles: which are discovered, where the squad is, where missions wait. In teleport
+// mode a tile with a landing flies the squad there.
 class UIWindowWorldMap : public UIWindow {
  public:
+  static void Describe(Schema<UIWindowWorldMap>& schema);
+
   using UIWindow::Show;
-  void Show(const std::string& mapID, bool isTeleport, bool isEmergency);
+  void Show(const std::string& mapID, bool teleport, bool emp);
+  void Load(eWorldMapMoreInfoType type);
+  void Refresh(eWorldMapMoreInfoType type);
+  void UpdateMoreInfo(eWorldMapMoreInfoType type);
+  // Steps to the next read-out.
+  void OnMoreInfo();
+
+  Ref<GuiLabel> Title;
+  Ref<SceneNode> TileNode;
+  Ref<GuiLabel> MoreInfoValue;
+  std::vector<Ref<UIItemWorldMapTile>> Tiles;
+  std::string CurMapID;
+  bool CurTeleport = false;
+  bool CurEmp = false;  // the flight is the emergency transport
 };

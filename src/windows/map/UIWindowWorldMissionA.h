@@ -1,6 +1,111 @@
 #pragma once
 
-#include "ui/framework/UIWindow.h"
+#include "data/items/RewardItemData.h"
+#include "engine/anim/Tween.h"
+#include "ui/framework/UIWindowView.h"
 
-// The list of world missions that the squad is flown to.
-class UIWindowWorldMissionA : public UIWindow {};
+class GuiButton;
+class GuiImage;
+class GuiLabel;
+class UIWindowWorldMissionA;
+class UserWorldMission;
+struct WorldMissionAInfo;
+
+// One operation on the board: name, level, progress and lock.
+class LayoutItemWorldMissionA : public BaseLayoutItem {
+ public:
+  static void Describe(Schema<LayoutItemWorldMissionA>& schema);
+
+  void Init(Ref<UIWindow> parentWin, Ref<SceneNode> parent, int index, Shared<const WorldMissionAInfo> data);
+  void UpdateInfo();
+  void OnItemClick() override;
+  void SetSelect(bool selected);
+
+  Shared<const WorldMissionAInfo> Data() const { return _data; }
+  bool IsLock() const { return _isLock; }
+  float CurRatio() const { return _curRatio; }
+  bool Selected() const;
+
+  Ref<GuiLabel> Name;
+  Ref<GuiImage> Bar;
+  Ref<GuiLabel> BarText;
+  Ref<GuiImage> LockImg;
+  Ref<SceneNode> SelectedBG;
+  Ref<UIWindowWorldMissionA> WorldMissionAWin;
+  Ref<GuiButton> Btn;
+
+ private:
+  void OnAwake() override;
+
+  Shared<const WorldMissionAInfo> _data;
+  bool _isLock = false;
+  float _curRatio = 0;
+};
+
+// One mission of an operation, with its count.
+class UIItemWorldMissionA_Mission : public Component {
+ public:
+  static void Describe(Schema<UIItemWorldMissionA_Mission>& schema);
+
+  void Set(const std::string& missionID);
+
+  Ref<GuiLabel> Name;
+};
+
+// One reward of an operation: below its share of progress, ready to claim, or taken.
+class UIItemWorldMissionA_Reward : public Component {
+ public:
+  static void Describe(Schema<UIItemWorldMissionA_Reward>& schema);
+
+  void Set(Shared<UserWorldMission> userData, int index, const std::string& itemID, int count, int quality, float ratio,
+           float cur, bool isComplete, bool nativeSize, float min, float max);
+  void Refresh();
+  void OnClick();
+  // Marks it taken and redraws it.
+  void OnReward();
+  bool IsReward() const { return State == 1; }
+  bool IsComplete() const { return State == 2; }
+
+  Ref<GuiImage> Icon, Grade;
+  Ref<GuiLabel> Count, Desc;
+  Ref<GuiImage> Blink;
+  Shared<UserWorldMission> UserData;
+  int Index = 0;
+  float Ratio = 0;  // the progress at which it can be claimed
+  std::optional<RewardItemData> RewardData;
+  int State = 0;  // 0 below its ratio, 1 ready, 2 taken
+};
+
+// The board of operations, at a base-camp NPC: each with its level, progress and lock; the chosen one with its
+// description, place, missions and rewards, and the button that flies the squad there.
+class UIWindowWorldMissionA : public UIWindowScrollView<const WorldMissionAInfo, LayoutItemWorldMissionA> {
+ public:
+  static void Describe(Schema<UIWindowWorldMissionA>& schema);
+
+  using UIWindow::Show;
+  void Show() override;
+  void SelectItem(int index);
+  void SelectItem(int index, bool selected);
+  void SetInfo(Ref<LayoutItemWorldMissionA> cell);
+  void OnStartWorldMission();
+  // Operations whose missions are all complete, counted at each opening.
+  int UnlockCount() const { return _unlockCount; }
+
+  Ref<GuiLabel> Title, Level;
+  Ref<GuiRect> MapRect;
+  Ref<GuiImage> Pin;
+  Ref<GuiLabel> Desc;
+  Ref<GuiRect> DescRect;
+  Ref<GuiImage> Bar;
+  Ref<GuiLabel> BarText;
+  Ref<GuiButton> StartBtn;
+  std::vector<Ref<UIItemWorldMissionA_Mission>> Missions;
+  std::vector<Ref<UIItemWorldMissionA_Reward>> Rewards;
+  int SelectedIndex = -1;
+  Tween PinTweener;
+  Shared<const WorldMissionAInfo> Data;
+  Shared<UserWorldMission> UserData;
+
+ private:
+  int _unlockCount = 0;
+};

@@ -1,0 +1,16 @@
+#include "monsters/NPC.h"
+
+#include "data/npcs/NPCInfo.h"
+
+Ref<NPC> NPC::Create(const std::string&, Vec3, bool) {
+  NotBuilt();
+  return {};
+}
+
+void NPC::Remove() { NotBuilt(); }
+
+std::string NPC::GetNPCID() const { return Data ? Data->NPCID : ""; }
+
+void NPC::SetMission(bool) { NotBuilt(); }
+
+void NPC::UpdateResource() { NotBuilt(); }

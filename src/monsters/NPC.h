@@ -1,0 +1,22 @@
+#pragma once
+
+#include "foundation/BaseObject.h"
+
+struct NPCInfo;
+
+// A person or fixture placed in a map: camp staff and facilities, story characters, fishing spots, the landing pad.
+class NPC : public BaseObject {
+ public:
+  // Empty when it cannot be made.
+  static Ref<NPC> Create(const std::string& npcID, Vec3 pos, bool flip);
+
+  void Remove() override;
+  std::string GetNPCID() const;
+  // Marks it as wanted by a mission in progress.
+  void SetMission(bool isMission);
+  // Builds its body again, after an upgrade.
+  void UpdateResource();
+
+  Shared<const NPCInfo> Data;
+  bool IsFlip = false;
+};

@@ -1,0 +1,3 @@
+#include "monsters/Rope.h"
+
+void Rope::Play(bool) { NotBuilt(); }

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "engine/anim/Tween.h"
+
+class GuiImage;
+class GuiLabel;
+class GuiRect;
+class UserMission;
+struct MissionInfo;
+
+// One line of the mission list in the field: the mission's text, and an arrow with the distance to its target when
+// the target lies in this zone.
+class UIItemCurrentMission : public Component {
+ public:
+  static void Describe(Schema<UIItemCurrentMission>& schema);
+
+  void Set(Shared<UserMission> data, bool blink);
+  void UpdateInfo();
+  // An empty id matches no zone, so the icon shows in place of the arrow.
+  void UpdateZone(const std::string& zoneID);
+  void Blink();
+  // Back to the pool.
+  void Remove();
+
+  Shared<UserMission> UserData() const { return _userData; }
+
+  void WhenEnabled() override;
+  void AfterFrame() override;
+
+  Ref<GuiImage> Icon;
+  Ref<GuiRect> Arrow;
+  Ref<GuiLabel> Name;
+  Ref<GuiLabel> Distance;
+  Shared<const MissionInfo> Data;
+  bool ValidTarget = false;
+  Vec3 TargetPos{0};  // world units
+  Tween BlinkTween;
+  bool ActiveBlink = false;  // asked for while hidden
+
+ private:
+  Shared<UserMission> _userData;
+};
