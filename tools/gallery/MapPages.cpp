@@ -1,3 +1,4 @@
+#include "data/maps/WeatherInfo.h"
 #include "engine/render/Camera.h"
 #include "engine/storage/Resources.h"
 #include "gallery/Gallery.h"
@@ -6,10 +7,19 @@
 #include "support/Skirmish.h"
 #include "world/BgManager.h"
 #include "world/MapData.h"
+#include "world/WeatherEffects.h"
 
 namespace {
 
-// The whole map from above, by day and then by night, with the squad in the middle.
+// Whether the zone's climate ever brings rain.
+bool MayRain(const std::string& weatherID) {
+  const Shared<const WeatherInfo> row = WEATHER_INFO::Get(weatherID);
+  return row &&
+         std::ranges::any_of(std::array{row->Weather1, row->Weather2, row->Weather3, row->Weather4, row->Weather5},
+                             [](eWeather w) { return w == eWeather::Rain; });
+}
+
+// The whole map from above, by day and then by night (in the rain where it rains), with the squad in the middle.
 void ShowMap(Gallery& gallery, const std::string& id) {
   Skirmish field;
   field.Begin();
@@ -24,6 +34,7 @@ void ShowMap(Gallery& gallery, const std::string& id) {
   gallery.Shoot("Day");
   USER::Data()->GameTime->OnNight();
   BgManager::UpdateDayNight();
+  if (MayRain(BgManager::WeatherID())) WeatherEffects::Inst()->Set(eWeather::Rain, !map->Inside, true);
   gallery.Step(2);
   gallery.Shoot("Night");
 }
