@@ -50,7 +50,7 @@ bool Shown(const std::string& monologueID) {
 }
 
 void Warn(const std::string& first, const std::string& later) {
-  if (MissionManager::IsValid()) MissionManager::Inst()->ShowMonologue(Shown(first) ? later : first);
+  MissionManager::Inst()->ShowMonologue(Shown(first) ? later : first);
 }
 
 void StopMusic() {

@@ -5,6 +5,7 @@
 #include "engine/render/TiledSpriteView.h"
 #include "player/USER.h"
 #include "player/UserData.h"
+#include "player/UserGameTime.h"
 #include "player/UserOption.h"
 #include "player/map/UserWorld.h"
 #include "support/Arena.h"
@@ -12,6 +13,7 @@
 #include "world/BgManager.h"
 #include "world/BgTile.h"
 #include "world/MapData.h"
+#include "world/MinimapCamera.h"
 
 namespace {
 
@@ -295,6 +297,77 @@ TEST_F(BgManagerTest, AMonsterComesBackWithTheHPItWasSavedWith) {
   if (found == CharManager::Inst()->CharList.end()) GTEST_SKIP() << "monsters cannot be made here yet";
   EXPECT_EQ((*found)->HP, 37);
   EXPECT_EQ(record->HP, 37);
+}
+
+}  // namespace
+
+namespace {
+
+class BgManagerViewTest : public BgManagerTest {
+ protected:
+  void SetUp() override {
+    BgManagerTest::SetUp();
+    MinimapCamera::Inst()->GetNode().SetPosition({0, 0, -10});
+  }
+};
+
+TEST_F(BgManagerViewTest, OnlyWhatIsNearTheMinimapsViewStaysOn) {
+  std::vector<std::string> tiles(40, "Meadow1");
+  Bg->LoadMap(Field(8, 5, tiles));
+  EXPECT_EQ(Bg->FrameMax(), 5);
+  Bg->UpdateAll();
+  // The tile at the centre is partly seen; the corner tile is far outside the view.
+  const auto anyOn = [](const Ref<BgTile>& tile) {
+    return std::ranges::any_of(tile->TileRects,
+                               [](const auto& piece) { return piece.first->GetNode().IsActiveSelf(); });
+  };
+  const Ref<BgTile> corner = Bg->BgTiles.front();
+  const auto centre = std::ranges::find_if(Bg->BgTiles, [](const Ref<BgTile>& tile) {
+    return Rect2::Around(Vec2(tile->GetNode().Position()), {18, 15}).Contains({0.1f, 0.1f});
+  });
+  ASSERT_NE(centre, Bg->BgTiles.end());
+  EXPECT_TRUE(anyOn(*centre));
+  EXPECT_FALSE(anyOn(corner));
+  EXPECT_TRUE(Bg->IsActivePos({1, 1, 0}));
+  EXPECT_FALSE(Bg->IsActivePos(corner->GetNode().Position()));
+
+  // Over the frames of one pass, a view moved onto the corner switches it on.
+  MinimapCamera::Inst()->GetNode().SetPosition(corner->GetNode().Position() + Vec3(0, 0, -10));
+  Bg->SetUpdate(true);
+  BgManager::ForceUpdate();
+  Step(Bg->FrameMax() + 1);
+  EXPECT_TRUE(anyOn(corner));
+}
+
+TEST_F(BgManagerViewTest, TheEveningWarnsTwiceAndNightDarkensTheField) {
+  const Shared<UserGameTime> time = USER::Data()->GameTime;
+  time->OnDay();
+  time->RemainTime = 200;
+  Bg->LoadMap(Field(3, 3, std::vector<std::string>(9, "Meadow1")));
+  const auto spoken = [](const char* id) {
+    return std::ranges::find(USER::Data()->MonologueList, id) != USER::Data()->MonologueList.end();
+  };
+  Step();
+  EXPECT_FALSE(spoken("SP0003"));
+  time->RemainTime = 119;
+  Step();
+  EXPECT_TRUE(spoken("SP0003"));
+  EXPECT_FALSE(spoken("SP0004"));
+  EXPECT_EQ(Bg->LightRenderer->Color.a, 0);
+  time->RemainTime = 59;
+  Step(2);
+  EXPECT_TRUE(spoken("SP0004"));
+
+  time->OnNight();
+  BgManager::UpdateDayNight();
+  Step();
+  EXPECT_EQ(Bg->LightRenderer->Color, *Rgba::Parse("#00000099"));
+  EXPECT_TRUE(Bg->LightRenderer->GetNode().IsActiveSelf());
+  // A room keeps its own light and shows no sheet.
+  BgManager::ClearObj();
+  Bg->LoadMap(Room(1000, 600));
+  Step();
+  EXPECT_FALSE(Bg->LightRenderer->GetNode().IsActiveSelf());
 }
 
 }  // namespace
