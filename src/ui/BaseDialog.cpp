@@ -1,28 +1,45 @@
 #include "ui/BaseDialog.h"
 
-#include "combat/TeamChar.h"
-#include "engine/anim/KeyframePlayer.h"
-#include "engine/gui/GuiButton.h"
-#include "engine/gui/GuiGroup.h"
-#include "engine/gui/GuiImage.h"
-#include "engine/gui/GuiLabel.h"
-#include "engine/gui/GuiLayout.h"
-#include "engine/gui/GuiRect.h"
-#include "engine/gui/GuiToggle.h"
-#include "monsters/EnemyChar.h"
-#include "world/DropItemBox.h"
-
-void BaseDialog::Init() { NotBuilt(); }
-void BaseDialog::SetActive(bool) { NotBuilt(); }
-void BaseDialog::OnUpdate() { NotBuilt(); }
-void BaseDialog::SetDialog(Ref<SceneNode>, Vec3, Vec3) { NotBuilt(); }
-void BaseDialog::SetOffset(Vec3) { NotBuilt(); }
-void BaseDialog::UpdatePos() { NotBuilt(); }
-Ref<SceneNode> BaseDialog::SpawnDialog(std::string_view) {
-  NotBuilt();
-  return {};
-}
+#include "foundation/ObjectPool.h"
+#include "foundation/Util.Screen.h"
+#include "ui/framework/UIWindowManager.h"
 
 REGISTER_COMPONENT(BaseDialog);
 
-void BaseDialog::Describe(Schema<BaseDialog>& schema) { FIELDS(Owner, Offset, UIOffset); }
+void BaseDialog::Describe(Schema<BaseDialog>& schema) { FIELDS(Offset, UIOffset); }
+
+void BaseDialog::Init() {
+  BaseUI::Init();
+  GetNode().SetLocalScale(Vec3(1));
+}
+
+void BaseDialog::SetActive(bool active) {
+  BaseUI::SetActive(active);
+  if (active) UpdatePos();
+}
+
+void BaseDialog::OnUpdate() { UpdatePos(); }
+
+void BaseDialog::SetDialog(Ref<SceneNode> owner, Vec3 offset, Vec3 uiOffset) {
+  Init();
+  Owner = owner;
+  Offset = offset;
+  UIOffset = uiOffset;
+  UpdatePos();
+}
+
+void BaseDialog::SetOffset(Vec3 offset) {
+  Offset = offset;
+  UpdatePos();
+}
+
+void BaseDialog::UpdatePos() {
+  if (!Owner) return;
+  Vec3 screen = Util::WorldToScreenPoint(Owner->Position() + Offset);
+  screen.z = 0;
+  GetNode().SetPosition(screen + Extension::GetSizeByScreen(UIOffset));
+}
+
+Ref<SceneNode> BaseDialog::SpawnDialog(std::string_view name) {
+  return ObjectPool::Spawn(name, UIWindowManager::Inst()->UIDialog);
+}

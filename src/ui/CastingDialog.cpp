@@ -1,31 +1,55 @@
 #include "ui/CastingDialog.h"
 
-#include "combat/TeamChar.h"
-#include "engine/anim/KeyframePlayer.h"
-#include "engine/gui/GuiButton.h"
-#include "engine/gui/GuiGroup.h"
+#include "combat/BaseChar.h"
 #include "engine/gui/GuiImage.h"
-#include "engine/gui/GuiLabel.h"
-#include "engine/gui/GuiLayout.h"
-#include "engine/gui/GuiRect.h"
-#include "engine/gui/GuiToggle.h"
-#include "monsters/EnemyChar.h"
-#include "world/DropItemBox.h"
-
-Ref<CastingDialog> CastingDialog::Create(Ref<BaseChar>) {
-  NotBuilt();
-  return {};
-}
-void CastingDialog::Set(Ref<BaseChar>) { NotBuilt(); }
-void CastingDialog::Stop() { NotBuilt(); }
-void CastingDialog::OnUpdate() { NotBuilt(); }
-void CastingDialog::Remove() { NotBuilt(); }
 
 REGISTER_COMPONENT(CastingDialog);
 
 void CastingDialog::Describe(Schema<CastingDialog>& schema) {
   schema.Inherit<BaseDialog>();
-  FIELDS(Gage, CastringTime, RemainCastringTime);
+  FIELDS(Gage);
 }
 
-void CastingDialog::Play(float, ::Callback<>) { NotBuilt(); }
+Ref<CastingDialog> CastingDialog::Create(Ref<BaseChar> owner) {
+  const Ref<CastingDialog> dialog = SpawnDialog<CastingDialog>();
+  if (!dialog) return nullptr;
+  dialog->Set(owner);
+  dialog->SetActive(false);
+  return dialog;
+}
+
+void CastingDialog::Set(Ref<BaseChar> c) {
+  if (!c) return;
+  Stop();
+  SetDialog(c->NodeRef(), Vec3(0, -0.2f, 0), {});
+}
+
+void CastingDialog::Play(float duration, ::Callback<> callback) {
+  UpdatePos();
+  SetActive(true);
+  Callback = std::move(callback);
+  CastringTime = RemainCastringTime = duration;
+  Gage->SetFillAmount(0);
+}
+
+void CastingDialog::Stop() {
+  RemainCastringTime = 0;
+  SetActive(false);
+}
+
+void CastingDialog::OnUpdate() {
+  BaseDialog::OnUpdate();
+  if (RemainCastringTime <= 0) return;
+  RemainCastringTime = std::max(0.0f, RemainCastringTime - Clock::Delta());
+  const float rate = CastringTime > 0 ? RemainCastringTime / CastringTime : 0;
+  Gage->SetFillAmount(1 - rate);
+  if (rate > 0) return;
+  Stop();
+  // Taken first: the callback may play the bar again.
+  Callback.Take()();
+}
+
+void CastingDialog::Remove() {
+  Stop();
+  BaseDialog::Remove();
+}

@@ -1,54 +1,177 @@
 #include "ui/ChatDialog.h"
 
-#include "combat/TeamChar.h"
-#include "engine/anim/KeyframePlayer.h"
-#include "engine/gui/GuiButton.h"
-#include "engine/gui/GuiGroup.h"
+#include "combat/BaseChar.h"
+#include "data/common/SpriteInfo.h"
 #include "engine/gui/GuiImage.h"
 #include "engine/gui/GuiLabel.h"
 #include "engine/gui/GuiLayout.h"
-#include "engine/gui/GuiRect.h"
-#include "engine/gui/GuiToggle.h"
-#include "monsters/EnemyChar.h"
-#include "world/DropItemBox.h"
-
-ChatDialogData ChatDialogData::Create(eChatDialogType, std::string, float, std::optional<Rgba>) {
-  NotBuilt();
-  return {};
-}
-std::vector<ChatDialogData> ChatDialogData::CreateTextList(const std::vector<std::string>&) {
-  NotBuilt();
-  return {};
-}
-void ChatDialog::Play(Ref<BaseChar>, ChatDialogData, Vec3) { NotBuilt(); }
-void ChatDialog::Play(Ref<BaseChar>, std::vector<ChatDialogData>, Vec3) { NotBuilt(); }
-Ref<ChatDialog> ChatDialog::Create(Ref<SceneNode>, std::vector<ChatDialogData>, Vec3) {
-  NotBuilt();
-  return {};
-}
-void ChatDialog::Play(std::vector<ChatDialogData>) { NotBuilt(); }
-void ChatDialog::Adjust() { NotBuilt(); }
-void ChatDialog::Init() { NotBuilt(); }
-void ChatDialog::Show(Vec2, float) { NotBuilt(); }
-void ChatDialog::Close(float, ::Callback<>) { NotBuilt(); }
-void ChatDialog::OnNext() { NotBuilt(); }
-void ChatDialog::CloseForce() { NotBuilt(); }
-void ChatDialog::OnUpdate() { NotBuilt(); }
-void ChatDialog::RemovePooly() { NotBuilt(); }
-bool ChatDialog::IsLeft() const {
-  NotBuilt();
-  return {};
-}
-bool ChatDialog::IsTop() const {
-  NotBuilt();
-  return {};
-}
-void ChatDialog::Build() { NotBuilt(); }
-void ChatDialog::StopTweens() { NotBuilt(); }
+#include "engine/render/Camera.h"
+#include "foundation/Extension.Gui.h"
+#include "foundation/Util.Scene.h"
+#include "foundation/Util.Screen.h"
 
 REGISTER_COMPONENT(ChatDialog);
 
+PerRun<std::vector<Ref<ChatDialog>>> ChatDialog::List;
+
+ChatDialogData ChatDialogData::Create(eChatDialogType type, std::string value, float scale, std::optional<Rgba> color) {
+  return {type, std::move(value), scale, color.value_or(Rgba::White)};
+}
+
+std::vector<ChatDialogData> ChatDialogData::CreateTextList(const std::vector<std::string>& values) {
+  std::vector<ChatDialogData> pages;
+  for (const std::string& value : values) pages.push_back(CreateText(value));
+  return pages;
+}
+
 void ChatDialog::Describe(Schema<ChatDialog>& schema) {
   schema.Inherit<BaseDialog>();
-  FIELDS(Bg, ContentsText, ContentsImage, Layout, Tail_TL, Tail_TR, Tail_BL, Tail_BR, IsBuild, Duration);
+  FIELDS(Bg, ContentsText, ContentsImage, Layout, Tail_TL, Tail_TR, Tail_BL, Tail_BR, Duration);
+}
+
+void ChatDialog::Play(Ref<BaseChar> c, ChatDialogData buildData, Vec3 offset) {
+  Play(c, std::vector{std::move(buildData)}, offset);
+}
+
+void ChatDialog::Play(Ref<BaseChar> c, std::vector<ChatDialogData> buildDatas, Vec3 offset) {
+  if (!c) return;
+  const Ref<SceneNode> owner = c->NodeRef();
+  const auto create = [c, owner, buildDatas = std::move(buildDatas), offset] {
+    // The old bubble takes a moment to shrink, and the speaker may have gone meanwhile.
+    if (c && c->IsValid()) Create(owner, buildDatas, c->LocalCenter + offset);
+  };
+  std::erase(*List, nullptr);
+  for (const Ref<ChatDialog>& bubble : *List) {
+    if (bubble->Owner != owner) continue;
+    bubble->Close(0, {bubble, [bubble, create] {
+                        bubble->RemovePooly();
+                        create();
+                      }});
+    return;
+  }
+  create();
+}
+
+Ref<ChatDialog> ChatDialog::Create(Ref<SceneNode> owner, std::vector<ChatDialogData> buildDatas, Vec3 offset) {
+  const Ref<ChatDialog> bubble = SpawnDialog<ChatDialog>();
+  if (!bubble) return nullptr;
+  bubble->SetDialog(owner, offset, {});
+  bubble->Play(std::move(buildDatas));
+  List->push_back(bubble);
+  return bubble;
+}
+
+void ChatDialog::Play(std::vector<ChatDialogData> buildDatas) {
+  UpdatePos();
+  if (!buildDatas.empty())
+    Datas.assign(std::make_move_iterator(buildDatas.begin()), std::make_move_iterator(buildDatas.end()));
+  IsBuild = !Datas.empty();
+  Adjust();
+}
+
+void ChatDialog::Adjust() {
+  MyRect()->SetPivot(Vec2(0, 0));
+  const Vec3 scale = Owner ? Owner->LocalScale() : Vec3(1);
+  Offset.x += 0.5f * scale.x;
+  Offset.y += 0.4f * scale.y;
+}
+
+void ChatDialog::Init() {
+  BaseDialog::Init();
+  StopTweens();
+  IsBuild = false;
+  Datas.clear();
+  Util::SetActive(ContentsText, false);
+  Util::SetActive(ContentsImage, false);
+}
+
+void ChatDialog::OnUpdate() {
+  BaseDialog::OnUpdate();
+  if (IsBuild) Build();
+}
+
+void ChatDialog::Build() {
+  IsBuild = false;
+  if (Datas.empty()) return;
+  const ChatDialogData page = std::move(Datas.front());
+  Datas.pop_front();
+  Bg->PixelsPerUnit = 1;
+  const auto showImage = [this](std::string_view sprite, float scale, Rgba color) {
+    Util::SetActive(ContentsText, false);
+    Util::SetActive(ContentsImage, true);
+    SPRITE_INFO::SetSprite(ContentsImage, sprite, true);
+    Extension::SetSize(ContentsImage, Extension::GetSize(ContentsImage) * scale);
+    ContentsImage->Color = color;
+  };
+  switch (page.Type) {
+    case eChatDialogType::Image:
+      Duration = 3;
+      showImage(page.Value, page.Scale, page.Color);
+      Show(Vec2(90, 85), 0.8f);
+      break;
+    case eChatDialogType::Text:
+      Bg->PixelsPerUnit = 2;
+      Duration = 1.75f;
+      Util::SetActive(ContentsImage, false);
+      Util::SetActive(ContentsText, true);
+      ContentsText->Text = page.Value;
+      Extension::ForceMeshUpdate(ContentsText->Rect());
+      Show(Vec2(ContentsText->PreferredWidth() + 25, 40), 1);
+      break;
+    default:
+      Duration = 3;
+      showImage("UI_Icon_W_Speech", 0.4f, Rgba::Black);
+      Show(Vec2(90, 85), 0.7f);
+      break;
+  }
+}
+
+void ChatDialog::Show(Vec2 size, float toScale) {
+  MyRect()->SetSize(size);
+  GetNode().SetLocalScale(Vec3(0));
+  StopTweens();
+  ScaleTween = Tween::Scale(NodeRef(), Vec3(toScale), 0.2f).Then({this, [this] {
+                                                                    Close(Duration, {this, &ChatDialog::OnNext});
+                                                                  }});
+}
+
+void ChatDialog::Close(float delay, ::Callback<> callback) {
+  IsBuild = false;
+  StopTweens();
+  ScaleTween = Tween::Scale(NodeRef(), Vec3(0), 0.1f).Delay(delay).Then(std::move(callback));
+}
+
+void ChatDialog::OnNext() {
+  if (!Datas.empty()) return Play({});
+  Close(Duration, {this, &ChatDialog::RemovePooly});
+}
+
+void ChatDialog::CloseForce() {
+  IsBuild = false;
+  StopTweens();
+  RemovePooly();
+}
+
+// A pooled bubble keeps its node, so its tweens would go on into its next life.
+void ChatDialog::RemovePooly() {
+  StopTweens();
+  BaseDialog::RemovePooly();
+  std::erase(*List, this);
+}
+
+void ChatDialog::StopTweens() {
+  ScaleTween.Kill();
+  Tween::KillAllOf(NodeRef());
+}
+
+bool ChatDialog::IsLeft() const {
+  if (!Owner) return false;
+  const Box3 view = Util::GetCameraBounds(Camera::Main());
+  return Owner->Position().x + Offset.x < view.center.x + 0.2f * view.size.x;
+}
+
+bool ChatDialog::IsTop() const {
+  if (!Owner) return false;
+  const Box3 view = Util::GetCameraBounds(Camera::Main());
+  return Owner->Position().y + Offset.y > view.center.y + 0.2f * view.size.y;
 }

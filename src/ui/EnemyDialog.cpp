@@ -1,29 +1,39 @@
 #include "ui/EnemyDialog.h"
 
-#include "combat/TeamChar.h"
-#include "engine/anim/KeyframePlayer.h"
-#include "engine/gui/GuiButton.h"
-#include "engine/gui/GuiGroup.h"
 #include "engine/gui/GuiImage.h"
 #include "engine/gui/GuiLabel.h"
-#include "engine/gui/GuiLayout.h"
-#include "engine/gui/GuiRect.h"
-#include "engine/gui/GuiToggle.h"
 #include "monsters/EnemyChar.h"
-#include "world/DropItemBox.h"
-
-Ref<EnemyDialog> EnemyDialog::Create(Ref<EnemyChar>) {
-  NotBuilt();
-  return {};
-}
-void EnemyDialog::Set(Ref<EnemyChar>) { NotBuilt(); }
-void EnemyDialog::SetTargeting(bool) { NotBuilt(); }
-void EnemyDialog::OnUpdate() { NotBuilt(); }
-void EnemyDialog::RemovePooly() { NotBuilt(); }
 
 REGISTER_COMPONENT(EnemyDialog);
 
 void EnemyDialog::Describe(Schema<EnemyDialog>& schema) {
   schema.Inherit<BaseDialog>();
-  FIELDS(Name, HP, MyChar);
+  FIELDS(Name, HP);
+}
+
+Ref<EnemyDialog> EnemyDialog::Create(Ref<EnemyChar> owner) {
+  const Ref<EnemyDialog> dialog = SpawnDialog<EnemyDialog>();
+  if (dialog) dialog->Set(owner);
+  return dialog;
+}
+
+void EnemyDialog::Set(Ref<EnemyChar> c) {
+  MyChar = c;
+  if (!c) return;
+  Name->Text = Format("Lv.{0} {1}", c->Level(), c->GetName());
+  SetDialog(c->NodeRef(), c->LocalTop, {});
+  HP->Color = Rgba::FromHex(c->Camp() == eMonsterCamp::PC ? 0x70AD47 : 0xC00000);
+}
+
+void EnemyDialog::SetTargeting(bool active) { Name->Color = active ? Rgba::FromHex(0xFFFD00) : Rgba::White; }
+
+void EnemyDialog::OnUpdate() {
+  BaseDialog::OnUpdate();
+  if (MyChar) HP->SetFillAmount(MyChar->HPRate());
+}
+
+// A monster's plate does not go back to the pool.
+void EnemyDialog::RemovePooly() {
+  Remove();
+  GetNode().Destroy();
 }

@@ -1,26 +1,20 @@
 #include "ui/GateDialog.h"
 
-#include "combat/TeamChar.h"
-#include "engine/anim/KeyframePlayer.h"
-#include "engine/gui/GuiButton.h"
-#include "engine/gui/GuiGroup.h"
 #include "engine/gui/GuiImage.h"
-#include "engine/gui/GuiLabel.h"
-#include "engine/gui/GuiLayout.h"
-#include "engine/gui/GuiRect.h"
-#include "engine/gui/GuiToggle.h"
-#include "monsters/EnemyChar.h"
-#include "world/DropItemBox.h"
-
-Ref<GateDialog> GateDialog::Create(Ref<SceneNode>) {
-  NotBuilt();
-  return {};
-}
-void GateDialog::SetValue(float, float) { NotBuilt(); }
 
 REGISTER_COMPONENT(GateDialog);
 
 void GateDialog::Describe(Schema<GateDialog>& schema) {
   schema.Inherit<BaseDialog>();
   FIELDS(Bar);
+}
+
+Ref<GateDialog> GateDialog::Create(Ref<SceneNode> owner) {
+  const Ref<GateDialog> dialog = SpawnDialog<GateDialog>();
+  if (dialog) dialog->SetDialog(owner, Vec3(0, -1, 0), {});
+  return dialog;
+}
+
+void GateDialog::SetValue(float cur, float max) {
+  if (Bar) Bar->SetFillAmount(max != 0 ? cur / max : 0);
 }

@@ -1,29 +1,72 @@
 #include "ui/InjuryDialog.h"
 
-#include "combat/TeamChar.h"
-#include "engine/anim/KeyframePlayer.h"
-#include "engine/gui/GuiButton.h"
-#include "engine/gui/GuiGroup.h"
+#include "combat/BaseChar.h"
+#include "data/texts/TextData.h"
 #include "engine/gui/GuiImage.h"
 #include "engine/gui/GuiLabel.h"
-#include "engine/gui/GuiLayout.h"
-#include "engine/gui/GuiRect.h"
-#include "engine/gui/GuiToggle.h"
-#include "monsters/EnemyChar.h"
-#include "world/DropItemBox.h"
-
-Ref<InjuryDialog> InjuryDialog::Create(Ref<BaseChar>) {
-  NotBuilt();
-  return {};
-}
-void InjuryDialog::Set(Ref<BaseChar>) { NotBuilt(); }
-void InjuryDialog::UpdateInfo() { NotBuilt(); }
-void InjuryDialog::UpdateTime() { NotBuilt(); }
-void InjuryDialog::OnUpdate() { NotBuilt(); }
+#include "foundation/GameColor.h"
+#include "foundation/Util.Scene.h"
+#include "world/GameTimeManager.h"
 
 REGISTER_COMPONENT(InjuryDialog);
 
 void InjuryDialog::Describe(Schema<InjuryDialog>& schema) {
   schema.Inherit<BaseDialog>();
-  FIELDS(Icon, State, Bar, Fill, Gauge, OwnerChar, EndTime, PlayTime);
+  FIELDS(Icon, State, Bar, Fill, Gauge, PlayTime);
+}
+
+Ref<InjuryDialog> InjuryDialog::Create(Ref<BaseChar> o) {
+  const Ref<InjuryDialog> dialog = SpawnDialog<InjuryDialog>();
+  if (dialog) dialog->Set(o);
+  return dialog;
+}
+
+void InjuryDialog::Set(Ref<BaseChar> o) {
+  if (!o) return;
+  OwnerChar = o;
+  EndTime = *GameTimeManager::time + PlayTime;
+  SetDialog(o->NodeRef(), {}, {});
+  UpdateInfo();
+}
+
+void InjuryDialog::UpdateInfo() {
+  if (!OwnerChar) return;
+  std::string key;
+  switch (OwnerChar->InjuryType) {
+    case eInjuryType::Slightly:
+      key = "TXT_INJURY_SLIGHTLY";
+      break;
+    case eInjuryType::Seriously:
+      key = "TXT_INJURY_SERIOUSLY";
+      break;
+    case eInjuryType::Fatally:
+      key = "TXT_INJURY_FATALLY";
+      break;
+    case eInjuryType::Dying:
+      key = "TXT_INJURY_DYING";
+      break;
+    default:
+      break;
+  }
+  const Rgba color = GameColor::GetInjury(OwnerChar->InjuryType);
+  Icon->Color = color;
+  Gauge->Color = color;
+  State->Text = key.empty() ? std::string() : Format("<{0}>", STRING::ToStringData(key));
+  Util::SetActive(Bar, EndTime > 0);
+}
+
+// The downed character turns to dying when the bar runs out, so this plate has to be shown for that to happen.
+void InjuryDialog::UpdateTime() {
+  if (EndTime == 0) return;
+  const float fill = PlayTime > 0 ? std::max(EndTime - *GameTimeManager::time, 0.0f) / PlayTime : 0;
+  Fill->SetFillAmount(fill);
+  if (fill > 0) return;
+  EndTime = 0;
+  if (OwnerChar) OwnerChar->PlayDying();
+  UpdateInfo();
+}
+
+void InjuryDialog::OnUpdate() {
+  BaseDialog::OnUpdate();
+  UpdateTime();
 }

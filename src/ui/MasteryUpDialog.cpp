@@ -1,26 +1,36 @@
 #include "ui/MasteryUpDialog.h"
 
-#include "combat/TeamChar.h"
+#include "combat/BaseChar.h"
+#include "data/items/ItemInfo.h"
+#include "data/texts/TextData.h"
 #include "engine/anim/KeyframePlayer.h"
-#include "engine/gui/GuiButton.h"
 #include "engine/gui/GuiGroup.h"
-#include "engine/gui/GuiImage.h"
 #include "engine/gui/GuiLabel.h"
-#include "engine/gui/GuiLayout.h"
-#include "engine/gui/GuiRect.h"
-#include "engine/gui/GuiToggle.h"
-#include "monsters/EnemyChar.h"
-#include "world/DropItemBox.h"
-
-Ref<MasteryUpDialog> MasteryUpDialog::Create(Ref<BaseChar>, const std::string&) {
-  NotBuilt();
-  return {};
-}
-void MasteryUpDialog::Set(Ref<BaseChar>, const std::string&) { NotBuilt(); }
+#include "foundation/Extension.Text.h"
 
 REGISTER_COMPONENT(MasteryUpDialog);
 
 void MasteryUpDialog::Describe(Schema<MasteryUpDialog>& schema) {
   schema.Inherit<BaseDialog>();
   FIELDS(Msg, Group, MoveTween);
+}
+
+Ref<MasteryUpDialog> MasteryUpDialog::Create(Ref<BaseChar> c, const std::string& weaponID) {
+  const Ref<MasteryUpDialog> dialog = SpawnDialog<MasteryUpDialog>();
+  if (dialog) dialog->Set(c, weaponID);
+  return dialog;
+}
+
+void MasteryUpDialog::Set(Ref<BaseChar> c, const std::string& weaponID) {
+  constexpr float FadeTime = 0.3f, StayTime = 2;
+  Init();
+  SetDialog(c ? c->NodeRef() : nullptr, {}, {});
+  Msg->Text = STRING::GetFormat(
+      "TXT_MASTERY_UP", Extension::GetColorText(ITEM_INFO::GetName(weaponID, 0, false), std::string_view("#FFF26B")));
+  if (MoveTween && !MoveTween->Clips.empty()) MoveTween->Play(MoveTween->Clips.front().Name);
+  FadeIn.Kill();
+  FadeOut.Kill();
+  Group->Alpha = 0;
+  FadeIn = Tween::Alpha(Group, 1, FadeTime);
+  FadeOut = Tween::Alpha(Group, 0, FadeTime).Delay(StayTime).Then({this, &MasteryUpDialog::RemovePooly});
 }

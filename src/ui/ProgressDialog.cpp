@@ -1,30 +1,52 @@
 #include "ui/ProgressDialog.h"
 
-#include "combat/TeamChar.h"
-#include "engine/anim/KeyframePlayer.h"
-#include "engine/gui/GuiButton.h"
-#include "engine/gui/GuiGroup.h"
+#include "combat/BaseChar.h"
 #include "engine/gui/GuiImage.h"
 #include "engine/gui/GuiLabel.h"
-#include "engine/gui/GuiLayout.h"
-#include "engine/gui/GuiRect.h"
-#include "engine/gui/GuiToggle.h"
-#include "monsters/EnemyChar.h"
-#include "world/DropItemBox.h"
-
-Ref<ProgressDialog> ProgressDialog::Create(Ref<BaseChar>) {
-  NotBuilt();
-  return {};
-}
-void ProgressDialog::Set(Ref<BaseChar>) { NotBuilt(); }
-void ProgressDialog::Play(float) { NotBuilt(); }
-void ProgressDialog::Stop() { NotBuilt(); }
-void ProgressDialog::OnUpdate() { NotBuilt(); }
-void ProgressDialog::Remove() { NotBuilt(); }
 
 REGISTER_COMPONENT(ProgressDialog);
 
 void ProgressDialog::Describe(Schema<ProgressDialog>& schema) {
   schema.Inherit<BaseDialog>();
-  FIELDS(Gage, Title, CastringTime, RemainCastringTime);
+  FIELDS(Gage, Title);
+}
+
+Ref<ProgressDialog> ProgressDialog::Create(Ref<BaseChar> owner) {
+  const Ref<ProgressDialog> dialog = SpawnDialog<ProgressDialog>();
+  if (!dialog) return nullptr;
+  dialog->Set(owner);
+  dialog->SetActive(false);
+  return dialog;
+}
+
+void ProgressDialog::Set(Ref<BaseChar> c) {
+  if (!c) return;
+  Stop();
+  SetDialog(c->NodeRef(), Vec3(0, -0.2f, 0), {});
+}
+
+void ProgressDialog::Play(float duration) {
+  UpdatePos();
+  SetActive(true);
+  CastringTime = RemainCastringTime = duration;
+  Gage->SetFillAmount(0);
+}
+
+void ProgressDialog::Stop() {
+  RemainCastringTime = 0;
+  SetActive(false);
+}
+
+void ProgressDialog::OnUpdate() {
+  BaseDialog::OnUpdate();
+  if (RemainCastringTime <= 0) return;
+  RemainCastringTime = std::max(0.0f, RemainCastringTime - Clock::Delta());
+  const float rate = CastringTime > 0 ? RemainCastringTime / CastringTime : 0;
+  Gage->SetFillAmount(1 - rate);
+  if (rate <= 0) Stop();
+}
+
+void ProgressDialog::Remove() {
+  Stop();
+  BaseDialog::Remove();
 }

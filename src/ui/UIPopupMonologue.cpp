@@ -1,47 +1,141 @@
 #include "ui/UIPopupMonologue.h"
 
+#include "combat/CharManager.h"
 #include "combat/TeamChar.h"
-#include "engine/anim/KeyframePlayer.h"
-#include "engine/gui/GuiButton.h"
+#include "engine/anim/TweenPlayer.h"
 #include "engine/gui/GuiGroup.h"
 #include "engine/gui/GuiImage.h"
 #include "engine/gui/GuiLabel.h"
-#include "engine/gui/GuiLayout.h"
-#include "engine/gui/GuiRect.h"
-#include "engine/gui/GuiToggle.h"
-#include "engine/render/Camera.h"
-#include "monsters/EnemyChar.h"
-#include "presentation/sprites/GunSprite.h"
-#include "windows/items/UIGun.h"
-#include "windows/items/UIItemBuff.h"
-#include "windows/items/UIItemCompareBar.h"
-#include "windows/items/UIItemIcon.h"
-#include "windows/items/UIItemSlot.h"
-#include "windows/items/UIItemWeapon.h"
+#include "engine/text/RichText.h"
+#include "foundation/Extension.Gui.h"
+#include "foundation/ObjectPool.h"
+#include "foundation/Util.Scene.h"
+#include "ui/ChatDialog.h"
+#include "ui/framework/UIWindow.h"
+#include "ui/framework/UIWindowManager.h"
 #include "windows/widgets/UIChar.h"
-#include "world/DropItemBox.h"
-
-void UIPopupMonologue::Show(const std::string&, const std::string&, float, bool, const std::vector<std::string>&) {
-  NotBuilt();
-}
-void UIPopupMonologue::Show(const std::string&, const std::vector<std::string>&, float, bool,
-                            const std::vector<std::string>&) {
-  NotBuilt();
-}
-
-bool UIPopupMonologue::Confirm(const std::string&, const std::string&) const {
-  NotBuilt();
-  return {};
-}
-void UIPopupMonologue::Play(Data) { NotBuilt(); }
-void UIPopupMonologue::Play(const std::string&, const std::string&, bool) { NotBuilt(); }
-void UIPopupMonologue::SetLine(int) { NotBuilt(); }
-void UIPopupMonologue::OnNext() { NotBuilt(); }
-void UIPopupMonologue::PlayNext() { NotBuilt(); }
-void UIPopupMonologue::AfterFrame() { NotBuilt(); }
 
 REGISTER_COMPONENT(UIPopupMonologue);
 
-void UIPopupMonologue::Describe(Schema<UIPopupMonologue>& schema) {
-  FIELDS(Char, Bg, Contents, Group, WarningTween, EndTime, IsUpdate);
+PerRun<Ref<UIPopupMonologue>> UIPopupMonologue::Inst;
+
+namespace {
+
+constexpr float SecondsPerCharacter = 0.03f;
+
+// How many of the label's lines hold a character of the first `visible`.
+int LinesShown(GuiLabel& label, int visible) {
+  if (visible < 0) return label.LineCount();
+  const std::vector<RichText::Character> characters = RichText::Parse(label.Text);
+  if (visible == 0 || characters.empty()) return 1;
+  const int end = characters[std::min<size_t>(visible, characters.size()) - 1].Offset;
+  int lines = 0;
+  for (const int start : label.LineStarts()) lines += start <= end ? 1 : 0;
+  return std::max(lines, 1);
+}
+
+}  // namespace
+
+void UIPopupMonologue::Describe(Schema<UIPopupMonologue>& schema) { FIELDS(Char, Bg, Contents, Group, WarningTween); }
+
+void UIPopupMonologue::Show(const std::string& charID, const std::string& text, float duration, bool warning,
+                            const std::vector<std::string>& args) {
+  if (text.empty()) return;
+  bool spawned = false;
+  if (!*Inst) {
+    const Ref<UIPopupMonologue> popup = ObjectPool::Spawn<UIPopupMonologue>(UIWindowManager::Inst()->UIOver);
+    if (!popup) return;
+    popup->Init();
+    popup->MyRect()->SetAnchoredPosition({0, 0});
+    popup->Group->Alpha = 0;
+    Inst = popup;
+    spawned = true;
+  }
+  UIPopupMonologue& popup = **Inst;
+  if (popup.Confirm(charID, text)) {
+    std::vector<FormatArg> filled(args.begin(), args.end());
+    popup.Datas.push_back(Data::Create(charID, args.empty() ? text : FormatList(text, filled), duration, warning));
+  }
+  if (spawned && !popup.Datas.empty()) {
+    Data first = std::move(popup.Datas.front());
+    popup.Datas.pop_front();
+    popup.Play(std::move(first));
+  }
+}
+
+void UIPopupMonologue::Show(const std::string& charID, const std::vector<std::string>& textList, float duration,
+                            bool warning, const std::vector<std::string>& args) {
+  for (const std::string& text : textList) Show(charID, text, duration, warning, args);
+}
+
+bool UIPopupMonologue::Confirm(const std::string& charID, const std::string& text) const {
+  return !CurData || CurData->CharID != charID || CurData->Text != text;
+}
+
+void UIPopupMonologue::Play(Data data) {
+  CurData = std::move(data);
+  IsUpdate = true;
+  EndTime = Clock::RealNow() + CurData->Duration;
+  Typing.Kill();
+  Contents->Text.clear();
+  Char->SetPublic(CurData->CharID, false);
+  SetLine(1);
+  Util::SetActive(WarningTween, false);
+  Fade.Kill();
+  if (Group->Alpha != 0) return Play(CurData->CharID, CurData->Text, CurData->Warning);
+  Fade = Tween::Alpha(Group, 1, 0.25f).Unscaled().Then({this, [this] {
+                                                          if (CurData)
+                                                            Play(CurData->CharID, CurData->Text, CurData->Warning);
+                                                        }});
+}
+
+void UIPopupMonologue::Play(const std::string& charID, const std::string& text, bool warning) {
+  Typing.Kill();
+  const int length = RichText::Length(text);
+  if (length == 0) {
+    Contents->Text = text;
+    SetLine(1);
+  } else {
+    Typing = Tween::Reveal(Contents, text, SecondsPerCharacter * static_cast<float>(length))
+                 .Unscaled()
+                 .EachStep({this, [this] { SetLine(LinesShown(*Contents, Contents->VisibleCharacters)); }})
+                 .Then({this, [this] { SetLine(Contents->LineCount()); }});
+  }
+  if (warning) {
+    Util::SetActive(WarningTween, true);
+    for (const auto& player : WarningTween->GetAllBelow<TweenPlayer>()) player->Restart();
+  }
+  const Ref<TeamChar> speaker = CharManager::IsValid() ? CharManager::Inst()->GetTeamChar(charID) : nullptr;
+  if (!UIWindow::TopWindow && speaker) ChatDialog::Play(speaker, ChatDialogData::CreateNone(), {});
+}
+
+void UIPopupMonologue::SetLine(int line) {
+  const float height = static_cast<float>(std::max(0, line - 2)) * 20 + 40;
+  Extension::SetHeight(Bg, height);
+  Extension::SetHeight(Contents, height);
+}
+
+void UIPopupMonologue::AfterFrame() {
+  if (IsUpdate && EndTime <= Clock::RealNow()) {
+    IsUpdate = false;
+    OnNext();
+  }
+}
+
+void UIPopupMonologue::OnNext() {
+  if (!Datas.empty()) return PlayNext();
+  Fade.Kill();
+  Fade = Tween::Alpha(Group, 0, 0.5f).Unscaled().Then({this, [this] {
+                                                         if (!Datas.empty()) return PlayNext();
+                                                         CurData.reset();
+                                                         if (*Inst == this) Inst = nullptr;
+                                                         RemovePooly();
+                                                       }});
+}
+
+void UIPopupMonologue::PlayNext() {
+  if (Datas.empty()) return;
+  Data next = std::move(Datas.front());
+  Datas.pop_front();
+  Play(std::move(next));
 }

@@ -197,7 +197,7 @@ class BgManager : public Singleton<BgManager> {
   void PlaceGate(const MapGateData& record);
   void PlaceItem(eMapItemType layer, const MapItemData& record);
   void RaiseItemsAboveParents();
-  Ref<NPC> PlaceNPC(const ZoneNpcSpawnData& spawn);
+  Ref<NPC> PlaceNPC(const ZoneNpcSpawnData& spawn, const std::vector<std::string>& squad);
   Ref<Gate> CreateGate(eMapGateType type);
   Ref<Door> CreateDoor(eMapDoorType type);
   Ref<BgItem> CreateItem(eMapItemType layer);
@@ -205,6 +205,8 @@ class BgManager : public Singleton<BgManager> {
   Ref<Building> CreateBuilding();
   Ref<GatheringObject> CreateGatheringObject(const std::string& mapID, const ZoneGatheringObjSpawnData& spawn);
   static bool CheckSpec(std::string_view mapItemID);
+  // Everything but the ground and the blocks.
+  void RemovePlaced();
 
   bool IsUpdateCam();
   void UpdatByFrame();

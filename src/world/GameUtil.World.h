@@ -29,6 +29,8 @@ void AdjustPos(Ref<BaseChar> c);
 std::vector<Rect2> DivideRect(const Rect2& rect, int x, int y);
 // From its row and the pooled template of its behaviour; empty without either.
 Ref<EnemyChar> CreateMob(const std::string& mobID, int level, Vec3 pos, bool isUpdate);
+// Whether the minimap of the field HUD marks it.
+bool HasMapIcon(Ref<BaseObject> obj);
 
 // None for any other tag.
 inline eEventAreaType ConvertEventArea(std::string_view tag) {

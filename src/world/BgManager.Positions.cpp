@@ -1,0 +1,127 @@
+#include "world/BgManager.h"
+
+#include "combat/CharManager.h"
+#include "engine/physics/Solid.h"
+#include "engine/render/Camera.h"
+#include "foundation/ColliderUtil.h"
+#include "foundation/Extension.Vectors.h"
+#include "foundation/Util.Screen.h"
+#include "world/CameraUtil.h"
+#include "world/GameUtil.World.h"
+#include "world/Gate.h"
+#include "world/MapData.h"
+
+namespace {
+
+// A spawn area is cut into at most this many cells a side, and refined at most this many times.
+constexpr int kMaxCellsASide = 16;
+constexpr int kMaxRefinements = 8;
+
+// Near-square cells along the longer side. A flat area (a side of 0) is one cell.
+int CellsAlong(float side, float other) {
+  if (!(side > 0) || !(other > 0) || side / other <= 1) return 1;
+  return std::clamp(Math::RoundToInt(side / other), 1, kMaxCellsASide);
+}
+
+Rect2 View() {
+  const Box3 bounds = Util::GetCameraBounds(CameraUtil::Main());
+  return Rect2::Around(bounds.center, bounds.size);
+}
+
+int EnemyCount(const Rect2& cell) { return CharManager::IsValid() ? CharManager::Inst()->GetEnemyCount(cell) : 0; }
+
+Vec3 AnyPointOf(const Rect2& area) {
+  const float x = Rng::Float(area.x, area.Right());
+  const float y = Rng::Float(area.y, area.Top());
+  return {x, y, 0};
+}
+
+}  // namespace
+
+Vec3 BgManager::GetMonsterSpawnPos(const Rect2& spawnRect) {
+  const int columns = CellsAlong(spawnRect.width, spawnRect.height);
+  const int rows = CellsAlong(spawnRect.height, spawnRect.width);
+  const Rect2 view = View();
+  if (Extension::Include(view, spawnRect)) return AnyPointOf(spawnRect);
+
+  Rect2 target = spawnRect;
+  std::vector<Rect2> cells = GameUtil::DivideRect(target, columns, rows);
+  std::vector<Rect2> result;
+  // Once the target stops changing every further pass would repeat the same test, so the search is bounded; a
+  // crowded or visible area then gives a point of its own, pushed out of obstacles.
+  for (int pass = 0; result.empty() && pass < kMaxRefinements; ++pass) {
+    if (cells.size() >= 2) {
+      std::vector<Rect2> candidates;
+      for (const Rect2& cell : cells) {
+        if (!Extension::Include(view, cell)) candidates.push_back(cell);
+      }
+      if (candidates.size() >= 2) {
+        target = *std::ranges::min_element(candidates, {}, EnemyCount);
+      }
+    }
+    cells = GameUtil::DivideRect(target, 2, 2);
+    for (const Rect2& quarter : cells) {
+      if (!Extension::Include(view, quarter) && EnemyCount(quarter) == 0) result.push_back(quarter);
+    }
+  }
+  if (result.empty()) return Vec3(GetValidPoint(AnyPointOf(spawnRect)), 0);
+  return GetRandPos(result[Rng::Int(0, static_cast<int>(result.size()))], view);
+}
+
+Vec3 BgManager::GetRandPos(Rect2 area, const Rect2& ignore) {
+  const auto in = [](float a, float b, float c) { return b <= a && a <= c; };
+  const bool leftIn = in(ignore.x, area.x, area.Right());
+  const bool rightIn = in(ignore.Right(), area.x, area.Right());
+  const bool topIn = in(ignore.Top(), area.y, area.Top());
+  const bool bottomIn = in(ignore.y, area.y, area.Top());
+  const bool xTouch = in(area.x, ignore.x, ignore.Right()) || in(area.Right(), ignore.x, ignore.Right());
+  const bool yTouch = in(area.y, ignore.y, ignore.Top()) || in(area.Top(), ignore.y, ignore.Top());
+
+  std::vector<Rect2> strips;
+  if (leftIn && yTouch) strips.push_back(Rect2::Between(area.Min(), {ignore.x, area.Top()}));
+  if (rightIn && yTouch) strips.push_back(Rect2::Between({ignore.Right(), area.y}, area.Max()));
+  if (topIn && xTouch) strips.push_back(Rect2::Between({area.x, ignore.Top()}, area.Max()));
+  if (bottomIn && xTouch) strips.push_back(Rect2::Between(area.Min(), {area.Right(), ignore.y}));
+  if (!strips.empty()) area = strips[Rng::Int(0, static_cast<int>(strips.size()))];
+  return Vec3(GetValidPoint(AnyPointOf(area)), 0);
+}
+
+bool BgManager::PointIsValid(Vec2 point) {
+  if (!IsValid()) return true;
+  for (const Ref<Solid>& collider : std::vector(Inst()->AllCols)) {
+    try {
+      if (collider && collider->Contains(point)) return false;
+    } catch (const std::exception& error) {
+      Log::Warning("{}", error.what());
+    }
+  }
+  return true;
+}
+
+Vec2 BgManager::GetValidPoint(Vec2 point) {
+  if (!IsValid()) return point;
+  for (const Ref<Solid>& collider : std::vector(Inst()->AllCols)) {
+    try {
+      Vec3 surface;
+      if (collider && collider->Contains(point) && ColliderUtil::ClosestPointOnSurface(collider, point, surface)) {
+        return surface;
+      }
+    } catch (const std::exception& error) {
+      Log::Warning("{}", error.what());
+    }
+  }
+  return point;
+}
+
+bool BgManager::TryGetExitPos(Vec3& pos) {
+  pos = {};
+  if (!IsValid() || !IsInside()) return false;
+  const eMapGateType type = MapData::FindExitGate(Inst()->CurMapData, std::nullopt, true);
+  for (const Ref<Gate>& gate : Inst()->Gates) {
+    if (gate && gate->Type() == type) {
+      pos = gate->LinkPos();
+      break;
+    }
+  }
+  return true;
+}

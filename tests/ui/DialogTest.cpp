@@ -1,0 +1,259 @@
+#include <gmock/gmock.h>
+
+#include "combat/InjuryObj.h"
+#include "data/items/ItemInfo.h"
+#include "data/texts/TextData.h"
+#include "engine/gui/GuiGroup.h"
+#include "engine/gui/GuiImage.h"
+#include "engine/gui/GuiLabel.h"
+#include "engine/gui/GuiRect.h"
+#include "foundation/GameColor.h"
+#include "foundation/ObjectPool.h"
+#include "foundation/Util.Screen.h"
+#include "support/Arena.h"
+#include "ui/AimDialog.h"
+#include "ui/CastingDialog.h"
+#include "ui/ChatDialog.h"
+#include "ui/EnemyDialog.h"
+#include "ui/InjuryDialog.h"
+#include "ui/MasteryUpDialog.h"
+#include "ui/TeamDialog.h"
+#include "ui/framework/UIWindowManager.h"
+#include "world/GameTimeManager.h"
+
+namespace {
+
+class Dialogs : public Arena {
+ protected:
+  // Where a dialog over this point of the world stands on the screen.
+  static Vec2 ScreenOf(Vec3 world) { return Util::WorldToScreenPoint(world); }
+  static Vec2 At(Ref<Component> dialog) { return dialog->GetNode().Position(); }
+  static bool IsShown(AnyNode node) { return node && node->IsActiveInTree(); }
+  static std::vector<Ref<ChatDialog>> BubblesOver(Ref<BaseChar> c) {
+    std::vector<Ref<ChatDialog>> found;
+    for (const auto& bubble : UIWindowManager::Inst()->UIDialog->GetAllBelow<ChatDialog>()) {
+      if (bubble->Owner == c->NodeRef() && !bubble->Removed) found.push_back(bubble);
+    }
+    return found;
+  }
+};
+
+TEST_F(Dialogs, APlateFollowsItsMemberAndGoesBackToThePoolWithIt) {
+  Begin({"10001", "10003"});
+  const Ref<TeamChar> member = Member(2);
+  const Ref<TeamDialog> plate = member->TeamDialog;
+  ASSERT_TRUE(plate);
+  EXPECT_EQ(plate->GetNode().Parent(), UIWindowManager::Inst()->UIDialog);
+  EXPECT_EQ(plate->Name->Text, member->GetName());
+  EXPECT_EQ(Leader()->TeamDialog->Name->Color, GameColor::LearderName);
+  EXPECT_EQ(plate->Name->Color, Rgba::White);
+
+  Walk({1, 0}, 1);
+  Wait(0.5);
+  const Vec3 head = member->GetNode().Position() + member->LocalTop * member->Scale();
+  EXPECT_NEAR(Math::Distance(At(plate), ScreenOf(head)), 0, 0.5f);
+  EXPECT_EQ(plate->Ammo->Text, std::to_string(member->CurAmmo()));
+
+  // Hidden while it moves, it is over the member again in the frame it is shown.
+  plate->SetActive(false);
+  Walk({0, 1}, 0.5);
+  plate->SetActive(true);
+  const Vec3 now = member->GetNode().Position() + member->LocalTop * member->Scale();
+  EXPECT_NEAR(Math::Distance(At(plate), ScreenOf(now)), 0, 0.5f);
+
+  const Ref<AimDialog> aim = member->AimDialog;
+  member->Remove();
+  Step();
+  EXPECT_TRUE(plate->Removed);
+  EXPECT_FALSE(IsShown(plate));
+  EXPECT_TRUE(aim->Removed);
+  EXPECT_FALSE(member->TeamDialog);
+}
+
+TEST_F(Dialogs, OnlyTheLeaderShowsTheAimAndItTurnsWithTheLeader) {
+  Begin({"10001", "10003"});
+  EXPECT_TRUE(IsShown(Leader()->AimDialog));
+  EXPECT_FALSE(IsShown(Member(2)->AimDialog));
+  for (const Vec2& stick : {Vec2(0, 1), Vec2(-1, 0), Vec2(1, -1)}) {
+    Steer(Math::Normalize(stick));
+    Wait(0.5);
+    const float facing = Math::AngleOf(Vec2(Leader()->GetCurDir()));
+    EXPECT_NEAR(std::remainder(Leader()->AimDialog->GetNode().LocalAngle() - facing, 360.0f), 0, 0.5f) << facing;
+  }
+  Steer({});
+  // The cone opens as wide as the spread, about the way it faces.
+  const auto aim = Leader()->AimDialog;
+  EXPECT_NEAR(aim->Side1->LocalAngle() + aim->Side2->LocalAngle(), 360, 0.01f);
+}
+
+TEST_F(Dialogs, AMonsterPlateIsDestroyedNotPooled) {
+  Begin();
+  const Ref<EnemyChar> dummy = SpawnDummy({3, 0}, 200);
+  const Ref<EnemyDialog> plate = EnemyDialog::Create(dummy);
+  ASSERT_TRUE(plate);
+  dummy->EnemyDialog = plate;
+  EXPECT_EQ(plate->Name->Text, Format("Lv.{0} {1}", dummy->Level(), dummy->GetName()));
+  EXPECT_EQ(plate->HP->Color, Rgba::FromHex(0xC00000));
+  plate->SetTargeting(true);
+  EXPECT_EQ(plate->Name->Color, Rgba::FromHex(0xFFFD00));
+
+  Hurt(dummy, 50);
+  Step();
+  EXPECT_FLOAT_EQ(plate->HP->FillAmount(), dummy->HPRate());
+  dummy->Remove();
+  Step(2);
+  EXPECT_FALSE(plate);
+}
+
+TEST_F(Dialogs, AnInjuredMemberTurnsDyingWhenTheBarRunsOutOnTheGameClock) {
+  Begin({"10001", "10003"});
+  StopWorldClock();
+  const Ref<TeamChar> member = Member(2);
+  Fell(member);
+  Step();
+  ASSERT_TRUE(member->Injury);
+  const Ref<InjuryDialog> plate = member->Injury->MyDialog;
+  ASSERT_TRUE(plate);
+  EXPECT_FALSE(IsShown(member->TeamDialog));
+  EXPECT_TRUE(IsShown(plate->Bar));
+
+  // While the clock stands still the bar does not move.
+  Wait(1);
+  EXPECT_FLOAT_EQ(plate->Fill->FillAmount(), 1);
+  *GameTimeManager::time += 10;
+  Step();
+  EXPECT_NEAR(plate->Fill->FillAmount(), 0.5f, 0.01f);
+  EXPECT_NE(member->InjuryType, eInjuryType::Dying);
+
+  *GameTimeManager::time += 10;
+  Step();
+  EXPECT_EQ(member->InjuryType, eInjuryType::Dying);
+  EXPECT_EQ(plate->State->Text, "<" + STRING::Get("TXT_INJURY_DYING") + ">");
+  EXPECT_FALSE(IsShown(plate->Bar));
+}
+
+TEST_F(Dialogs, TheReloadFillsOverItsTimeAndStaysFullUntilItEnds) {
+  Begin();
+  const Ref<TeamDialog> plate = Leader()->TeamDialog;
+  plate->PlayReload(2);
+  EXPECT_FALSE(IsShown(plate->Ammo));
+  Wait(1);
+  EXPECT_NEAR(plate->Reload->FillAmount(), 0.5f, 0.05f);
+  Wait(1.5);
+  EXPECT_FLOAT_EQ(plate->Reload->FillAmount(), 1);
+  EXPECT_EQ(plate->ReloadEndTime, 0);
+  EXPECT_TRUE(IsShown(plate->Reload));
+  plate->EndReload();
+  EXPECT_TRUE(IsShown(plate->Ammo));
+
+  // A plate that reads out no ammunition never shows a reload.
+  const Ref<TeamDialog> robot = TeamDialog::Create(Leader(), false);
+  robot->PlayReload(2);
+  EXPECT_FALSE(IsShown(robot->Mag));
+  EXPECT_FALSE(IsShown(robot->Reload));
+  EXPECT_EQ(robot->ReloadEndTime, 0);
+}
+
+TEST_F(Dialogs, ACastingBarCallsBackOnceAndMayBePlayedAgainFromItsCallback) {
+  Begin();
+  const Ref<EnemyChar> dummy = SpawnDummy({3, 0});
+  const Ref<CastingDialog> bar = CastingDialog::Create(dummy);
+  ASSERT_TRUE(bar);
+  EXPECT_FALSE(IsShown(bar));
+  int calls = 0;
+  bar->Play(3, {bar, [&] {
+                  if (++calls == 1) bar->Play(1, {bar, [&] { calls += 10; }});
+                }});
+  EXPECT_TRUE(IsShown(bar));
+  Wait(2.9);
+  EXPECT_EQ(calls, 0);
+  Wait(0.2);
+  EXPECT_EQ(calls, 1);
+  EXPECT_TRUE(IsShown(bar));  // played again
+  Wait(1.2);
+  EXPECT_EQ(calls, 11);
+  EXPECT_FALSE(IsShown(bar));
+  Wait(1);
+  EXPECT_EQ(calls, 11);
+
+  // Pooled while it runs, it comes back idle and hidden.
+  bar->Play(2, {bar, [&] { ++calls; }});
+  bar->RemovePooly();
+  EXPECT_EQ(bar->RemainCastringTime, 0);
+  Wait(3);
+  EXPECT_EQ(calls, 11);
+}
+
+TEST_F(Dialogs, ASpeakerHasOneBubbleAndANewLineReplacesTheOld) {
+  Begin();
+  const Ref<TeamChar> leader = Leader();
+  ChatDialog::Play(leader, ChatDialogData::CreateText("Reloading!"), {});
+  Step(2);
+  auto bubbles = BubblesOver(leader);
+  ASSERT_EQ(bubbles.size(), 1u);
+  const Ref<ChatDialog> first = bubbles[0];
+  Wait(0.3);
+  // A text page is 25 wider than its text and 40 high.
+  EXPECT_NEAR(first->MyRect()->Size().x, first->ContentsText->PreferredWidth() + 25, 0.5f);
+  EXPECT_NEAR(first->MyRect()->Size().y, 40, 0.5f);
+  EXPECT_NEAR(first->GetNode().LocalScale().x, 1, 0.01f);
+
+  ChatDialog::Play(leader, ChatDialogData::CreateText("Grenade!"), {});
+  Step(3);
+  EXPECT_LE(BubblesOver(leader).size(), 1u);
+  Wait(0.12);
+  bubbles = BubblesOver(leader);
+  ASSERT_EQ(bubbles.size(), 1u);
+  EXPECT_EQ(bubbles[0]->ContentsText->Text, "Grenade!");
+  EXPECT_EQ(ChatDialog::List->size(), 1u);
+
+  // The page stays 1.75 s after its pop-in, shrinks, and the bubble goes 1.75 s later.
+  Wait(1.8);
+  EXPECT_NEAR(bubbles[0]->GetNode().LocalScale().x, 1, 0.01f);
+  Wait(0.3);
+  EXPECT_NEAR(bubbles[0]->GetNode().LocalScale().x, 0, 0.01f);
+  Wait(2);
+  EXPECT_TRUE(BubblesOver(leader).empty());
+  EXPECT_TRUE(ChatDialog::List->empty());
+}
+
+TEST_F(Dialogs, ABubbleThatIsClearedOrLosesItsSpeakerLeavesNothingBehind) {
+  Begin({"10001", "10003"});
+  const Ref<TeamChar> member = Member(2);
+  ChatDialog::Play(member, ChatDialogData::CreateNone(), {});
+  Step(2);
+  ASSERT_EQ(BubblesOver(member).size(), 1u);
+  const Ref<ChatDialog> bubble = BubblesOver(member)[0];
+  EXPECT_TRUE(IsShown(bubble->ContentsImage));
+
+  // The replacement waits for the old bubble to shrink; a speaker gone meanwhile gets none.
+  ChatDialog::Play(member, ChatDialogData::CreateText("Moving!"), {});
+  member->Remove();
+  Wait(0.3);
+  EXPECT_TRUE(bubble->Removed);
+  EXPECT_TRUE(BubblesOver(member).empty());
+
+  // A pooled bubble does not carry its shrinking into its next life.
+  ChatDialog::Play(Leader(), ChatDialogData::CreateImage("UI_Icon_Radio", 0.55f), {});
+  Step(2);
+  UIWindowManager::Inst()->ClearDialog();
+  EXPECT_TRUE(ChatDialog::List->empty());
+  ChatDialog::Play(Leader(), ChatDialogData::CreateText("Contact!"), {});
+  Wait(1);
+  ASSERT_EQ(BubblesOver(Leader()).size(), 1u);
+  EXPECT_NEAR(BubblesOver(Leader())[0]->GetNode().LocalScale().x, 1, 0.01f);
+}
+
+TEST_F(Dialogs, TheMasteryLineFadesInAndGoesBackToThePool) {
+  Begin();
+  const Ref<MasteryUpDialog> line = MasteryUpDialog::Create(Leader(), "10005");
+  ASSERT_TRUE(line);
+  EXPECT_THAT(line->Msg->Text, testing::HasSubstr(ITEM_INFO::GetName("10005", 0, false)));
+  Wait(0.4);
+  EXPECT_NEAR(line->Group->Alpha, 1, 0.01f);
+  Wait(2.1);
+  EXPECT_TRUE(line->Removed);
+  EXPECT_FALSE(IsShown(line));
+}
+
+}  // namespace
