@@ -4,6 +4,7 @@
 #include "data/maps/MapZonePosInfo.h"
 #include "data/texts/TextData.h"
 #include "engine/gui/GuiLabel.h"
+#include "engine/gui/GuiScroll.h"
 #include "foundation/ObjectPool.h"
 #include "player/USER.h"
 #include "player/UserOption.h"
@@ -20,7 +21,7 @@ constexpr float HalfPitch = 30.67f;
 
 void UIWindowWorldMap::Describe(Schema<UIWindowWorldMap>& schema) {
   schema.Inherit<UIWindow>();
-  FIELDS(Title, TileNode, MoreInfoValue);
+  FIELDS(Title, TileNode, MoreInfoValue, Scroll);
   OPERATIONS(OnMoreInfo);
 }
 
@@ -36,6 +37,20 @@ void UIWindowWorldMap::Show(const std::string& mapID, bool teleport, bool emp) {
     Refresh(type);
   }
   UIWindow::Show();
+  RevealSquad();
+}
+
+void UIWindowWorldMap::RevealSquad() {
+  if (!Scroll) return;
+  RebuildLayoutGroups();
+  const auto here =
+      std::ranges::find_if(Tiles, [](const auto& tile) { return tile && tile->Pin->GetNode().IsActiveSelf(); });
+  if (here != Tiles.end()) {
+    Scroll->Reveal((*here)->MyRect);
+  } else {
+    Scroll->SetHorizontalPosition(0.5f);
+    Scroll->SetVerticalPosition(0.5f);
+  }
 }
 
 void UIWindowWorldMap::Load(eWorldMapMoreInfoType type) {
