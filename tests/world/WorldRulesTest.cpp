@@ -69,8 +69,8 @@ TEST_F(WorldRules, NothingIsLostInThePrologueOrBelowLevelSix) {
 }
 
 TEST_F(WorldRules, TheHunterIsLetLooseOnlyByABrightDawnSpentOutside) {
-  UseRows("CommonInfo: [{CommonID: HunterSpawnTime, Value: 2}]");
   EnterWorld();
+  UseRows("CommonInfo: [{CommonID: HunterSpawnTime, Value: 2}]");
   Saved()->EnableHunter = false;
   Conductor()->PlayHunterTimer(false);
   Wait(3);
