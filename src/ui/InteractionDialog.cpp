@@ -1,33 +1,43 @@
 #include "ui/InteractionDialog.h"
 
-#include "combat/TeamChar.h"
-#include "engine/anim/KeyframePlayer.h"
-#include "engine/gui/GuiButton.h"
-#include "engine/gui/GuiGroup.h"
 #include "engine/gui/GuiImage.h"
-#include "engine/gui/GuiLabel.h"
-#include "engine/gui/GuiLayout.h"
-#include "engine/gui/GuiRect.h"
-#include "engine/gui/GuiToggle.h"
-#include "monsters/EnemyChar.h"
-#include "world/DropItemBox.h"
-
-Ref<InteractionDialog> InteractionDialog::Create(Ref<InteractionObj>, Vec3, Vec3) {
-  NotBuilt();
-  return {};
-}
-void InteractionDialog::Set(Ref<InteractionObj>, Vec3, Vec3) { NotBuilt(); }
-void InteractionDialog::Activate(bool) { NotBuilt(); }
-bool InteractionDialog::IsActivated() const {
-  NotBuilt();
-  return {};
-}
-void InteractionDialog::SetMission(bool) { NotBuilt(); }
-void InteractionDialog::UpdateColor() { NotBuilt(); }
+#include "foundation/GameColor.h"
+#include "foundation/Util.Scene.h"
+#include "world/InteractionObj.h"
 
 REGISTER_COMPONENT(InteractionDialog);
 
 void InteractionDialog::Describe(Schema<InteractionDialog>& schema) {
   schema.Inherit<BaseDialog>();
-  FIELDS(Diactivated, Activated, IsMission);
+  FIELDS(Diactivated, Activated);
+}
+
+Ref<InteractionDialog> InteractionDialog::Create(Ref<InteractionObj> o, Vec3 offset, Vec3 uiOffset) {
+  const Ref<InteractionDialog> dialog = SpawnDialog<InteractionDialog>();
+  if (dialog) dialog->Set(o, offset, uiOffset);
+  return dialog;
+}
+
+void InteractionDialog::Set(Ref<InteractionObj> o, Vec3 offset, Vec3 uiOffset) {
+  if (!o) return;
+  SetDialog(o->NodeRef(), offset, uiOffset);
+  Activate(false);
+}
+
+void InteractionDialog::Activate(bool active) {
+  Util::SetActive(Activated, active);
+  Util::SetActive(Diactivated, !active);
+}
+
+bool InteractionDialog::IsActivated() const { return Util::IsActive(Activated); }
+
+void InteractionDialog::SetMission(bool isMission) {
+  IsMission = isMission;
+  UpdateColor();
+}
+
+void InteractionDialog::UpdateColor() {
+  const Rgba color = IsMission ? GameColor::Mission : GameColor::Interaction;
+  if (Activated) Activated->Color = color;
+  if (Diactivated) Diactivated->Color = color;
 }

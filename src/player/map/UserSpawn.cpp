@@ -85,7 +85,9 @@ Shared<UserSpawnGatheringObj> UserSpawnGatheringObj::Create(const std::string& m
 bool UserSpawnGatheringObj::OpenFirst(const std::string& goID) {
   if (Open) return false;
   Open = true;
-  Items = GATHERING_OBJ_INFO::GetItems(goID);
+  Items.clear();
+  for (RewardItemData& item : GATHERING_OBJ_INFO::GetItems(goID))
+    Items.push_back(MakeShared<RewardItemData>(std::move(item)));
   return true;
 }
 

@@ -72,7 +72,8 @@ class UserSpawnGatheringObj : public UserSpawn {
   // Draws its contents; false when that has been done before.
   bool OpenFirst(const std::string& goID);
 
-  std::vector<RewardItemData> Items;
+  // Shared with the rows of the loot list, which take from them in place.
+  std::vector<Shared<RewardItemData>> Items;
   bool Open = false;
   bool Clear = false;
 };
