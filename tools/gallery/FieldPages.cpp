@@ -60,8 +60,11 @@ GALLERY_PAGE(FieldMaps) {
     UIWindowManager::CloseAllPopupWin();
     gallery.Wait(0.5);
   };
+  USER::Data()->World->ActivatedZone = {"Zone_X11Y15", "Zone_X12Y15"};
   UIWindowManager::Find<UIWindowWorldMap>()->Show("1", false, false);
   shoot("World");
+  UIWindowManager::Find<UIWindowWorldMap>()->Show("1", true, true);
+  shoot("Teleport");
   UIWindowManager::Show<UIWindowWorldMissionA>();
   shoot("Operations");
   UIWindowManager::Show<UIWindowWorldMission>();
