@@ -14,3 +14,15 @@ std::string NPC::GetNPCID() const { return Data ? Data->NPCID : ""; }
 void NPC::SetMission(bool) { NotBuilt(); }
 
 void NPC::UpdateResource() { NotBuilt(); }
+
+bool NPC::IsFishing() const {
+  NotBuilt();
+  return false;
+}
+
+bool NPC::IsHeliport() const {
+  NotBuilt();
+  return false;
+}
+
+void NPC::SetEnable(bool) { NotBuilt(); }

@@ -12,6 +12,12 @@ class NPC : public BaseObject {
 
   void Remove() override;
   std::string GetNPCID() const;
+  // A fishing spot, which the control button fishes at.
+  bool IsFishing() const;
+  // The pad where the squad's aircraft land: its resource is named "HeliLanding...".
+  bool IsHeliport() const;
+  // A disabled one neither answers nor moves.
+  void SetEnable(bool enabled);
   // Marks it as wanted by a mission in progress.
   void SetMission(bool isMission);
   // Builds its body again, after an upgrade.

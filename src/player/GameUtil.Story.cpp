@@ -141,4 +141,6 @@ bool UseBlood(eMonsterSubType subType) {
   return subType == eMonsterSubType::Furry || subType == eMonsterSubType::Human || subType == eMonsterSubType::Wilder;
 }
 
+void ErrorNotice(const std::string& message) { Log::Info("{0}", message); }
+
 }  // namespace GameUtil

@@ -30,5 +30,7 @@ std::string ConvertSymbolNumber(int64_t number);
 // A number's text with the decimal mark of the player's language.
 std::string ConvertCulture(std::string val);
 bool UseBlood(eMonsterSubType subType);
+// A fault in the design data, for the developers' log; the player is shown nothing.
+void ErrorNotice(const std::string& message);
 
 }  // namespace GameUtil

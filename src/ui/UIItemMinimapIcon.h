@@ -45,9 +45,11 @@ class UIItemMinimapIcon : public Component {
   bool IsShow = true;
   Vec2 UIOffset{0};  // layer units
 
+ protected:
+  bool _alwaysShow = false;  // even under fog
+
  private:
   LifeRef<BaseObject> _obj;  // a pooled object's next life is not this one
-  bool _alwaysShow = false;  // even under fog
 };
 
 // A numbered pin of the player's, in the pin's colour. On the map window a press on it deletes it.

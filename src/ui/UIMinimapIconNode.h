@@ -45,7 +45,6 @@ class UIMinimapIconNode : public Component {
   void AddIcon(Ref<DropItemBox> box);
 
   Ref<UIItemMinimapIcon> GetIcon(Ref<BaseObject> obj) const;
-  void AddIcon(Ref<BaseObject> obj);
   void DelIcon(Ref<BaseObject> obj, bool updateMission);
   // On a change of leader, so that the icons move between the leader's layer and the others'.
   void UpdateIcons(const std::vector<Ref<TeamChar>>& objs);

@@ -40,8 +40,6 @@ class UIWindowControl : public SingletoneWindow<UIWindowControl> {
 
   // The template's controls.
   void OnControl(bool pressed);
-  void OnControlDown() { OnControl(true); }
-  void OnControlUp() { OnControl(false); }
   void OnReload();
   void OnGrenade();
   void OnMassedFire();

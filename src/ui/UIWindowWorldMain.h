@@ -5,7 +5,6 @@
 
 class GuiImage;
 class GuiLabel;
-class GuiRawImage;
 class GuiScroll;
 class KeyframePlayer;
 class TeamChar;
@@ -74,8 +73,8 @@ class UIWindowWorldMain : public UIWindow {
   Ref<GuiImage> WorldMapIcon;
   Ref<UIChar> Char;
   Ref<KeyframePlayer> SkillEff_01;
-  Ref<GuiRawImage> ActiveSkillBack;
-  Ref<GuiRawImage> ActiveSkillNameBack;
+  Ref<GuiImage> ActiveSkillBack;
+  Ref<GuiImage> ActiveSkillNameBack;
   Ref<GuiLabel> ActiveSkillName;
   Ref<GuiRect> BtnWorldMap;
   Ref<GuiRect> WorldMissionProgress;

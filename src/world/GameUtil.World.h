@@ -11,9 +11,6 @@ class InteractionObj;
 // The triggers on which the leader can stop to start a timed action. Each name is the tag of their nodes.
 NAMED_ENUM(eEventAreaType, None, EA_Gate, EA_Door, EA_Injury);
 
-class BaseChar;
-class BaseObject;
-
 namespace GameUtil {
 
 // Outside the world it is day.

@@ -29,7 +29,7 @@ class GatheringObject : public BaseObject {
   void SetOpen(bool open);
   void SetClear(bool clear);
   // Opens it, the first time with its finds drawn, and shows what is in it; `endCallback` runs when that closes.
-  void Open(std::function<void()> endCallback);
+  void Open(Callback<> endCallback);
   void Clear();
   // Out of range does nothing.
   void RemoveItem(int index);

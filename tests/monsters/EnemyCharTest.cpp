@@ -112,6 +112,38 @@ TEST_F(Enemies, TheExampleClosesInAndCutsWhileTheCirclerNeverFires) {
   EXPECT_TRUE(StepUntil([&] { return Leader()->HP < before; }));
 }
 
+TEST_F(Enemies, APooledMonstersNextLifeStartsAsAFreshOne) {
+  const auto first = Spawn("Raider", {6, 0}, "Dummy");
+  const auto record = MakeShared<UserSpawnMob>();
+  first->SetUserData(record);
+  first->ReceivedHelp = true;
+  first->CustomSearchRadius = 12;
+  first->OnCameraIn();
+  first->StartBattle(Leader());
+  first->PlayDelay(5, false);
+  Hurt(first, 40);
+  first->OnDamage(Leader(), nullptr, 10, eHitType::BodyT, false);
+  ASSERT_GT(first->DamagedByPC, 0);
+  first->OnDie(nullptr, eHitType::BodyT, false, 0);
+  Step();
+
+  const auto second = Spawn("Raider", {-12, 0}, "Dummy");
+  ASSERT_EQ(second, first);
+  EXPECT_TRUE(second->IsMaxHP());
+  EXPECT_EQ(second->CurState, Idle);
+  EXPECT_FALSE(second->Target);
+  EXPECT_TRUE(second->PlayFireDatas.empty());
+  EXPECT_FALSE(second->UserData);
+  EXPECT_FALSE(second->ReceivedHelp);
+  EXPECT_FALSE(second->IsCameraIn);
+  EXPECT_EQ(second->DamagedByPC, 0);
+  EXPECT_EQ(second->CustomSearchRadius, 0);
+  EXPECT_EQ(second->SpawnPos, Vec3(-12, 0, 0));
+  // Its death left the record at 0, and the new life does not write into the old record.
+  Hurt(second, 5);
+  EXPECT_EQ(record->HP, 0);
+}
+
 TEST_F(Enemies, ADashStopsHalfAUnitShortAndFreesTheMonster) {
   const auto dasher = SpawnDummy({14, 0});
   dasher->DashAtk({11, 0, 0});

@@ -21,6 +21,7 @@
 #include "player/story/UserTutorial.h"
 #include "presentation/Sorting.h"
 #include "ui/UIWindowControl.h"
+#include "ui/framework/UIWindowManager.h"
 #include "world/GameTimeManager.h"
 #include "world/Pool_World.h"
 
@@ -30,7 +31,7 @@ class Skirmish::Thumbs : public Component {
   void EachFrame() override {
     if (IsClockRunning) *GameTimeManager::time += Clock::Delta();
     const Ref<TeamChar> leader = Leader();
-    if (!leader || !leader->IsUpdate || !leader->IsLive()) return;
+    if (!IsDriving || !leader || !leader->IsUpdate || !leader->IsLive()) return;
     if (Stick != Vec2()) {
       leader->Move(ToVec3(Stick), Math::Length(Stick), true, false);
     } else if (leader->IsMoving) {
@@ -46,6 +47,7 @@ class Skirmish::Thumbs : public Component {
 
   Vec2 Stick;
   bool IsClockRunning = true;
+  bool IsDriving = true;
 };
 
 namespace {
@@ -159,5 +161,13 @@ void Skirmish::Steer(Vec2 stick) {
 }
 
 void Skirmish::HoldFire(bool isHeld) { UIWindowControl::This->IsPressShoot = isHeld; }
+
+void Skirmish::UseControls() {
+  Player->IsDriving = false;
+  if (const Ref<UIWindowControl> stand = UIWindowControl::This) stand->GetNode().DestroyNow();
+  UIWindowControl::This = nullptr;
+  UIWindowManager::Show<UIWindowControl>();
+  UIWindowControl::SetEnable(true);
+}
 
 void Skirmish::StopWorldClock() { Player->IsClockRunning = false; }

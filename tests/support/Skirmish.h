@@ -33,6 +33,8 @@ class Skirmish {
   // The player's thumbs, which stay as they are put. The leader reloads by itself while fire is held.
   void Steer(Vec2 stick);
   void HoldFire(bool isHeld = true);
+  // Hands the thumbs to the real control window instead, shown and switched on, for touches and keys on it.
+  void UseControls();
   // Buffs and strikes count on it; a test can then move GameTimeManager::time by hand.
   void StopWorldClock();
 

@@ -35,6 +35,7 @@ class UIFillButton : public BaseUI {
   void SetAlpha(float a);
   bool IsFilling() const { return Duration > 0; }
   float RemainTime() const { return Duration - UpdateTime; }
+  virtual void UpdateTimer() {}
 
   void WhenStarted() override;
   void EachFrame() override;
@@ -50,9 +51,6 @@ class UIFillButton : public BaseUI {
   float ActionTime = 0;
   ::Callback<> ActionCallback;
   ::Callback<> Callback;
-
- protected:
-  virtual void UpdateTimer() {}
 };
 
 // A fill button with a label for a count ("3/10") or a countdown in whole seconds.

@@ -7,8 +7,6 @@ class UIItemControlSetting;
 // The formation panel: a row for each normal formation.
 class UIItemFormationSetting : public BaseUI {
  public:
-  static void Describe(Schema<UIItemFormationSetting>& schema);
-
   // Builds the rows once.
   void Init() override;
   void UpdateSelected();

@@ -1,3 +1,100 @@
 #include "windows/map/UIWindowWorldMap.h"
 
-void UIWindowWorldMap::Show(const std::string&, bool, bool) { NotBuilt(); }
+#include "data/maps/MapInfo.h"
+#include "data/maps/MapZonePosInfo.h"
+#include "data/texts/TextData.h"
+#include "engine/gui/GuiLabel.h"
+#include "engine/gui/GuiScroll.h"
+#include "foundation/ObjectPool.h"
+#include "player/USER.h"
+#include "player/UserOption.h"
+#include "windows/map/UIItemWorldMapTile.h"
+
+REGISTER_COMPONENT(UIWindowWorldMap);
+
+namespace {
+
+constexpr float TilePitch = 61.34f;
+constexpr float HalfPitch = 30.67f;
+
+}  // namespace
+
+void UIWindowWorldMap::Describe(Schema<UIWindowWorldMap>& schema) {
+  schema.Inherit<UIWindow>();
+  FIELDS(Title, TileNode, MoreInfoValue, Scroll);
+  OPERATIONS(OnMoreInfo);
+}
+
+void UIWindowWorldMap::Show(const std::string& mapID, bool teleport, bool emp) {
+  Title->Text = STRING::Get(teleport ? "TXT_WORLDMAP_TITLE_TELEPORT" : "TXT_WORLDMAP_TITLE");
+  CurTeleport = teleport;
+  CurEmp = emp;
+  const eWorldMapMoreInfoType type = USER::Option()->WorldMapMoreInfoType;
+  if (mapID != CurMapID) {
+    CurMapID = mapID;
+    Load(type);
+  } else {
+    Refresh(type);
+  }
+  UIWindow::Show();
+  RevealSquad();
+}
+
+void UIWindowWorldMap::RevealSquad() {
+  if (!Scroll) return;
+  RebuildLayoutGroups();
+  const auto here =
+      std::ranges::find_if(Tiles, [](const auto& tile) { return tile && tile->Pin->GetNode().IsActiveSelf(); });
+  if (here != Tiles.end()) {
+    Scroll->Reveal((*here)->MyRect);
+  } else {
+    Scroll->SetHorizontalPosition(0.5f);
+    Scroll->SetVerticalPosition(0.5f);
+  }
+}
+
+void UIWindowWorldMap::Load(eWorldMapMoreInfoType type) {
+  for (const auto& tile : std::exchange(Tiles, {})) {
+    if (tile) tile->Remove();
+  }
+  const auto map = MAP_INFO::Get(CurMapID);
+  const Vec2 offset =
+      map ? Vec2(static_cast<float>(map->MapSizeX + 1), static_cast<float>(map->MapSizeY + 1)) * HalfPitch : Vec2(0);
+  for (const auto& cell : MAP_ZONE_POS_INFO::Get(CurMapID)) {
+    const auto tile = ObjectPool::Spawn<UIItemWorldMapTile>(TileNode);
+    if (!tile) continue;
+    const Vec2 pos = Vec2(static_cast<float>(cell->MapPosX), static_cast<float>(cell->MapPosY)) * TilePitch - offset;
+    tile->Set(pos, cell->ZoneID, CurTeleport, CurEmp, type);
+    Tiles.push_back(tile);
+  }
+  UpdateMoreInfo(type);
+}
+
+void UIWindowWorldMap::Refresh(eWorldMapMoreInfoType type) {
+  std::erase(Tiles, nullptr);
+  for (const auto& tile : Tiles) tile->Refresh(CurTeleport, CurEmp, type);
+}
+
+void UIWindowWorldMap::UpdateMoreInfo(eWorldMapMoreInfoType type) {
+  switch (type) {
+    case eWorldMapMoreInfoType::NOTHING:
+      MoreInfoValue->Text = STRING::Get("TXT_UI_NOTTHING");
+      break;
+    case eWorldMapMoreInfoType::PROGRESS:
+      MoreInfoValue->Text = STRING::Get("TXT_UI_PROGRESS");
+      break;
+    case eWorldMapMoreInfoType::AREA:
+      MoreInfoValue->Text = STRING::Get("TXT_UI_AREA");
+      break;
+    default:
+      break;
+  }
+}
+
+void UIWindowWorldMap::OnMoreInfo() {
+  auto& option = *USER::Option();
+  const int next = (static_cast<int>(option.WorldMapMoreInfoType) + 1) % static_cast<int>(eWorldMapMoreInfoType::MAX);
+  option.WorldMapMoreInfoType = static_cast<eWorldMapMoreInfoType>(next);
+  UpdateMoreInfo(option.WorldMapMoreInfoType);
+  Refresh(option.WorldMapMoreInfoType);
+}

@@ -3,6 +3,7 @@
 #include "ui/framework/UIWindow.h"
 
 class GuiLabel;
+class GuiScroll;
 class UIItemWorldMapTile;
 enum class eWorldMapMoreInfoType;
 
@@ -23,8 +24,12 @@ class UIWindowWorldMap : public UIWindow {
   Ref<GuiLabel> Title;
   Ref<SceneNode> TileNode;
   Ref<GuiLabel> MoreInfoValue;
+  Ref<GuiScroll> Scroll;  // the grid is dragged about; it opens on the squad's zone
   std::vector<Ref<UIItemWorldMapTile>> Tiles;
   std::string CurMapID;
   bool CurTeleport = false;
   bool CurEmp = false;  // the flight is the emergency transport
+
+ private:
+  void RevealSquad();
 };

@@ -12,7 +12,7 @@ struct AssetSort {
 
 constexpr AssetSort kSorts[] = {
     {"sound", "Sounds", "sound"},      {"effect", "Effects", "template"}, {"template", "", "template"},
-    {"collection", "Sprites", "json"}, {"skeleton", "Anims", "rig"},      {"map", "MapData", "json"},
+    {"collection", "Sprites", "json"}, {"skeleton", "Anims", "rig"},      {"map", "MapData", "txt"},
 };
 
 ContentCheck::Names ListSprites() {

@@ -1,0 +1,88 @@
+#include "ui/UIItemCurrentMission.h"
+
+#include "combat/CharManager.h"
+#include "data/common/SpriteInfo.h"
+#include "data/missions/MissionInfo.h"
+#include "data/texts/TextData.h"
+#include "engine/gui/GuiImage.h"
+#include "engine/gui/GuiLabel.h"
+#include "foundation/GameColor.h"
+#include "foundation/ObjectPool.h"
+#include "foundation/Util.Scene.h"
+#include "player/GameUtil.Camp.h"
+#include "player/USER.h"
+#include "player/UserData.h"
+#include "player/story/UserMissionCounter.h"
+#include "player/story/UserStory.h"
+#include "world/BgManager.h"
+
+REGISTER_COMPONENT(UIItemCurrentMission);
+
+void UIItemCurrentMission::Describe(Schema<UIItemCurrentMission>& schema) { FIELDS(Icon, Arrow, Name, Distance); }
+
+void UIItemCurrentMission::Set(Shared<UserMission> data, bool blink) {
+  _userData = data;
+  Data = data ? data->Data : nullptr;
+  UpdateInfo();
+  UpdateZone({});
+  if (!blink) return;
+  if (GetNode().IsActiveInTree()) {
+    Blink();
+  } else {
+    ActiveBlink = true;
+  }
+}
+
+void UIItemCurrentMission::UpdateInfo() {
+  if (!Data) return;
+  const std::string name = STRING::Get(Data->MissionName);
+  if (Data->MIssionCount > 1) {
+    const double count =
+        USER::Data()->MissionCounter->GetCount(Data->MissionType, Data->MissionValue, Data->WMissionAID);
+    Name->Text = Format("{0} ({1}/{2})", name, Math::ToInt(count), Data->MIssionCount);
+  } else {
+    Name->Text = name;
+  }
+  const bool world = Data->IsWMissionA;
+  SPRITE_INFO::SetSprite(Icon, world ? "UI_Icon_W_Globe" : "UI_Icon_Interaction_2");
+  Icon->Rect()->SetSize(world ? Vec2(220, 220) : Vec2(55, 220));
+  Icon->GetNode().SetLocalScale(world ? Vec3(0.12f, 0.12f, 0) : Vec3(0.13f, 0.12f, 0));
+}
+
+void UIItemCurrentMission::UpdateZone(const std::string& zoneID) {
+  const bool lostInside = BgManager::IsInside() && !GameUtil::IsBaseCamp();
+  // An empty zone id is none, and must not match a mission that names no zone.
+  ValidTarget = !lostInside && Data && !zoneID.empty() && zoneID == Data->MissionZoneID && Data->LocationX != 0 &&
+                Data->LocationY != 0;
+  TargetPos = Data ? Vec3(Data->LocationX, Data->LocationY, 0) : Vec3(0);
+  Util::SetActive(Icon, !ValidTarget);
+  Util::SetActive(Arrow, ValidTarget);
+  Util::SetActive(Distance, ValidTarget);
+}
+
+void UIItemCurrentMission::Blink() {
+  BlinkTween.Kill();
+  Name->Color = Rgba::White;
+  BlinkTween = Tween::Tint(Name, GameColor::Mission, 0.4f).Loops(10, TweenLoop::Yoyo).With(Ease::InOutQuad).Unscaled();
+}
+
+void UIItemCurrentMission::WhenEnabled() {
+  if (std::exchange(ActiveBlink, false)) Blink();
+}
+
+void UIItemCurrentMission::AfterFrame() {
+  if (!ValidTarget) return;
+  const Vec3 d = TargetPos - CharManager::LeaderPos();
+  const float length = Math::Length(Vec2(d));
+  if (length > 0) Arrow->GetNode().SetRotation(Math::TurnBetween({0, 1, 0}, Vec3(Vec2(d) / length, 0)));
+  Distance->Text = Format("{0:F0}m", length);
+}
+
+void UIItemCurrentMission::Remove() {
+  ActiveBlink = false;
+  BlinkTween.Kill();
+  _userData = nullptr;
+  Data = nullptr;
+  ValidTarget = false;
+  ObjectPool::Despawn(this);
+}

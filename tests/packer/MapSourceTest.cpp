@@ -1,0 +1,106 @@
+#include <gmock/gmock.h>
+
+#include "foundation/Extension.Parse.h"
+#include "packer/maps/MapSource.h"
+#include "support/ScratchFolder.h"
+
+namespace {
+
+MapSource Read(const std::string& yaml) {
+  const ScratchFolder folder;
+  folder.Write("M.yaml", yaml);
+  return MapSource::Read(folder.Path() / "M.yaml", "M");
+}
+
+TEST(MapSource, PositionsAreCutToTwoDecimalsInTheirShortestForm) {
+  for (const auto& [point, text] : {std::pair{Vec2(3, -1.5f), "(3, -1.5)"},
+                                    {Vec2(0.125f, 0.375f), "(0.12, 0.38)"},
+                                    {Vec2(-0.001f, 10.05f), "(0, 10.05)"},
+                                    {Vec2(-59.2f, 0.1f), "(-59.2, 0.1)"}}) {
+    EXPECT_EQ(PositionText(point), text);
+  }
+}
+
+TEST(MapSource, TheTileGridIsWrittenAsSeenAndStoredFromTheBottom) {
+  const MapSource map = Read(R"(
+Field:
+  Tiles: |
+    ab
+    cc
+  Legend: {a: Top, b: "", c: Low}
+)");
+  EXPECT_EQ(map.Packed["W"].AsInt(), 2);
+  EXPECT_EQ(map.Packed["H"].AsInt(), 2);
+  std::vector<std::string> tiles;
+  for (const Json& tile : map.Packed["Tiles"].Items()) tiles.push_back(tile.AsText());
+  EXPECT_THAT(tiles, testing::ElementsAre("Low", "Low", "Top", ""));
+  EXPECT_EQ(map.Area, Rect2::Around({}, {36, 30}));
+}
+
+TEST(MapSource, WallsOfLettersBecomeAsFewRectanglesAsTheyShow) {
+  // An L of walls: the top row, and the left column below it.
+  const MapSource map = Read(R"(
+Field: {Tiles: a, Legend: {a: T}}
+Blocks:
+  Cell: 2
+  Grid: |
+    ###
+    #..
+    #..
+)");
+  ASSERT_EQ(map.BlockRects.size(), 2u);
+  EXPECT_EQ(map.BlockRects[0], Rect2::Between({-3, 1}, {3, 3}));
+  EXPECT_EQ(map.BlockRects[1], Rect2::Between({-3, -3}, {-1, 1}));
+  EXPECT_EQ(map.Packed["Blocks"].At(0)["Pos"].AsText(), "(-3, 1)");
+}
+
+TEST(MapSource, ScatterDependsOnItsSeedAlone) {
+  const std::string yaml = R"(
+Field: {Tiles: a, Legend: {a: T}}
+Blocks: {Rects: [[-2, -2, 4, 4]]}
+Scatter: [{Layer: Ground, IDs: [F1, F2], Count: 12, Seed: 5, Area: [-9, -7, 18, 14]}]
+)";
+  const MapSource first = Read(yaml), second = Read(yaml);
+  EXPECT_EQ(first.Packed["Obj_G"], second.Packed["Obj_G"]);
+  ASSERT_EQ(first.Packed["Obj_G"].Size(), 12u);
+  for (const Json& item : first.Packed["Obj_G"].Items()) {
+    const std::string pos = item["Pos"].AsText();
+    EXPECT_FALSE(Rect2::Between({-2.5f, -2.5f}, {2.5f, 2.5f}).Contains(Extension::ToVector2(pos))) << pos;
+  }
+}
+
+TEST(MapSource, MistakesNameTheirLine) {
+  struct Case {
+    const char* Yaml;
+    const char* Says;
+  };
+  for (const Case& c : {
+           Case{"Field: {Tiles: ab, Legend: {a: T}}\n", "no letter 'b'"},
+           Case{"Field: {Tiles: a, Legend: {a: T}}\nNpcs: [{Key: 1, ID: A, At: [0, 0]}, {Key: 1, ID: B, At: [1, 1]}]\n",
+                "used twice"},
+           Case{"Field: {Tiles: a, Legend: {a: T}}\nGates: [{Type: Window, To: X, At: [0, 0]}]\n", "Window"},
+           Case{"Field: {Tiles: a, Legend: {a: T}}\nGates: [{To: X, At: [0, 0], Colour: red}]\n", "Colour"},
+           Case{"Inside: {Size: [4, 4], InsideID: Cabin}\nBuildings: [{ID: Shed, At: [0, 0]}]\n", "no buildings"},
+       }) {
+    try {
+      Read(c.Yaml);
+      ADD_FAILURE() << c.Yaml;
+    } catch (const JsonError& error) {
+      EXPECT_THAT(error.what(), testing::HasSubstr(c.Says));
+      EXPECT_THAT(error.what(), testing::HasSubstr("M.yaml:"));
+    }
+  }
+}
+
+TEST(MapSource, ARoomsFloorIsStoredInTensOfUnitsOrInPixels) {
+  const MapSource tens = Read("Inside: {Size: [20, 10], InsideID: Cabin, Day: false}\n");
+  EXPECT_EQ(tens.Packed["W"].AsInt(), 2);
+  EXPECT_FALSE(tens.Packed.Has("UsePixel"));
+  EXPECT_FALSE(tens.Packed["Day"].AsBool());
+  const MapSource pixels = Read("Inside: {Size: [12, 8], InsideID: Cabin}\n");
+  EXPECT_TRUE(pixels.Packed["UsePixel"].AsBool());
+  EXPECT_EQ(pixels.Packed["W"].AsInt(), 1200);
+  EXPECT_EQ(pixels.Move, Rect2::Around({}, {11.2f, 7.6f}));
+}
+
+}  // namespace

@@ -1,0 +1,185 @@
+#include "combat/PlayData.h"
+#include "engine/gui/GuiCanvas.h"
+#include "engine/gui/GuiControl.h"
+#include "engine/gui/GuiLabel.h"
+#include "engine/gui/GuiRect.h"
+#include "foundation/GameType.h"
+#include "player/USER.h"
+#include "player/inventory/UserInventory.h"
+#include "support/Arena.h"
+#include "support/GuiProbe.h"
+#include "ui/UIWindowControl.h"
+#include "ui/controls/MobileJoystick_UI.h"
+#include "ui/controls/UIFillButton.h"
+#include "ui/controls/UIItemControlFishing.h"
+#include "windows/menu/UIWindowAbout.h"
+
+namespace {
+
+// Fingers of the left and the right thumb.
+constexpr int kStickFinger = 1, kFireFinger = 2;
+
+// A fight worked through the real control window, by touches on what it shows.
+class ControlWindow : public Arena {
+ protected:
+  void Start(const std::vector<std::string>& charIDs = {"10001"}) {
+    Begin(charIDs);
+    UseControls();
+    Step();
+  }
+
+  static Ref<UIWindowControl> Controls() { return UIWindowControl::This; }
+  static Vec2 Middle(Ref<SceneNode> node) { return node->Get<GuiRect>()->ScreenBounds().Center(); }
+  static Vec2 StickHome() { return Middle(Controls()->MoveCtrl->NodeRef()); }
+  static Vec2 ActionButton() { return GuiProbe::TouchPointOf(Controls()->ControlBtn->Get<GuiControl>()).value(); }
+
+  // The left thumb lands on the stick and pushes it that far, in canvas units.
+  void PushStick(Vec2 push) {
+    Press(StickHome(), kStickFinger);
+    MoveTo(StickHome() + push * GuiCanvas::ScreenScale(), kStickFinger);
+  }
+};
+
+TEST_F(ControlWindow, SteeringWhileFiringEmptiesTheMagazineReloadsAndFiresOnWithoutANewPress) {
+  Start();
+  SpawnDummy({7, 0});
+  const Ref<TeamChar> leader = Leader();
+  const int full = leader->MaxAmmo();
+  const Vec2 from = PosOf(leader);
+
+  PushStick({0, 90});
+  Press(ActionButton(), kFireFinger);
+  ASSERT_TRUE(StepUntil([&] { return leader->CurAmmo() < full; })) << "the held button fires";
+
+  ASSERT_TRUE(StepUntil([&] { return leader->CurAmmo() == 0; }, 20));
+  EXPECT_GT(PosOf(leader).y, from.y + 0.5f) << "and the stick steers meanwhile";
+  ASSERT_TRUE(StepUntil([&] { return Controls()->IsReload(); }, 2)) << "an empty magazine starts the reload fill";
+  Step();
+  EXPECT_EQ(leader->CurAmmo(), 0);
+  EXPECT_FALSE(leader->IsPressShoot) << "no shot while the fill runs";
+
+  ASSERT_TRUE(StepUntil([&] { return !Controls()->IsReload(); }, 10));
+  ASSERT_TRUE(StepUntil([&] { return leader->CurAmmo() > 0 && leader->CurAmmo() < full; }, 5))
+      << "firing goes on, the button still held";
+  EXPECT_GT(PosOf(leader).y, from.y + 1) << "the leader kept walking";
+
+  Release(kFireFinger);
+  Release(kStickFinger);
+  const int left = leader->CurAmmo();
+  const Vec2 stopped = PosOf(leader);
+  Wait(1);
+  EXPECT_EQ(leader->CurAmmo(), left);
+  EXPECT_NEAR(PosOf(leader).y, stopped.y, 0.1f);
+  EXPECT_EQ(Controls()->AmmoText->Text, Format("{0}/{1}", left, full));
+}
+
+TEST_F(ControlWindow, AGrenadeNeedsSomeoneToThrowIt) {
+  struct Case {
+    bool isStunned;
+    bool thrown;
+  };
+  for (const Case c : {Case{false, true}, Case{true, false}}) {
+    SCOPED_TRACE(c.isStunned ? "a lone stunned leader" : "a leader on its feet");
+    Start();
+    USER::AddItem(GameType::GrenadeID, 3, 0);
+    if (c.isStunned) Leader()->AddSturnFlag(eSturnFlag::StatusEffect);
+    const int before = PlayData::SquadInst()->GrenadeCur();
+
+    TapKey("G");
+    Wait(2);
+    EXPECT_EQ(Controls()->GrenadeBtn->IsFilling(), c.thrown) << "the cool-down runs only for a throw";
+    EXPECT_EQ(PlayData::SquadInst()->GrenadeCur(), before - (c.thrown ? 1 : 0));
+    Restart();
+  }
+}
+
+TEST_F(ControlWindow, AWindowHiddenWhileFireIsHeldStopsTheSquadFiring) {
+  Start();
+  SpawnDummy({6, 0});
+  const Ref<TeamChar> leader = Leader();
+  Press(ActionButton(), kFireFinger);
+  ASSERT_TRUE(StepUntil([&] { return leader->CurAmmo() < leader->MaxAmmo(); }));
+
+  // A window over the field hides the controls, with the finger still down.
+  UIWindowManager::Show<UIWindowAbout>();
+  Step();
+  ASSERT_FALSE(Controls()->IsShow());
+  EXPECT_FALSE(Controls()->IsPressShoot);
+  EXPECT_FALSE(Controls()->ConfirmPressShoot());
+  Release(kFireFinger);
+  TapKey("Escape");
+  ASSERT_TRUE(StepUntil([&] { return Controls()->IsShow(); }, 2)) << "the controls come back";
+
+  const int left = leader->CurAmmo();
+  Wait(1.5);
+  EXPECT_EQ(leader->CurAmmo(), left) << "and nobody fires by itself";
+  EXPECT_FALSE(leader->IsPressShoot);
+}
+
+class Fishing : public ControlWindow {
+ protected:
+  static Ref<UIItemControlFishing> Panel() { return Controls()->Fishing; }
+  static bool InCombat() { return Controls()->Combat->IsActiveSelf() && !Panel()->GetNode().IsActiveSelf(); }
+  static int Fish() { return USER::Inventory()->GetTotalCount("51002", 0); }
+  bool WaitForBite() {
+    return StepUntil([] { return Panel()->BtnClick->IsActiveInTree(); }, 15);
+  }
+};
+
+TEST_F(Fishing, EnoughPressesDuringTheBiteLandTheFish) {
+  Start();
+  Controls()->OnFishing("6001");
+  EXPECT_FALSE(InCombat());
+  EXPECT_TRUE(Leader()->IsFishing);
+  ASSERT_TRUE(WaitForBite());
+
+  int presses = 0;
+  while (Panel()->BtnClick->IsActiveInTree() && presses < 20) {
+    TapKey("Space");
+    Step();
+    ++presses;
+  }
+  EXPECT_TRUE(presses == 6 || presses == 11) << presses << " presses: a perch takes 6, a pike 11";
+  ASSERT_TRUE(StepUntil([] { return InCombat(); }, 10)) << "the combat panel comes back";
+  EXPECT_EQ(Fish(), 1);
+  EXPECT_FALSE(Leader()->IsFishing);
+}
+
+TEST_F(Fishing, TooFewPressesLetTheFishGo) {
+  Start();
+  Controls()->OnFishing("6001");
+  ASSERT_TRUE(WaitForBite());
+  TapKey("Space");
+  ASSERT_TRUE(StepUntil([] { return InCombat(); }, 15));
+  EXPECT_EQ(Fish(), 0);
+  EXPECT_TRUE(GuiProbe::Shows("It got away."));
+}
+
+TEST_F(Fishing, DamageOrANameWithoutAFishingPointEndsItAndTheLeaderWalksAgain) {
+  for (const bool isHurt : {true, false}) {
+    SCOPED_TRACE(isHurt ? "hurt while waiting" : "no such fishing point");
+    Start();
+    if (isHurt) {
+      Controls()->OnFishing("6001");
+      Wait(1);
+      Hurt(Leader(), 1);
+    } else {
+      Controls()->OnFishing("NoSuchSpot");
+    }
+    ASSERT_TRUE(StepUntil([] { return InCombat(); }, 2));
+    EXPECT_FALSE(Controls()->IsFishing());
+    EXPECT_FALSE(Leader()->IsFishing);
+    Wait(12);
+    EXPECT_EQ(Fish(), 0);
+    EXPECT_FALSE(GuiProbe::Shows("It got away."));
+
+    const Vec2 from = PosOf(Leader());
+    PushStick({90, 0});
+    Wait(1);
+    Release(kStickFinger);
+    EXPECT_GT(PosOf(Leader()).x, from.x + 0.5f);
+    Restart();
+  }
+}
+
+}  // namespace

@@ -1,0 +1,188 @@
+#include <gmock/gmock.h>
+
+#include "data/maps/ZoneInfo.h"
+#include "data/texts/TextData.h"
+#include "engine/gui/GuiLabel.h"
+#include "engine/gui/GuiScroll.h"
+#include "player/USER.h"
+#include "player/UserData.h"
+#include "player/story/MissionManager.h"
+#include "player/story/UserStory.h"
+#include "support/Arena.h"
+#include "support/GuiProbe.h"
+#include "support/TableRows.h"
+#include "ui/UIItemCurrentMission.h"
+#include "ui/UIItemProductAlarm.h"
+#include "ui/UIWindowWorldHud.h"
+#include "ui/UIWindowWorldMain.h"
+#include "ui/controls/UIFillButton.h"
+#include "world/BgManager.h"
+
+namespace {
+
+// The field's overlay and button bar over a fight, in a zone of their own.
+class Hud : public Arena {
+ protected:
+  void SetUp() override {
+    Arena::SetUp();
+    UseRows(R"(
+ZoneInfo:
+  - {ZoneID: Here, ZoneLv: 1, ZoneDateID: MapHere}
+  - {ZoneID: There, ZoneLv: 5, ZoneDateID: MapThere}
+MissionInfo:
+  - defaults: {MsgDelay: 0, MIssionCount: 1, MissionType: NPCInteraction, MissionValue: "4001"}
+  - {MissionID: Kill3, MissionName: TXT_MISSION_M0001, MissionType: TypeKill, MissionValue: Wilder, MIssionCount: 3}
+  - {MissionID: HereAt, MissionName: TXT_MISSION_M0002, MissionZoneID: Here, LocationX: 6, LocationY: 8}
+  - {MissionID: HereLine, MissionName: TXT_MISSION_M0004, MissionZoneID: Here, LocationX: 0, LocationY: 8}
+  - {MissionID: ThereAt, MissionName: TXT_MISSION_M1004, MissionZoneID: There, LocationX: 3, LocationY: 3}
+  - {MissionID: Nowhere, MissionName: TXT_MISSION_M0019_1, LocationX: 4, LocationY: 4}
+)");
+    Begin({"10001", "10002"});
+  }
+
+  // Enters a zone as far as the overlay can tell.
+  static void StandIn(const std::string& zoneID) {
+    if (!BgManager::IsValid()) SceneNode::Create("Bg")->Add<BgManager>();
+    BgManager::Inst()->ZoneData = ZONE_INFO::Get(zoneID);
+  }
+
+  Ref<UIWindowWorldMain> OpenOverlay() {
+    UIWindowManager::Show<UIWindowWorldMain>();
+    UIWindowManager::Show<UIWindowWorldHud>();
+    Step();
+    return UIWindowWorldMain::Inst();
+  }
+
+  // The missions in the order listed, each with whether it points at its target.
+  static std::vector<std::string> Listed() {
+    std::vector<std::string> lines;
+    for (const auto& entry : UIWindowWorldMain::Inst()->MissionList) {
+      lines.push_back(entry->UserData()->ID + (entry->ValidTarget ? " >" : ""));
+    }
+    return lines;
+  }
+
+  static void Accept(const std::string& missionID, double dateMs) {
+    MissionManager::Inst()->AcceptMission(missionID);
+    USER::Story()->GetMission(missionID)->Date = static_cast<int64_t>(dateMs);
+  }
+};
+
+TEST_F(Hud, TheMissionListFollowsAcceptanceProgressAndCompletion) {
+  const auto overlay = OpenOverlay();
+  ASSERT_TRUE(overlay);
+  MissionManager::Inst()->AcceptMission("Kill3");
+  Step();
+  const std::string name = STRING::Get("TXT_MISSION_M0001");
+  EXPECT_TRUE(GuiProbe::Shows(name + " (0/3)"));
+
+  // Progress redraws the count; the same record accepted again adds no second line.
+  MissionManager::Inst()->RecordMissionCount(eMissionType::TypeKill, "Wilder");
+  overlay->AddMission(USER::Story()->GetMission("Kill3"));
+  Step();
+  EXPECT_TRUE(GuiProbe::Shows(name + " (1/3)"));
+  EXPECT_EQ(overlay->MissionList.size(), 1u);
+
+  MissionManager::Inst()->RecordMissionCount(eMissionType::TypeKill, "Wilder", 2);
+  Step();
+  EXPECT_TRUE(overlay->MissionList.empty());
+  EXPECT_FALSE(GuiProbe::Shows(name));
+}
+
+// This zone's missions come first, each group oldest first; only they point at their targets, and only when both of
+// a target's coordinates are given. With no zone at all, a mission that names none points nowhere either.
+TEST_F(Hud, MissionsOfTheZoneComeFirstAndPointAtTheirTargets) {
+  OpenOverlay();
+  Accept("ThereAt", 1000);
+  Accept("Nowhere", 2000);
+  Accept("HereLine", 4000);
+  Accept("HereAt", 3000);
+  UIWindowWorldMain::Inst()->SortMissionList(false);
+  EXPECT_THAT(Listed(), testing::ElementsAre("ThereAt", "Nowhere", "HereAt", "HereLine"));
+
+  StandIn("Here");
+  UIWindowWorldMain::Inst()->Refresh();
+  EXPECT_THAT(Listed(), testing::ElementsAre("HereAt >", "HereLine", "ThereAt", "Nowhere"));
+
+  // The arrow reads the distance from the leader, in whole metres.
+  Leader()->SetPos({6, 1.4f, 0});
+  Step(2);
+  const auto& first = UIWindowWorldMain::Inst()->MissionList.front();
+  EXPECT_EQ(first->Distance->Text, "7m");
+  EXPECT_TRUE(first->Arrow->GetNode().IsActiveInTree());
+
+  StandIn("There");
+  UIWindowWorldMain::Inst()->Refresh();
+  EXPECT_THAT(Listed(), testing::ElementsAre("ThereAt >", "Nowhere", "HereAt", "HereLine"));
+}
+
+TEST_F(Hud, MoreThanFourMissionsScroll) {
+  OpenOverlay();
+  const auto scroll = [] { return UIWindowWorldMain::Inst()->MissionScroll->IsComponentEnabled(); };
+  for (const char* mission : {"Kill3", "HereAt", "HereLine", "ThereAt"}) MissionManager::Inst()->AcceptMission(mission);
+  EXPECT_FALSE(scroll());
+  MissionManager::Inst()->AcceptMission("Nowhere");
+  EXPECT_TRUE(scroll());
+}
+
+// Two recipes made craftable at once slide in a row apart and last 4 and 4.6 s; a fourth waits for the oldest to go.
+TEST_F(Hud, NewlyCraftableRecipesSlideInThreeAtATime) {
+  UseRows(R"(
+ProductionInfo:
+  - defaults: {ProductTypeID: Weapons, ProductItemCount: 1, QuailtyRandID: 1001, ProductCondition: None}
+  - {ProductID: A, DisplayOrder: 1, ProductItemID: 17001, Material1ItemID: [50001, 1, 0]}
+  - {ProductID: B, DisplayOrder: 2, ProductItemID: 12001, Material1ItemID: [50001, 2, 0]}
+  - {ProductID: C, DisplayOrder: 3, ProductItemID: 16001, Material1ItemID: [50001, 3, 0]}
+  - {ProductID: D, DisplayOrder: 4, ProductItemID: 10005, Material1ItemID: [50001, 4, 0]}
+)");
+  OpenOverlay();
+  const auto hud = UIWindowWorldHud::Inst();
+  ASSERT_TRUE(hud);
+  EXPECT_TRUE(hud->ProductAlarms.empty());
+
+  // Gear is no material: nothing is counted again.
+  USER::AddItem("17001", 1, 0);
+  EXPECT_TRUE(hud->ProductAlarms.empty());
+
+  USER::AddItem("50001", 2, 0);
+  ASSERT_EQ(hud->ProductAlarms.size(), 2u);
+  EXPECT_EQ(hud->ProductAlarmNotiText->Text, "2");
+  const double now = Clock::PreciseRealNow();
+  EXPECT_NEAR(hud->ProductAlarms[0]->EndTime - now, 4, 0.05);
+  EXPECT_NEAR(hud->ProductAlarms[1]->EndTime - now, 4.6, 0.05);
+  Wait(1.5);
+  EXPECT_NEAR(hud->ProductAlarms[0]->MyRect->AnchoredPosition().y, 0, 0.5);
+  EXPECT_NEAR(hud->ProductAlarms[1]->MyRect->AnchoredPosition().y, -36, 0.5);
+
+  USER::AddItem("50001", 2, 0);
+  EXPECT_EQ(hud->ProductAlarms.size(), 3u);
+  EXPECT_EQ(hud->WaitProductAlarms.size(), 1u);
+  Wait(3);
+  EXPECT_EQ(hud->ProductAlarms.size(), 3u);
+  EXPECT_TRUE(hud->WaitProductAlarms.empty());
+  Wait(6);
+  EXPECT_TRUE(hud->ProductAlarms.empty());
+}
+
+// A scan that was running when the scene was left resumes from the saved cool-down; one long over resumes its fill.
+TEST_F(Hud, TheRadarResumesFromTheSavedCoolDown) {
+  struct Case {
+    double remain;
+    bool scanning;
+    float fillRemain;
+  };
+  for (const Case& c : {Case{170, true, 170}, Case{130, false, 130}}) {
+    USER::Data()->RadarRemainTime = c.remain;
+    const auto overlay = OpenOverlay();
+    EXPECT_EQ(overlay->IsRadar(), c.scanning) << c.remain;
+    EXPECT_NEAR(overlay->BtnRadar->RemainTime(), c.fillRemain, 0.1) << c.remain;
+    if (c.scanning) {
+      Wait(20.5);
+      EXPECT_FALSE(overlay->IsRadar());
+    }
+    UIWindowManager::Inst()->ClearWindow();
+    Step();
+  }
+}
+
+}  // namespace

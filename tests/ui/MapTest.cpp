@@ -1,0 +1,230 @@
+#include <gmock/gmock.h>
+
+#include "data/maps/ZoneInfo.h"
+#include "data/texts/TextData.h"
+#include "engine/gui/GuiButton.h"
+#include "engine/gui/GuiImage.h"
+#include "engine/gui/GuiLabel.h"
+#include "engine/gui/GuiRect.h"
+#include "engine/render/Screen.h"
+#include "player/USER.h"
+#include "player/UserData.h"
+#include "player/UserNPC.h"
+#include "player/UserOption.h"
+#include "player/map/UserSpawn.h"
+#include "player/map/UserWorld.h"
+#include "player/story/MissionManager.h"
+#include "support/Arena.h"
+#include "support/GuiProbe.h"
+#include "support/TableRows.h"
+#include "ui/UIItemMinimapIcon.h"
+#include "ui/UIItemPinArrow.h"
+#include "ui/UIMinimapIconNode.h"
+#include "ui/UIWindowWorldMain.h"
+#include "windows/map/UIItemWorldMapTile.h"
+#include "windows/map/UIWindowMap.h"
+#include "windows/map/UIWindowWorldMap.h"
+#include "world/BgManager.h"
+#include "world/FogManager.h"
+#include "world/MapData.h"
+
+namespace {
+
+// A world map of four zones: the base camp, one with a working landing pad, one explored by a quarter, one unknown.
+class WorldMapTiles : public Arena {
+ protected:
+  void SetUp() override {
+    Arena::SetUp();
+    UseRows(R"(
+MapInfo:
+  - {MapID: T, MapSizeX: 4, MapSizeY: 2}
+MapZonePosInfo:
+  - {MapID: T, MapPosX: 1, MapPosY: 1, ZoneID: Camp}
+  - {MapID: T, MapPosX: 2, MapPosY: 1, ZoneID: Pad}
+  - {MapID: T, MapPosX: 3, MapPosY: 1, ZoneID: Bare}
+  - {MapID: T, MapPosX: 4, MapPosY: 2, ZoneID: Dark}
+ZoneInfo:
+  - defaults: {MaxProgress: 0.5}
+  - {ZoneID: Camp, ZoneLv: 1, IsBaseCamp: true, ZoneDateID: MapCamp}
+  - {ZoneID: Pad, ZoneLv: 4, ZoneDateID: MapPad, HeliPortNPCID: "3005"}
+  - {ZoneID: Bare, ZoneLv: 6, ZoneDateID: MapBare, MaxProgress: 0}
+  - {ZoneID: Dark, ZoneLv: 9, ZoneDateID: MapDark}
+MissionInfo:
+  - {MissionID: InTheDark, MissionName: TXT_MISSION_M0002, MissionType: NPCInteraction, MissionValue: "4001",
+     MIssionCount: 1, MissionZoneID: Dark}
+)");
+    Begin();
+    USER::Data()->World->ActivatedZone = {"MapCamp", "MapPad", "MapBare"};
+    USER::GetNPC("3005", true)->Grade = 1;
+    Explore("MapPad", {true, false, false, false});
+  }
+
+  static void Explore(const std::string& mapID, const std::vector<bool>& cells) {
+    const auto fog = USER::GetFogData(mapID);
+    fog->SetSize(2, 2);
+    fog->Data = FogManager::Encode(cells);
+  }
+
+  static Ref<UIWindowWorldMap> Open(bool teleport, eWorldMapMoreInfoType readOut) {
+    USER::Option()->WorldMapMoreInfoType = readOut;
+    const auto window = UIWindowManager::Find<UIWindowWorldMap>();
+    window->Show("T", teleport, false);
+    return window;
+  }
+
+  static Ref<UIItemWorldMapTile> Tile(const std::string& zoneID) {
+    for (const auto& tile : UIWindowManager::Find<UIWindowWorldMap>()->Tiles) {
+      if (tile->Data && tile->Data->ZoneID == zoneID) return tile;
+    }
+    return nullptr;
+  }
+
+  static bool Shown(Ref<Component> part) { return part->GetNode().IsActiveInTree(); }
+
+  void TapTile(const std::string& zoneID) {
+    const auto point = GuiProbe::TouchPointOf(Tile(zoneID)->Btn);
+    ASSERT_TRUE(point) << zoneID;
+    Tap(*point);
+  }
+};
+
+TEST_F(WorldMapTiles, TilesShowWhatIsDiscoveredAndHowFarItIsExplored) {
+  Open(false, eWorldMapMoreInfoType::PROGRESS);
+  Step();
+  ASSERT_EQ(UIWindowManager::Find<UIWindowWorldMap>()->Tiles.size(), 4u);
+
+  // A quarter of the cells, of the half that counts, reads 50%; the camp has no read-out; a zone that asks for no
+  // exploring is done, not a division by zero.
+  EXPECT_EQ(Tile("Pad")->Progress->Text, "(50%)");
+  EXPECT_TRUE(Shown(Tile("Pad")->Progress));
+  EXPECT_FALSE(Shown(Tile("Camp")->Progress) || Shown(Tile("Camp")->Done));
+  EXPECT_TRUE(Shown(Tile("Bare")->Done));
+  EXPECT_EQ(Tile("Pad")->ZoneLv->Text, "Lv. 4");
+  EXPECT_TRUE(Shown(Tile("Camp")->Basecamp) && !Shown(Tile("Camp")->ZoneLv));
+  EXPECT_TRUE(Shown(Tile("Pad")->HeliLanding) && !Shown(Tile("Bare")->HeliLanding));
+
+  // The unknown zone is a dark, blank tile, which only its missions make pressable.
+  const auto dark = Tile("Dark");
+  EXPECT_EQ(dark->BG->Color, Rgba::FromHex(0x191A21));
+  EXPECT_FALSE(Shown(dark->ZoneLv) || Shown(dark->Progress) || dark->Btn->Interactable);
+  EXPECT_EQ(Tile("Pad")->BG->Color, Rgba::FromHex(0x2F3238));
+
+  // Half the cells fill the zone: the done mark replaces the number, at the next opening.
+  Explore("MapPad", {true, true, false, false});
+  UIWindowManager::Close<UIWindowWorldMap>();
+  Open(false, eWorldMapMoreInfoType::PROGRESS);
+  EXPECT_TRUE(Shown(Tile("Pad")->Done) && !Shown(Tile("Pad")->Progress));
+
+  // The read-out button steps through the three and back.
+  const std::string first = UIWindowManager::Find<UIWindowWorldMap>()->MoreInfoValue->Text;
+  EXPECT_EQ(first, STRING::Get("TXT_UI_PROGRESS"));
+  for (int press = 0; press < 3; ++press) TapControl("MoreInfo");
+  EXPECT_EQ(UIWindowManager::Find<UIWindowWorldMap>()->MoreInfoValue->Text, first);
+}
+
+TEST_F(WorldMapTiles, InTeleportModeOnlyWorkingLandingsFlyAndUnknownZonesListTheirMissions) {
+  MissionManager::Inst()->AcceptMission("InTheDark");
+  Open(true, eWorldMapMoreInfoType::NOTHING);
+  Step();
+  EXPECT_TRUE(Tile("Pad")->Teleport);
+  EXPECT_EQ(Tile("Pad")->BG->Color, Rgba::FromHex(0x44546A));
+  EXPECT_TRUE(Tile("Bare")->TeleportNo);
+
+  TapTile("Bare");
+  EXPECT_TRUE(StepUntil([] { return GuiProbe::Shows(STRING::Get("TXT_E_TELEPORT_01")); }, 2));
+
+  const auto dark = Tile("Dark");
+  EXPECT_FALSE(dark->Teleport || dark->TeleportNo);
+  EXPECT_TRUE(Shown(dark->Mission) && dark->Btn->Interactable);
+  TapTile("Dark");
+  const std::string listed = STRING::GetFormat("TXT_WORLDMAP_MISSION", STRING::Get("TXT_MISSION_M0002"));
+  EXPECT_TRUE(StepUntil([&] { return GuiProbe::Shows(listed); }, 2));
+}
+
+// The camp in a zone of its own, with the field's overlay open, on a long phone's screen.
+class ZoneMap : public Arena {
+ protected:
+  void SetUp() override {
+    Arena::SetUp();
+    Begin({"10001", "10002"});
+    Screen::SetSize(2340, 1080);
+    BgManager::Inst()->LoadMap(MapData::Load("Zone_X11Y15"));
+    Leader()->SetPos({0, 0, 0});
+    UIWindowManager::Show<UIWindowWorldMain>();
+    Step();
+  }
+
+  // Where a press on the open map lands on that world point.
+  static Vec2 ScreenPointOf(Vec2 world) {
+    const Rect2 picture = UIWindowManager::Find<UIWindowMap>()->Body->ScreenBounds();
+    const Rect2 cam = BgManager::RECT_CAM();
+    return picture.Center() + (world - cam.Center()) / cam.Size() * picture.Size();
+  }
+
+  static std::vector<Shared<UserPin>> Pins() { return USER::Data()->World->GetPins(BgManager::CurMapID(), true); }
+};
+
+TEST_F(ZoneMap, APressOnTheMapSetsANumberedPinThatTheOverlayPointsAtAndAPressOnThePinTakesItAway) {
+  TapControl("ZoneMap");
+  const auto map = UIWindowManager::Find<UIWindowMap>();
+  ASSERT_TRUE(StepUntil([&] { return map->Body->GetNode().IsActiveInTree(); }, 3));
+  Step(2);
+
+  const Vec2 target{20, 9};
+  Tap(ScreenPointOf(target));
+  ASSERT_EQ(Pins().size(), 1u);
+  EXPECT_NEAR(Pins().front()->GetPos().x, target.x, 0.5f);
+  EXPECT_NEAR(Pins().front()->GetPos().y, target.y, 0.5f);
+  EXPECT_TRUE(GuiProbe::Shows(STRING::Get("TXT_UI_MSG_MAPTARGET_ADD")));
+
+  // On the map, the pin is numbered where it was pressed; the minimap has it too.
+  ASSERT_EQ(map->IconNode->Pins.size(), 1u);
+  const auto icon = map->IconNode->Pins.front();
+  EXPECT_EQ(icon->Num->Text, "1");
+  const Vec2 drawn = icon->MyRect->ScreenBounds().Center();
+  EXPECT_NEAR(drawn.x, ScreenPointOf(target).x, 30);
+  const auto overlay = UIWindowWorldMain::Inst();
+  EXPECT_EQ(overlay->Minimap->Pins.size(), 1u);
+
+  // Back in the field, the arrow's metres shrink as the leader walks to the pin.
+  TapControl("UIWindowMap/Close");
+  ASSERT_EQ(overlay->PinArrowList.size(), 1u);
+  const auto arrow = overlay->PinArrowList.front();
+  const auto metres = [&] { return std::stoi(arrow->Distance->Text); };
+  Step();
+  EXPECT_TRUE(GuiProbe::Shows(arrow->Distance->Text));
+  const int far = metres();
+  EXPECT_EQ(far, 22);
+  ASSERT_TRUE(WalkTo({14, 6}));
+  EXPECT_LT(metres(), far);
+  EXPECT_EQ(arrow->Distance->Text, Format("{0:F0}m", Math::Distance(target, Vec2(Leader()->GetNode().Position()))));
+
+  // A press on the pin in the map deletes it, and the arrow and the minimap follow at once.
+  TapControl("ZoneMap");
+  ASSERT_TRUE(StepUntil([&] { return !map->IconNode->Pins.empty() && map->IconNode->Pins.front()->IsShow; }, 3));
+  Step(2);
+  const auto pin = map->IconNode->Pins.front();
+  const auto point = GuiProbe::TouchPointOf(pin->GetNode().Get<GuiButton>());
+  ASSERT_TRUE(point);
+  Tap(*point);
+  EXPECT_TRUE(Pins().empty());
+  EXPECT_TRUE(map->IconNode->Pins.empty());
+  EXPECT_TRUE(overlay->PinArrowList.empty());
+  EXPECT_TRUE(overlay->Minimap->Pins.empty());
+  EXPECT_TRUE(GuiProbe::Shows(STRING::Get("TXT_UI_MSG_MAPTARGET_DELETE")));
+}
+
+// Three pins at most; the fourth press is refused without a word.
+TEST_F(ZoneMap, AFourthPinIsRefused) {
+  TapControl("ZoneMap");
+  const auto map = UIWindowManager::Find<UIWindowMap>();
+  ASSERT_TRUE(StepUntil([&] { return map->Body->GetNode().IsActiveInTree(); }, 3));
+  Step(2);
+  for (const Vec2& at : {Vec2(-20, 5), Vec2(-10, -5), Vec2(5, 5), Vec2(15, -5)}) Tap(ScreenPointOf(at));
+  const auto pins = Pins();
+  ASSERT_EQ(pins.size(), 3u);
+  EXPECT_EQ(pins.back()->Index, 2);
+  EXPECT_EQ(map->IconNode->Pins.size(), 3u);
+}
+
+}  // namespace

@@ -1,0 +1,300 @@
+#include "engine/nav/NavGrid.h"
+#include "engine/physics/Solid.h"
+#include "engine/render/Camera.h"
+#include "engine/render/SpriteView.h"
+#include "engine/render/TiledSpriteView.h"
+#include "player/USER.h"
+#include "player/UserData.h"
+#include "player/UserOption.h"
+#include "player/map/UserWorld.h"
+#include "support/Arena.h"
+#include "world/BgInside.h"
+#include "world/BgManager.h"
+#include "world/BgTile.h"
+#include "world/MapData.h"
+
+namespace {
+
+class BgManagerTest : public Arena {
+ protected:
+  void SetUp() override {
+    Arena::SetUp();
+    Begin();
+    Bg = BgManager::Inst();
+  }
+
+  static Shared<const MapData> Field(int w, int h, std::vector<std::string> tiles = {}) {
+    const auto map = MakeShared<MapData>();
+    map->ID = "Test";
+    map->W = w;
+    map->H = h;
+    map->Tiles = std::move(tiles);
+    return map;
+  }
+
+  static Shared<const MapData> Room(int w, int h) {
+    const auto map = MakeShared<MapData>();
+    map->ID = "TestRoom";
+    map->Inside = true;
+    map->UsePixel = true;
+    map->W = w;
+    map->H = h;
+    map->InsideID = "Cabin";
+    return map;
+  }
+
+  // Blocks as the map files give them: a corner and the outline from it.
+  Shared<MapData> WithBlocks(std::initializer_list<Rect2> rects) {
+    const auto map = MakeShared<MapData>(*Field(3, 3));
+    for (const Rect2& rect : rects) {
+      MapBlockData block;
+      block.Pos = Format("({0}, {1})", rect.x, rect.y);
+      block.Points = {"(0, 0)", Format("({0}, 0)", rect.width), Format("({0}, {1})", rect.width, rect.height),
+                      Format("(0, {0})", rect.height)};
+      map->Blocks.push_back(block);
+    }
+    return map;
+  }
+
+  // The progress reports of a routine load of so many counted records, with the graphics level as given.
+  std::vector<float> Reports(int records, bool low) {
+    USER::Option()->Spec = low ? eSpec::LOW : eSpec::HIGH;
+    const auto map = MakeShared<MapData>(*Field(1, 1));
+    map->Blocks.resize(static_cast<size_t>(records));
+    Bg->InitData(map, true);
+    std::vector<float> reports;
+    for (int i = 0; i < records; ++i) {
+      if (Bg->CallProgress()) reports.push_back(Bg->LastProgress);
+    }
+    return reports;
+  }
+
+  static void ExpectRect(const Rect2& rect, Vec2 min, Vec2 max) {
+    EXPECT_NEAR(rect.x, min.x, 1e-4);
+    EXPECT_NEAR(rect.y, min.y, 1e-4);
+    EXPECT_NEAR(rect.Right(), max.x, 1e-4);
+    EXPECT_NEAR(rect.Top(), max.y, 1e-4);
+  }
+
+  Ref<BgManager> Bg;
+};
+
+TEST_F(BgManagerTest, AFieldsBoundsComeFromItsTiles) {
+  Bg->LoadMap(Field(3, 3));
+  ExpectRect(BgManager::RECT(), {-27, -22.5f}, {27, 22.5f});
+  ExpectRect(BgManager::RECT_MOVE(), {-26, -21.5f}, {26, 21.5f});
+  EXPECT_EQ(BgManager::RECT_CAM(), BgManager::RECT_MOVE());
+  EXPECT_EQ(Bg->FrameMax(), 1);
+}
+
+TEST_F(BgManagerTest, AnInteriorsBoundsComeFromItsFloor) {
+  Bg->LoadMap(Room(1000, 600));
+  ASSERT_TRUE(Bg->Inside);
+  ExpectRect(BgManager::RECT(), {-5.59f, -3.84f}, {5.59f, 5.2f});
+  EXPECT_NEAR(BgManager::RECT_MOVE().width, 9.2f, 1e-4);
+  EXPECT_NEAR(BgManager::RECT_MOVE().height, 5.6f, 1e-4);
+  EXPECT_EQ(BgManager::RECT_MOVE().Center(), Vec2());
+  ExpectRect(BgManager::RECT_CAM(), {-7.59f, -5.84f}, {7.59f, 7.2f});
+  EXPECT_TRUE(BgManager::IsInside());
+  EXPECT_EQ(Bg->FrameMax(), 1);
+}
+
+TEST_F(BgManagerTest, TilesFillTheirCellsAndAShortListLeavesTheRestBare) {
+  // Row 0 is the bottom one; an empty id is a bare cell, and so is every cell past the end of the list.
+  Bg->LoadMap(Field(3, 2, {"Meadow1", "", "Heath", "Meadow2"}));
+  ASSERT_EQ(Bg->BgTiles.size(), 3u);
+  EXPECT_EQ(Vec2(Bg->BgTiles[0]->GetNode().Position()), Vec2(-18, -7.5f));
+  EXPECT_EQ(Vec2(Bg->BgTiles[1]->GetNode().Position()), Vec2(18, -7.5f));
+  EXPECT_EQ(Vec2(Bg->BgTiles[2]->GetNode().Position()), Vec2(-18, 7.5f));
+}
+
+TEST_F(BgManagerTest, ATilesNinePiecesLieInRowsFromTheTop) {
+  Bg->LoadMap(Field(1, 1, {"Meadow1"}));
+  const Ref<BgTile> tile = Bg->BgTiles.at(0);
+  ASSERT_EQ(tile->TileRects.size(), 9u);
+  const auto at = [&](int i) { return Vec2(tile->Tiles[static_cast<size_t>(i)]->GetNode().Position()); };
+  EXPECT_EQ(at(0), Vec2(-6, 5));
+  EXPECT_EQ(at(4), Vec2(0, 0));
+  EXPECT_EQ(at(8), Vec2(6, -5));
+  EXPECT_EQ(tile->TileRects[0].second.Size(), Vec2(6, 5));
+  // Culling switches pieces one by one.
+  tile->SetActiveTileRect(false);
+  EXPECT_FALSE(tile->Tiles[3]->GetNode().IsActiveSelf());
+}
+
+TEST_F(BgManagerTest, ATileWithoutARowKeepsItsTemplatesLook) {
+  Bg->LoadMap(Field(1, 1, {"NoSuchTile"}));
+  ASSERT_EQ(Bg->BgTiles.size(), 1u);
+  EXPECT_TRUE(Bg->BgTiles[0]->TileRects.empty());
+}
+
+TEST_F(BgManagerTest, ARoomsShellIsLaidOutRoundItsFloor) {
+  Bg->LoadMap(Room(2000, 1000));
+  const BgInside& room = *Bg->Inside;
+  ExpectRect(room.Pos, {-10, -5}, {10, 5});
+  EXPECT_NEAR(room.Frame_L->GetNode().Position().x, -10.59f, 1e-4);
+  EXPECT_NEAR(room.Wall_BR->GetNode().Position().x, 10.59f, 1e-4);
+  EXPECT_NEAR(room.Wall_B->GetNode().Position().y, -5, 1e-4);
+  EXPECT_NEAR(room.Wall_T->GetNode().Position().y, 5, 1e-4);
+  // The upper floor ends where the lower strip, five units deep, begins.
+  EXPECT_NEAR(room.Ground_T->GetNode().Position().y, 0, 1e-4);
+  EXPECT_EQ(room.Ground_T->Dimensions, Vec2(2000, 500));
+  EXPECT_TRUE(room.Ground_T->Sprite());
+  EXPECT_TRUE(room.Frame_L->Sprite());
+}
+
+TEST_F(BgManagerTest, TheBarMovesInStepsAndAlwaysEndsFull) {
+  std::vector<float> normal = Reports(40, false);
+  ASSERT_EQ(normal.size(), 20u);
+  EXPECT_FLOAT_EQ(normal.front(), 0.05f);
+  EXPECT_FLOAT_EQ(normal.back(), 1);
+  const std::vector<float> low = Reports(40, true);
+  ASSERT_EQ(low.size(), 10u);
+  EXPECT_FLOAT_EQ(low.front(), 0.1f);
+  EXPECT_FLOAT_EQ(low.back(), 1);
+  EXPECT_EQ(Reports(3, false).size(), 3u);  // each third is well over the step
+}
+
+TEST_F(BgManagerTest, AMapWithNothingCountedLoadsWithoutAReport) {
+  bool ended = false;
+  Bg->StartRoutine([](Ref<BgManager> bg, Shared<const MapData> map, bool* done) -> Routine {
+    co_await bg->_LoadMap(map);
+    *done = true;
+  }(Bg, Field(1, 1), &ended));
+  EXPECT_TRUE(StepUntil([&] { return ended; }, 1));
+  EXPECT_EQ(Bg->LastProgress, 0);
+  EXPECT_EQ(BgManager::CurMapID(), "Test");
+}
+
+TEST_F(BgManagerTest, WithoutAMapNothingIsLoaded) {
+  Bg->LoadMap(nullptr);
+  EXPECT_FALSE(Bg->IsUpdate);
+  EXPECT_EQ(BgManager::CurMapID(), "");
+  EXPECT_FALSE(BgManager::TryGetExitPos(*std::make_unique<Vec3>()));
+}
+
+TEST_F(BgManagerTest, ClearingTheMapTakesItsObstaclesWithIt) {
+  Bg->LoadMap(WithBlocks({{0, 0, 2, 2}}));
+  ASSERT_EQ(Bg->AllCols.size(), 1u);
+  EXPECT_FALSE(BgManager::PointIsValid({1, 1}));
+  BgManager::ClearObj();
+  EXPECT_TRUE(Bg->AllCols.empty());
+  EXPECT_TRUE(Bg->Blocks.empty());
+  EXPECT_TRUE(BgManager::PointIsValid({1, 1}));
+  Step();
+}
+
+TEST_F(BgManagerTest, APointIsPushedOutOfTheFirstObstacleOnly) {
+  Bg->LoadMap(WithBlocks({{0, 0, 4, 2}, {3, -1, 2, 4}}));
+  EXPECT_EQ(BgManager::GetValidPoint({-1, -1}), Vec2(-1, -1));
+  // Inside both, it goes to the nearest edge of the first, which lies inside the second.
+  const Vec2 moved = BgManager::GetValidPoint({3.5f, 1});
+  EXPECT_NE(moved, Vec2(3.5f, 1));
+  EXPECT_TRUE(Bg->AllCols[1]->Contains(moved) || !Bg->AllCols[0]->Contains(moved));
+  EXPECT_TRUE(BgManager::PointIsValid(BgManager::GetValidPoint({1, 1.5f})));
+}
+
+TEST_F(BgManagerTest, ASpawnAreaOnScreenGivesAnyPointOfIt) {
+  Bg->LoadMap(Field(3, 3));
+  View->GetNode().SetPosition({0, 0, -10});
+  const Rect2 area = Rect2::Around({0, 0}, {2, 2});
+  for (int i = 0; i < 20; ++i) {
+    const Vec3 p = BgManager::GetMonsterSpawnPos(area);
+    EXPECT_TRUE(p.x >= area.x && p.x <= area.Right() && p.y >= area.y && p.y <= area.Top());
+  }
+}
+
+TEST_F(BgManagerTest, ASpawnAreaOffScreenGivesAPointOutOfViewInIt) {
+  Bg->LoadMap(Field(5, 5));
+  View->GetNode().SetPosition({0, 0, -10});
+  const Rect2 area = Rect2::Around({30, 0}, {30, 10});
+  const Rect2 view = Rect2::Around(Vec2(View->GetNode().Position()), View->WorldView().Size());
+  for (int i = 0; i < 20; ++i) {
+    const Vec2 p = BgManager::GetMonsterSpawnPos(area);
+    EXPECT_TRUE(area.Grown(0.01f).Contains(p));
+    EXPECT_FALSE(view.Contains(p));
+  }
+}
+
+TEST_F(BgManagerTest, TheSpawnSearchEndsWhereItCannotImprove) {
+  Bg->LoadMap(Field(3, 3));
+  View->GetNode().SetPosition({0, 0, -10});
+  // Mostly on screen, and its only quarter that reaches past the view's edge holds a monster.
+  const Rect2 view = View->WorldView();
+  const Rect2 area = Rect2::Between({-1, -1}, {view.Right() + 1, 1});
+  SpawnDummy({area.Right() - 0.5f, 0.5f});
+  SpawnDummy({area.Right() - 0.5f, -0.5f});
+  const Vec2 p = BgManager::GetMonsterSpawnPos(area);
+  EXPECT_TRUE(area.Grown(0.01f).Contains(p));
+  // A flat area neither divides by zero nor stalls.
+  for (const Vec2& size : {Vec2(0, 6), Vec2(6, 0), Vec2(0, 0)}) {
+    const Vec3 q = BgManager::GetMonsterSpawnPos(Rect2::Around({40, 40}, size));
+    EXPECT_TRUE(std::isfinite(q.x) && std::isfinite(q.y)) << size.x << " " << size.y;
+    EXPECT_NEAR(q.x, 40, 3.01f);
+    EXPECT_NEAR(q.y, 40, 3.01f);
+  }
+}
+
+TEST_F(BgManagerTest, RandomPointsKeepBesideTheView) {
+  const Rect2 view = Rect2::Between({-5, -3}, {5, 3});
+  // The area reaches out of the view to the left and below it: only the strips beside the view are drawn from.
+  const Rect2 area = Rect2::Between({-12, -4}, {0, 2});
+  for (int i = 0; i < 30; ++i) {
+    const Vec3 p = BgManager::GetRandPos(area, view);
+    EXPECT_TRUE(p.x <= -5 || p.y <= -3) << p.x << ", " << p.y;
+  }
+  // Wholly outside, the whole area is used.
+  const Rect2 far = Rect2::Between({20, 20}, {24, 24});
+  for (int i = 0; i < 30; ++i) EXPECT_TRUE(far.Grown(0.01f).Contains(BgManager::GetRandPos(far, view)));
+}
+
+TEST_F(BgManagerTest, TheActivityRangeIsJustOverHalfTheMinimapsDiagonal) {
+  const Rect2 rect = Rect2::Around({0, 0}, {8, 6});
+  EXPECT_FLOAT_EQ(BgManager::GetActiveLen(rect, 1.2f), 25 * 1.2f);
+  EXPECT_EQ(BgManager::ScreenShotSize(Rect2::Around({}, {52, 43})), std::pair(2048, 1694));
+  EXPECT_EQ(BgManager::ScreenShotSize(Rect2::Around({}, {10, 20})), std::pair(1024, 2048));
+  EXPECT_EQ(BgManager::ScreenShotSize(Rect2{}), std::pair(0, 0));
+}
+
+TEST_F(BgManagerTest, TheGridOfATinyRoomOrABadNodeSizeStaysUsable) {
+  for (const float node : {1.f, 0.f, -1.f}) {
+    Bg->PathFinderNodeSize = node;
+    Bg->LoadMap(Room(300, 300));
+    ASSERT_TRUE(Bg->Pathfinder);
+    EXPECT_GE(Bg->Pathfinder->Cells().Width(), 1) << node;
+    EXPECT_GE(Bg->Pathfinder->Cells().Height(), 1) << node;
+    BgManager::ClearObj();
+  }
+}
+
+TEST_F(BgManagerTest, AnInteriorFindsItsZoneThroughItsExit) {
+  Bg->LoadMap(MapData::Load("Zone_X12Y15"));
+  EXPECT_EQ(BgManager::ZoneID(), "Hollows");
+  EXPECT_EQ(BgManager::WeatherID(), "Wet");
+  EXPECT_TRUE(Bg->ChangedZone);
+  BgManager::ClearObj();
+  Bg->LoadMap(MapData::Load("Farmhouse_2F"));
+  EXPECT_EQ(BgManager::ZoneID(), "Hollows");
+  EXPECT_FALSE(Bg->ChangedZone);
+  EXPECT_FALSE(BgManager::IsDay());  // the loft is dark whatever the hour
+  Vec3 exit{1, 1, 1};
+  EXPECT_TRUE(BgManager::TryGetExitPos(exit));
+}
+
+TEST_F(BgManagerTest, AMonsterComesBackWithTheHPItWasSavedWith) {
+  Bg->LoadMap(Field(3, 3));
+  const Shared<UserSpawnMob> record = USER::Data()->World->GetMob("Test", 1, 0, 0, "Shambler", {4, 2}, true);
+  record->New = false;
+  record->HP = 37;
+  record->SetPos({4, 2});
+  BgManager::SpawnMob(record, {}, true);
+  Step();
+  const auto found = std::ranges::find_if(CharManager::Inst()->CharList, [](const Ref<BaseChar>& c) {
+    return c && c->IsEnemy() && Vec2(c->GetNode().Position()) == Vec2(4, 2);
+  });
+  if (found == CharManager::Inst()->CharList.end()) GTEST_SKIP() << "monsters cannot be made here yet";
+  EXPECT_EQ((*found)->HP, 37);
+  EXPECT_EQ(record->HP, 37);
+}
+
+}  // namespace

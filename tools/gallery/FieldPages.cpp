@@ -1,0 +1,68 @@
+#include "data/skills/ActiveSkillInfo.h"
+#include "engine/render/Screen.h"
+#include "gallery/Gallery.h"
+#include "player/USER.h"
+#include "player/UserData.h"
+#include "player/map/UserWorld.h"
+#include "player/story/MissionManager.h"
+#include "player/story/UserStory.h"
+#include "player/story/UserTutorial.h"
+#include "support/Skirmish.h"
+#include "ui/UIWindowWorldHud.h"
+#include "ui/UIWindowWorldMain.h"
+#include "windows/map/UIWindowWorldMap.h"
+#include "windows/map/UIWindowWorldMission.h"
+#include "windows/map/UIWindowWorldMissionA.h"
+
+namespace {
+
+// The field's two overlays over a fight, with a few missions under way.
+void OpenField(Skirmish& field) {
+  field.Begin({"10001", "10002", "10003", "10004"});
+  field.SpawnDummy({4, 1});
+  field.SpawnDummy({5, -2});
+  for (const char* mission : {"M0001", "M0002", "WM1-1"}) MissionManager::Inst()->AcceptMission(mission);
+  UIWindowManager::Show<UIWindowWorldMain>();
+  UIWindowManager::Show<UIWindowWorldHud>();
+  UIWindowWorldMain::Inst()->InitMission();
+}
+
+}  // namespace
+
+GALLERY_PAGE(FieldHud) {
+  Skirmish field;
+  OpenField(field);
+  for (const auto [width, height] : {std::pair{1280, 720}, {2340, 1080}, {1024, 768}}) {
+    Screen::SetSize(width, height);
+    gallery.Wait(1);
+    gallery.Shoot(Format("{0}x{1}", width, height));
+  }
+}
+
+GALLERY_PAGE(FieldCutIn) {
+  Skirmish field;
+  OpenField(field);
+  gallery.Wait(0.5);
+  if (const auto skill = ACTIVE_SKILL_INFO::Table().DataList(); !skill.empty()) {
+    UIWindowWorldMain::Inst()->PlayActiveSkill(field.Leader(), skill.front());
+  }
+  gallery.Wait(0.35);
+  gallery.Shoot();
+}
+
+GALLERY_PAGE(FieldMaps) {
+  Skirmish field;
+  OpenField(field);
+  const auto shoot = [&](const char* name) {
+    gallery.Wait(1.5);
+    gallery.Shoot(name);
+    UIWindowManager::CloseAllPopupWin();
+    gallery.Wait(0.5);
+  };
+  UIWindowManager::Find<UIWindowWorldMap>()->Show("1", false, false);
+  shoot("World");
+  UIWindowManager::Show<UIWindowWorldMissionA>();
+  shoot("Operations");
+  UIWindowManager::Show<UIWindowWorldMission>();
+  shoot("Reports");
+}

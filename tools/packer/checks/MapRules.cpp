@@ -1,0 +1,263 @@
+// The rules of the maps as a whole: that gates lead somewhere and back, that whatever a map places can be walked to,
+// that the way out of every interior is found, and that the zones name what the game needs.
+
+#include "packer/Pack.h"
+#include "packer/maps/MapSource.h"
+#include "packer/tables/TableSources.h"
+#include "world/MapEnums.h"
+
+namespace {
+
+// The walk test looks at the ground in squares of this side.
+constexpr float kStep = 0.5f;
+// A gate stands at an edge or in a wall; the squad arrives this close to it.
+constexpr float kGateReach = 2;
+// The path grid is this many nodes short of the move area each way.
+constexpr int kGridMargin = 4;
+
+using Maps = std::map<std::string, MapSource, std::less<>>;
+
+std::string Where(const Json* source) { return source ? source->Where() : std::string(); }
+
+// Open squares of a map, and which of them can be reached from the first.
+class Walk {
+ public:
+  Walk(const MapSource& map, const std::map<std::string, Rect2>& footprints) : Map(map) {
+    Columns = std::max(1, static_cast<int>(map.Move.width / kStep));
+    Rows = std::max(1, static_cast<int>(map.Move.height / kStep));
+    Open.assign(static_cast<size_t>(Columns * Rows), true);
+    for (int y = 0; y < Rows; ++y) {
+      for (int x = 0; x < Columns; ++x) Open[Index(x, y)] = !Blocked(Center(x, y), footprints);
+    }
+  }
+
+  // The open square nearest to the point within `reach`; none when there is none.
+  std::optional<int> Nearest(Vec2 at, float reach) const {
+    std::optional<int> best;
+    float bestDistance = reach * reach;
+    for (int y = 0; y < Rows; ++y) {
+      for (int x = 0; x < Columns; ++x) {
+        const Vec2 d = Center(x, y) - at;
+        if (Open[Index(x, y)] && glm::dot(d, d) <= bestDistance)
+          best = static_cast<int>(Index(x, y)), bestDistance = glm::dot(d, d);
+      }
+    }
+    return best;
+  }
+
+  // Which squares can be reached from that one.
+  std::vector<bool> From(int start) const {
+    std::vector<bool> reached(Open.size(), false);
+    std::vector<int> queue{start};
+    reached[static_cast<size_t>(start)] = true;
+    while (!queue.empty()) {
+      const int at = queue.back();
+      queue.pop_back();
+      const int x = at % Columns, y = at / Columns;
+      for (const auto [dx, dy] : {std::pair{1, 0}, {-1, 0}, {0, 1}, {0, -1}}) {
+        const int nx = x + dx, ny = y + dy;
+        if (nx < 0 || ny < 0 || nx >= Columns || ny >= Rows) continue;
+        const size_t next = Index(nx, ny);
+        if (Open[next] && !reached[next]) reached[next] = true, queue.push_back(static_cast<int>(next));
+      }
+    }
+    return reached;
+  }
+
+ private:
+  size_t Index(int x, int y) const { return static_cast<size_t>(y * Columns + x); }
+  Vec2 Center(int x, int y) const {
+    return Map.Move.Min() + Vec2((static_cast<float>(x) + 0.5f) * kStep, (static_cast<float>(y) + 0.5f) * kStep);
+  }
+
+  bool Blocked(Vec2 p, const std::map<std::string, Rect2>& footprints) const {
+    for (const Rect2& rect : Map.BlockRects) {
+      if (rect.Contains(p)) return true;
+    }
+    for (const auto& shape : Map.BlockShapes) {
+      bool inside = false;
+      for (size_t i = 0, j = shape.size() - 1; i < shape.size(); j = i++) {
+        const Vec2 a = shape[i], b = shape[j];
+        if ((a.y > p.y) != (b.y > p.y) && p.x < (b.x - a.x) * (p.y - a.y) / (b.y - a.y) + a.x) inside = !inside;
+      }
+      if (inside) return true;
+    }
+    for (const auto& [id, at] : Map.Buildings) {
+      if (const auto found = footprints.find(id); found != footprints.end() && found->second.Moved(at).Contains(p)) {
+        return true;
+      }
+    }
+    return false;
+  }
+
+  const MapSource& Map;
+  int Columns = 0, Rows = 0;
+  std::vector<bool> Open;
+};
+
+float GridNodeSize(Pack& pack) {
+  // The manager's template says how fine the path grid is; 1 unless it says otherwise.
+  const Json manager = ReadYaml(pack.SourceFolder / "templates/Prefab/BgManager.yaml");
+  const Json& size = manager["BgManager"]["PathFinderNodeSize"];
+  return size.IsNumber() ? size.AsFloat() : 1.f;
+}
+
+void CheckWalking(Pack& pack, const MapSource& map, const std::map<std::string, Rect2>& footprints,
+                  std::optional<Vec2> start) {
+  const Walk walk(map, footprints);
+  // Everyone arrives by a gate, or at the start of a new game; all that the map places must lie in that one stretch
+  // of open ground.
+  std::optional<int> origin;
+  if (start) origin = walk.Nearest(*start, kStep);
+  for (const MapSource::Spot& spot : map.Spots) {
+    if (origin) break;
+    if (spot.What.starts_with("the gate") || spot.What.starts_with("the door"))
+      origin = walk.Nearest(spot.At, kGateReach);
+  }
+  if (!origin) {
+    if (start) pack.Error(Format("map {0}: the start {1} is not open ground", map.ID, PositionText(*start)));
+    return;
+  }
+  const std::vector<bool> reached = walk.From(*origin);
+  for (const MapSource::Spot& spot : map.Spots) {
+    const bool isGate = spot.What.starts_with("the gate") || spot.What.starts_with("the door");
+    const std::optional<int> at = walk.Nearest(spot.At, isGate ? kGateReach : kStep * 1.5f);
+    if (!at || !reached[static_cast<size_t>(*at)]) {
+      pack.Error(Format("{0}: {1} at {2} cannot be walked to", Where(spot.Source), spot.What, PositionText(spot.At)));
+    }
+  }
+}
+
+bool LinksTo(const MapSource& map, std::string_view to) {
+  return std::ranges::any_of(map.Links, [&](const MapSource::Link& link) { return link.To == to; });
+}
+
+void CheckLinks(Pack& pack, const Maps& maps) {
+  for (const auto& [id, map] : maps) {
+    for (const MapSource::Link& link : map.Links) {
+      const auto target = maps.find(link.To);
+      if (target == maps.end()) {
+        pack.Error(Format("{0}: \"{1}\" is not a map", Where(link.Source), link.To));
+      } else if (!LinksTo(target->second, id)) {
+        pack.Error(Format("{0}: \"{1}\" has no way back to {2}", Where(link.Source), link.To, id));
+      }
+    }
+  }
+}
+
+// Stairs go up or down a building and never round in a circle.
+void CheckStairs(Pack& pack, const Maps& maps) {
+  for (const bool down : {true, false}) {
+    const int kind = static_cast<int>(down ? eMapGateType::StairsDown : eMapGateType::StairsUp);
+    for (const auto& [id, first] : maps) {
+      std::set<std::string, std::less<>> seen{id};
+      const MapSource* map = &first;
+      while (map) {
+        const auto stairs =
+            std::ranges::find_if(map->Links, [&](const MapSource::Link& link) { return link.Type == kind; });
+        if (stairs == map->Links.end()) break;
+        if (!seen.insert(stairs->To).second) {
+          pack.Error(Format("{0}: the stairs to {1} go round in a circle", Where(stairs->Source), stairs->To));
+          break;
+        }
+        const auto next = maps.find(stairs->To);
+        map = next == maps.end() ? nullptr : &next->second;
+      }
+    }
+  }
+}
+
+// The zone of an interior is that of the field beyond its way out, which the game finds only through an Exit.
+void CheckWayOut(Pack& pack, const Maps& maps, const std::set<std::string, std::less<>>& zoneMaps) {
+  const int exit = static_cast<int>(eMapGateType::Exit);
+  for (const auto& [id, map] : maps) {
+    if (!map.Inside || zoneMaps.contains(id)) continue;
+    std::set<std::string, std::less<>> seen;
+    std::vector<const MapSource*> todo{&map};
+    bool found = false;
+    while (!todo.empty() && !found) {
+      const MapSource* at = todo.back();
+      todo.pop_back();
+      if (!at->Inside || !seen.insert(at->ID).second) continue;
+      for (const MapSource::Link& link : at->Links) {
+        if (link.Type == exit) found = true;
+        const bool stairs = link.Type == static_cast<int>(eMapGateType::StairsUp) ||
+                            link.Type == static_cast<int>(eMapGateType::StairsDown);
+        if (const auto next = maps.find(link.To); stairs && next != maps.end()) todo.push_back(&next->second);
+      }
+    }
+    if (!found)
+      pack.Error(Format("{0}: interior {1} has no Exit on its floors and no zone of its own", Where(&map.Root), id));
+  }
+}
+
+void CheckGrid(Pack& pack, const MapSource& map, float node) {
+  const int columns = static_cast<int>(std::ceil(map.Move.width / node)) - kGridMargin;
+  const int rows = static_cast<int>(std::ceil(map.Move.height / node)) - kGridMargin;
+  if (columns < kGridMargin || rows < kGridMargin) {
+    pack.Error(Format("{0}: {1} has a path grid of {2} by {3} nodes; make it larger or the nodes smaller",
+                      Where(&map.Root), map.ID, columns, rows));
+  }
+}
+
+void CheckLoot(Pack& pack, const MapSource& map) {
+  for (const Json& item : map.Root["Loot"].Items()) {
+    const Json* stack = item.Find("Stack");
+    if (stack && stack->Size() == 2 && stack->At(0).AsFloat() < 1) {
+      pack.Error(Format("{0}: a stack of {1} can never be picked up; Stack starts at 1", stack->Where(),
+                        stack->At(0).ToText()));
+    }
+  }
+}
+
+void CheckMaps(Pack& pack) {
+  Maps maps;
+  std::optional<std::pair<std::string, Vec2>> start;
+  std::map<std::string, Rect2> footprints;
+  for (const Pack::Path& file : pack.Sources("maps", ".yaml")) {
+    const std::string name = pack.NameOf(file, "maps");
+    pack.Try([&] {
+      if (name == "_common") {
+        const Json common = ReadYaml(file);
+        start = {common["StartMap"].ToText(), ReadPoint(common["StartPos"])};
+      } else if (name == "_buildings") {
+        const Json buildings = ReadYaml(file);
+        for (const auto& [id, building] : buildings.Members()) {
+          const Json& a = building["Area"];
+          footprints[id] =
+              Rect2::Around({a.At(0).AsFloat(), a.At(1).AsFloat()}, {a.At(2).AsFloat(), a.At(3).AsFloat()});
+        }
+      } else if (!name.starts_with('_')) {
+        maps.emplace(name, MapSource::Read(file, name));
+      }
+    });
+  }
+  if (start && !maps.contains(start->first)) pack.Error(Format("the start map {0} is not a map", start->first));
+
+  const TableSources tables = TableSources::Read(pack);
+  std::set<std::string, std::less<>> zoneMaps;
+  for (const SourceRow& zone : tables.Rows("ZoneInfo")) {
+    zoneMaps.insert(zone.Text("ZoneDateID"));
+    // Without one, the weather of the zone before stays on.
+    if (zone.Text("WeatherID").empty())
+      pack.Error(Format("{0}: zone {1} has no WeatherID", zone.Where("WeatherID"), zone.Key()));
+  }
+
+  const float node = GridNodeSize(pack);
+  for (const auto& [id, map] : maps) {
+    const std::optional<Vec2> startHere = start && start->first == id ? std::optional(start->second) : std::nullopt;
+    CheckWalking(pack, map, footprints, startHere);
+    CheckGrid(pack, map, node);
+    CheckLoot(pack, map);
+    for (const auto& [building, at] : map.Buildings) {
+      if (!footprints.contains(building)) pack.Error(Format("map {0}: there is no building {1}", id, building));
+    }
+  }
+  CheckLinks(pack, maps);
+  CheckStairs(pack, maps);
+  CheckWayOut(pack, maps, zoneMaps);
+}
+
+const PackCheck kCheck("maps", CheckMaps);
+
+}  // namespace
