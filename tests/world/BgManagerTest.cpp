@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include "engine/nav/NavGrid.h"
 #include "engine/physics/Solid.h"
 #include "engine/render/Camera.h"
@@ -10,8 +12,10 @@
 #include "player/map/UserWorld.h"
 #include "support/Arena.h"
 #include "world/BgInside.h"
+#include "world/BgItem.h"
 #include "world/BgManager.h"
 #include "world/BgTile.h"
+#include "world/Gate.h"
 #include "world/MapData.h"
 #include "world/MinimapCamera.h"
 
@@ -368,6 +372,63 @@ TEST_F(BgManagerViewTest, TheEveningWarnsTwiceAndNightDarkensTheField) {
   Bg->LoadMap(Room(1000, 600));
   Step();
   EXPECT_FALSE(Bg->LightRenderer->GetNode().IsActiveSelf());
+}
+
+}  // namespace
+
+namespace {
+
+using BgManagerPlaceTest = BgManagerTest;
+
+TEST_F(BgManagerPlaceTest, AChildItemIsDrawnJustAboveItsParent) {
+  Bg->LoadMap(MapData::Load("Zone_X11Y15"));
+  const auto withID = [&](std::string_view id) {
+    return *std::ranges::find_if(Bg->BgObjs, [&](const Ref<BgItem>& item) { return item->RawData->ID == id; });
+  };
+  const Ref<BgItem> barrel = withID("Barrel_Rust"), crates = withID("Crate_Stack");
+  ASSERT_FALSE(barrel->RawData->Parent.empty());
+  EXPECT_EQ(barrel->SortingOrder(), crates->SortingOrder() + 1);
+}
+
+TEST_F(BgManagerPlaceTest, TheLowGraphicsLevelLeavesOutWhatItMayDo) {
+  const auto flowers = [&] {
+    return std::ranges::count_if(Bg->BgObjs, [](const Ref<BgItem>& item) { return item->RawData->ID == "Flower_A"; });
+  };
+  Bg->LoadMap(MapData::Load("Zone_X10Y15"));
+  EXPECT_GT(flowers(), 0);
+  BgManager::ClearObj();
+  USER::Option()->Spec = eSpec::LOW;
+  Bg->LoadMap(MapData::Load("Zone_X10Y15"));
+  EXPECT_EQ(flowers(), 0);
+}
+
+TEST_F(BgManagerPlaceTest, EachMonsterOfAGroupHasItsOwnSavedRecord) {
+  const auto map = MakeShared<MapData>(*Field(3, 3));
+  ZoneMobSpawnData group;
+  group.Key = 7;
+  group.SpawnPos = "(10, 4)";
+  group.SpawnSize = "(6, 4)";
+  group.Objs = {{"Shambler", 3}, {"Raider", 0}, {"Raider", 2}};
+  map->SpawnMobs = {group};
+  Bg->LoadMap(map);
+  std::vector<std::pair<int, int>> indexes;
+  for (const Shared<UserSpawnMob>& mob : USER::Data()->World->Mobs) {
+    if (mob->MapID != "Test" || mob->Key != 7) continue;
+    indexes.emplace_back(mob->Index1, mob->Index2);
+    EXPECT_FALSE(mob->New);
+    EXPECT_TRUE(group.SpawnRect().Grown(0.01f).Contains(mob->GetPos())) << mob->Pos;
+  }
+  EXPECT_THAT(indexes, testing::UnorderedElementsAre(std::pair(0, 0), std::pair(0, 1), std::pair(0, 2), std::pair(2, 0),
+                                                     std::pair(2, 1)));
+}
+
+TEST_F(BgManagerPlaceTest, TheWayIntoABuildingIsItsOwnGate) {
+  Bg->LoadMap(MapData::Load("Zone_X12Y15"));
+  const Ref<Gate> door = BgManager::FindGate("Farmhouse_1F");
+  ASSERT_TRUE(door);
+  EXPECT_TRUE(door->IsBuildingGate);
+  EXPECT_EQ(BgManager::FindGate("Pumpworks")->LinkMapID, "Pumpworks");
+  EXPECT_FALSE(BgManager::FindGate("Nowhere"));
 }
 
 }  // namespace
