@@ -4,6 +4,7 @@
 #include "engine/physics/Solid.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteView.h"
+#include "engine/render/Texture.h"
 #include "engine/render/TiledSpriteView.h"
 #include "player/USER.h"
 #include "player/UserData.h"
@@ -429,6 +430,23 @@ TEST_F(BgManagerPlaceTest, TheWayIntoABuildingIsItsOwnGate) {
   EXPECT_TRUE(door->IsBuildingGate);
   EXPECT_EQ(BgManager::FindGate("Pumpworks")->LinkMapID, "Pumpworks");
   EXPECT_FALSE(BgManager::FindGate("Nowhere"));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(BgManagerViewTest, TheWorldMapsPictureShowsTheWholeMap) {
+  Bg->LoadMap(Field(3, 3, std::vector<std::string>(9, "Meadow1")));
+  Bg->SetUpdate(true);
+  Shared<Texture> handed;
+  Bg->MakeScreenShot(false, {Bg, [&](Shared<Texture> picture) { handed = picture; }});
+  Step(2);
+  ASSERT_TRUE(Bg->ScreenShot);
+  EXPECT_EQ(handed, Bg->ScreenShot);
+  EXPECT_EQ(Bg->ScreenShot->Size(), Vec2(2048, 1694));
+  // The ground is drawn, and nothing of the view's own is.
+  EXPECT_GT(Bg->ScreenShot->Read().At(1024, 847).g, 100);
 }
 
 }  // namespace
