@@ -4,6 +4,7 @@
 #include "data/squad/TacticalInfo.h"
 #include "data/texts/TextData.h"
 #include "data/weapons/FireTypeInfo.h"
+#include "engine/gui/GuiButton.h"
 #include "engine/gui/GuiCanvas.h"
 #include "engine/gui/GuiControl.h"
 #include "engine/gui/GuiLabel.h"
@@ -255,6 +256,31 @@ TEST_F(ControlWindow, TheFireTypeChooserSetsTheSquadsFireAndTogglesAutoFire) {
   TapControl(STRING::Get(other->FireTypeName));
   EXPECT_EQ(USER::Data()->FireTypeID, other->FireTypeID);
   EXPECT_FALSE(chooser->IsActiveInTree()) << "choosing closes it";
+}
+
+TEST_F(ControlWindow, InputSwitchedOffLetsGoOfFireAndLocksTheTimedButtons) {
+  Start();
+  const Ref<TeamChar> leader = Leader();
+  Press(ActionButton(), kFireFinger);
+  ASSERT_TRUE(Controls()->IsPressShoot);
+
+  UIWindowControl::SetEnable(false);
+  UIWindowControl::SetEnable(false);
+  EXPECT_FALSE(Controls()->IsPressShoot);
+  EXPECT_FALSE(Controls()->ReloadBtn->Btn->Interactable);
+  const Vec2 from = PosOf(leader);
+  PushStick({90, 0});
+  Wait(0.5);
+  EXPECT_EQ(PosOf(leader), from) << "the stick reads no touches";
+  Release(kStickFinger);
+  Release(kFireFinger);
+
+  UIWindowControl::SetEnable(true);
+  EXPECT_TRUE(Controls()->ReloadBtn->Btn->Interactable);
+  PushStick({90, 0});
+  Wait(0.5);
+  EXPECT_GT(PosOf(leader).x, from.x + 0.3f);
+  Release(kStickFinger);
 }
 
 class Fishing : public ControlWindow {
