@@ -21,6 +21,8 @@
 #include "ui/UIPopupGathering.h"
 #include "ui/UIPopupMonologue.h"
 #include "ui/UIPopupProgress.h"
+#include "ui/UIWindowWorldHud.h"
+#include "ui/UIWindowWorldMain.h"
 #include "ui/framework/UIWindowManager.h"
 #include "windows/items/UIItemCompareBar.h"
 #include "windows/items/UIItemCountText.h"
@@ -92,9 +94,15 @@ GALLERY_PAGE(FieldMonologue) {
   }
 }
 
+// Over the field's controls and HUD, to see that they stay clear of each other.
 GALLERY_PAGE(FieldPopups) {
   Skirmish field;
   field.Begin({"10001", "10003"});
+  CharRTManager::Inst()->InitTeams();
+  field.UseControls();
+  UIWindowManager::Show<UIWindowWorldMain>();
+  UIWindowManager::Show<UIWindowWorldHud>();
+  UIPopupMonologue::Show("10003", "Supplies. Take what we can carry and leave the rest.", 30, false, {});
   PlayData::SquadInst()->InvenSlotMax = USER::Inventory()->ShowCount() + 1;
   const Ref<GatheringObject> crate = SceneNode::Create("Crate")->Add<GatheringObject>();
   crate->UserData = UserSpawnGatheringObj::Create("Zone", 7, true, false);
@@ -106,6 +114,7 @@ GALLERY_PAGE(FieldPopups) {
   UIPopupProgress::Play(STRING::Get("TXT_LOOT_TITLE"), GameColor::InteractionBar, false, 10, {});
   UIPopupProgress::Play("Massed fire", GameColor::BurstBar, true, 10, {});
   gallery.Wait(1);
+  CharRTManager::Inst()->Get("10003")->GetSceneObject()->SetActive(true);
   for (const Vec2i& size : kScreens) {
     Screen::SetSize(size.x, size.y);
     gallery.Step(2);
