@@ -3,6 +3,7 @@
 #include "combat/InjuryObj.h"
 #include "data/items/ItemInfo.h"
 #include "data/texts/TextData.h"
+#include "data/weapons/WeaponInfo.h"
 #include "engine/gui/GuiGroup.h"
 #include "engine/gui/GuiImage.h"
 #include "engine/gui/GuiLabel.h"
@@ -10,6 +11,7 @@
 #include "foundation/GameColor.h"
 #include "foundation/ObjectPool.h"
 #include "foundation/Util.Screen.h"
+#include "player/GameUtil.Squad.h"
 #include "support/Arena.h"
 #include "ui/AimDialog.h"
 #include "ui/CastingDialog.h"
@@ -244,11 +246,17 @@ TEST_F(Dialogs, ABubbleThatIsClearedOrLosesItsSpeakerLeavesNothingBehind) {
   EXPECT_NEAR(BubblesOver(Leader())[0]->GetNode().LocalScale().x, 1, 0.01f);
 }
 
-TEST_F(Dialogs, TheMasteryLineFadesInAndGoesBackToThePool) {
+// A rise in mastery names the weapon in hand, through the item table.
+TEST_F(Dialogs, TheMasteryLineNamesTheWeaponFadesInAndGoesBackToThePool) {
   Begin();
-  const Ref<MasteryUpDialog> line = MasteryUpDialog::Create(Leader(), "10005");
-  ASSERT_TRUE(line);
-  EXPECT_THAT(line->Msg->Text, testing::HasSubstr(ITEM_INFO::GetName("10005", 0, false)));
+  GameUtil::AddMasteryExp(100'000);
+  const auto lines = UIWindowManager::Inst()->UIDialog->GetAllBelow<MasteryUpDialog>();
+  ASSERT_EQ(lines.size(), 1u);
+  const Ref<MasteryUpDialog> line = lines[0];
+  const std::string weapon = ITEM_INFO::GetName(Leader()->MainWeaponData()->WeaponID, 0, false);
+  ASSERT_FALSE(weapon.empty());
+  EXPECT_THAT(line->Msg->Text, testing::HasSubstr(weapon));
+  EXPECT_EQ(line->Owner, Leader()->NodeRef());
   Wait(0.4);
   EXPECT_NEAR(line->Group->Alpha, 1, 0.01f);
   Wait(2.1);
