@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "combat/CharManager.h"
 #include "combat/InjuryObj.h"
 #include "data/items/ItemInfo.h"
 #include "data/texts/TextData.h"
@@ -8,11 +9,13 @@
 #include "engine/gui/GuiImage.h"
 #include "engine/gui/GuiLabel.h"
 #include "engine/gui/GuiRect.h"
+#include "engine/render/Camera.h"
 #include "foundation/GameColor.h"
 #include "foundation/ObjectPool.h"
 #include "foundation/Util.Screen.h"
 #include "player/GameUtil.Squad.h"
 #include "support/Arena.h"
+#include "support/GameTest.h"
 #include "ui/AimDialog.h"
 #include "ui/CastingDialog.h"
 #include "ui/ChatDialog.h"
@@ -262,6 +265,31 @@ TEST_F(Dialogs, TheMasteryLineNamesTheWeaponFadesInAndGoesBackToThePool) {
   Wait(2.1);
   EXPECT_TRUE(line->Removed);
   EXPECT_FALSE(IsShown(line));
+}
+
+}  // namespace
+
+namespace {
+
+class DialogsInTheWorld : public GameTest {};
+
+// The camera follows the leader after the frame's updates; the plates must be placed after it, or they trail.
+TEST_F(DialogsInTheWorld, PlatesStayOnTheirOwnersWhileTheCameraCatchesUp) {
+  EnterWorld();
+  const Ref<TeamChar> leader = CharManager::LeaderInst();
+  ASSERT_TRUE(leader && leader->TeamDialog);
+  leader->SetPos(leader->GetNode().Position() + Vec3(1.5f, 0.5f, 0));
+  float moved = 0;
+  for (int frame = 0; frame < 20; ++frame) {
+    const Vec3 eye = Camera::Main()->GetNode().Position();
+    Step();
+    moved = std::max(moved, Math::Distance(eye, Camera::Main()->GetNode().Position()));
+    const Vec3 head = leader->GetNode().Position() + leader->LocalTop * leader->Scale();
+    EXPECT_NEAR(Math::Distance(Vec2(leader->TeamDialog->GetNode().Position()), Vec2(Util::WorldToScreenPoint(head))), 0,
+                0.5f)
+        << frame;
+  }
+  EXPECT_GT(moved, 0.01f);  // the camera did move
 }
 
 }  // namespace
