@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "data/chars/CharLvInfo.h"
 #include "data/items/ItemInfo.h"
 #include "data/items/RewardItemData.h"
 #include "data/skills/SkillInfo.h"
@@ -22,6 +23,7 @@
 #include "windows/items/UIItemIcon.h"
 #include "windows/items/UIItemSlot.h"
 #include "windows/widgets/UIItemFormationTeam.h"
+#include "windows/widgets/UIItemInventoryChar.h"
 #include "windows/widgets/UIItemSkill.h"
 #include "windows/widgets/UIItemSkillInfo.h"
 #include "windows/widgets/UIItemSkillTeam.h"
@@ -244,6 +246,30 @@ TEST_F(Widgets, AMemberCardRefusesChangesThatTheSquadCannotMake) {
   card->OnChangeLeader();
   Step();
   EXPECT_TRUE(GuiProbe::Shows(STRING::Get("TXT_E_CHANGE_MEMBER")));
+}
+
+TEST_F(Widgets, TheCharacterPanelShowsLevelWornGearAndTheShieldOnlyWithTheMainWeapon) {
+  const auto panel = Make<UIItemInventoryChar>("UI/InventoryChar");
+  ASSERT_TRUE(panel);
+  const Shared<UserChar> wren = Leader()->UserCharData;
+  const Shared<UserItemData> helmet = Equip(Leader(), "21001");
+  const int top = CHAR_LV_INFO::MAX_LEVEL();
+  wren->Level = top - 1;
+  wren->Exp = 10;
+  panel->Set(Leader());
+  EXPECT_EQ(panel->Level->Text, Format("Lv. {0}", top - 1));
+  EXPECT_EQ(panel->ExpText->Text, Format("10 / {0}", CHAR_LV_INFO::GetMaxExp(top - 1)));
+  EXPECT_EQ(panel->GetUserItem(eItemSubType::Head), helmet);
+  EXPECT_TRUE(IsShown(panel->SlotHead->Icon));
+  EXPECT_TRUE(panel->SlotShield->IsUse);
+
+  wren->Level = top;
+  wren->WeaponSlot = 1;
+  panel->Set(Leader());
+  EXPECT_EQ(panel->ExpText->Text, STRING::Get("TXT_MAX"));
+  EXPECT_FLOAT_EQ(panel->Exp->FillAmount(), 1);
+  EXPECT_FALSE(panel->SlotShield->IsUse);
+  EXPECT_FALSE(panel->GetUserItem(eItemSubType::Bullet));
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "combat/PlayData.h"
 #include "combat/TargetManager.h"
 #include "combat/previews/CharRTManager.h"
+#include "data/skills/SkillTreeInfo.h"
 #include "data/squad/FormationInfo.h"
 #include "data/texts/TextData.h"
 #include "engine/gui/GuiRect.h"
@@ -12,6 +13,7 @@
 #include "player/inventory/UserInventory.h"
 #include "player/inventory/UserItemData.h"
 #include "player/map/UserSpawn.h"
+#include "player/squad/UserChar.h"
 #include "support/Skirmish.h"
 #include "ui/CastingDialog.h"
 #include "ui/ChatDialog.h"
@@ -32,7 +34,9 @@
 #include "windows/widgets/UIItemChar.h"
 #include "windows/widgets/UIItemFormation.h"
 #include "windows/widgets/UIItemFormationTeam.h"
+#include "windows/widgets/UIItemInventoryChar.h"
 #include "windows/widgets/UIItemInventoryTeam.h"
+#include "windows/widgets/UIItemSkillInfo.h"
 #include "windows/widgets/UIItemSkillTeam.h"
 #include "world/GatheringObject.h"
 
@@ -165,6 +169,29 @@ GALLERY_PAGE(Widgets) {
   place("UI/UIItemFormationChar", {-240, -230})->Get<UIItemChar>()->Set("10003", {});
   gallery.Wait(1);
   // The gallery draws only what it shoots, so the previews are kept drawing.
+  for (const Ref<ICharRT>& preview : CharRTManager::Inst()->List) preview->GetSceneObject()->SetActive(true);
+  gallery.Shoot();
+}
+
+GALLERY_PAGE(WidgetPanels) {
+  Skirmish field;
+  field.Begin({"10001", "10003"});
+  field.View->Background = Rgba::FromHex(0x222934);
+  CharRTManager::Inst()->InitTeams();
+  Skirmish::Equip(Skirmish::Leader(), "21001");
+  Skirmish::Equip(Skirmish::Leader(), "23001");
+  const Ref<SceneNode> canvas = UIWindowManager::Inst()->UINode;
+  const Ref<SceneNode> character = Templates::Instantiate("UI/InventoryChar", canvas);
+  character->Get<GuiRect>()->SetAnchoredPosition({-300, 0});
+  character->Get<UIItemInventoryChar>()->Set(Skirmish::Leader());
+  const Ref<SceneNode> skill = Templates::Instantiate("UI/SkillInfo", canvas);
+  skill->Get<GuiRect>()->SetAnchoredPosition({260, 0});
+  const Shared<UserChar> wren = Skirmish::Leader()->UserCharData;
+  wren->Level = 8;
+  wren->SetSkillLevel("ARDrill", 2);
+  wren->SetSkillLevel("SteadyHands", 1);
+  skill->Get<UIItemSkillInfo>()->Set(SKILL_TREE_INFO::Get("Tree10001", 1, 2), wren, {});
+  gallery.Wait(1);
   for (const Ref<ICharRT>& preview : CharRTManager::Inst()->List) preview->GetSceneObject()->SetActive(true);
   gallery.Shoot();
 }
