@@ -1,13 +1,20 @@
 #include "combat/CharManager.h"
 #include "combat/TeamChar.h"
+#include "data/maps/ZoneInfo.h"
+#include "data/npcs/BedInfo.h"
 #include "data/texts/TextData.h"
 #include "engine/gui/GuiCanvas.h"
 #include "engine/gui/GuiRect.h"
+#include "foundation/GameType.h"
 #include "monsters/EnemyChar.h"
 #include "player/USER.h"
 #include "player/UserData.h"
+#include "player/UserGameTime.h"
+#include "player/inventory/UserInventory.h"
 #include "player/map/UserSpawn.h"
 #include "player/map/UserWorld.h"
+#include "player/squad/UserChar.h"
+#include "player/story/UserTutorial.h"
 #include "support/GameTest.h"
 #include "ui/UIWindowControl.h"
 #include "ui/controls/MobileJoystick_UI.h"
@@ -128,6 +135,49 @@ TEST_F(World, AfterARestartTheSquadStandsWhereItStoppedWithTheFogAndTheWoundsAsT
   }
   ASSERT_TRUE(again);
   EXPECT_EQ(again->HP, hp);
+}
+
+TEST_F(World, DyingPastTheFirstLevelsCostsSuppliesAndEndsInTheCamp) {
+  EnterWorld();
+  USER::Tutorial()->Check(eTutorialType::Found_Basecamp);
+  USER::GetLeader()->SetLevel(6);
+  USER::AddItem("50001", 60, 0);
+  const Ref<TeamChar> leader = CharManager::LeaderInst();
+  leader->OnDamage(nullptr, nullptr, leader->MaxHP * 10, eHitType::BodyT, false);
+  EXPECT_EQ(Conductor()->GameOverState, eGameOverState::Start);
+  const int left = USER::Inventory()->GetTotalCount("50001", eStorageType::Inventory);
+  EXPECT_LT(left, 60);
+  const std::string notice = Conductor()->GameOverPenaltyMsg;
+  EXPECT_FALSE(notice.empty());
+
+  WaitForText(STRING::Get("TXT_GAMEOVER_TITLE"));
+  TapControl("UIWindowGameOver/Basecamp");
+  const std::string camp = ZONE_INFO::GetBasecamp()->ZoneDateID;
+  ASSERT_TRUE(StepUntil([&] { return BgManager::CurMapID() == camp && Conductor()->GameOverPenaltyMsg.empty(); }, 30));
+  Step(2);
+  Screenshot("WokeInTheCamp");
+  EXPECT_EQ(Conductor()->GameOverState, eGameOverState::None);
+  for (const Ref<TeamChar>& member : CharManager::Inst()->Teams) {
+    EXPECT_EQ(member->HP, Math::CeilToInt(member->MaxHP * GameType::GameOverRecoveryRatio));
+  }
+  EXPECT_LT(Math::Distance(LeaderPos(), Vec2(7.8f, 5.3f)), 1.5f);
+}
+
+TEST_F(World, SleepingWakesTheSquadHealedAtTheNextDawn) {
+  EnterWorld();
+  USER::Data()->IsRevive = false;
+  USER::Data()->GameTime->Type = eDayType::Night;
+  USER::Data()->GameTime->RemainTime = 200;
+  const int day = Saved()->Day;
+  const Ref<TeamChar> leader = CharManager::LeaderInst();
+  leader->OnDamage(nullptr, nullptr, leader->MaxHP / 2, eHitType::BodyT, false);
+  Conductor()->Sleep(BED_INFO::Get(1));
+  ASSERT_TRUE(StepUntil([] { return USER::Data()->IsRevive; }, 10));
+  Wait(1.5);
+  EXPECT_TRUE(USER::Data()->GameTime->IsDay());
+  EXPECT_GT(USER::Data()->GameTime->RemainTime, UserGameTime::TIME_D - 5);
+  EXPECT_EQ(Saved()->Day, day + 1);
+  EXPECT_TRUE(leader->IsMaxHP());
 }
 
 }  // namespace
