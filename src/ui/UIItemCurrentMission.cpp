@@ -45,8 +45,9 @@ void UIItemCurrentMission::UpdateInfo() {
   }
   const bool world = Data->IsWMissionA;
   SPRITE_INFO::SetSprite(Icon, world ? "UI_Icon_W_Globe" : "UI_Icon_Interaction_2");
-  Icon->Rect()->SetSize(world ? Vec2(220, 220) : Vec2(55, 220));
-  Icon->GetNode().SetLocalScale(world ? Vec3(0.12f, 0.12f, 0) : Vec3(0.13f, 0.12f, 0));
+  // Both icons are square here, so both take the globe's frame.
+  Icon->Rect()->SetSize({220, 220});
+  Icon->GetNode().SetLocalScale(Vec3(0.12f, 0.12f, 1));
 }
 
 void UIItemCurrentMission::UpdateZone(const std::string& zoneID) {

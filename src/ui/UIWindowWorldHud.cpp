@@ -153,7 +153,7 @@ void UIWindowWorldHud::OnTutorial() {
 
 void UIWindowWorldHud::UpdateEmpService() {
   Util::SetActive(EmpServiceBtn, true);
-  if (WorldMain::IsValid() && WorldMain::Inst()->IsCalledEMP) EmpServiceBtn->StartFill(EmpCoolTime, {});
+  if (WorldMain::IsValid() && WorldMain::Inst()->IsCalledEMP) EmpServiceBtn->StartFill(EmpCoolTime, ::Callback<>());
   EmpServiceBtn->Btn->Interactable = !GateManager::IsLoading();
 }
 

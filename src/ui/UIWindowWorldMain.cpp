@@ -136,7 +136,7 @@ void UIWindowWorldMain::PlayRadar(float playTime, float coolTime) {
   SetRadar(true);
   if (const auto drone = CharManager::Inst()->GetDroneEB()) drone->PlayAction(false);
   SoundManager::PlaySound("S_UI_SCAN_START", 1);
-  BtnRadar->StartFill(coolTime, {});
+  BtnRadar->StartFill(coolTime, ::Callback<>());
   BtnRadar->SetAlpha(0);
   BtnRadar->SetAction(playTime, {this, &UIWindowWorldMain::EndRadar});
 }

@@ -16,7 +16,11 @@ constexpr const char* RealDisplay =
 class Program : public testing::Test {
  protected:
   int Shell(const std::string& script, const std::string& wrapper = "") {
-    folder.Write("script", "exec >output 2>&1\ngame=\"$1/duskward\"\ntests=\"$1/duskward_tests\"\n" + script);
+    // A test program started from here runs all that it is asked for, not the share of this one.
+    folder.Write("script",
+                 "exec >output 2>&1\nunset GTEST_TOTAL_SHARDS GTEST_SHARD_INDEX\ngame=\"$1/duskward\"\n"
+                 "tests=\"$1/duskward_tests\"\n" +
+                     script);
     const std::string programs = Pack::Path(Engine::DefaultContentFolder()).parent_path();
     const int status = std::system(
         Format("cd '{0}' && timeout 120 {1} sh script '{2}'", folder.Path().string(), wrapper, programs).c_str());

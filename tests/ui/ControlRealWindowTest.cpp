@@ -15,7 +15,9 @@ bool HasRealDisplay() { return std::system("command -v xvfb-run >/dev/null && co
 TEST(ControlsInARealWindow, MoveAndFireAtOnceByKeys) {
   if (!HasRealDisplay()) GTEST_SKIP() << "needs xvfb-run and xdotool";
   ScratchFolder folder;
+  // The half in the window runs whole, not as a share of the tests.
   folder.Write("script", R"script(exec >output 2>&1
+    unset GTEST_TOTAL_SHARDS GTEST_SHARD_INDEX
     "$1/duskward_tests" --gtest_also_run_disabled_tests --gtest_filter='RealControls.*' & child=$!
     until [ -e ready ]; do kill -0 $child || exit 1; sleep 0.05; done
     window=$(xdotool search --sync --name RealControls)

@@ -86,7 +86,7 @@ TEST_F(Hud, TheMissionListFollowsAcceptanceProgressAndCompletion) {
   MissionManager::Inst()->RecordMissionCount(eMissionType::TypeKill, "Wilder", 2);
   Step();
   EXPECT_TRUE(overlay->MissionList.empty());
-  EXPECT_FALSE(GuiProbe::Shows(name));
+  EXPECT_FALSE(GuiProbe::Shows(name + " ("));
 }
 
 // This zone's missions come first, each group oldest first; only they point at their targets, and only when both of

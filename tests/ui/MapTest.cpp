@@ -57,6 +57,7 @@ MissionInfo:
     USER::Data()->World->ActivatedZone = {"MapCamp", "MapPad", "MapBare"};
     USER::GetNPC("3005", true)->Grade = 1;
     Explore("MapPad", {true, false, false, false});
+    Explore("MapBare", {false, false, false, false});
   }
 
   static void Explore(const std::string& mapID, const std::vector<bool>& cells) {
@@ -94,7 +95,7 @@ TEST_F(WorldMapTiles, TilesShowWhatIsDiscoveredAndHowFarItIsExplored) {
   ASSERT_EQ(UIWindowManager::Find<UIWindowWorldMap>()->Tiles.size(), 4u);
 
   // A quarter of the cells, of the half that counts, reads 50%; the camp has no read-out; a zone that asks for no
-  // exploring is done, not a division by zero.
+  // exploring is done, even with nothing seen, rather than a division of nothing by nothing.
   EXPECT_EQ(Tile("Pad")->Progress->Text, "(50%)");
   EXPECT_TRUE(Shown(Tile("Pad")->Progress));
   EXPECT_FALSE(Shown(Tile("Camp")->Progress) || Shown(Tile("Camp")->Done));

@@ -3,6 +3,7 @@
 #include "gallery/Gallery.h"
 #include "player/USER.h"
 #include "player/UserData.h"
+#include "player/UserOption.h"
 #include "player/map/UserWorld.h"
 #include "player/story/MissionManager.h"
 #include "player/story/UserStory.h"
@@ -59,10 +60,26 @@ GALLERY_PAGE(FieldMaps) {
     UIWindowManager::CloseAllPopupWin();
     gallery.Wait(0.5);
   };
+  USER::Data()->World->ActivatedZone = {"Zone_X11Y15", "Zone_X12Y15"};
   UIWindowManager::Find<UIWindowWorldMap>()->Show("1", false, false);
   shoot("World");
+  UIWindowManager::Find<UIWindowWorldMap>()->Show("1", true, true);
+  shoot("Teleport");
   UIWindowManager::Show<UIWindowWorldMissionA>();
   shoot("Operations");
   UIWindowManager::Show<UIWindowWorldMission>();
   shoot("Reports");
+}
+
+// The real field, as a new game first sees it, at the three shapes of screen.
+GALLERY_PAGE(FieldWorld) {
+  USER::Option()->ChooseSpec = true;
+  USER::SAVE();
+  Scene::Load("World");
+  gallery.Wait(6);
+  for (const auto [width, height] : {std::pair{1280, 720}, {2340, 1080}, {1024, 768}}) {
+    Screen::SetSize(width, height);
+    gallery.Wait(1);
+    gallery.Shoot(Format("{0}x{1}", width, height));
+  }
 }

@@ -41,16 +41,23 @@ void UIWindowWorldMap::Show(const std::string& mapID, bool teleport, bool emp) {
 }
 
 void UIWindowWorldMap::RevealSquad() {
-  if (!Scroll) return;
+  std::erase(Tiles, nullptr);
+  if (!Scroll || Tiles.empty()) return;
   RebuildLayoutGroups();
-  const auto here =
-      std::ranges::find_if(Tiles, [](const auto& tile) { return tile && tile->Pin->GetNode().IsActiveSelf(); });
+  // The squad's zone, or else the middle of all the zones there are.
+  const auto here = std::ranges::find_if(Tiles, [](const auto& tile) { return tile->Pin->GetNode().IsActiveSelf(); });
+  Vec2 focus{0};
   if (here != Tiles.end()) {
-    Scroll->Reveal((*here)->MyRect);
+    focus = (*here)->MyRect->AnchoredPosition();
   } else {
-    Scroll->SetHorizontalPosition(0.5f);
-    Scroll->SetVerticalPosition(0.5f);
+    for (const auto& tile : Tiles) focus += tile->MyRect->AnchoredPosition() / static_cast<float>(Tiles.size());
   }
+  const Vec2 content = Scroll->Content->Size(), view = Scroll->Viewport()->Size();
+  const auto at = [](float point, float whole, float seen) {
+    return whole > seen ? Math::Clamp01((point + whole / 2 - seen / 2) / (whole - seen)) : 0.5f;
+  };
+  Scroll->SetHorizontalPosition(at(focus.x, content.x, view.x));
+  Scroll->SetVerticalPosition(at(focus.y, content.y, view.y));
 }
 
 void UIWindowWorldMap::Load(eWorldMapMoreInfoType type) {
