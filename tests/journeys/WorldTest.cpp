@@ -180,4 +180,19 @@ TEST_F(World, SleepingWakesTheSquadHealedAtTheNextDawn) {
   EXPECT_TRUE(leader->IsMaxHP());
 }
 
+TEST_F(World, ASaveInAZoneThisVersionLacksWakesInTheCampWithAllElseKept) {
+  EnterWorld();
+  USER::AddItem("50002", 7, 0);
+  Saved()->LastZoneID = "Zone_X99Y99";
+  const int day = Saved()->Day;
+  USER::SAVE(true);
+
+  Restart();
+  EnterWorld();
+  ExpectError("Zone_X99Y99");
+  EXPECT_EQ(BgManager::CurMapID(), ZONE_INFO::GetBasecamp()->ZoneDateID);
+  EXPECT_EQ(USER::Inventory()->GetTotalCount("50002", eStorageType::Inventory), 7);
+  EXPECT_EQ(Saved()->Day, day);
+}
+
 }  // namespace
