@@ -1,11 +1,13 @@
 #include "combat/CharManager.h"
 #include "combat/TeamChar.h"
 #include "data/items/ItemInfo.h"
+#include "data/texts/TextData.h"
 #include "player/USER.h"
 #include "player/UserData.h"
 #include "player/UserGameTime.h"
 #include "player/inventory/UserInventory.h"
 #include "player/map/UserWorld.h"
+#include "player/online/SocialServiceManager.h"
 #include "player/squad/UserChar.h"
 #include "player/story/UserTutorial.h"
 #include "support/GameTest.h"
@@ -97,6 +99,22 @@ TEST_F(WorldRules, NightfallWarnsOnceAndDawnCountsTheDay) {
   GameTimeManager::Inst()->ForceTomorrow();
   EXPECT_EQ(Saved()->Day, day + 1);
   EXPECT_TRUE(USER::Data()->GameTime->IsDay());
+}
+
+TEST_F(WorldRules, RestoredPurchasesAreGrantedWithoutASignIn) {
+  LaunchToTitle();
+  // As if the sign-in had never gone through: the list of achievements is never coming.
+  SocialServiceManager::Inst()->IsLoadedAchievements = false;
+  USER::Data()->RestoreDatas = {"Tokens", "NoSuchOffer"};
+  const int before = USER::Inventory()->GetTotalCount("70001", eStorageType::Inventory);
+  USER::Tutorial()->Opening = true;
+  TapControl("UIWindowIntroMain/Start");
+  WaitForScene("World");
+  // The purchases come once the world gives up waiting for the achievements.
+  WaitForText(STRING::Get("TXT_RECEIVED_PRODUCT"), 45);
+  EXPECT_EQ(USER::Inventory()->GetTotalCount("70001", eStorageType::Inventory), before + 200);
+  EXPECT_TRUE(USER::Data()->RestoreDatas.empty());
+  EXPECT_FALSE(SocialServiceManager::Inst()->IsLoadedAchievements);
 }
 
 TEST_F(WorldRules, AStoppedEmergencyFlightLeavesNoCoolDownBehind) {
