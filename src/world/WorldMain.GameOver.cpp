@@ -27,6 +27,7 @@
 #include "player/story/UserTutorial.h"
 #include "presentation/sound/SoundManager.h"
 #include "ui/NOTICE.h"
+#include "ui/UIMinimapIconNode.h"
 #include "ui/UIWindowControl.h"
 #include "ui/UIWindowWorldHud.h"
 #include "ui/UIWindowWorldMain.h"
@@ -208,7 +209,7 @@ Routine WorldMain::_ComeBaseCamp() {
   if (const Ref<TeamDrone> drone = chars->GetDroneBF()) drone->UpdateHP(true, true);
   UIWindowManager::Inst()->SetEnabledDialog(true);
   SetWindowsActive(true);
-  if (const auto overlay = UIWindowWorldMain::Inst()) overlay->UpdateMap();
+  if (const auto overlay = UIWindowWorldMain::Inst(); overlay && overlay->Minimap) overlay->Minimap->Refresh();
   SetEnableUI(false);
   chars->MoveTeams(USER::Data()->World->LastPos, false);
   CameraFollow::ForceUpdate();

@@ -34,6 +34,7 @@
 #include "presentation/sound/SoundManager.h"
 #include "presentation/sprites/AtlasManager.h"
 #include "ui/MESSAGE.h"
+#include "ui/UIMinimapIconNode.h"
 #include "ui/UIWindowControl.h"
 #include "ui/UIWindowWorldHud.h"
 #include "ui/UIWindowWorldMain.h"
@@ -172,7 +173,7 @@ Routine WorldMain::_StartWorld() {
   BgManager::Inst()->UpdateAll();
   GameTimeManager::Inst()->Init({this, &WorldMain::OnChangeDay});
   UIWindowManager::Show<UIWindowControl>();
-  if (const auto overlay = UIWindowWorldMain::Inst()) overlay->UpdateMap();
+  if (const auto overlay = UIWindowWorldMain::Inst(); overlay && overlay->Minimap) overlay->Minimap->Refresh();
   SetEnableUI(true);
   chars->SetAllUpdate(true);
   ++USER::Data()->TotalPlayCount;
