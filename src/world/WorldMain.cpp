@@ -49,6 +49,7 @@
 #include "world/MinimapCamera.h"
 #include "world/Pool_World.h"
 #include "world/SpawnManager.h"
+#include "world/WeatherEffects.h"
 
 REGISTER_COMPONENT(WorldMain);
 
@@ -89,6 +90,8 @@ void WorldMain::OnAwake() {
   FogManager::Create();
   InteractionManager::Create();
   BuffManager::Create();
+  // The map asks the weather to change only once it exists; it rides on the camera that the scene brings.
+  WeatherEffects::Create();
 
   InitWorld();
   StartRoutine(_Join());

@@ -22,6 +22,7 @@
 #include "world/FogManager.h"
 #include "world/Gate.h"
 #include "world/GateManager.h"
+#include "world/WeatherEffects.h"
 #include "world/WorldMain.h"
 
 namespace {
@@ -60,6 +61,11 @@ TEST_F(World, TouchingTheTitleEntersTheStartZone) {
   ASSERT_TRUE(CharManager::LeaderInst());
   EXPECT_LT(Math::Distance(LeaderPos(), Vec2(Saved()->LastPos)), 1);
   Screenshot("EnteredTheWorld");
+  ASSERT_TRUE(WeatherEffects::IsValid());
+  WeatherEffects::Enabled = true;  // as on the highest graphics level
+  WeatherEffects::Inst()->Set(eWeather::Rain, true, false);
+  Wait(0.5);
+  Screenshot("EnteredTheWorldInTheRain");
 }
 
 TEST_F(World, StoppingOnAGateFillsTheBarAndTheSquadArrivesAtTheGateBack) {
