@@ -94,8 +94,10 @@ void WorldMain::OnAwake() {
   WeatherEffects::Create();
 
   InitWorld();
-  StartRoutine(_Join());
 }
+
+// The scene's camera is switched on only after everything in the scene has been made, and the start-up needs it.
+void WorldMain::OnStart() { StartRoutine(_Join()); }
 
 void WorldMain::OnDestroyed() {
   if (UIWindowManager::IsValid()) UIWindowManager::Inst()->ResetEscFunc();
