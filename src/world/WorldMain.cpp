@@ -229,10 +229,11 @@ Routine WorldMain::_InitRestore() {
   USER::SAVE(true);
   if (names.empty()) co_return;
 
-  bool closed = false;
+  // The box may outlive this routine, when the scene changes under it.
+  const auto closed = std::make_shared<bool>(false);
   MESSAGE::Show(eMessageType::OK, Format("{0}\n\n{1}", names, STRING::Get("TXT_RECEIVED_PRODUCT")),
-                {Unowned, [&closed](eMessageResultType) { closed = true; }});
-  co_await Until{[&closed] { return closed; }};
+                {Unowned, [closed](eMessageResultType) { *closed = true; }});
+  co_await Until{[closed] { return *closed; }};
 }
 
 void WorldMain::EnterMap() {
