@@ -88,4 +88,19 @@ TEST_F(TimedBars, AGatheringBarHearsHowItEndedAndItsCancelRunsOnlyWhenCalledOff)
   EXPECT_FALSE(InteractionManager::StopAll(false));
 }
 
+TEST_F(TimedBars, APopupOverAThingThatIsGoneClosesWhenTheLeaderMoves) {
+  const Ref<InteractionManager> uses = InteractionManager::Inst();
+  const Ref<SceneNode> crate = Pad({});
+  int cancels = 0;
+  uses->Loading("Searching", 0.2f, crate, {Unowned, [](bool) {}}, {Unowned, [&] { ++cancels; }});
+  Wait(0.5);
+  uses->SetPopup(SceneNode::Create("Loot")->Add<BaseObject>());
+  EXPECT_FALSE(InteractionManager::StopAll(true)) << "the leader still stands at the crate";
+  crate->Destroy();
+  Step();
+  EXPECT_TRUE(InteractionManager::StopAll(true));
+  EXPECT_FALSE(InteractionManager::IsPopup());
+  EXPECT_EQ(cancels, 1);
+}
+
 }  // namespace
