@@ -2,6 +2,8 @@
 #include "combat/TeamChar.h"
 #include "data/items/ItemInfo.h"
 #include "data/texts/TextData.h"
+#include "engine/scene/SceneGraph.h"
+#include "engine/storage/Resources.h"
 #include "player/USER.h"
 #include "player/UserData.h"
 #include "player/UserGameTime.h"
@@ -12,6 +14,7 @@
 #include "player/story/UserTutorial.h"
 #include "support/GameTest.h"
 #include "support/TableRows.h"
+#include "world/BgManager.h"
 #include "world/GameTimeManager.h"
 #include "world/WorldMain.h"
 
@@ -115,6 +118,26 @@ TEST_F(WorldRules, RestoredPurchasesAreGrantedWithoutASignIn) {
   EXPECT_EQ(USER::Inventory()->GetTotalCount("70001", eStorageType::Inventory), before + 200);
   EXPECT_TRUE(USER::Data()->RestoreDatas.empty());
   EXPECT_FALSE(SocialServiceManager::Inst()->IsLoadedAchievements);
+}
+
+TEST_F(WorldRules, ZoneChangesLeaveNothingBehind) {
+  EnterWorld();
+  std::vector<std::string> maps;
+  for (const std::string& path : Resources::List("MapData", "txt")) {
+    if (path.find('#') == std::string::npos) maps.push_back(path.substr(path.find('/') + 1));
+  }
+  const auto round = [&] {
+    for (const std::string& id : maps) {
+      Conductor()->MoveMap(id, Vec3(0, 0, 0));
+      ASSERT_TRUE(StepUntil([&] { return BgManager::CurMapID() == id && !Conductor()->IsLoading; }, 30)) << id;
+      Step(3);
+    }
+  };
+  round();  // what stays for good (sheets, pooled copies) is made in the first
+  const int nodes = SceneGraph::NodeCount();
+  round();
+  EXPECT_EQ(SceneGraph::NodeCount(), nodes);
+  EXPECT_EQ(Saved()->LastZoneID, maps.back());
 }
 
 TEST_F(WorldRules, AStoppedEmergencyFlightLeavesNoCoolDownBehind) {
