@@ -1,6 +1,7 @@
 #include "combat/CharManager.h"
 #include "combat/TeamChar.h"
 #include "data/items/ItemInfo.h"
+#include "data/maps/ZoneInfo.h"
 #include "data/texts/TextData.h"
 #include "engine/scene/SceneGraph.h"
 #include "engine/storage/Resources.h"
@@ -89,6 +90,16 @@ TEST_F(WorldRules, TheHunterIsLetLooseOnlyByABrightDawnSpentOutside) {
   EXPECT_FALSE(Saved()->EnableHunter);
   Wait(1);
   EXPECT_TRUE(Saved()->EnableHunter);
+  EXPECT_FALSE(Conductor()->HunterTimerCoroutine);
+
+  // Reaching the camp in time ends the count without a hunt.
+  Saved()->EnableHunter = false;
+  Conductor()->PlayHunterTimer(true);
+  const std::string camp = ZONE_INFO::GetBasecamp()->ZoneDateID;
+  Conductor()->MoveMap(camp, Vec3(7.8f, 5.3f, 0));
+  ASSERT_TRUE(StepUntil([&] { return BgManager::CurMapID() == camp && !Conductor()->IsLoading; }));
+  Wait(3);
+  EXPECT_FALSE(Saved()->EnableHunter);
   EXPECT_FALSE(Conductor()->HunterTimerCoroutine);
 }
 
