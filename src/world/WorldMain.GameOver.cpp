@@ -39,6 +39,7 @@
 #include "world/CameraFollow.h"
 #include "world/GameTimeManager.h"
 #include "world/GateManager.h"
+#include "world/MinimapCamera.h"
 
 namespace {
 
@@ -213,6 +214,8 @@ Routine WorldMain::_ComeBaseCamp() {
   SetEnableUI(false);
   chars->MoveTeams(USER::Data()->World->LastPos, false);
   CameraFollow::ForceUpdate();
+  MinimapCamera::ForceUpdate();
+  BgManager::ForceUpdate();
   co_await RealSeconds{0.3f};
 
   UIFade::Set(eFadeType::In, 1, {this, [this] {

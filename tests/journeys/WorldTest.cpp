@@ -19,9 +19,11 @@
 #include "ui/UIWindowControl.h"
 #include "ui/controls/MobileJoystick_UI.h"
 #include "world/BgManager.h"
+#include "world/CameraFollow.h"
 #include "world/FogManager.h"
 #include "world/Gate.h"
 #include "world/GateManager.h"
+#include "world/MinimapCamera.h"
 #include "world/WeatherEffects.h"
 #include "world/WorldMain.h"
 
@@ -34,6 +36,7 @@ class World : public GameTest {
   static Vec2 LeaderPos() { return CharManager::LeaderPos(); }
   static Shared<UserWorld> Saved() { return USER::Data()->World; }
   static Ref<WorldMain> Conductor() { return WorldMain::Inst(); }
+  static Vec2 PosOf(Ref<Component> thing) { return thing->GetNode().Position(); }
 
   // The left thumb on the stick, pushing towards `goal` until the leader is there; then it lets go.
   [[nodiscard]] bool WalkTo(Vec2 goal) {
@@ -107,6 +110,27 @@ TEST_F(World, WalkingOffTheGateCallsTheMoveOff) {
   EXPECT_FALSE(GateManager::IsLoading());
   Wait(3);
   EXPECT_EQ(BgManager::CurMapID(), from);
+}
+
+TEST_F(World, TheSquadWalksAndTheStartZonesCreaturesFightIt) {
+  EnterWorld();
+  const Vec2 start = LeaderPos();
+  ASSERT_TRUE(WalkTo(start + Vec2(4, 0)));
+  Ref<EnemyChar> nearest;
+  for (const Ref<BaseChar>& c : CharManager::Inst()->CharList) {
+    const Ref<EnemyChar> e = c.As<EnemyChar>();
+    if (e && (!nearest || Math::Distance(PosOf(e), start) < Math::Distance(PosOf(nearest), start))) nearest = e;
+  }
+  ASSERT_TRUE(nearest);
+  // Carried there, as the prologue's restart carries the squad: the views are put on it at once.
+  CharManager::Inst()->MoveTeams(PosOf(nearest) - Vec2(2, 0), true);
+  CameraFollow::ForceUpdate();
+  MinimapCamera::ForceUpdate();
+  BgManager::ForceUpdate();
+  const Ref<TeamChar> leader = CharManager::LeaderInst();
+  const int before = leader->HP;
+  EXPECT_TRUE(StepUntil([&] { return leader->HP < before; }, 20));
+  Screenshot("AFightInTheBrambles");
 }
 
 TEST_F(World, AfterARestartTheSquadStandsWhereItStoppedWithTheFogAndTheWoundsAsTheyWere) {
