@@ -64,6 +64,7 @@ TEST_F(World, TouchingTheTitleEntersTheStartZone) {
   ASSERT_TRUE(CharManager::LeaderInst());
   EXPECT_LT(Math::Distance(LeaderPos(), Vec2(Saved()->LastPos)), 1);
   Screenshot("EnteredTheWorld");
+  ExpectCleanTexts();
   ASSERT_TRUE(WeatherEffects::IsValid());
   WeatherEffects::Enabled = true;  // as on the highest graphics level
   WeatherEffects::Inst()->Set(eWeather::Rain, true, false);

@@ -110,6 +110,10 @@ TEST_F(WorldRules, NightfallWarnsOnceAndDawnCountsTheDay) {
   Wait(0.5);
   EXPECT_TRUE(USER::Data()->GameTime->IsNight());
   EXPECT_TRUE(Spoken("SP0007"));
+  Wait(2);
+  TapKey("Escape");  // the guide to the night opens the first time
+  Wait(1);
+  Screenshot("Nightfall");
   GameTimeManager::Inst()->ForceTomorrow();
   EXPECT_EQ(Saved()->Day, day + 1);
   EXPECT_TRUE(USER::Data()->GameTime->IsDay());
@@ -149,6 +153,21 @@ TEST_F(WorldRules, ZoneChangesLeaveNothingBehind) {
   round();
   EXPECT_EQ(SceneGraph::NodeCount(), nodes);
   EXPECT_EQ(Saved()->LastZoneID, maps.back());
+}
+
+TEST_F(WorldRules, ARevivalStandsTheSquadUpOnTheSpotOnceASleep) {
+  EnterWorld();
+  USER::Tutorial()->Check(eTutorialType::Found_Basecamp);
+  const Ref<TeamChar> leader = CharManager::LeaderInst();
+  const Vec2 fellAt = CharManager::LeaderPos();
+  leader->OnDamage(nullptr, nullptr, leader->MaxHP * 10, eHitType::BodyT, false);
+  WaitForText(STRING::Get("TXT_GAMEOVER_TITLE"));
+  TapControl("UIWindowGameOver/Revive");
+  EXPECT_EQ(Conductor()->GameOverState, eGameOverState::Revive);
+  EXPECT_TRUE(leader->IsMaxHP());
+  EXPECT_FALSE(USER::Data()->IsRevive);
+  EXPECT_EQ(Clock::Scale(), 1);
+  EXPECT_LT(Math::Distance(CharManager::LeaderPos(), fellAt), 0.5f);
 }
 
 TEST_F(WorldRules, AStoppedEmergencyFlightLeavesNoCoolDownBehind) {
