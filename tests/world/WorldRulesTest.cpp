@@ -17,6 +17,7 @@
 #include "support/TableRows.h"
 #include "world/BgManager.h"
 #include "world/GameTimeManager.h"
+#include "world/GameUtil.World.h"
 #include "world/WorldMain.h"
 
 namespace {
@@ -168,6 +169,16 @@ TEST_F(WorldRules, ARevivalStandsTheSquadUpOnTheSpotOnceASleep) {
   EXPECT_FALSE(USER::Data()->IsRevive);
   EXPECT_EQ(Clock::Scale(), 1);
   EXPECT_LT(Math::Distance(CharManager::LeaderPos(), fellAt), 0.5f);
+}
+
+TEST_F(WorldRules, APointInAnObstacleComesOutOntoOpenGroundWithinTheArea) {
+  EnterWorld();
+  const Rect2 area = Rect2::Around({-17, -6}, {20, 20});
+  const Vec3 inCart = GameUtil::AdjustPos({-17, -6, 2}, area);  // the collapsed cart of the start zone
+  EXPECT_TRUE(BgManager::PointIsValid(inCart));
+  EXPECT_EQ(inCart.z, 0);
+  EXPECT_LT(Math::Distance(Vec2(inCart), Vec2(-17, -6)), 3.5f);
+  EXPECT_EQ(GameUtil::AdjustPos({-40, -5, 1}, area), Vec3(-27, -5, 0)) << "clamped into the area";
 }
 
 TEST_F(WorldRules, AStoppedEmergencyFlightLeavesNoCoolDownBehind) {
