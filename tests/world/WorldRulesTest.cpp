@@ -18,6 +18,7 @@
 #include "world/BgManager.h"
 #include "world/GameTimeManager.h"
 #include "world/GameUtil.World.h"
+#include "world/GateManager.h"
 #include "world/WorldMain.h"
 
 namespace {
@@ -179,6 +180,19 @@ TEST_F(WorldRules, APointInAnObstacleComesOutOntoOpenGroundWithinTheArea) {
   EXPECT_EQ(inCart.z, 0);
   EXPECT_LT(Math::Distance(Vec2(inCart), Vec2(-17, -6)), 3.5f);
   EXPECT_EQ(GameUtil::AdjustPos({-40, -5, 1}, area), Vec3(-27, -5, 0)) << "clamped into the area";
+}
+
+TEST_F(WorldRules, AnEmergencyFlightWithoutItsAircraftStillCarriesTheSquad) {
+  EnterWorld();
+  const std::string camp = ZONE_INFO::GetBasecamp()->ZoneDateID;
+  Conductor()->CallEMP(camp, Vec3(7.8f, 5.3f, 0));
+  EXPECT_TRUE(Conductor()->IsCalledEMP);
+  EXPECT_FALSE(GateManager::Inst()->IsEnabled) << "no gate works while the flight is on its way";
+  ASSERT_TRUE(StepUntil([&] { return BgManager::CurMapID() == camp && !Conductor()->IsLoading; }, 20));
+  Wait(1);
+  EXPECT_TRUE(GateManager::Inst()->IsEnabled);
+  EXPECT_FALSE(Conductor()->IsCalledEMP);
+  EXPECT_FALSE(Conductor()->CoroutineCallAircraft);
 }
 
 TEST_F(WorldRules, AStoppedEmergencyFlightLeavesNoCoolDownBehind) {
