@@ -21,7 +21,8 @@ void PlayALongGame() {
     for (int64_t n = 0, key = Clock::UtcMs(); n < 40; ++n, ++key) {
       const Vec2 pos = Rng::InUnitCircle() * 30.f;
       world.GetMob(mapID, key, 0, 0, "20001", pos, true);
-      if (n < 20) world.GetGatheringObj(mapID, key, "Crate")->Items = {{"50001", 3}};
+      if (n < 20)
+        world.GetGatheringObj(mapID, key, "Crate")->Items = {MakeShared<RewardItemData>(RewardItemData{"50001", 3})};
       if (n < 5) world.GetItem(mapID, key, "50002", pos, 1, 5);
     }
     USER::GetFogData(mapID)->Data.assign(2000, '1');
