@@ -98,6 +98,11 @@ void Siege(benchmark::State& state) {
       drawCalls = std::max(drawCalls, Renderer::DrawCalls());
     }
   }
+  // DUSKWARD_SIEGE_PICTURE names a PNG of the last drawn frame, to see what was measured.
+  if (const char* picture = std::getenv("DUSKWARD_SIEGE_PICTURE");
+      picture && !Renderer::Screenshot().SavePng(picture)) {
+    Log::Warning("could not write {0}", picture);
+  }
   const int live = static_cast<int>(std::ranges::count_if(
       CharManager::Inst()->CharList, [](const auto& c) { return c && c.template As<EnemyChar>() && c->IsLive(); }));
   std::ranges::sort(steps);
