@@ -34,7 +34,12 @@ REGISTER_COMPONENT(Monster_AI_MOB);
 // A brawler to copy new behaviours from: it weaves in, now and then dashes behind a blast, and bursts when it dies.
 class Monster_AI_Example : public EnemyChar {
   std::string DieWeaponID() const override { return "100001"; }
-  void InitAIBattle() override { DashBoomFireData = FireData::Create("DASH_BOOM_WEAPON_ID"); }
+  void InitAIBattle() override {
+    Ex1_FireData = FireData::Create("EX_1_WEAPON_ID");
+    Ex2_FireData = FireData::Create("EX_2_WEAPON_ID");
+    Ex3_FireData = FireData::Create("EX_3_WEAPON_ID");
+    DashBoomFireData = FireData::Create("DASH_BOOM_WEAPON_ID");
+  }
 
   void UpdateBattle(float targetLen, Vec3 targetPos, Vec3 targetDir) override {
     if (targetLen <= 1) {
@@ -53,6 +58,8 @@ class Monster_AI_Example : public EnemyChar {
     }
   }
 
+  // Only the blast behind the dash is used in battle; the other three are for behaviours copied from this one.
+  Shared<FireData> Ex1_FireData, Ex2_FireData, Ex3_FireData;
   Shared<FireData> DashBoomFireData;
 };
 REGISTER_COMPONENT(Monster_AI_Example);

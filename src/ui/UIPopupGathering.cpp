@@ -1,35 +1,118 @@
 #include "ui/UIPopupGathering.h"
 
-#include "combat/TeamChar.h"
-#include "engine/anim/KeyframePlayer.h"
-#include "engine/gui/GuiButton.h"
-#include "engine/gui/GuiGroup.h"
-#include "engine/gui/GuiImage.h"
-#include "engine/gui/GuiLabel.h"
-#include "engine/gui/GuiLayout.h"
+#include "data/items/ItemInfo.h"
 #include "engine/gui/GuiRect.h"
-#include "engine/gui/GuiToggle.h"
-#include "engine/render/Camera.h"
-#include "monsters/EnemyChar.h"
-#include "presentation/sprites/GunSprite.h"
-#include "windows/items/UIGun.h"
-#include "windows/items/UIItemBuff.h"
-#include "windows/items/UIItemCompareBar.h"
-#include "windows/items/UIItemIcon.h"
-#include "windows/items/UIItemSlot.h"
-#include "windows/items/UIItemWeapon.h"
-#include "windows/widgets/UIChar.h"
-#include "world/DropItemBox.h"
-
-Ref<UIPopupGathering> UIPopupGathering::Show(Ref<GatheringObject>, ::Callback<>) {
-  NotBuilt();
-  return {};
-}
-void UIPopupGathering::Set(Ref<GatheringObject>) { NotBuilt(); }
-void UIPopupGathering::OnPickUpAll() { NotBuilt(); }
-void UIPopupGathering::RemoveItems(int) { NotBuilt(); }
-void UIPopupGathering::RemovePooly() { NotBuilt(); }
+#include "foundation/Extension.Gui.h"
+#include "foundation/ObjectPool.h"
+#include "player/GameUtil.Inventory.h"
+#include "player/map/UserSpawn.h"
+#include "presentation/sound/SoundManager.h"
+#include "ui/controls/UIItemGathering.h"
+#include "ui/framework/UIWindowManager.h"
+#include "world/GatheringObject.h"
 
 REGISTER_COMPONENT(UIPopupGathering);
 
-void UIPopupGathering::Describe(Schema<UIPopupGathering>& schema) { FIELDS(ItemNode); }
+PerRun<Ref<UIPopupGathering>> UIPopupGathering::Inst;
+
+namespace {
+
+std::vector<Shared<RewardItemData>> LootOf(const Ref<GatheringObject>& obj) {
+  return obj && obj->UserData ? obj->UserData->Items : std::vector<Shared<RewardItemData>>();
+}
+
+}  // namespace
+
+void UIPopupGathering::Describe(Schema<UIPopupGathering>& schema) {
+  FIELDS(ItemNode);
+  OPERATIONS(OnPickUpAll);
+}
+
+Ref<UIPopupGathering> UIPopupGathering::Show(Ref<GatheringObject> obj, ::Callback<> onClose) {
+  if (*Inst) return *Inst;
+  const Ref<UIPopupGathering> popup = ObjectPool::Spawn<UIPopupGathering>(UIWindowManager::Inst()->UIPopup);
+  if (!popup) return nullptr;
+  popup->Init();
+  popup->MyRect()->SetAnchoredPosition({250, 30});
+  popup->Set(obj);
+  popup->OnClose = std::move(onClose);
+  Inst = popup;
+  return popup;
+}
+
+void UIPopupGathering::Set(Ref<GatheringObject> obj) {
+  for (const Ref<UIItemGathering>& row : std::exchange(Items, {})) {
+    if (row) row->Remove();
+  }
+  LinkedObj = obj;
+  int index = 0;
+  for (const Shared<RewardItemData>& entry : LootOf(obj)) {
+    const Ref<UIItemGathering> row = ObjectPool::Spawn<UIItemGathering>(ItemNode);
+    if (!row) continue;
+    row->Set(entry, index++, {this, &UIPopupGathering::RemoveItems});
+    Items.push_back(row);
+  }
+  Extension::RebuildLayoutGroups(ItemNode->Get<GuiRect>());
+}
+
+void UIPopupGathering::OnPickUpAll() {
+  // The last removal below closes the popup and drops the link, so the object is held here.
+  const Ref<GatheringObject> obj = LinkedObj;
+  if (!obj) return;
+  const std::vector<Shared<RewardItemData>> loot = LootOf(obj);
+  const std::vector<Ref<UIItemGathering>> rows = Items;
+  std::vector<int> taken;
+  bool anything = false;
+  for (int i = 0; i < std::ssize(loot); ++i) {
+    const Shared<RewardItemData>& entry = loot[i];
+    const int fits = GameUtil::ConfirmInventorySlot(entry->ID, entry->Count, entry->Quality);
+    if (fits <= 0) continue;
+    GameUtil::AddItem(entry->ID, fits, entry->Quality);
+    anything = true;
+    if (fits < entry->Count) {
+      entry->Count -= fits;
+      // The row says how many are left.
+      if (i < std::ssize(rows) && rows[i]) rows[i]->Set(entry, i, {this, &UIPopupGathering::RemoveItems});
+    } else {
+      taken.push_back(i);
+    }
+  }
+  for (auto index = taken.rbegin(); index != taken.rend(); ++index) RemoveItems(*index);
+
+  const std::vector<Shared<RewardItemData>> left = LootOf(obj);
+  if (!left.empty())
+    GameUtil::NoticeNotEnought(left.size() == 1 ? ITEM_INFO::GetItemType(left[0]->ID) : eItemType::None);
+  if (anything) SoundManager::PlaySound("S_UI_TAKE_ITEM");
+}
+
+void UIPopupGathering::RemoveItems(int index) {
+  const Ref<GatheringObject> obj = LinkedObj;
+  if (!obj) return;
+  obj->RemoveItem(index);
+  if (index >= 0 && index < std::ssize(Items)) {
+    if (const Ref<UIItemGathering> row = Items[index]) row->Remove();
+    Items.erase(Items.begin() + index);
+  }
+  Extension::RebuildLayoutGroups(ItemNode->Get<GuiRect>());
+  if (!Items.empty()) {
+    for (int i = 0; i < std::ssize(Items); ++i) {
+      if (Items[i]) Items[i]->Index = i;
+    }
+    return;
+  }
+  obj->Clear();
+  RemovePooly();
+}
+
+void UIPopupGathering::RemovePooly() {
+  if (const Ref<GatheringObject> obj = std::exchange(LinkedObj, {});
+      obj && obj->UserData && obj->UserData->Items.empty()) {
+    obj->Clear();
+  }
+  BaseUI::RemovePooly();
+  for (const Ref<UIItemGathering>& row : std::exchange(Items, {})) {
+    if (row) row->Remove();
+  }
+  if (*Inst == this) Inst = nullptr;
+  OnClose.Take()();
+}

@@ -54,31 +54,39 @@ void BgItemGround::LoadData(Shared<const MapItemInfo> data) {
       SetSprite(data);
     }
   }
+  SubData = data ? MAP_ITEM_SUB_INFO::Get(data->ItemId) : nullptr;
+  EnterDatas.clear();
+  Inside.clear();
+  // A plain mark has no area: nothing enters it.
+  if (const Ref<BoxTrigger> area = GetNode().Get<BoxTrigger>()) area->SetComponentEnabled(IsDamage() || IsSlow());
+  if (IsDamage() || IsSlow()) FitArea(*this);
   Data = std::move(data);
 }
 
-void BgItemGroundDot::Describe(Schema<BgItemGroundDot>& schema) { schema.Inherit<BgItemGround>(); }
+bool BgItemGround::IsDamage() const { return SubData && SubData->Damage > 0; }
 
-void BgItemGroundDot::LoadData(Shared<const MapItemInfo> data) {
-  BgItemGround::LoadData(data);
-  SubData = data ? MAP_ITEM_SUB_INFO::Get(data->ItemId) : nullptr;
-  EnterDatas.clear();
-  FitArea(*this);
-}
+bool BgItemGround::IsSlow() const { return SubData && SubData->SlowRate > 0; }
 
-void BgItemGroundDot::WhenTouched(Ref<TriggerShape> other) {
-  if (!SubData) return;
-  if (const Ref<BaseChar> c = FeetOf(other)) EnterDatas.push_back({c, *GameTimeManager::time});
-}
-
-void BgItemGroundDot::WhenParted(Ref<TriggerShape> other) {
+void BgItemGround::WhenTouched(Ref<TriggerShape> other) {
   const Ref<BaseChar> c = FeetOf(other);
-  const auto entry = std::ranges::find_if(EnterDatas, [&](const EnterData& e) { return e.Char == c; });
-  if (c && entry != EnterDatas.end()) EnterDatas.erase(entry);
+  if (!c) return;
+  if (IsDamage()) EnterDatas.push_back({c, *GameTimeManager::time});
+  if (IsSlow()) {
+    c->SetSlowRate(SubData->SlowRate);
+    if (std::ranges::find(Inside, c) == Inside.end()) Inside.push_back(c);
+  }
 }
 
-void BgItemGroundDot::EachFrame() {
-  if (!SubData) return;
+void BgItemGround::WhenParted(Ref<TriggerShape> other) {
+  const Ref<BaseChar> c = FeetOf(other);
+  if (!c) return;
+  const auto entry = std::ranges::find_if(EnterDatas, [&](const EnterData& e) { return e.Char == c; });
+  if (entry != EnterDatas.end()) EnterDatas.erase(entry);
+  if (std::erase(Inside, c) > 0) c->SetSlowRate(0);
+}
+
+void BgItemGround::EachFrame() {
+  if (!IsDamage() || EnterDatas.empty()) return;
   const float now = *GameTimeManager::time;
   // A hurt may kill, and a death may change who stands here: walk a copy, and find each entry again by its character.
   const std::vector<EnterData> entries = EnterDatas;
@@ -94,32 +102,15 @@ void BgItemGroundDot::EachFrame() {
   }
 }
 
-void BgItemGroundSlow::Describe(Schema<BgItemGroundSlow>& schema) { schema.Inherit<BgItemGround>(); }
-
-void BgItemGroundSlow::LoadData(Shared<const MapItemInfo> data) {
-  BgItemGround::LoadData(data);
-  SubData = data ? MAP_ITEM_SUB_INFO::Get(data->ItemId) : nullptr;
-  FitArea(*this);
-}
-
-void BgItemGroundSlow::WhenTouched(Ref<TriggerShape> other) {
-  const Ref<BaseChar> c = FeetOf(other);
-  if (!c || !SubData) return;
-  c->SetSlowRate(SubData->SlowRate);
-  if (std::ranges::find(Inside, c) == Inside.end()) Inside.push_back(c);
-}
-
-void BgItemGroundSlow::WhenParted(Ref<TriggerShape> other) {
-  const Ref<BaseChar> c = FeetOf(other);
-  if (!c) return;
-  c->SetSlowRate(0);
-  std::erase(Inside, c);
-}
-
-void BgItemGroundSlow::Remove() {
+void BgItemGround::Remove() {
   for (const Ref<BaseChar>& c : Inside) {
     if (c) c->SetSlowRate(0);
   }
   Inside.clear();
-  BgItemGround::Remove();
+  EnterDatas.clear();
+  BgItem::Remove();
 }
+
+void BgItemGroundDot::Describe(Schema<BgItemGroundDot>& schema) { schema.Inherit<BgItemGround>(); }
+
+void BgItemGroundSlow::Describe(Schema<BgItemGroundSlow>& schema) { schema.Inherit<BgItemGround>(); }

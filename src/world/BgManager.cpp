@@ -71,7 +71,10 @@ void BgManager::LoadMap(Shared<const MapData> data) {
 }
 
 bool BgManager::InitData(Shared<const MapData> data, bool useProgress) {
-  if (!data) return false;
+  if (!data) {
+    Log::Warning("No map to load: the last one stays as it was");
+    return false;
+  }
   CurMapData = data;
   AllCols.clear();
   const std::optional<std::string> before = ZoneData ? std::optional(ZoneData->ZoneID) : std::nullopt;

@@ -191,9 +191,9 @@ void DropItemBox::UpdateSprite() {
   if (GunShadow) GunShadow->GetNode().SetActive(isGun);
   if (UIIcon) UIIcon->GetNode().SetActive(!isGun);
   if (isGun) {
-    if (Gun) Gun->Set(item->ItemID, item->TuningParts, false);
+    if (Gun) Gun->Set(item->ItemID, item->TuningParts, true);
     if (GunShadow) {
-      GunShadow->Set(item->ItemID, item->TuningParts, false);
+      GunShadow->Set(item->ItemID, item->TuningParts, true);
       GunShadow->SetShadow();
     }
     const auto weapon = WEAPON_INFO::Get(item->ItemID);

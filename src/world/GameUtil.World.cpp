@@ -90,12 +90,12 @@ void GameUtil::OnInteraction(Ref<InteractionObj> nearObj, Callback<> endCallback
 
 void GameUtil::OnInteractionGatheringObj(Ref<GatheringObject> g, Callback<> endCallback) {
   if (!g) return;
-  if (g->IsOpened()) return g->Open({Unowned, [endCallback] { endCallback(); }});
+  if (g->IsOpened()) return g->Open(endCallback);
   // The bar and its popup can outlive the object: its map may be cleared, or its copy used again.
   const LifeRef<GatheringObject> life = g;
   const auto result = [life, endCallback](bool success) {
     if (!success) return endCallback();
-    if (life) life->Open({Unowned, [endCallback] { endCallback(); }});
+    if (life) life->Open(endCallback);
   };
   const auto cancel = [life] {
     if (life) life->StopEffect();

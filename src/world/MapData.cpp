@@ -91,7 +91,9 @@ void MapData::Describe(Schema<MapData>& schema) {
 
 Shared<const MapData> MapData::Load(const std::string& id) {
   if (id.empty() || id.find('#') != std::string::npos) return {};
-  return LoadRecord<MapData>("MapData/" + id);
+  const Shared<const MapData> map = LoadRecord<MapData>("MapData/" + id);
+  if (!map) Log::Warning("There is no map {0}", id);
+  return map;
 }
 
 Vec2 MapData::GetInsideSize() const { return Vec2(W, H) * (UsePixel ? 1.f : 1000.f); }

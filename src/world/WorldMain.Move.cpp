@@ -80,7 +80,7 @@ Routine WorldMain::_Move(std::string mapID, Vec3 pos) {
   chars->MoveTeams(pos, false);
   chars->CheckDrone();
   USER::Data()->World->SetMap(mapID, pos);
-  CameraFollow::UpdateMinMax();
+  CameraFollow::Inst()->UpdateMinMax(BgManager::RECT_CAM());
   MinimapCamera::UpdateMinMax();
   FogManager::Inst()->Load(BgManager::RECT(), mapID);
   co_await EndOfFrame{};

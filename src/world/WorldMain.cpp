@@ -147,7 +147,7 @@ Routine WorldMain::_StartWorld() {
 
   BaseChar::SetMoveRect(BgManager::RECT_MOVE());
   Projectile::SetArea(BgManager::RECT());
-  CameraFollow::UpdateMinMax();
+  CameraFollow::Inst()->UpdateMinMax(BgManager::RECT_CAM());
   const Vec3 startPos = world->LastPos;
   CameraFollow::Inst()->SetPos(startPos);
   co_await EndOfFrame{};

@@ -144,6 +144,18 @@ TEST_F(Enemies, APooledMonstersNextLifeStartsAsAFreshOne) {
   EXPECT_EQ(record->HP, 0);
 }
 
+TEST_F(Enemies, TheFieldsWalkerAndRiflemanCloseInAndHurtTheSquad) {
+  for (const char* monsterID : {"Shambler", "Raider"}) {
+    Leader()->RecoveryHP(1);
+    const auto monster = Spawn(monsterID, {4, 0});
+    ASSERT_TRUE(monster) << monsterID;
+    const int before = Leader()->HP;
+    EXPECT_TRUE(StepUntil([&] { return Leader()->HP < before; }, 20)) << monsterID;
+    CharManager::DeleteChar(monster);
+    Step();
+  }
+}
+
 TEST_F(Enemies, ADashStopsHalfAUnitShortAndFreesTheMonster) {
   const auto dasher = SpawnDummy({14, 0});
   dasher->DashAtk({11, 0, 0});

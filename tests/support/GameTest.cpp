@@ -1,6 +1,9 @@
 #include "support/GameTest.h"
 
 #include "data/texts/TextData.h"
+#include "player/USER.h"
+#include "player/story/UserTutorial.h"
+#include "world/WorldMain.h"
 
 void GameTest::Launch() {
   Scene::Load("Load");
@@ -12,6 +15,15 @@ void GameTest::LaunchToTitle() {
   if (Scene::Name() == "Spec") TapControl("UIWindowSpec/High");
   WaitForScene("Intro");
   WaitForText(STRING::Get("TXT_INTRO_TOUCH"));
+}
+
+void GameTest::EnterWorld() {
+  LaunchToTitle();
+  USER::Tutorial()->Opening = true;
+  TapControl("UIWindowIntroMain/Start");
+  WaitForScene("World");
+  const bool entered = StepUntil([] { return WorldMain::IsValid() && !WorldMain::Inst()->IsLoading; }, 30);
+  if (!entered) throw std::runtime_error("the world never finished entering its first map");
 }
 
 void GameTest::WaitForScene(std::string_view name) {

@@ -12,6 +12,8 @@ class GameTest : public EngineTest {
   void Launch();
   // From a fresh start to the invitation to touch, picking a graphics level if it is asked for.
   void LaunchToTitle();
+  // From the title into the field, past the opening, and on until the first map has been entered.
+  void EnterWorld();
   // Each steps until it is so, and throws if that takes too long.
   void WaitForScene(std::string_view name);
   void WaitForText(std::string_view text, double realSeconds = 10);

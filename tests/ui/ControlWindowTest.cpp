@@ -1,9 +1,13 @@
+#include <gmock/gmock.h>
+
 #include "combat/PlayData.h"
+#include "data/texts/TextData.h"
 #include "engine/gui/GuiCanvas.h"
 #include "engine/gui/GuiControl.h"
 #include "engine/gui/GuiLabel.h"
 #include "engine/gui/GuiRect.h"
 #include "foundation/GameType.h"
+#include "foundation/ObjectPool.h"
 #include "player/USER.h"
 #include "player/inventory/UserInventory.h"
 #include "support/Arena.h"
@@ -12,6 +16,9 @@
 #include "ui/controls/MobileJoystick_UI.h"
 #include "ui/controls/UIFillButton.h"
 #include "ui/controls/UIItemControlFishing.h"
+#include "ui/controls/UIItemControlTeamInventory.h"
+#include "ui/controls/UIItemGathering.h"
+#include "ui/controls/UIItemUseSlot.h"
 #include "windows/menu/UIWindowAbout.h"
 
 namespace {
@@ -114,6 +121,66 @@ TEST_F(ControlWindow, AWindowHiddenWhileFireIsHeldStopsTheSquadFiring) {
   Wait(1.5);
   EXPECT_EQ(leader->CurAmmo(), left) << "and nobody fires by itself";
   EXPECT_FALSE(leader->IsPressShoot);
+}
+
+TEST_F(ControlWindow, TheUseItemPanelKeepsASlotForEachQualityBestFirst) {
+  Start();
+  const auto inventory = USER::Inventory();
+  inventory->AddItem("60001", 2, 0);
+  inventory->AddItem("60001", 1, 1);
+  TapControl("Card1/Back");
+  const Ref<UIItemControlTeamInventory> panel = Controls()->TeamInventory;
+  ASSERT_TRUE(panel->IsActiveAndEnabled());
+  const auto slots = [&] {
+    std::vector<std::pair<int, int>> shown;  // quality and count, in display order
+    for (const auto& slot : panel->Items) shown.emplace_back(slot->Quality(), slot->CurCount);
+    return shown;
+  };
+  using Slots = std::vector<std::pair<int, int>>;
+  EXPECT_EQ(slots(), (Slots{{1, 1}, {0, 2}})) << "the better one heals more, and comes first";
+
+  inventory->AddItem("60001", 1, 2);
+  Step();
+  EXPECT_EQ(slots(), (Slots{{2, 1}, {1, 1}, {0, 2}})) << "a quality picked up while it is open gets a slot";
+
+  ASSERT_TRUE(inventory->UseStack("60001", 1, 0, eStorageType::Inventory));
+  Step();
+  EXPECT_EQ(slots(), (Slots{{2, 1}, {1, 1}, {0, 1}})) << "every slot of the item is recounted";
+  ASSERT_TRUE(inventory->UseStack("60001", 1, 0, eStorageType::Inventory));
+  Step();
+  EXPECT_EQ(slots(), (Slots{{2, 1}, {1, 1}})) << "the last of a kind takes its slot away";
+
+  TapControl("Card1/Back");
+  EXPECT_FALSE(panel->IsActiveAndEnabled()) << "a second tap on the card closes it";
+}
+
+TEST_F(ControlWindow, AGatheringRowTakesWhatTheSquadCanCarryAndSaysWhatIsLeft) {
+  struct Case {
+    int held, offered, left;
+    bool removed;
+  };
+  // A squad carries four grenades.
+  for (const Case c : {Case{0, 3, 0, true}, Case{0, 10, 6, false}, Case{4, 10, 10, false}}) {
+    SCOPED_TRACE(Format("{0} held, {1} offered", c.held, c.offered));
+    Start();
+    USER::Inventory()->UseBullet(GameType::GrenadeID, PlayData::SquadInst()->GrenadeCur());
+    if (c.held > 0) USER::AddItem(GameType::GrenadeID, c.held, 0);
+    const Ref<UIItemGathering> row = ObjectPool::Spawn<UIItemGathering>(Controls()->NodeRef());
+    const auto reward = MakeShared<RewardItemData>(*RewardItemData::Create(GameType::GrenadeID, c.offered, 0));
+    int removedIndex = -1;
+    row->Set(reward, 7, {Unowned, [&](int index) { removedIndex = index; }});
+    row->Click();
+    Step();
+
+    EXPECT_EQ(PlayData::SquadInst()->GrenadeCur(), c.held + c.offered - c.left);
+    EXPECT_EQ(removedIndex, c.removed ? 7 : -1);
+    EXPECT_EQ(GuiProbe::Shows(STRING::Get("TXT_LACK_GRENADE_SLOT")), c.left > 0);
+    if (!c.removed) {
+      EXPECT_EQ(reward->Count, c.left);
+      EXPECT_THAT(row->Title->Text, testing::EndsWith(Format(" x{0}", c.left))) << "the row says what is left";
+    }
+    Restart();
+  }
 }
 
 class Fishing : public ControlWindow {

@@ -1,12 +1,26 @@
+#include <gmock/gmock.h>
+
+#include "combat/PlayData.h"
+#include "data/texts/TextData.h"
 #include "engine/gui/GuiGroup.h"
 #include "engine/gui/GuiImage.h"
 #include "engine/gui/GuiLabel.h"
 #include "engine/gui/GuiRect.h"
 #include "engine/text/RichText.h"
+#include "foundation/GameColor.h"
+#include "player/USER.h"
+#include "player/inventory/UserInventory.h"
+#include "player/map/UserSpawn.h"
 #include "support/Arena.h"
+#include "support/GuiProbe.h"
 #include "ui/ChatDialog.h"
+#include "ui/UIPopupGathering.h"
 #include "ui/UIPopupMonologue.h"
+#include "ui/UIPopupProgress.h"
+#include "ui/controls/UIItemGathering.h"
+#include "ui/controls/UIItemGauge.h"
 #include "ui/framework/UIWindowManager.h"
+#include "world/GatheringObject.h"
 
 namespace {
 
@@ -94,6 +108,138 @@ TEST_F(Popups, TheLineGrowsTwentyForEachLineBeyondTwo) {
   popup->Play("10001", "First line\nsecond line\nthird line", false);
   Wait(2);
   EXPECT_FLOAT_EQ(popup->Bg->Rect()->SizeDelta().y, 60);
+}
+
+TEST_F(Popups, ProgressBarsStackAndCloseUpWhenOneEnds) {
+  Begin();
+  std::vector<Ref<UIPopupProgress>> bars;
+  for (const float seconds : {5.0f, 1.0f, 5.0f}) {
+    bars.push_back(UIPopupProgress::Play("Passing", GameColor::InteractionBar, false, seconds, {}));
+    ASSERT_TRUE(bars.back());
+  }
+  const auto y = [](const Ref<UIPopupProgress>& bar) { return bar->MyRect()->AnchoredPosition().y; };
+  EXPECT_EQ(y(bars[0]), 192);
+  EXPECT_EQ(y(bars[1]), 224);
+  EXPECT_EQ(y(bars[2]), 256);
+  Wait(0.5);
+  EXPECT_NEAR(bars[1]->Bar->Value(), 0.5f, 0.05f);
+  EXPECT_TRUE(bars[1]->IsProgress());
+  Wait(0.6);
+  EXPECT_TRUE(bars[1]->Removed);
+  EXPECT_EQ(y(bars[2]), 224);
+  EXPECT_EQ(UIPopupProgress::Popups->size(), 2u);
+
+  // Stopping twice, or a removed bar, does nothing more.
+  bars[0]->Stop();
+  bars[0]->Stop();
+  EXPECT_EQ(y(bars[2]), 192);
+  UIPopupProgress::Clear();
+  EXPECT_TRUE(UIPopupProgress::Popups->empty());
+}
+
+TEST_F(Popups, AReversedBarEmptiesThenCallsBackAndMayStartAgain) {
+  Begin();
+  int done = 0;
+  Ref<UIPopupProgress> again;
+  const auto bar = UIPopupProgress::Play("Massed fire", GameColor::BurstBar, true, 2,
+                                         {Unowned, [&] {
+                                            // The finished bar is back in the pool, so this may well be the same one.
+                                            if (++done == 1)
+                                              again = UIPopupProgress::Play("Again", Rgba::White, false, 1, {});
+                                          }});
+  ASSERT_TRUE(bar);
+  Step();
+  EXPECT_NEAR(bar->Bar->Value(), 1, 0.02f);
+  EXPECT_EQ(bar->Bar->Color(), GameColor::BurstBar);
+  Wait(1);
+  EXPECT_NEAR(bar->Bar->Value(), 0.5f, 0.03f);
+
+  // A paused game holds the bar.
+  Clock::SetScale(0);
+  Wait(3);
+  EXPECT_EQ(done, 0);
+  Clock::SetScale(1);
+  Wait(1.1);
+  EXPECT_EQ(done, 1);
+  ASSERT_TRUE(again);
+  EXPECT_FALSE(again->Removed);
+  EXPECT_TRUE(again->IsUpdate);
+  EXPECT_EQ(again->Title->Text, "Again");
+  EXPECT_EQ(*UIPopupProgress::Popups, std::vector{again});
+  Wait(1.2);
+  EXPECT_EQ(done, 1);
+  EXPECT_TRUE(UIPopupProgress::Popups->empty());
+}
+
+class Loot : public Popups {
+ protected:
+  // A searched crate, with its finds in the save.
+  Ref<GatheringObject> Crate(const std::vector<RewardItemData>& finds) {
+    const Ref<GatheringObject> crate = SceneNode::Create("Crate")->Add<GatheringObject>();
+    crate->UserData = UserSpawnGatheringObj::Create("Zone", 7, true, false);
+    for (const RewardItemData& find : finds) crate->UserData->Items.push_back(MakeShared<RewardItemData>(find));
+    return crate;
+  }
+  // Leaves this many free slots in the backpack.
+  static void Room(int slots) { PlayData::SquadInst()->InvenSlotMax = USER::Inventory()->ShowCount() + slots; }
+  static int Owned(const std::string& itemID) { return USER::Inventory()->GetTotalCount(itemID, 0); }
+};
+
+TEST_F(Loot, TakingAllLeavesWhatDoesNotFitWithANotice) {
+  Begin();
+  const Ref<GatheringObject> crate = Crate({{"50001", 150, 0}, {"21001", 1, 0}});
+  bool closed = false;
+  const auto popup = UIPopupGathering::Show(crate, {Unowned, [&] { closed = true; }});
+  ASSERT_TRUE(popup);
+  ASSERT_EQ(popup->Items.size(), 2u);
+  // One popup at a time: a second crate gets the open one.
+  EXPECT_EQ(UIPopupGathering::Show(Crate({{"50001", 1, 0}}), {}), popup);
+  EXPECT_EQ(popup->LinkedObj, crate);
+
+  const int scrap = Owned("50001");
+  Room(1);
+  popup->OnPickUpAll();
+  Step();
+  EXPECT_EQ(Owned("50001"), scrap + 99);
+  ASSERT_EQ(crate->UserData->Items.size(), 2u);
+  EXPECT_EQ(crate->UserData->Items[0]->Count, 51);
+  // The partly taken row says what is left.
+  EXPECT_THAT(popup->Items[0]->Title->Text, testing::HasSubstr("x51"));
+  EXPECT_TRUE(GuiProbe::Shows(STRING::Get("TXT_LACK_INVENTORY")));
+  EXPECT_FALSE(closed);
+
+  // The rest, given room, clears the crate and closes the list.
+  Room(3);
+  popup->OnPickUpAll();
+  EXPECT_TRUE(crate->UserData->Items.empty());
+  EXPECT_TRUE(crate->UserData->Clear);
+  EXPECT_TRUE(popup->Removed);
+  EXPECT_FALSE(*UIPopupGathering::Inst);
+  EXPECT_TRUE(closed);
+  EXPECT_EQ(Owned("50001"), scrap + 150);
+}
+
+TEST_F(Loot, TakingARowRenumbersTheRestAndTheLastClosesTheList) {
+  Begin();
+  Room(10);
+  const Ref<GatheringObject> crate = Crate({{"50001", 3, 0}, {"50006", 2, 0}, {"21001", 1, 0}});
+  const auto popup = UIPopupGathering::Show(crate, {});
+  ASSERT_TRUE(popup);
+  popup->Items[0]->Click();
+  ASSERT_EQ(popup->Items.size(), 2u);
+  EXPECT_EQ(popup->Items[0]->Index, 0);
+  EXPECT_EQ(popup->Items[1]->Index, 1);
+  EXPECT_EQ(crate->UserData->Items[0]->ID, "50006");
+  popup->Items[1]->Click();
+  popup->Items[0]->Click();
+  EXPECT_TRUE(popup->Removed);
+  EXPECT_TRUE(crate->UserData->Clear);
+
+  // Closed by the interaction with loot left, the crate keeps it for next time.
+  const Ref<GatheringObject> heap = Crate({{"50001", 4, 0}});
+  UIPopupGathering::Show(heap, {})->RemovePooly();
+  EXPECT_FALSE(heap->UserData->Clear);
+  EXPECT_EQ(UIPopupGathering::Show(heap, {})->Items.size(), 1u);
 }
 
 }  // namespace

@@ -76,7 +76,7 @@ TEST_F(MapDataTest, TheWayOutOfAnInteriorFollowsItsStairs) {
 
 TEST_F(MapDataTest, GatesAndBuildingsTellWhereTheyLead) {
   const auto field = MapData::Load("Zone_X12Y15");
-  EXPECT_EQ(field->GetGatePos("Zone_X11Y15"), Vec2(-42.5f, 0));
+  EXPECT_EQ(field->GetGatePos("Zone_X11Y15"), Vec2(-43, 7.5f));
   EXPECT_EQ(field->GetGatePos("Farmhouse_1F"), Vec2(15, 11.8f));  // just below the door
   EXPECT_EQ(field->GetGatePos("Nowhere"), Vec2());
 }

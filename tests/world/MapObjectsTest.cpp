@@ -66,8 +66,9 @@ class MapObjects : public Arena {
     }));
   }
 
-  static Ref<BgItem> PlaceGround(const std::string& itemID, Vec2 pos) {
-    const auto item = ObjectPool::SpawnInstantiate<BgItem>(BgItemGround::TemplateName(itemID));
+  static Ref<BgItemGround> PlaceGround(const std::string& itemID, Vec2 pos) {
+    // As the map does: one template for every ground item.
+    const auto item = ObjectPool::SpawnInstantiate<BgItemGround>("BgItemGround");
     MapItemData record;
     record.ID = itemID;
     record.Pos = Format("({0}, {1})", pos.x, pos.y);
@@ -209,8 +210,8 @@ TEST_F(MapObjects, ADropArcsUpTheScreenOnlyWhenItGoesSideways) {
 }
 
 TEST_F(MapObjects, ABurningGroundHurtsAtOnceAndEverySecondWhileStoodIn) {
-  const Ref<BgItem> pool = PlaceGround("Toxic_Pool", {3, 0});
-  ASSERT_TRUE(pool.As<BgItemGroundDot>());
+  const Ref<BgItemGround> pool = PlaceGround("Toxic_Pool", {3, 0});
+  ASSERT_TRUE(pool->IsDamage());
   const int full = Leader()->HP;
   ASSERT_TRUE(WalkTo({3, 0}));
   Step(2);
@@ -224,8 +225,8 @@ TEST_F(MapObjects, ABurningGroundHurtsAtOnceAndEverySecondWhileStoodIn) {
 }
 
 TEST_F(MapObjects, OilSlowsOnlyWhileStoodInAndLetsGoWhenItIsCleared) {
-  const Ref<BgItem> oil = PlaceGround("Oil_Slick", {3, 0});
-  ASSERT_TRUE(oil.As<BgItemGroundSlow>());
+  const Ref<BgItemGround> oil = PlaceGround("Oil_Slick", {3, 0});
+  ASSERT_TRUE(oil->IsSlow());
   ASSERT_TRUE(WalkTo({3, 0}));
   Step(2);
   EXPECT_FLOAT_EQ(Leader()->SlowRate, 0.4f);
@@ -241,8 +242,9 @@ TEST_F(MapObjects, OilSlowsOnlyWhileStoodInAndLetsGoWhenItIsCleared) {
 }
 
 TEST_F(MapObjects, PlainGroundAndSceneryChooseTheirLookByLayer) {
-  EXPECT_EQ(BgItemGround::TemplateName("Puddle"), "BgItemGround");
-  const Ref<BgItem> puddle = PlaceGround("Puddle", {0, 2});
+  EXPECT_EQ(BgItemGround::TemplateName("Toxic_Pool"), "BgItemGroundDot");
+  const Ref<BgItemGround> puddle = PlaceGround("Puddle", {0, 2});
+  EXPECT_FALSE(puddle->GetNode().Get<BoxTrigger>()->IsComponentEnabled());
   EXPECT_TRUE(puddle->Sprite->IsComponentEnabled());
   EXPECT_EQ(puddle->Sprite->Sprite()->Name, "Puddle");
   EXPECT_TRUE(MAP_ITEM_INFO::Get("Car_Wreck"));

@@ -1,9 +1,14 @@
+#include "combat/previews/CharRTManager.h"
+#include "engine/gui/GuiRect.h"
+#include "engine/input/Input.h"
 #include "engine/render/Screen.h"
 #include "gallery/Gallery.h"
 #include "player/USER.h"
 #include "player/inventory/UserInventory.h"
 #include "support/Skirmish.h"
 #include "ui/UIWindowControl.h"
+#include "ui/controls/MobileJoystick_UI.h"
+#include "ui/controls/UIItemControlFishing.h"
 #include "ui/controls/UIItemControlTeam.h"
 
 namespace {
@@ -11,6 +16,7 @@ namespace {
 // The squad of four at a standing dummy, with the field controls over it.
 void StartField(Skirmish& field) {
   field.Begin({"10001", "10002", "10003", "10004"});
+  CharRTManager::Inst();
   field.UseControls();
   field.SpawnDummy({5, 1});
   USER::AddItem("60001", 0);
@@ -30,7 +36,20 @@ GALLERY_PAGE(ControlWindow) {
     gallery.Shoot(Format("{0}x{1}", width, height));
   }
   Screen::SetSize(1280, 720);
+  gallery.Wait(0.2);
   const Ref<UIWindowControl> controls = UIWindowControl::This;
+  // The left thumb pushes the stick up and to the right, the right one holds fire.
+  const Vec2 home = controls->MoveCtrl->MyRect()->ScreenBounds().Center();
+  Input::PressFinger(1, home);
+  gallery.Step();
+  Input::MoveFinger(1, home + Vec2(70, 50));
+  Input::PressFinger(2, controls->ControlBtn->Get<GuiRect>()->ScreenBounds().Center());
+  gallery.Wait(0.6);
+  gallery.Shoot("Steering");
+  Input::ReleaseFinger(1);
+  Input::ReleaseFinger(2);
+  gallery.Wait(0.3);
+
   controls->OpenFireType();
   gallery.Wait(0.2);
   gallery.Shoot("FireTypes");
@@ -44,4 +63,10 @@ GALLERY_PAGE(ControlWindow) {
   controls->OnFishing("6001");
   gallery.Wait(0.5);
   gallery.Shoot("Fishing");
+  for (int i = 0; i < 900 && !controls->Fishing->BtnClick->IsActiveInTree(); ++i) gallery.Step();
+  Input::PressFinger(2, controls->Fishing->BtnClick->Get<GuiRect>()->ScreenBounds().Center());
+  gallery.Step();
+  Input::ReleaseFinger(2);
+  gallery.Wait(0.3);
+  gallery.Shoot("Reel");
 }

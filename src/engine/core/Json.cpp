@@ -75,14 +75,25 @@ class TreeBuilder final : public nlohmann::json_sax<nlohmann::json> {
   std::vector<Json> Open;
 };
 
+// Whether a character must be escaped inside a JSON text.
+constexpr auto kEscaped = [] {
+  std::array<bool, 256> escaped{};
+  for (int c = 0; c < 0x20; ++c) escaped[c] = true;
+  escaped['"'] = escaped['\\'] = true;
+  return escaped;
+}();
+
 void DumpText(std::string_view text, std::string& out) {
+  if (text.size() > 4096) out.reserve(out.size() + text.size() + 2);
   out += '"';
   // What needs no escape is copied a stretch at a time: the enciphered save is one text of a megabyte.
-  for (auto at = text.begin(); at != text.end();) {
-    const auto special =
-        std::find_if(at, text.end(), [](unsigned char c) { return c < 0x20 || c == '"' || c == '\\'; });
+  const char* at = text.data();
+  const char* const end = at + text.size();
+  while (at != end) {
+    const char* special = at;
+    while (special != end && !kEscaped[static_cast<unsigned char>(*special)]) ++special;
     out.append(at, special);
-    if (special == text.end()) break;
+    if (special == end) break;
     out += *special < 0x20 ? "\\u" + FormatValue(static_cast<int>(*special), "X4") : std::string{'\\', *special};
     at = special + 1;
   }

@@ -8,14 +8,27 @@
 #include "engine/storage/Resources.h"
 #include "engine/system/Display.h"
 
+namespace {
+
+int live = 0;
+
+}  // namespace
+
 Texture::Texture(int width, int height, TextureFormat format)
-    : width(std::max(width, 1)), height(std::max(height, 1)), format(format) {}
+    : width(std::max(width, 1)), height(std::max(height, 1)), format(format) {
+  ++live;
+}
+
+int Texture::LiveCount() { return live; }
 
 Texture::Texture(const Bitmap& pixels) : Texture(pixels.Width, pixels.Height) { Write(0, 0, pixels); }
 
 Texture::Texture(std::string path, int width, int height) : Texture(width, height) { file = std::move(path); }
 
-Texture::~Texture() { Texture::Unload(); }
+Texture::~Texture() {
+  Texture::Unload();
+  --live;
+}
 
 Shared<Texture> Texture::Load(std::string_view path) {
   const std::optional<std::string> png = Resources::Read(path, "png");

@@ -26,6 +26,8 @@ class Texture {
   static Shared<Texture> Load(std::string_view path);
   // For plain fills.
   static const Texture& White();
+  // How many exist now, for the benchmarks.
+  static int LiveCount();
 
   int Width() const { return width; }
   int Height() const { return height; }

@@ -108,7 +108,13 @@ std::string ToUtf16(std::string_view text) {
     *out++ = static_cast<char>(unit >> 8);
   };
   for (size_t at = 0; at < text.size();) {
-    const char32_t code = static_cast<unsigned char>(text[at]) < 0x80 ? text[at++] : Strings::Next(text, at);
+    // Saves are mostly plain ASCII, which goes across a run at a time.
+    while (at < text.size() && static_cast<unsigned char>(text[at]) < 0x80) {
+      *out++ = text[at++];
+      *out++ = '\0';
+    }
+    if (at == text.size()) break;
+    const char32_t code = Strings::Next(text, at);
     if (code < 0x10000) {
       put(code);
     } else {

@@ -2,6 +2,7 @@
 
 #include "combat/GameUtil.Feedback.h"
 #include "combat/TeamChar.h"
+#include "data/chars/CharInfo.h"
 #include "data/common/SpriteInfo.h"
 #include "data/items/ItemData.h"
 #include "data/items/ItemInfo.h"
@@ -93,6 +94,12 @@ void UIItemControlTeam::UpdateInfo() {
     const Shared<UserChar> saved = MyChar->UserCharData;
     const auto& skill = saved ? saved->ActiveSkill : nullptr;
     if (ActiveSkillBtn) {
+      // A skill never used yet has no saved row: its icon comes from the character's own.
+      const auto shown =
+          skill && skill->Data
+              ? skill->Data
+              : ACTIVE_SKILL_INFO::Get(MyChar->CharData ? MyChar->CharData->ActiveSkillID : std::string());
+      if (ActiveSkillBtn->ImgIcon && shown) SPRITE_INFO::SetSprite(ActiveSkillBtn->ImgIcon, shown->ActiveSkillIcon);
       if (skill && skill->Data) {
         const float max = static_cast<float>(skill->Data->CoolTime);
         // A cool-down that ended long ago thereby ends on the next frame.

@@ -1,30 +1,40 @@
 #include "windows/items/UIGun.h"
 
-#include "combat/TeamChar.h"
-#include "engine/anim/KeyframePlayer.h"
-#include "engine/gui/GuiButton.h"
-#include "engine/gui/GuiGroup.h"
+#include "data/weapons/WeaponInfo.h"
 #include "engine/gui/GuiImage.h"
-#include "engine/gui/GuiLabel.h"
-#include "engine/gui/GuiLayout.h"
-#include "engine/gui/GuiRect.h"
-#include "engine/gui/GuiToggle.h"
 #include "engine/render/Camera.h"
-#include "monsters/EnemyChar.h"
+#include "engine/render/RenderTexture.h"
+#include "engine/render/Screen.h"
+#include "foundation/Util.Drawing.h"
 #include "presentation/sprites/GunSprite.h"
-#include "windows/items/UIGun.h"
-#include "windows/items/UIItemBuff.h"
-#include "windows/items/UIItemCompareBar.h"
-#include "windows/items/UIItemIcon.h"
-#include "windows/items/UIItemSlot.h"
-#include "windows/items/UIItemWeapon.h"
-#include "windows/widgets/UIChar.h"
-#include "world/DropItemBox.h"
-
-void UIGun::Set(const std::string&, const std::vector<std::string>&) { NotBuilt(); }
-void UIGun::InitRT(int) { NotBuilt(); }
-void UIGun::ResetRT() { NotBuilt(); }
 
 REGISTER_COMPONENT(UIGun);
 
 void UIGun::Describe(Schema<UIGun>& schema) { FIELDS(Gun, Img, Cam); }
+
+void UIGun::Set(const std::string& itemID, const std::vector<std::string>& parts) {
+  constexpr int TextureSize = 512;
+  InitRT(TextureSize);
+  if (Gun) {
+    Gun->Set(itemID, parts, true);
+    Gun->GetNode().SetLocalPosition({-0.5f, 0, 0});
+  }
+  const auto weapon = WEAPON_INFO::Get(itemID);
+  GetNode().SetLocalPosition(weapon ? Vec3(weapon->UIPos.x + 20, weapon->UIPos.y, 0) : Vec3(20, 0, 0));
+}
+
+void UIGun::InitRT(int texSize) {
+  if (RT) return;
+  RT = Util::CreateRenderTexture("CharRT", texSize, texSize, 0);
+  if (Cam) {
+    Cam->Target = RT;
+    Cam->OrthographicSize = Screen::Size().y * 0.005f;
+  }
+  if (Img) Img->Texture = RT;
+}
+
+void UIGun::ResetRT() {
+  if (Cam && Cam->Target == RT) Cam->Target = nullptr;
+  if (Img && Img->Texture == RT) Img->Texture = nullptr;
+  RT = nullptr;
+}

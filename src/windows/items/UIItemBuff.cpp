@@ -1,40 +1,43 @@
 #include "windows/items/UIItemBuff.h"
 
-#include "combat/TeamChar.h"
-#include "engine/anim/KeyframePlayer.h"
-#include "engine/gui/GuiButton.h"
-#include "engine/gui/GuiGroup.h"
+#include "combat/BaseChar.h"
+#include "data/common/SpriteInfo.h"
+#include "data/skills/BuffInfo.h"
 #include "engine/gui/GuiImage.h"
 #include "engine/gui/GuiLabel.h"
-#include "engine/gui/GuiLayout.h"
-#include "engine/gui/GuiRect.h"
-#include "engine/gui/GuiToggle.h"
-#include "engine/render/Camera.h"
-#include "monsters/EnemyChar.h"
-#include "presentation/sprites/GunSprite.h"
-#include "windows/items/UIGun.h"
-#include "windows/items/UIItemBuff.h"
-#include "windows/items/UIItemCompareBar.h"
-#include "windows/items/UIItemIcon.h"
-#include "windows/items/UIItemSlot.h"
-#include "windows/items/UIItemWeapon.h"
-#include "windows/widgets/UIChar.h"
-#include "world/DropItemBox.h"
-
-UIItemBuff& UIItemBuff::Set(Shared<const BuffInfo>) {
-  NotBuilt();
-  return *this;
-}
-UIItemBuff& UIItemBuff::SetDesc(const std::string&) {
-  NotBuilt();
-  return *this;
-}
-void UIItemInventoryBuff::Set(Ref<BaseChar>) { NotBuilt(); }
+#include "player/USER.h"
+#include "player/squad/UserBuff.h"
 
 REGISTER_COMPONENT(UIItemBuff);
+REGISTER_COMPONENT(UIItemInventoryBuff);
 
 void UIItemBuff::Describe(Schema<UIItemBuff>& schema) { FIELDS(Icon, Desc); }
 
-REGISTER_COMPONENT(UIItemInventoryBuff);
+UIItemBuff& UIItemBuff::Set(Shared<const BuffInfo> data) {
+  if (!data) return *this;
+  if (Icon) SPRITE_INFO::SetSprite(Icon, data->BuffIcon);
+  GetNode().SetActive(true);
+  return *this;
+}
+
+UIItemBuff& UIItemBuff::SetDesc(const std::string& desc) {
+  if (Desc) Desc->Text = desc;
+  return *this;
+}
 
 void UIItemInventoryBuff::Describe(Schema<UIItemInventoryBuff>& schema) { FIELDS(Buffs); }
+
+void UIItemInventoryBuff::Set(Ref<BaseChar> c) {
+  for (const Ref<UIItemBuff>& place : Buffs) {
+    if (place) place->GetNode().SetActive(false);
+  }
+  if (!c) return;
+  // The newest, when there are more than places.
+  const auto buffs = USER::GetBuffs(c->CharID());
+  const size_t start = buffs.size() > Buffs.size() ? buffs.size() - Buffs.size() : 0;
+  for (size_t i = 0; start + i < buffs.size(); ++i) {
+    if (!Buffs[i]) continue;
+    const Shared<UserBuff>& buff = buffs[start + i];
+    Buffs[i]->Set(BUFF_INFO::Get(buff->ID)).SetDesc(buff->ToOptionString(c->GetAddBuffValue(), "\n"));
+  }
+}

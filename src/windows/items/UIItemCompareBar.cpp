@@ -1,30 +1,31 @@
 #include "windows/items/UIItemCompareBar.h"
 
-#include "combat/TeamChar.h"
-#include "engine/anim/KeyframePlayer.h"
-#include "engine/gui/GuiButton.h"
-#include "engine/gui/GuiGroup.h"
 #include "engine/gui/GuiImage.h"
 #include "engine/gui/GuiLabel.h"
-#include "engine/gui/GuiLayout.h"
-#include "engine/gui/GuiRect.h"
-#include "engine/gui/GuiToggle.h"
-#include "engine/render/Camera.h"
-#include "monsters/EnemyChar.h"
-#include "presentation/sprites/GunSprite.h"
-#include "windows/items/UIGun.h"
-#include "windows/items/UIItemBuff.h"
-#include "windows/items/UIItemCompareBar.h"
-#include "windows/items/UIItemIcon.h"
-#include "windows/items/UIItemSlot.h"
-#include "windows/items/UIItemWeapon.h"
-#include "windows/widgets/UIChar.h"
-#include "world/DropItemBox.h"
-
-void UIItemCompareBar::SetTitle(const std::string&) { NotBuilt(); }
-void UIItemCompareBar::SetBar(float, float) { NotBuilt(); }
-void UIItemCompareBar::SetCompare(float, float, float) { NotBuilt(); }
+#include "foundation/Util.Scene.h"
 
 REGISTER_COMPONENT(UIItemCompareBar);
 
+namespace {
+
+// A maximum of 0 shows an empty bar rather than none at all.
+float Share(float value, float max) { return max != 0 ? value / max : 0; }
+
+}  // namespace
+
 void UIItemCompareBar::Describe(Schema<UIItemCompareBar>& schema) { FIELDS(Title, Bar, CompareBar, CompareBarImg); }
+
+void UIItemCompareBar::SetTitle(const std::string& title) { Title->Text = title; }
+
+void UIItemCompareBar::SetBar(float cur, float max) {
+  Util::SetActive(CompareBar, false);
+  Bar->SetFillAmount(Share(cur, max));
+}
+
+void UIItemCompareBar::SetCompare(float cur, float compare, float max) {
+  Util::SetActive(CompareBar, cur != compare);
+  const bool ahead = cur > compare;
+  CompareBarImg->Color = Rgba::FromHex(ahead ? 0x70AD47 : 0xC00000);
+  CompareBar->SetFillAmount(Share(ahead ? cur : compare, max));
+  Bar->SetFillAmount(Share(ahead ? compare : cur, max));
+}

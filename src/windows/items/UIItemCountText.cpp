@@ -1,40 +1,50 @@
 #include "windows/items/UIItemCountText.h"
 
-#include "combat/TeamChar.h"
-#include "engine/anim/KeyframePlayer.h"
-#include "engine/gui/GuiButton.h"
-#include "engine/gui/GuiGroup.h"
-#include "engine/gui/GuiImage.h"
+#include "data/items/ItemInfo.h"
 #include "engine/gui/GuiLabel.h"
-#include "engine/gui/GuiLayout.h"
 #include "engine/gui/GuiRect.h"
-#include "engine/gui/GuiToggle.h"
-#include "engine/render/Camera.h"
-#include "monsters/EnemyChar.h"
-#include "presentation/sprites/GunSprite.h"
-#include "windows/items/UIGun.h"
-#include "windows/items/UIItemBuff.h"
-#include "windows/items/UIItemCompareBar.h"
-#include "windows/items/UIItemIcon.h"
-#include "windows/items/UIItemSlot.h"
-#include "windows/items/UIItemWeapon.h"
-#include "windows/widgets/UIChar.h"
-#include "world/DropItemBox.h"
-
-void UIItemCountText::UpdateCount() { NotBuilt(); }
-void UIItemCountText::UpdateLayout() { NotBuilt(); }
-void UIItemCountText::Refresh(const std::string&) { NotBuilt(); }
-void UIItemCountText::Clear() { NotBuilt(); }
-void UIItemCountText::WhenStarted() { NotBuilt(); }
-void UIItemCountText::WhenEnabled() { NotBuilt(); }
-void UIItemCountText::WhenDestroyed() { NotBuilt(); }
-Routine UIItemCountText::RebuildLater() {
-  NotBuilt();
-  return {};
-}
+#include "player/USER.h"
+#include "player/inventory/UserInventory.h"
 
 REGISTER_COMPONENT(UIItemCountText);
 
-void UIItemCountText::Describe(Schema<UIItemCountText>& schema) {
-  FIELDS(Format, ItemID, Layouts, MyText, Count, Valid);
+PerRun<std::vector<Ref<UIItemCountText>>> UIItemCountText::List;
+
+void UIItemCountText::Describe(Schema<UIItemCountText>& schema) { FIELDS(Format, ItemID, Layouts); }
+
+void UIItemCountText::WhenStarted() {
+  MyText = GetNode().Get<GuiLabel>();
+  Valid = ITEM_INFO::Valid(ItemID);
+  UpdateCount();
+  if (std::find(List->begin(), List->end(), this) == List->end()) List->push_back(this);
 }
+
+void UIItemCountText::WhenEnabled() { UpdateLayout(); }
+
+void UIItemCountText::WhenDestroyed() { std::erase(*List, this); }
+
+void UIItemCountText::UpdateCount() {
+  if (!Valid) return;
+  Count = USER::Inventory()->GetTotalCount(ItemID, eStorageType::All);
+  if (MyText) MyText->Text = Format.empty() ? std::to_string(Count) : ::Format(Format, Count);
+  UpdateLayout();
+}
+
+void UIItemCountText::UpdateLayout() {
+  if (GetNode().IsActiveInTree()) StartRoutine(RebuildLater());
+}
+
+Routine UIItemCountText::RebuildLater() {
+  co_await EndOfFrame{};
+  for (const Ref<GuiRect>& layout : Layouts) {
+    if (layout) layout->RebuildLayout();
+  }
+}
+
+void UIItemCountText::Refresh(const std::string& itemID) {
+  for (const Ref<UIItemCountText>& text : std::vector(*List)) {
+    if (text && text->ItemID == itemID) text->UpdateCount();
+  }
+}
+
+void UIItemCountText::Clear() { List->clear(); }

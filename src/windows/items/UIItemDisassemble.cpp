@@ -1,28 +1,16 @@
 #include "windows/items/UIItemDisassemble.h"
 
-#include "combat/TeamChar.h"
-#include "engine/anim/KeyframePlayer.h"
-#include "engine/gui/GuiButton.h"
-#include "engine/gui/GuiGroup.h"
-#include "engine/gui/GuiImage.h"
 #include "engine/gui/GuiLabel.h"
-#include "engine/gui/GuiLayout.h"
-#include "engine/gui/GuiRect.h"
-#include "engine/gui/GuiToggle.h"
-#include "engine/render/Camera.h"
-#include "monsters/EnemyChar.h"
-#include "presentation/sprites/GunSprite.h"
-#include "windows/items/UIGun.h"
-#include "windows/items/UIItemBuff.h"
-#include "windows/items/UIItemCompareBar.h"
+#include "foundation/Util.Scene.h"
 #include "windows/items/UIItemIcon.h"
-#include "windows/items/UIItemSlot.h"
-#include "windows/items/UIItemWeapon.h"
-#include "windows/widgets/UIChar.h"
-#include "world/DropItemBox.h"
-
-void UIItemDisassemble::Set(const std::string&, int, int) { NotBuilt(); }
 
 REGISTER_COMPONENT(UIItemDisassemble);
 
 void UIItemDisassemble::Describe(Schema<UIItemDisassemble>& schema) { FIELDS(ItemIcon, AdsCount); }
+
+void UIItemDisassemble::Set(const std::string& itemID, int count, int adsCount) {
+  GetNode().SetActive(true);
+  if (ItemIcon) ItemIcon->Set(itemID, count, false, 0, 0);
+  Util::SetActive(AdsCount, adsCount > 0);
+  if (AdsCount && adsCount > 0) AdsCount->Text = Format("+{0}", adsCount);
+}

@@ -1,28 +1,20 @@
 #include "windows/items/UIItemItemInfoTeam.h"
 
 #include "combat/TeamChar.h"
-#include "engine/anim/KeyframePlayer.h"
-#include "engine/gui/GuiButton.h"
-#include "engine/gui/GuiGroup.h"
-#include "engine/gui/GuiImage.h"
-#include "engine/gui/GuiLabel.h"
-#include "engine/gui/GuiLayout.h"
-#include "engine/gui/GuiRect.h"
 #include "engine/gui/GuiToggle.h"
-#include "engine/render/Camera.h"
-#include "monsters/EnemyChar.h"
-#include "presentation/sprites/GunSprite.h"
-#include "windows/items/UIGun.h"
-#include "windows/items/UIItemBuff.h"
-#include "windows/items/UIItemCompareBar.h"
-#include "windows/items/UIItemIcon.h"
-#include "windows/items/UIItemSlot.h"
-#include "windows/items/UIItemWeapon.h"
 #include "windows/widgets/UIChar.h"
-#include "world/DropItemBox.h"
-
-void UIItemItemInfoTeam::Set(Ref<TeamChar>) { NotBuilt(); }
 
 REGISTER_COMPONENT(UIItemItemInfoTeam);
 
-void UIItemItemInfoTeam::Describe(Schema<UIItemItemInfoTeam>& schema) { FIELDS(Char, MyToggle, MyChar); }
+void UIItemItemInfoTeam::Describe(Schema<UIItemItemInfoTeam>& schema) { FIELDS(Char, MyToggle); }
+
+void UIItemItemInfoTeam::Set(Ref<TeamChar> c) {
+  MyChar = c;
+  if (!c) {
+    GetNode().SetActive(false);
+    if (MyToggle) MyToggle->SetOn(false);
+    return;
+  }
+  GetNode().SetActive(true);
+  if (Char) Char->SetPublic(c->CharID(), false);
+}

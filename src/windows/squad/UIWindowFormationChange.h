@@ -6,4 +6,6 @@
 class UIWindowFormationChange : public UIWindow {
  public:
   void ShowChangeMember(const std::string& addMember);
+  void ShowChangeLeader();
+  void ShowChangePos(const std::string& charID);
 };

@@ -1,34 +1,35 @@
 #include "windows/widgets/UIItemFormation.h"
 
-#include "combat/TeamChar.h"
-#include "engine/anim/KeyframePlayer.h"
+#include "data/common/SpriteInfo.h"
+#include "data/squad/FormationInfo.h"
+#include "data/texts/TextData.h"
 #include "engine/gui/GuiButton.h"
-#include "engine/gui/GuiGroup.h"
 #include "engine/gui/GuiImage.h"
 #include "engine/gui/GuiLabel.h"
-#include "engine/gui/GuiLayout.h"
-#include "engine/gui/GuiRect.h"
-#include "engine/gui/GuiToggle.h"
-#include "engine/render/Camera.h"
-#include "monsters/EnemyChar.h"
-#include "presentation/sprites/GunSprite.h"
-#include "windows/items/UIGun.h"
-#include "windows/items/UIItemBuff.h"
-#include "windows/items/UIItemCompareBar.h"
-#include "windows/items/UIItemIcon.h"
-#include "windows/items/UIItemSlot.h"
-#include "windows/items/UIItemWeapon.h"
-#include "windows/widgets/UIChar.h"
-#include "world/DropItemBox.h"
-
-void UIItemFormation::Set(Shared<const FormationInfo>, ::Callback<Shared<const FormationInfo>>) { NotBuilt(); }
-void UIItemFormation::OnClick() { NotBuilt(); }
-bool UIItemFormation::Equals(const std::string&) const {
-  NotBuilt();
-  return {};
-}
-void UIItemFormation::SetFocus(bool) { NotBuilt(); }
+#include "foundation/Util.Scene.h"
+#include "foundation/Util.Widgets.h"
 
 REGISTER_COMPONENT(UIItemFormation);
 
-void UIItemFormation::Describe(Schema<UIItemFormation>& schema) { FIELDS(Btn, Focus, Icon, Name); }
+void UIItemFormation::Describe(Schema<UIItemFormation>& schema) {
+  FIELDS(Btn, Focus, Icon, Name);
+  OPERATIONS(OnClick);
+}
+
+void UIItemFormation::Set(Shared<const FormationInfo> data, ::Callback<Shared<const FormationInfo>> clickCallback) {
+  Data = std::move(data);
+  if (Data) {
+    SPRITE_INFO::SetSprite(Icon, Data->Icon);
+    if (Name) Name->Text = STRING::Get(Data->FormationName);
+  }
+  ClickCallback = std::move(clickCallback);
+}
+
+void UIItemFormation::OnClick() { ClickCallback(Data); }
+
+bool UIItemFormation::Equals(const std::string& formationID) const { return Data && Data->FormationID == formationID; }
+
+void UIItemFormation::SetFocus(bool focus) {
+  Util::SetEnable(Btn, !focus);
+  Util::SetActive(Focus, focus);
+}

@@ -1,31 +1,56 @@
 #include "windows/widgets/UIItemFormationTeam.h"
 
-#include "combat/TeamChar.h"
-#include "engine/anim/KeyframePlayer.h"
-#include "engine/gui/GuiButton.h"
-#include "engine/gui/GuiGroup.h"
-#include "engine/gui/GuiImage.h"
+#include "data/chars/CharInfo.h"
+#include "data/texts/TextData.h"
 #include "engine/gui/GuiLabel.h"
-#include "engine/gui/GuiLayout.h"
-#include "engine/gui/GuiRect.h"
-#include "engine/gui/GuiToggle.h"
-#include "engine/render/Camera.h"
-#include "monsters/EnemyChar.h"
-#include "presentation/sprites/GunSprite.h"
-#include "windows/items/UIGun.h"
-#include "windows/items/UIItemBuff.h"
-#include "windows/items/UIItemCompareBar.h"
-#include "windows/items/UIItemIcon.h"
-#include "windows/items/UIItemSlot.h"
-#include "windows/items/UIItemWeapon.h"
+#include "foundation/Util.Scene.h"
+#include "player/GameUtil.Squad.h"
+#include "player/USER.h"
+#include "player/squad/UserChar.h"
+#include "ui/MESSAGE.h"
+#include "ui/NOTICE.h"
+#include "ui/framework/UIWindowManager.h"
+#include "windows/squad/UIWindowFormationChange.h"
 #include "windows/widgets/UIChar.h"
-#include "world/DropItemBox.h"
-
-void UIItemFormationTeam::Set(Shared<UserChar>) { NotBuilt(); }
-void UIItemFormationTeam::OnChangeLeader() { NotBuilt(); }
-void UIItemFormationTeam::OnChangePos() { NotBuilt(); }
-void UIItemFormationTeam::OnBaseCamp() { NotBuilt(); }
 
 REGISTER_COMPONENT(UIItemFormationTeam);
 
-void UIItemFormationTeam::Describe(Schema<UIItemFormationTeam>& schema) { FIELDS(Char, Name, Leader, Team); }
+void UIItemFormationTeam::Describe(Schema<UIItemFormationTeam>& schema) {
+  FIELDS(Char, Name, Leader, Team);
+  OPERATIONS(OnChangeLeader, OnChangePos, OnBaseCamp);
+}
+
+void UIItemFormationTeam::Set(Shared<UserChar> userChar) {
+  Data = std::move(userChar);
+  GetNode().SetActive(true);
+  if (!Data) return;
+  if (Char) Char->SetPublic(Data->CharID, false);
+  if (Name) {
+    const auto row = CHAR_INFO::Get(Data->CharID);
+    Name->Text = row ? STRING::Get(row->Name) : std::string();
+  }
+  Util::SetActive(Leader, Data->TeamSlot == 1);
+  Util::SetActive(Team, Data->TeamSlot != 1);
+}
+
+// A leader change needs someone to lead; an exchange of places needs two followers.
+void UIItemFormationTeam::OnChangeLeader() {
+  if (USER::GetMembers().empty()) return NOTICE::Show(STRING::Get("TXT_E_CHANGE_MEMBER"), 0, 0, 4);
+  if (const auto window = UIWindowManager::Find<UIWindowFormationChange>()) window->ShowChangeLeader();
+}
+
+void UIItemFormationTeam::OnChangePos() {
+  if (USER::GetMembers().size() < 2) return NOTICE::Show(STRING::Get("TXT_E_CHANGE_MEMBER"), 0, 0, 4);
+  if (const auto window = UIWindowManager::Find<UIWindowFormationChange>(); window && Data) {
+    window->ShowChangePos(Data->CharID);
+  }
+}
+
+void UIItemFormationTeam::OnBaseCamp() {
+  const std::string name = Name ? Name->Text : std::string();
+  MESSAGE::Show(eMessageType::OKCancel, STRING::Get("TXT_SEND_BASECAMP"),
+                STRING::GetFormat("TXT_MSG_SEND_BASECAMP", name), {this, [this](eMessageResultType result) {
+                                                                     if (result == eMessageResultType::OK && Data)
+                                                                       GameUtil::SendBaseCamp(Data);
+                                                                   }});
+}

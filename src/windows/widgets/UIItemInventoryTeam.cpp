@@ -1,38 +1,58 @@
 #include "windows/widgets/UIItemInventoryTeam.h"
 
 #include "combat/TeamChar.h"
-#include "engine/anim/KeyframePlayer.h"
-#include "engine/gui/GuiButton.h"
-#include "engine/gui/GuiGroup.h"
+#include "data/skills/BuffInfo.h"
 #include "engine/gui/GuiImage.h"
 #include "engine/gui/GuiLabel.h"
-#include "engine/gui/GuiLayout.h"
-#include "engine/gui/GuiRect.h"
-#include "engine/gui/GuiToggle.h"
-#include "engine/render/Camera.h"
-#include "monsters/EnemyChar.h"
-#include "presentation/sprites/GunSprite.h"
-#include "windows/items/UIGun.h"
+#include "foundation/Util.Scene.h"
+#include "player/USER.h"
+#include "player/squad/UserBuff.h"
 #include "windows/items/UIItemBuff.h"
-#include "windows/items/UIItemCompareBar.h"
-#include "windows/items/UIItemIcon.h"
-#include "windows/items/UIItemSlot.h"
-#include "windows/items/UIItemWeapon.h"
 #include "windows/widgets/UIChar.h"
-#include "world/DropItemBox.h"
-
-void UIItemInventoryTeam::Set(Ref<TeamChar>) { NotBuilt(); }
-void UIItemInventoryTeam::UpdateInfo() { NotBuilt(); }
-void UIItemInventoryTeam::UpdateShield() { NotBuilt(); }
-void UIItemInventoryTeam::UpdateHP() { NotBuilt(); }
-void UIItemInventoryTeam::UpdateBuff() { NotBuilt(); }
-bool UIItemInventoryTeam::IsEqual(const std::string&) const {
-  NotBuilt();
-  return {};
-}
 
 REGISTER_COMPONENT(UIItemInventoryTeam);
 
 void UIItemInventoryTeam::Describe(Schema<UIItemInventoryTeam>& schema) {
-  FIELDS(Char, Shield, HP, HPText, RectShield, Buffs, MyChar);
+  FIELDS(Char, Shield, HP, HPText, RectShield, Buffs);
+}
+
+void UIItemInventoryTeam::Set(Ref<TeamChar> c) {
+  GetNode().SetActive(true);
+  MyChar = c;
+  UpdateInfo();
+}
+
+void UIItemInventoryTeam::UpdateInfo() {
+  if (MyChar) {
+    if (Char) Char->SetPublic(MyChar->CharID(), false);
+    Util::SetActive(RectShield, MyChar->IsEquiped(eItemType::Shield, 0));
+  }
+  UpdateShield();
+  UpdateHP();
+  UpdateBuff();
+}
+
+void UIItemInventoryTeam::UpdateShield() {
+  if (MyChar && Shield) Shield->SetFillAmount(MyChar->ShieldRate());
+}
+
+void UIItemInventoryTeam::UpdateHP() {
+  if (!MyChar) return;
+  if (HP) HP->SetFillAmount(MyChar->HPRate());
+  if (HPText) HPText->Text = Format("{0}/{1}", MyChar->HP, MyChar->MaxHP);
+}
+
+void UIItemInventoryTeam::UpdateBuff() {
+  for (const Ref<UIItemBuff>& place : Buffs) Util::SetActive(place, false);
+  if (!MyChar) return;
+  // The newest, when there are more than places; only their icons.
+  const auto buffs = USER::GetBuffs(MyChar->CharID());
+  const size_t start = buffs.size() > Buffs.size() ? buffs.size() - Buffs.size() : 0;
+  for (size_t i = 0; start + i < buffs.size(); ++i) {
+    if (Buffs[i]) Buffs[i]->Set(BUFF_INFO::Get(buffs[start + i]->ID));
+  }
+}
+
+bool UIItemInventoryTeam::IsEqual(const std::string& charID) const {
+  return MyChar && GetNode().IsActiveSelf() && MyChar->CharID() == charID;
 }

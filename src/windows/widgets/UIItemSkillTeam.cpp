@@ -1,29 +1,28 @@
 #include "windows/widgets/UIItemSkillTeam.h"
 
 #include "combat/TeamChar.h"
-#include "engine/anim/KeyframePlayer.h"
-#include "engine/gui/GuiButton.h"
-#include "engine/gui/GuiGroup.h"
-#include "engine/gui/GuiImage.h"
 #include "engine/gui/GuiLabel.h"
-#include "engine/gui/GuiLayout.h"
-#include "engine/gui/GuiRect.h"
 #include "engine/gui/GuiToggle.h"
-#include "engine/render/Camera.h"
-#include "monsters/EnemyChar.h"
-#include "presentation/sprites/GunSprite.h"
-#include "windows/items/UIGun.h"
-#include "windows/items/UIItemBuff.h"
-#include "windows/items/UIItemCompareBar.h"
-#include "windows/items/UIItemIcon.h"
-#include "windows/items/UIItemSlot.h"
-#include "windows/items/UIItemWeapon.h"
+#include "foundation/Extension.Text.h"
+#include "player/squad/UserChar.h"
 #include "windows/widgets/UIChar.h"
-#include "world/DropItemBox.h"
-
-void UIItemSkillTeam::Set(Ref<TeamChar>) { NotBuilt(); }
-void UIItemSkillTeam::UpdateName() { NotBuilt(); }
 
 REGISTER_COMPONENT(UIItemSkillTeam);
 
-void UIItemSkillTeam::Describe(Schema<UIItemSkillTeam>& schema) { FIELDS(Char, Name, MyChar, MyToggle); }
+void UIItemSkillTeam::Describe(Schema<UIItemSkillTeam>& schema) { FIELDS(Char, Name, MyToggle); }
+
+void UIItemSkillTeam::Set(Ref<TeamChar> c) {
+  if (!MyToggle) MyToggle = GetNode().Get<GuiToggle>();
+  GetNode().SetActive(true);
+  MyChar = c;
+  if (!c) return;
+  if (Char) Char->SetPublic(c->CharID(), false);
+  UpdateName();
+}
+
+void UIItemSkillTeam::UpdateName() {
+  if (!MyChar || !Name) return;
+  const int points = MyChar->UserCharData ? MyChar->UserCharData->RemainSkillPoint() : 0;
+  const std::string_view color = points > 0 ? "#FFF26B" : "#FFFFFF";
+  Name->Text = Format("{0} ({1})", MyChar->GetName(), Extension::GetColorText(std::to_string(points), color));
+}

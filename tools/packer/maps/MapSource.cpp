@@ -280,7 +280,7 @@ class Reader {
       }
     }
     for (const Json& spread : scatter.Items()) {
-      spread.AllowOnly({"Layer", "IDs", "Count", "Seed", "Area", "Scale", "Flip"});
+      spread.AllowOnly({"Layer", "IDs", "Count", "Seed", "Area", "Scale", "Flip", "Anywhere"});
       const std::string layer = spread.Require("Layer").ToText();
       const auto found = std::ranges::find(kLayers, layer, &std::pair<std::string_view, std::string_view>::first);
       if (found == std::end(kLayers)) spread["Layer"].Reject("the layer is Field, Ground, Ceiling or Effect");
@@ -292,12 +292,14 @@ class Reader {
       const Vec2 scale = spread.Has("Scale") ? ReadPoint(spread["Scale"]) : Vec2(1, 1);
       Scatterer dice{static_cast<uint64_t>(spread.Require("Seed").AsInt64())};
       const int count = spread.Require("Count").AsInt();
+      // Trees that make a hedge stand on its block; everything else keeps clear of the blocks.
+      const bool anywhere = spread["Anywhere"].IsBool() && spread["Anywhere"].AsBool();
       for (int placed = 0, tries = 0; placed < count && tries < count * 20; ++tries) {
         const Vec2 at(dice.Between(area.x, area.Right()), dice.Between(area.y, area.Top()));
         const Json& id = ids[static_cast<size_t>(dice.Next() * static_cast<float>(ids.size())) % ids.size()];
         const float size = dice.Between(scale.x, scale.y);
         const bool flip = spread["Flip"].IsBool() && spread["Flip"].AsBool() && dice.Next() < 0.5f;
-        if (IsBlocked(at)) continue;
+        if (!anywhere && IsBlocked(at)) continue;
         Json out = Json::Object();
         out.Set("ID", id.ToText());
         out.Set("Pos", PositionText(at));
