@@ -196,6 +196,9 @@ TEST_F(ZoneMap, APressOnTheMapSetsANumberedPinThatTheOverlayPointsAtAndAPressOnT
   EXPECT_TRUE(GuiProbe::Shows(arrow->Distance->Text));
   const int far = metres();
   EXPECT_EQ(far, 22);
+  const Vec3 pointing = arrow->Arrow->GetNode().Rotation() * Vec3(0, 1, 0);
+  EXPECT_NEAR(pointing.x, 20 / 21.93f, 0.01f);
+  EXPECT_NEAR(pointing.y, 9 / 21.93f, 0.01f);
   ASSERT_TRUE(WalkTo({14, 6}));
   EXPECT_LT(metres(), far);
   EXPECT_EQ(arrow->Distance->Text, Format("{0:F0}m", Math::Distance(target, Vec2(Leader()->GetNode().Position()))));
