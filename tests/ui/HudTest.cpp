@@ -2,13 +2,18 @@
 
 #include "data/maps/ZoneInfo.h"
 #include "data/texts/TextData.h"
+#include "engine/gui/GuiButton.h"
 #include "engine/gui/GuiLabel.h"
 #include "engine/gui/GuiScroll.h"
+#include "engine/render/Screen.h"
 #include "player/USER.h"
 #include "player/UserData.h"
+#include "player/map/UserWorld.h"
 #include "player/story/MissionManager.h"
 #include "player/story/UserStory.h"
+#include "player/story/UserTutorial.h"
 #include "support/Arena.h"
+#include "support/GameTest.h"
 #include "support/GuiProbe.h"
 #include "support/TableRows.h"
 #include "ui/UIItemCurrentMission.h"
@@ -182,6 +187,52 @@ TEST_F(Hud, TheRadarResumesFromTheSavedCoolDown) {
     }
     UIWindowManager::Inst()->ClearWindow();
     Step();
+  }
+}
+
+}  // namespace
+
+namespace {
+
+// The field as a player first meets it, with every button of the bar and the overlay earned and in use.
+class HudInTheField : public GameTest {};
+
+// On each shape of screen, every button of the overlay and the bar can be touched, none lies under another window's
+// controls, and no text is cut off.
+TEST_F(HudInTheField, EveryButtonCanBeTouchedAndNoTextIsCutOffOnEachScreen) {
+  EnterWorld();
+  using enum eTutorialType;
+  for (const eTutorialType step :
+       {Found_Basecamp, Show_Shop, Show_Production, Interaction_EmergencyKit, Interaction_Map}) {
+    USER::Tutorial()->Check(step);
+  }
+  const auto overlay = UIWindowWorldMain::Inst();
+  const auto hud = UIWindowWorldHud::Inst();
+  ASSERT_TRUE(overlay && hud);
+  hud->UpdateShop();
+  hud->UpdateProduct();
+  hud->UpdateTutorial();
+  overlay->UpdateMap();
+  for (const char* mission : {"M0001", "M0002", "M0004"}) MissionManager::Inst()->AcceptMission(mission);
+  USER::Data()->World->AddPin(BgManager::CurMapID(), {6, 4});
+  overlay->UpdatePin();
+  hud->AddProductAlarm("P17001");
+
+  for (const auto [width, height] : {std::pair{1280, 720}, {2340, 1080}, {1024, 768}}) {
+    Screen::SetSize(width, height);
+    Step(3);
+    const Rect2 screen = Rect2::Between({0, 0}, Screen::Size());
+    for (const Ref<UIWindow> window : {Ref<UIWindow>(overlay), Ref<UIWindow>(hud)}) {
+      for (const auto& button : window->GetNode().GetAllBelow<GuiButton>()) {
+        if (!button->Interactable) continue;
+        const Rect2 box = button->Rect()->ScreenBounds();
+        EXPECT_TRUE(box.x >= 0 && box.y >= 0 && box.Right() <= screen.Right() && box.Top() <= screen.Top())
+            << button->DebugName() << " at " << width << "x" << height;
+        EXPECT_TRUE(GuiProbe::TouchPointOf(button)) << button->DebugName() << " at " << width << "x" << height;
+      }
+    }
+    ExpectCleanTexts();
+    Screenshot(Format("FieldHud_{0}x{1}", width, height));
   }
 }
 
