@@ -245,6 +245,9 @@ void DropItemBox::OnDrop() {
   BaseDropItem::OnDrop();
   if (Dialog) Dialog->SetComponentEnabled(true);
   if (UserData) UserData->SetPos(Vec2(GetNode().Position()));
+  if (UserData && UserData->IsLost) {
+    if (const auto hud = UIWindowWorldMain::Inst(); hud && hud->Minimap) hud->Minimap->AddIcon(Ref<DropItemBox>(this));
+  }
 }
 
 void DropItemBox::SetAlpha(float alpha) {

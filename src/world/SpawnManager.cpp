@@ -15,6 +15,8 @@
 #include "player/story/MissionManager.h"
 #include "presentation/effects/PlayEffect.h"
 #include "presentation/sound/SoundManager.h"
+#include "ui/UIMinimapIconNode.h"
+#include "ui/UIWindowWorldMain.h"
 #include "world/BgManager.h"
 #include "world/GameUtil.World.h"
 #include "world/WorldMain.h"
@@ -54,8 +56,13 @@ Ref<BaseChar> SpawnManager::SpawnMob(const std::string& mobID, int level, Vec3 p
 Ref<BaseChar> SpawnManager::SpawnRealtimeMob(const std::string& mobID, int level, Vec3 pos, bool isUpdate,
                                              eSpawnEffectType spawnEffectType) {
   const Ref<BaseChar> c = SpawnMob(mobID, level, pos, isUpdate, spawnEffectType);
-  if (const auto enemy = c.As<EnemyChar>())
-    enemy->SetUserData(USER::Data()->World->AddRealtimeMob(BgManager::CurMapID(), mobID, Vec2(pos)));
+  const auto enemy = c.As<EnemyChar>();
+  if (!enemy) return c;
+  enemy->SetUserData(USER::Data()->World->AddRealtimeMob(BgManager::CurMapID(), mobID, Vec2(pos)));
+  // One still held by its appearance is not accepted here; it gets its mark once it acts.
+  const auto hud = UIWindowWorldMain::Inst();
+  if (hud && hud->Minimap && !GameUtil::HasMapIcon(enemy) && CharManager::Inst()->CheckMapIconMonster(enemy))
+    hud->Minimap->AddIcon(enemy);
   return c;
 }
 

@@ -1,3 +1,4 @@
+#include "engine/audio/SoundSource.h"
 #include "engine/physics/TriggerShape.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
@@ -213,6 +214,21 @@ TEST_F(Views, AGatheringOpensOnceAndIsClearedForGoodWhenEmptied) {
 
   const Ref<GatheringObject> nameless = GatheringObject::Create("NoSuchThing", {}, nullptr);
   EXPECT_FLOAT_EQ(nameless->GatheringTime(), 3);
+}
+
+TEST_F(Views, CallingOffASearchStopsTheLeaderAndFadesItsSound) {
+  const Ref<GatheringObject> heap =
+      GatheringObject::Create("ScrapHeap", {2, 0, 0}, USER::Data()->World->GetGatheringObj("Field", 4, "ScrapHeap"));
+  heap->PlayEffect();
+  Step(3);
+  const Ref<SoundSource> sound = heap->EffectSound;
+  ASSERT_TRUE(sound);
+  heap->StopEffect();
+  EXPECT_FALSE(heap->EffectSound);
+  Wait(0.5);
+  EXPECT_FALSE(sound) << "faded out and gone";
+  EXPECT_FALSE(heap->IsOpened());
+  EXPECT_TRUE(USER::Data()->World->GetGatheringObj("Field", 4, "ScrapHeap")->Items.empty());
 }
 
 TEST_F(Views, AMonsterLetOutWithAWarningWaitsForTheMarkAndIsSavedForToday) {

@@ -12,6 +12,7 @@
 #include "support/Skirmish.h"
 #include "world/BgItemGround.h"
 #include "world/Building.h"
+#include "world/CameraAlphaChecker.h"
 #include "world/Door.h"
 #include "world/DropItemBox.h"
 #include "world/Gate.h"
@@ -122,5 +123,19 @@ GALLERY_PAGE(WorldDoors) {
   }
   field.Leader()->SetPos({0, -0.5f, 0});
   gallery.Wait(0.3);
+  gallery.Shoot();
+}
+
+// The leader behind a house: the house fades to a fifth while it hides the leader.
+GALLERY_PAGE(WorldSeeThrough) {
+  Skirmish field;
+  field.Begin({"10001", "10002"});
+  Screen::SetSize(960, 540);
+  Ground({16, 10});
+  ObjectPool::Spawn<Building>("Building", nullptr)->Load(Look("House", {3, 2}), "Inside", {0, -1.6f});
+  CameraAlphaChecker::Inst()->SetPlayer(field.Leader()->NodeRef());
+  field.Leader()->SetPos({0.4f, 0.7f, 0});
+  field.Member(2)->SetPos({-2.4f, -2.4f, 0});
+  gallery.Wait(1);
   gallery.Shoot();
 }
