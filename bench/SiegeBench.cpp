@@ -43,7 +43,7 @@ void PrepareSave() {
   USER::SAVE();
 }
 
-// A ring of monsters round the squad, each too tough to fall, so that a hundred stay in the fight.
+// A ring of monsters round the squad that cannot fall, so that a hundred stay in the fight; the zone's own come too.
 void Besiege() {
   const std::pair<const char*, float> kinds[] = {{"Shambler", 7}, {"Raider", 12}};
   for (int i = 0; i < kMonsters; ++i) {
@@ -52,8 +52,14 @@ void Besiege() {
     const Vec2 pos = CharManager::LeaderPos() + Vec3(Math::TurnZ(angle) * Vec3(radius + (i % 5) * 0.6f, 0, 0));
     const Ref<EnemyChar> monster = Skirmish::Spawn(id, pos);
     monster->MaxHP = monster->HP = 1'000'000;
+    monster->SetInvincible(1e9f);
   }
   for (const Ref<TeamChar>& member : CharManager::Inst()->Teams) member->SetInvincible(1e9f);
+}
+
+int LiveMonsters() {
+  return static_cast<int>(std::ranges::count_if(
+      CharManager::Inst()->CharList, [](const auto& c) { return c && c.template As<EnemyChar>() && c->IsLive(); }));
 }
 
 double ResidentMiB() {
@@ -103,8 +109,7 @@ void Siege(benchmark::State& state) {
       picture && !Renderer::Screenshot().SavePng(picture)) {
     Log::Warning("could not write {0}", picture);
   }
-  const int live = static_cast<int>(std::ranges::count_if(
-      CharManager::Inst()->CharList, [](const auto& c) { return c && c.template As<EnemyChar>() && c->IsLive(); }));
+  const int live = LiveMonsters();
   std::ranges::sort(steps);
   const double mean = std::accumulate(steps.begin(), steps.end(), 0.0) / static_cast<double>(steps.size());
   const double p99 = steps[std::min(steps.size() - 1, steps.size() * 99 / 100)];
