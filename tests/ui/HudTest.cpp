@@ -21,6 +21,7 @@
 #include "ui/UIWindowWorldHud.h"
 #include "ui/UIWindowWorldMain.h"
 #include "ui/controls/UIFillButton.h"
+#include "windows/map/UIWindowWorldMap.h"
 #include "world/BgManager.h"
 
 namespace {
@@ -167,6 +168,27 @@ ProductionInfo:
   EXPECT_TRUE(hud->WaitProductAlarms.empty());
   Wait(6);
   EXPECT_TRUE(hud->ProductAlarms.empty());
+}
+
+// The rescue flight asks for a landing on the world map, but not in a fight; while it cools down it says how long.
+TEST_F(Hud, TheRescueButtonOpensTheWorldMapToChooseALandingUnlessTheSquadIsFighting) {
+  OpenOverlay();
+  const auto hud = UIWindowWorldHud::Inst();
+  const Ref<EnemyChar> foe = SpawnDummy({3, 0});
+  HoldFire();
+  ASSERT_TRUE(StepUntil([] { return Leader()->IsValidTarget(); }, 3));
+  hud->OnEmpService();
+  EXPECT_TRUE(StepUntil([] { return GuiProbe::Shows(STRING::Get("TXT_EMP_SERVICE_MSG_02")); }, 2));
+  EXPECT_FALSE(UIWindowManager::IsShow<UIWindowWorldMap>());
+
+  HoldFire(false);
+  foe->GetNode().Destroy();
+  ASSERT_TRUE(StepUntil([] { return !Leader()->IsValidTarget(); }, 3));
+  TapControl("Rescue");
+  ASSERT_TRUE(UIWindowManager::IsShow<UIWindowWorldMap>());
+  EXPECT_TRUE(UIWindowManager::Find<UIWindowWorldMap>()->CurTeleport &&
+              UIWindowManager::Find<UIWindowWorldMap>()->CurEmp);
+  EXPECT_TRUE(GuiProbe::Shows(STRING::Get("TXT_WORLDMAP_TITLE_TELEPORT")));
 }
 
 // A scan that was running when the scene was left resumes from the saved cool-down; one long over resumes its fill.
