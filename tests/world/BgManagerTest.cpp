@@ -299,7 +299,7 @@ TEST_F(BgManagerTest, AMonsterComesBackWithTheHPItWasSavedWith) {
   const auto found = std::ranges::find_if(CharManager::Inst()->CharList, [](const Ref<BaseChar>& c) {
     return c && c->IsEnemy() && Vec2(c->GetNode().Position()) == Vec2(4, 2);
   });
-  if (found == CharManager::Inst()->CharList.end()) GTEST_SKIP() << "monsters cannot be made here yet";
+  ASSERT_NE(found, CharManager::Inst()->CharList.end());
   EXPECT_EQ((*found)->HP, 37);
   EXPECT_EQ(record->HP, 37);
 }
