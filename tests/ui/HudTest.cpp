@@ -239,6 +239,7 @@ TEST_F(HudInTheField, EveryButtonCanBeTouchedAndNoTextIsCutOffOnEachScreen) {
   USER::Data()->World->AddPin(BgManager::CurMapID(), {6, 4});
   overlay->UpdatePin();
   hud->AddProductAlarm("P17001");
+  MissionManager::Inst()->ShowRadio("LanternCalling");
 
   for (const auto [width, height] : {std::pair{1280, 720}, {2340, 1080}, {1024, 768}}) {
     Screen::SetSize(width, height);

@@ -6,6 +6,7 @@
 #include "player/UserOption.h"
 #include "player/map/UserWorld.h"
 #include "player/story/MissionManager.h"
+#include "player/story/UserGoal.h"
 #include "player/story/UserStory.h"
 #include "player/story/UserTutorial.h"
 #include "support/Skirmish.h"
@@ -29,6 +30,10 @@ void OpenField(Skirmish& field) {
   UIWindowManager::Show<UIWindowWorldMain>();
   UIWindowManager::Show<UIWindowWorldHud>();
   UIWindowWorldMain::Inst()->InitMission();
+  // A message on the radio and two goals to collect.
+  MissionManager::Inst()->ShowRadio("LanternCalling");
+  USER::Data()->Goal->LevelUpCount = 2;
+  UIWindowWorldHud::Inst()->UpdateGoalNoti();
 }
 
 }  // namespace
