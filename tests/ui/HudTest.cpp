@@ -18,6 +18,7 @@
 #include "support/TableRows.h"
 #include "ui/UIItemCurrentMission.h"
 #include "ui/UIItemProductAlarm.h"
+#include "ui/UIMinimapIconNode.h"
 #include "ui/UIWindowWorldHud.h"
 #include "ui/UIWindowWorldMain.h"
 #include "ui/controls/UIFillButton.h"
@@ -257,6 +258,21 @@ TEST_F(HudInTheField, EveryButtonCanBeTouchedAndNoTextIsCutOffOnEachScreen) {
     ExpectCleanTexts();
     Screenshot(Format("FieldHud_{0}x{1}", width, height));
   }
+
+  // After a game over every window is destroyed mid-scene and made anew: the old ones' last hooks, their pooled
+  // lines and icons and the bar's subscription leave the new overlay and bar alone.
+  UIWindowManager::Inst()->ClearWindow();
+  UIWindowManager::Show<UIWindowWorldMain>();
+  UIWindowManager::Show<UIWindowWorldHud>();
+  Step(3);
+  ASSERT_TRUE(UIWindowWorldMain::Inst() && UIWindowWorldHud::Inst());
+  EXPECT_NE(UIWindowWorldMain::Inst(), overlay);
+  UIWindowWorldMain::Inst()->InitMission();
+  UIWindowWorldMain::Inst()->Refresh();
+  Step();
+  EXPECT_EQ(UIWindowWorldMain::Inst()->MissionList.size(), 3u);
+  EXPECT_FALSE(UIWindowWorldMain::Inst()->Minimap->Icons.empty());
+  EXPECT_EQ(UIWindowWorldMain::Inst()->PinArrowList.size(), 1u);
 }
 
 }  // namespace
