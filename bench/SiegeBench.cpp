@@ -89,7 +89,7 @@ void Siege(benchmark::State& state) {
 
   std::vector<double> steps;
   std::vector<double> frames;
-  int drawCalls = 0;
+  std::vector<int> drawCalls;
   for (auto _ : state) {
     for (int frame = 0; frame < 600; ++frame) {
       const auto start = std::chrono::steady_clock::now();
@@ -101,7 +101,7 @@ void Siege(benchmark::State& state) {
       engine.Step(true);
       Gpu::Finish();
       frames.push_back(Milliseconds(std::chrono::steady_clock::now() - start));
-      drawCalls = std::max(drawCalls, Renderer::DrawCalls());
+      drawCalls.push_back(Renderer::DrawCalls());
     }
   }
   // DUSKWARD_SIEGE_PICTURE names a PNG of the last drawn frame, to see what was measured.
@@ -116,7 +116,10 @@ void Siege(benchmark::State& state) {
   const double frame = std::accumulate(frames.begin(), frames.end(), 0.0) / static_cast<double>(frames.size());
   std::printf("siege_step_mean %.3f ms\n", mean);
   std::printf("siege_step_p99 %.3f ms\n", p99);
-  std::printf("siege_draw_calls %d count\n", drawCalls);
+  // The calls of an average drawn frame, and of the busiest one (muzzle flashes and hits come and go).
+  std::printf("siege_draw_calls %.0f count\n",
+              std::accumulate(drawCalls.begin(), drawCalls.end(), 0.0) / static_cast<double>(drawCalls.size()));
+  std::printf("siege_draw_calls_max %d count\n", std::ranges::max(drawCalls));
   std::printf("siege_frame %.2f ms\n", frame);
   std::printf("siege_memory %.1f MiB\n", ResidentMiB());
   std::printf("siege_live_monsters %d count\n", live);
