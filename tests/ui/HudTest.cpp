@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include "combat/CharManager.h"
 #include "data/maps/ZoneInfo.h"
 #include "data/texts/TextData.h"
 #include "engine/gui/GuiButton.h"
@@ -8,6 +9,7 @@
 #include "engine/render/Screen.h"
 #include "player/USER.h"
 #include "player/UserData.h"
+#include "player/UserNPC.h"
 #include "player/map/UserWorld.h"
 #include "player/story/MissionManager.h"
 #include "player/story/UserStory.h"
@@ -22,8 +24,10 @@
 #include "ui/UIWindowWorldHud.h"
 #include "ui/UIWindowWorldMain.h"
 #include "ui/controls/UIFillButton.h"
+#include "windows/map/UIItemWorldMapTile.h"
 #include "windows/map/UIWindowWorldMap.h"
 #include "world/BgManager.h"
+#include "world/WorldMain.h"
 
 namespace {
 
@@ -273,6 +277,28 @@ TEST_F(HudInTheField, EveryButtonCanBeTouchedAndNoTextIsCutOffOnEachScreen) {
   EXPECT_EQ(UIWindowWorldMain::Inst()->MissionList.size(), 3u);
   EXPECT_FALSE(UIWindowWorldMain::Inst()->Minimap->Icons.empty());
   EXPECT_EQ(UIWindowWorldMain::Inst()->PinArrowList.size(), 1u);
+}
+
+// The rescue button flies the squad to a discovered zone with a working landing pad, chosen on the world map.
+TEST_F(HudInTheField, TheRescueFlightTakesTheSquadToALandingChosenOnTheWorldMap) {
+  EnterWorld();
+  USER::Data()->World->ActivatedZone.push_back("Zone_X12Y15");
+  USER::GetNPC("3007", true)->Grade = 1;
+  ASSERT_NE(BgManager::CurMapID(), "Zone_X12Y15");
+
+  TapControl("Rescue");
+  const auto map = UIWindowManager::Find<UIWindowWorldMap>();
+  ASSERT_TRUE(map->IsShow() && map->CurTeleport && map->CurEmp);
+  const auto hollows =
+      std::ranges::find_if(map->Tiles, [](const auto& tile) { return tile->Data->ZoneID == "Hollows"; });
+  ASSERT_NE(hollows, map->Tiles.end());
+  ASSERT_TRUE((*hollows)->Teleport);
+  const auto point = GuiProbe::TouchPointOf((*hollows)->Btn);
+  ASSERT_TRUE(point);
+  Tap(*point);
+  EXPECT_FALSE(map->IsShow());
+  ASSERT_TRUE(StepUntil([] { return BgManager::CurMapID() == "Zone_X12Y15" && !WorldMain::Inst()->IsLoading; }, 60));
+  EXPECT_LT(Math::Distance(CharManager::LeaderPos(), Vec3(-25, 18, 0)), 6);
 }
 
 }  // namespace
