@@ -7,6 +7,8 @@
 #include "BenchEngine.h"
 #include "combat/CharManager.h"
 #include "combat/TeamChar.h"
+#include "data/texts/TextData.h"
+#include "engine/input/Input.h"
 #include "engine/render/Gpu.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Screen.h"
@@ -18,6 +20,7 @@
 #include "player/map/UserWorld.h"
 #include "player/squad/UserChar.h"
 #include "player/story/UserTutorial.h"
+#include "support/GuiProbe.h"
 #include "support/Skirmish.h"
 #include "ui/UIWindowControl.h"
 #include "world/WorldMain.h"
@@ -40,10 +43,12 @@ void PrepareSave() {
   USER::Data()->World->LastPos = {};
   USER::Data()->GameTime->Type = eDayType::Night;
   USER::Data()->GameTime->RemainTime = UserGameTime::TIME_N - 60;
+  USER::Tutorial()->Opening = true;
   USER::SAVE();
 }
 
-// A ring of monsters round the squad that cannot fall, so that a hundred stay in the fight; the zone's own come too.
+// A ring of monsters round the squad, both with hit points enough never to fall, so that a hundred stay in the fight;
+// the zone's own come too. (Being invincible would make them blink, and a blinking body is not drawn half the time.)
 void Besiege() {
   const std::pair<const char*, float> kinds[] = {{"Shambler", 7}, {"Raider", 12}};
   for (int i = 0; i < kMonsters; ++i) {
@@ -52,9 +57,8 @@ void Besiege() {
     const Vec2 pos = CharManager::LeaderPos() + Vec3(Math::TurnZ(angle) * Vec3(radius + (i % 5) * 0.6f, 0, 0));
     const Ref<EnemyChar> monster = Skirmish::Spawn(id, pos);
     monster->MaxHP = monster->HP = 1'000'000;
-    monster->SetInvincible(1e9f);
   }
-  for (const Ref<TeamChar>& member : CharManager::Inst()->Teams) member->SetInvincible(1e9f);
+  for (const Ref<TeamChar>& member : CharManager::Inst()->Teams) member->MaxHP = member->HP = 1'000'000;
 }
 
 int LiveMonsters() {
@@ -80,7 +84,15 @@ void Siege(benchmark::State& state) {
   BenchEngine engine;
   Screen::SetSize(1280, 720);
   PrepareSave();
-  Scene::Load("World");
+  // As the game starts: the loading scene applies the graphics level and makes the managers, and the title, once it
+  // invites a touch, is touched.
+  Scene::Load("Load");
+  const std::string invitation = STRING::Get("TXT_INTRO_TOUCH");
+  for (int frame = 0; frame < 60 * 60 && !GuiProbe::Shows(invitation); ++frame) engine.Step();
+  if (!GuiProbe::Shows(invitation)) return state.SkipWithError("the title never invited a touch");
+  Input::PressFinger(0, GuiProbe::Locate("UIWindowIntroMain/Start"));
+  engine.Step();
+  Input::ReleaseFinger(0);
   for (int frame = 0; frame < 60 * 60 && !(WorldMain::IsValid() && WorldMain::Inst()->IsStart); ++frame) engine.Step();
   if (!WorldMain::IsValid() || !WorldMain::Inst()->IsStart) return state.SkipWithError("the world did not start");
   Besiege();
