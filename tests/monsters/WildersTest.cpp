@@ -4,6 +4,7 @@
 #include "player/UserData.h"
 #include "player/map/UserSpawn.h"
 #include "player/squad/UserChar.h"
+#include "player/story/UserEvent.h"
 #include "support/Arena.h"
 
 namespace {
@@ -29,25 +30,34 @@ enum class Job { Hurts, Summons, Inert };
 struct Case {
   const char* MonsterID;
   Job Does;
-  double Within;  // seconds
+  double Within;    // seconds
+  float Apart = 4;  // from the squad
 };
 
 TEST_F(Wilders, EachDoesItsJobDiesOnceAndDoesTheSameInItsNextLife) {
   const Case cases[] = {
-      {"Shambler", Job::Hurts, 20},  {"Clawer", Job::Hurts, 20},  {"Runner", Job::Hurts, 20},
-      {"Stalker", Job::Hurts, 20},   {"Spitter", Job::Hurts, 25}, {"Skulker", Job::Hurts, 25},
-      {"Destroyer", Job::Hurts, 25},
+      {"Brood1", Job::Hurts, 25},   {"Brood2", Job::Hurts, 25},    {"PodCharger", Job::Hurts, 10, 1},
+      {"Shambler", Job::Hurts, 20}, {"Clawer", Job::Hurts, 20},    {"Runner", Job::Hurts, 20},
+      {"Stalker", Job::Hurts, 20},  {"Spitter", Job::Hurts, 25},   {"Skulker", Job::Hurts, 25},
+      {"Brute", Job::Hurts, 25},    {"Bloater", Job::Hurts, 20},   {"Destroyer", Job::Hurts, 25},
+      {"WDKing", Job::Hurts, 25},   {"WDQueen", Job::Summons, 20}, {"Pit2", Job::Summons, 20},
+      {"Hunter", Job::Hurts, 25},
   };
+  // Their deaths' scenes would stop the fight; they have been seen.
+  USER::Event()->Check(eEventType::Kill_WD_King, "SP1008-01");
+  USER::Event()->Check(eEventType::Kill_WD_Queen, "SP1007-01");
   for (const Case& c : cases) {
     for (int life = 0; life < 2; ++life) {
-      Leader()->MaxHP = Leader()->HP = 1'000'000;
-      const int hp = Leader()->HP, enemies = Enemies();
-      const auto monster = Spawn(c.MonsterID, {4, 0});
+      if (!Leader()->IsLive()) Leader()->OnRevive(1, 0, 0);
+      Leader()->RecoveryHP(1);
+      const int hp = Leader()->HP;
+      const auto monster = Spawn(c.MonsterID, {c.Apart, 0});
+      const int enemies = Enemies();
       ASSERT_TRUE(monster) << c.MonsterID;
       monster->SetUserData(MakeShared<UserSpawnMob>());
       monster->SetMobReward(true);
       monster->StartBattle(Leader());
-      const auto done = [&] { return c.Does == Job::Hurts ? Leader()->HP < hp : Enemies() > enemies + 1; };
+      const auto done = [&] { return c.Does == Job::Hurts ? Leader()->HP < hp : Enemies() > enemies; };
       EXPECT_TRUE(StepUntil(done, c.Within)) << c.MonsterID << " in life " << life;
 
       // A one-shot may already be spent; otherwise it falls to the squad, and that is counted once.
@@ -59,8 +69,18 @@ TEST_F(Wilders, EachDoesItsJobDiesOnceAndDoesTheSameInItsNextLife) {
       for (const Ref<BaseChar>& other : CharManager::Chars(CharManager::Inst()->CharList)) {
         if (other && other->IsEnemy()) CharManager::DeleteChar(other);
       }
-      Step();
+      Wait(1);
     }
+  }
+}
+
+TEST_F(Wilders, TheKingAndTheQueenEachEndInTheirScene) {
+  for (const auto& [monsterID, event] :
+       {std::pair{"WDKing", eEventType::Kill_WD_King}, {"WDQueen", eEventType::Kill_WD_Queen}}) {
+    const auto boss = Spawn(monsterID, {6, 0});
+    EXPECT_FALSE(USER::Event()->IsDone(event));
+    boss->OnDamage(Leader(), nullptr, boss->HP, eHitType::BodyT, false);
+    EXPECT_TRUE(USER::Event()->IsDone(event)) << monsterID;
   }
 }
 

@@ -125,6 +125,7 @@ class Monster_Battle_N_BA_DropPod_1 : public EnemyChar {
  private:
   void InitAIBattle() override { FireData_1 = FireData::Create("M80108"); }
   void UpdateBattle(float, Vec3, Vec3 targetDir) override {
+    SetAtkDir(targetDir);  // its shot leaves the way it rushes
     WilderRush::Launch(*this, MoveCurve_1, targetDir, FireData_1, 0.01f);
   }
 
