@@ -1,11 +1,15 @@
 #include "combat/CharManager.h"
+#include "monsters/EnemyChar_WD.h"
 #include "monsters/wilders/WilderPit.h"
 #include "player/USER.h"
 #include "player/UserData.h"
+#include "player/UserGameTime.h"
 #include "player/map/UserSpawn.h"
 #include "player/squad/UserChar.h"
 #include "player/story/UserEvent.h"
 #include "support/Arena.h"
+#include "world/BgManager.h"
+#include "world/MapData.h"
 
 namespace {
 
@@ -74,6 +78,60 @@ TEST_F(Wilders, EachDoesItsJobDiesOnceAndDoesTheSameInItsNextLife) {
   }
 }
 
+// Each of the Destroyer's stage calls brings its own kind of creature, so the order of their arrival is the order of
+// the stages.
+TEST_F(Wilders, ABossBadlyHurtAtOnceRunsEveryStageInOrder) {
+  Leader()->SetInvincible(1000);
+  const auto boss = Spawn("Destroyer", {8, 0});
+  boss->StartBattle(Leader());
+  ASSERT_TRUE(StepUntil([&] { return boss->PlayFireDatas.empty() && boss->MoveAble(); }, 5));
+  Hurt(boss, boss->MaxHP * 9 / 10);
+  std::vector<std::string> arrivals;
+  EXPECT_TRUE(StepUntil(
+      [&] {
+        for (const Ref<BaseChar>& c : CharManager::Inst()->CharList) {
+          if (c && c != boss && c->IsEnemy() && std::ranges::find(arrivals, c->CharID()) == arrivals.end())
+            arrivals.push_back(c->CharID());
+        }
+        return arrivals.size() == 4;
+      },
+      40));
+  EXPECT_EQ(arrivals, (std::vector<std::string>{"Runner", "Clawer", "Brute", "Skulker"}));
+}
+
+// By night a creature shows its night head and clips, and is tougher, harder-hitting and faster; the dawn takes the
+// damage and speed at once, but leaves the HP.
+TEST_F(Wilders, NightMakesCreaturesStrongerAndTheDawnLeavesTheirHP) {
+  const auto day = Spawn("Shambler", {8, 0});
+  const int dayHP = day->MaxHP;
+  const float dayDamage = day->GetDamageBonus(), daySpeed = day->GetMobility();
+  CharManager::DeleteChar(day);
+  Step();
+
+  BgManager::Inst()->CurMapData = MakeShared<MapData>();
+  USER::Data()->GameTime->Type = eDayType::Night;
+  const auto walker = Spawn("Shambler", {8, 0}).As<EnemyChar_WD>();
+  const auto stalker = Spawn("Stalker", {-8, 0}).As<EnemyChar_WD>();
+  ASSERT_TRUE(walker && stalker);
+  EXPECT_EQ(walker->MaxHP, Math::RoundToInt(1.3f * float(dayHP)));
+  EXPECT_GT(walker->GetDamageBonus(), dayDamage);
+  EXPECT_GT(walker->GetMobility(), daySpeed);
+  EXPECT_EQ(walker->GetClip_Idle(), eAnimClipType::Idle_Night);
+  EXPECT_EQ(stalker->GetClip_Idle(), eAnimClipType::Idle) << "the stalker keeps its day look";
+  EXPECT_GT(stalker->GetMobility(), 0);
+  EXPECT_EQ(walker->BaseColor, Rgba::Black) << "beyond the squad's reach it is a dark shape";
+
+  // The roar holds it for the length of its clip.
+  walker->PlayDayNight();
+  ASSERT_EQ(walker->PlayFireDatas.size(), 1u);
+
+  USER::Data()->GameTime->Type = eDayType::Day;
+  CharManager::Inst()->UpdateDayNight_WD(false);
+  EXPECT_EQ(walker->MaxHP, Math::RoundToInt(1.3f * float(dayHP)));
+  EXPECT_FLOAT_EQ(walker->GetDamageBonus(), dayDamage);
+  EXPECT_EQ(walker->GetClip_Idle(), eAnimClipType::Idle);
+}
+
 TEST_F(Wilders, TheKingAndTheQueenEachEndInTheirScene) {
   for (const auto& [monsterID, event] :
        {std::pair{"WDKing", eEventType::Kill_WD_King}, {"WDQueen", eEventType::Kill_WD_Queen}}) {
@@ -96,8 +154,8 @@ TEST_F(Wilders, ATriggerShotDeadInItsRushCountsOnce) {
   EXPECT_EQ(SquadExp(), once);
 }
 
-// The waves beyond the third do not come yet.
-TEST_F(Wilders, DISABLED_ANestSummonsItsWavesInOrderOneAThink) {
+TEST_F(Wilders, ANestSummonsItsWavesInOrderOneAThink) {
+  Leader()->SetInvincible(1000);
   const auto nest = Spawn("Pit2", {6, 0}).As<WilderPit>();
   ASSERT_TRUE(nest);
   nest->DelayTime = 0.1f;
