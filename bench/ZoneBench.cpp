@@ -1,4 +1,6 @@
 #include "BenchEngine.h"
+#include "combat/CharManager.h"
+#include "combat/ObjectManager.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/SceneGraph.h"
 #include "engine/storage/Resources.h"
@@ -52,8 +54,11 @@ void ZoneChurn(benchmark::State& state) {
   field.Begin();
   const std::vector<std::string> ids = MapIDs();
   const Ref<BgManager> bg = BgManager::Inst();
+  // As the world clears a zone it leaves: its monsters, its map, then the pooled effects.
   const auto change = [&](int i) {
+    CharManager::ClearAllEnemys();
     BgManager::ClearObj();
+    ObjectManager::ClearObj();
     engine.Step();
     bg->LoadMap(MapData::Load(ids[static_cast<size_t>(i) % ids.size()]));
     engine.Step(true);

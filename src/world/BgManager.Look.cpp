@@ -50,7 +50,7 @@ bool Shown(const std::string& monologueID) {
 }
 
 void Warn(const std::string& first, const std::string& later) {
-  if (MissionManager::IsValid()) MissionManager::Inst()->ShowMonologue(Shown(first) ? later : first);
+  MissionManager::Inst()->ShowMonologue(Shown(first) ? later : first);
 }
 
 void StopMusic() {
@@ -326,13 +326,12 @@ void BgManager::MakeScreenShot(bool isFog, Callback<Shared<Texture>> callback) {
 }
 
 Routine BgManager::_MakeScreenShot(Callback<Shared<Texture>> callback) {
-  ScreenShotCam->GetNode().SetActive(true);
-  ScreenShotCam->SetComponentEnabled(true);
+  // Drawn once, at the end of the frame in which the whole map has been switched on.
   co_await EndOfFrame{};
   if (ScreenShotCam && ScreenShotCam->Target) {
+    ScreenShotCam->Render();
     ScreenShot = Extension::ToTexture2D(ScreenShotCam->Target, "BgScreenShot");
     if (callback) callback(ScreenShot);
   }
-  if (ScreenShotCam) ScreenShotCam->SetComponentEnabled(false);
   ForceShow = false;
 }

@@ -3,9 +3,10 @@
 #include "world/MapEnums.h"
 #include "world/ZoneSpawnData.h"
 
-// The records of the map files; docs/maps.md tells how they are made. Positions and sizes are texts, "(x, y)", in world
-// units, and every map is centred on (0, 0). Each Load reads its file afresh and gives nothing when there is none. A
-// malformed file gives nothing too, with a warning in the log; the texts of a loaded record are sure to be readable.
+// The records of the map files; docs/content.md (Maps) tells how they are made. Positions and sizes are texts, "(x,
+// y)", in world units, and every map is centred on (0, 0). Each Load reads its file afresh and gives nothing when there
+// is none. A malformed file gives nothing too, with a warning in the log; the texts of a loaded record are sure to be
+// readable.
 
 // A polygon that cannot be walked into.
 struct MapBlockData {

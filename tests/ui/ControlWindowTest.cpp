@@ -1,7 +1,10 @@
 #include <gmock/gmock.h>
 
 #include "combat/PlayData.h"
+#include "data/squad/TacticalInfo.h"
 #include "data/texts/TextData.h"
+#include "data/weapons/FireTypeInfo.h"
+#include "engine/gui/GuiButton.h"
 #include "engine/gui/GuiCanvas.h"
 #include "engine/gui/GuiControl.h"
 #include "engine/gui/GuiLabel.h"
@@ -9,15 +12,21 @@
 #include "foundation/GameType.h"
 #include "foundation/ObjectPool.h"
 #include "player/USER.h"
+#include "player/UserData.h"
+#include "player/UserNPC.h"
+#include "player/UserOption.h"
 #include "player/inventory/UserInventory.h"
 #include "support/Arena.h"
 #include "support/GuiProbe.h"
+#include "ui/NOTICE.h"
 #include "ui/UIWindowControl.h"
 #include "ui/controls/MobileJoystick_UI.h"
 #include "ui/controls/UIFillButton.h"
 #include "ui/controls/UIItemControlFishing.h"
 #include "ui/controls/UIItemControlTeamInventory.h"
+#include "ui/controls/UIItemFireTypeSetting.h"
 #include "ui/controls/UIItemGathering.h"
+#include "ui/controls/UIItemTacticalBtn.h"
 #include "ui/controls/UIItemUseSlot.h"
 #include "windows/menu/UIWindowAbout.h"
 
@@ -181,6 +190,97 @@ TEST_F(ControlWindow, AGatheringRowTakesWhatTheSquadCanCarryAndSaysWhatIsLeft) {
     }
     Restart();
   }
+}
+
+TEST_F(ControlWindow, ATacticalUnitIsRefusedForTheFirstReasonThatHoldsAndCalledOtherwise) {
+  struct Case {
+    int grade, charges;
+    bool hasTarget;
+    const char* refusal;  // none when it is called
+  };
+  const Case cases[] = {
+      {0, 0, true, "TXT_E_TACTICAL_01"},
+      {1, 0, true, "TXT_E_TACTICAL_02"},
+      {1, 2, false, "TXT_E_TACTICAL_05"},
+      {1, 2, true, nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.refusal ? c.refusal : "called");
+    Start();
+    const Shared<UserNPC> mortar = USER::GetNPC("2008", true);
+    mortar->Grade = c.grade;
+    mortar->Val_Int_1 = c.charges;
+    Controls()->UpdateTacticals();
+    if (c.hasTarget) SpawnDummy({4, 0});
+    Wait(0.5);
+    const std::string name = TACTICAL_INFO::GetName(TACTICAL_INFO::Get("2008"));
+
+    TapControl("Tactical1/Button");
+    const Ref<UIControlFillButton> button = Controls()->Tacticals.front()->FillBtn;
+    if (c.refusal) {
+      EXPECT_TRUE(GuiProbe::Shows(STRING::GetFormat(c.refusal, name)));
+      EXPECT_FALSE(button->IsFilling());
+      EXPECT_EQ(mortar->Val_Int_1, c.charges);
+    } else {
+      EXPECT_TRUE(button->IsFilling());
+      EXPECT_EQ(mortar->Val_Int_1, c.charges - 1);
+      NOTICE::AllClear();
+      Step();
+      TapControl("Tactical1/Button");
+      EXPECT_EQ(mortar->Val_Int_1, c.charges - 1) << "a tap during the cool-down does nothing";
+      EXPECT_FALSE(NOTICE::IsShow()) << "and says nothing";
+    }
+    Restart();
+  }
+}
+
+TEST_F(ControlWindow, TheFireTypeChooserSetsTheSquadsFireAndTogglesAutoFire) {
+  Start();
+  const auto option = USER::Option();
+  const bool wasAuto = option->IsAuto;
+  TapControl("FireTypeOpen");
+  const Ref<SceneNode> chooser = Controls()->FireTypeSetting->NodeRef();
+  ASSERT_TRUE(chooser->IsActiveInTree());
+
+  TapControl(STRING::Get("TXT_AUTO_FIRE"));
+  EXPECT_NE(option->IsAuto, wasAuto);
+  EXPECT_TRUE(GuiProbe::Shows(STRING::Get(wasAuto ? "TXT_AUTO_FIRE_OFF" : "TXT_AUTO_FIRE_ON")));
+  TapControl(STRING::Get("TXT_AUTO_FIRE"));
+  EXPECT_EQ(option->IsAuto, wasAuto) << "the auto-fire row toggles at every tap";
+
+  const std::string current = USER::Data()->FireTypeID;
+  TapControl(STRING::Get(FIRE_TYPE_INFO::Get(current)->FireTypeName));
+  EXPECT_TRUE(chooser->IsActiveInTree()) << "the fire type in use does nothing";
+  const auto other =
+      FIRE_TYPE_INFO::First([&](const FireTypeInfo& row) { return row.IsCharUse && row.FireTypeID != current; });
+  TapControl(STRING::Get(other->FireTypeName));
+  EXPECT_EQ(USER::Data()->FireTypeID, other->FireTypeID);
+  EXPECT_FALSE(chooser->IsActiveInTree()) << "choosing closes it";
+}
+
+TEST_F(ControlWindow, InputSwitchedOffLetsGoOfFireAndLocksTheTimedButtons) {
+  Start();
+  const Ref<TeamChar> leader = Leader();
+  Press(ActionButton(), kFireFinger);
+  ASSERT_TRUE(Controls()->IsPressShoot);
+
+  UIWindowControl::SetEnable(false);
+  UIWindowControl::SetEnable(false);
+  EXPECT_FALSE(Controls()->IsPressShoot);
+  EXPECT_FALSE(Controls()->ReloadBtn->Btn->Interactable);
+  const Vec2 from = PosOf(leader);
+  PushStick({90, 0});
+  Wait(0.5);
+  EXPECT_EQ(PosOf(leader), from) << "the stick reads no touches";
+  Release(kStickFinger);
+  Release(kFireFinger);
+
+  UIWindowControl::SetEnable(true);
+  EXPECT_TRUE(Controls()->ReloadBtn->Btn->Interactable);
+  PushStick({90, 0});
+  Wait(0.5);
+  EXPECT_GT(PosOf(leader).x, from.x + 0.3f);
+  Release(kStickFinger);
 }
 
 class Fishing : public ControlWindow {

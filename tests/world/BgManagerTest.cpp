@@ -1,17 +1,24 @@
+#include <gmock/gmock.h>
+
 #include "engine/nav/NavGrid.h"
 #include "engine/physics/Solid.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteView.h"
+#include "engine/render/Texture.h"
 #include "engine/render/TiledSpriteView.h"
 #include "player/USER.h"
 #include "player/UserData.h"
+#include "player/UserGameTime.h"
 #include "player/UserOption.h"
 #include "player/map/UserWorld.h"
 #include "support/Arena.h"
 #include "world/BgInside.h"
+#include "world/BgItem.h"
 #include "world/BgManager.h"
 #include "world/BgTile.h"
+#include "world/Gate.h"
 #include "world/MapData.h"
+#include "world/MinimapCamera.h"
 
 namespace {
 
@@ -292,9 +299,154 @@ TEST_F(BgManagerTest, AMonsterComesBackWithTheHPItWasSavedWith) {
   const auto found = std::ranges::find_if(CharManager::Inst()->CharList, [](const Ref<BaseChar>& c) {
     return c && c->IsEnemy() && Vec2(c->GetNode().Position()) == Vec2(4, 2);
   });
-  if (found == CharManager::Inst()->CharList.end()) GTEST_SKIP() << "monsters cannot be made here yet";
+  ASSERT_NE(found, CharManager::Inst()->CharList.end());
   EXPECT_EQ((*found)->HP, 37);
   EXPECT_EQ(record->HP, 37);
+}
+
+}  // namespace
+
+namespace {
+
+class BgManagerViewTest : public BgManagerTest {
+ protected:
+  void SetUp() override {
+    BgManagerTest::SetUp();
+    MinimapCamera::Inst()->GetNode().SetPosition({0, 0, -10});
+  }
+};
+
+TEST_F(BgManagerViewTest, OnlyWhatIsNearTheMinimapsViewStaysOn) {
+  std::vector<std::string> tiles(40, "Meadow1");
+  Bg->LoadMap(Field(8, 5, tiles));
+  EXPECT_EQ(Bg->FrameMax(), 5);
+  Bg->UpdateAll();
+  // The tile at the centre is partly seen; the corner tile is far outside the view.
+  const auto anyOn = [](const Ref<BgTile>& tile) {
+    return std::ranges::any_of(tile->TileRects,
+                               [](const auto& piece) { return piece.first->GetNode().IsActiveSelf(); });
+  };
+  const Ref<BgTile> corner = Bg->BgTiles.front();
+  const auto centre = std::ranges::find_if(Bg->BgTiles, [](const Ref<BgTile>& tile) {
+    return Rect2::Around(Vec2(tile->GetNode().Position()), {18, 15}).Contains({0.1f, 0.1f});
+  });
+  ASSERT_NE(centre, Bg->BgTiles.end());
+  EXPECT_TRUE(anyOn(*centre));
+  EXPECT_FALSE(anyOn(corner));
+  EXPECT_TRUE(Bg->IsActivePos({1, 1, 0}));
+  EXPECT_FALSE(Bg->IsActivePos(corner->GetNode().Position()));
+
+  // Over the frames of one pass, a view moved onto the corner switches it on.
+  MinimapCamera::Inst()->GetNode().SetPosition(corner->GetNode().Position() + Vec3(0, 0, -10));
+  Bg->SetUpdate(true);
+  BgManager::ForceUpdate();
+  Step(Bg->FrameMax() + 1);
+  EXPECT_TRUE(anyOn(corner));
+}
+
+TEST_F(BgManagerViewTest, TheEveningWarnsTwiceAndNightDarkensTheField) {
+  const Shared<UserGameTime> time = USER::Data()->GameTime;
+  time->OnDay();
+  time->RemainTime = 200;
+  Bg->LoadMap(Field(3, 3, std::vector<std::string>(9, "Meadow1")));
+  const auto spoken = [](const char* id) {
+    return std::ranges::find(USER::Data()->MonologueList, id) != USER::Data()->MonologueList.end();
+  };
+  Step();
+  EXPECT_FALSE(spoken("SP0003"));
+  time->RemainTime = 119;
+  Step();
+  EXPECT_TRUE(spoken("SP0003"));
+  EXPECT_FALSE(spoken("SP0004"));
+  EXPECT_EQ(Bg->LightRenderer->Color.a, 0);
+  time->RemainTime = 59;
+  Step(2);
+  EXPECT_TRUE(spoken("SP0004"));
+
+  time->OnNight();
+  BgManager::UpdateDayNight();
+  Step();
+  EXPECT_EQ(Bg->LightRenderer->Color, *Rgba::Parse("#00000099"));
+  EXPECT_TRUE(Bg->LightRenderer->GetNode().IsActiveSelf());
+  // A room keeps its own light and shows no sheet.
+  BgManager::ClearObj();
+  Bg->LoadMap(Room(1000, 600));
+  Step();
+  EXPECT_FALSE(Bg->LightRenderer->GetNode().IsActiveSelf());
+}
+
+}  // namespace
+
+namespace {
+
+using BgManagerPlaceTest = BgManagerTest;
+
+TEST_F(BgManagerPlaceTest, AChildItemIsDrawnJustAboveItsParent) {
+  Bg->LoadMap(MapData::Load("Zone_X11Y15"));
+  const auto withID = [&](std::string_view id) {
+    return *std::ranges::find_if(Bg->BgObjs, [&](const Ref<BgItem>& item) { return item->RawData->ID == id; });
+  };
+  const Ref<BgItem> barrel = withID("Barrel_Rust"), crates = withID("Crate_Stack");
+  ASSERT_FALSE(barrel->RawData->Parent.empty());
+  EXPECT_EQ(barrel->SortingOrder(), crates->SortingOrder() + 1);
+}
+
+TEST_F(BgManagerPlaceTest, TheLowGraphicsLevelLeavesOutWhatItMayDo) {
+  const auto flowers = [&] {
+    return std::ranges::count_if(Bg->BgObjs, [](const Ref<BgItem>& item) { return item->RawData->ID == "Flower_A"; });
+  };
+  Bg->LoadMap(MapData::Load("Zone_X10Y15"));
+  EXPECT_GT(flowers(), 0);
+  BgManager::ClearObj();
+  USER::Option()->Spec = eSpec::LOW;
+  Bg->LoadMap(MapData::Load("Zone_X10Y15"));
+  EXPECT_EQ(flowers(), 0);
+}
+
+TEST_F(BgManagerPlaceTest, EachMonsterOfAGroupHasItsOwnSavedRecord) {
+  const auto map = MakeShared<MapData>(*Field(3, 3));
+  ZoneMobSpawnData group;
+  group.Key = 7;
+  group.SpawnPos = "(10, 4)";
+  group.SpawnSize = "(6, 4)";
+  group.Objs = {{"Shambler", 3}, {"Raider", 0}, {"Raider", 2}};
+  map->SpawnMobs = {group};
+  Bg->LoadMap(map);
+  std::vector<std::pair<int, int>> indexes;
+  for (const Shared<UserSpawnMob>& mob : USER::Data()->World->Mobs) {
+    if (mob->MapID != "Test" || mob->Key != 7) continue;
+    indexes.emplace_back(mob->Index1, mob->Index2);
+    EXPECT_FALSE(mob->New);
+    EXPECT_TRUE(group.SpawnRect().Grown(0.01f).Contains(mob->GetPos())) << mob->Pos;
+  }
+  EXPECT_THAT(indexes, testing::UnorderedElementsAre(std::pair(0, 0), std::pair(0, 1), std::pair(0, 2), std::pair(2, 0),
+                                                     std::pair(2, 1)));
+}
+
+TEST_F(BgManagerPlaceTest, TheWayIntoABuildingIsItsOwnGate) {
+  Bg->LoadMap(MapData::Load("Zone_X12Y15"));
+  const Ref<Gate> door = BgManager::FindGate("Farmhouse_1F");
+  ASSERT_TRUE(door);
+  EXPECT_TRUE(door->IsBuildingGate);
+  EXPECT_EQ(BgManager::FindGate("Pumpworks")->LinkMapID, "Pumpworks");
+  EXPECT_FALSE(BgManager::FindGate("Nowhere"));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(BgManagerViewTest, TheWorldMapsPictureShowsTheWholeMap) {
+  Bg->LoadMap(Field(3, 3, std::vector<std::string>(9, "Meadow1")));
+  Bg->SetUpdate(true);
+  Shared<Texture> handed;
+  Bg->MakeScreenShot(false, {Bg, [&](Shared<Texture> picture) { handed = picture; }});
+  Step(2);
+  ASSERT_TRUE(Bg->ScreenShot);
+  EXPECT_EQ(handed, Bg->ScreenShot);
+  EXPECT_EQ(Bg->ScreenShot->Size(), Vec2(2048, 1694));
+  // The ground is drawn, and nothing of the view's own is.
+  EXPECT_GT(Bg->ScreenShot->Read().At(1024, 847).g, 100);
 }
 
 }  // namespace

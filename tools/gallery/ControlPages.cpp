@@ -4,6 +4,7 @@
 #include "engine/render/Screen.h"
 #include "gallery/Gallery.h"
 #include "player/USER.h"
+#include "player/UserNPC.h"
 #include "player/inventory/UserInventory.h"
 #include "support/Skirmish.h"
 #include "ui/UIWindowControl.h"
@@ -22,6 +23,7 @@ void StartField(Skirmish& field) {
   USER::AddItem("60001", 0);
   USER::AddItem("60001", 1);
   USER::AddItem("60003", 0);
+  for (const char* tactical : {"2008", "2009"}) USER::GetNPC(tactical, true)->Val_Int_1 = 2;
 }
 
 }  // namespace
@@ -29,6 +31,7 @@ void StartField(Skirmish& field) {
 GALLERY_PAGE(ControlWindow) {
   Skirmish field;
   StartField(field);
+  UIWindowControl::This->UpdateTacticals();
   gallery.Wait(1);
   for (const auto [width, height] : {std::pair{1280, 720}, {2340, 1080}, {1024, 768}}) {
     Screen::SetSize(width, height);

@@ -16,7 +16,7 @@ constexpr float kRayStart = -1000;
 
 void TouchCtrl::Describe(Schema<TouchCtrl>& schema) { FIELDS(IsUpdate, Tag); }
 
-void TouchCtrl::Init(const std::string& tag, ::Callback<const std::vector<Ref<SceneNode>>*> callback) {
+void TouchCtrl::Init(const std::string& tag, ::Callback<std::optional<std::vector<Ref<SceneNode>>>> callback) {
   Tag = tag;
   CallbackTouch = std::move(callback);
   UILayer = Layers::Id("UI");
@@ -37,14 +37,14 @@ void TouchCtrl::OnTouch(Vec2 touchPos, bool isOverUI) {
   const auto hits = TriggerWorld::RaycastAll(origin, {0, 0, 1}, Math::Infinity);
   const auto callback = CallbackTouch;
   if (hits.empty()) {
-    if (!isOverUI) callback(nullptr);
+    if (!isOverUI) callback(std::nullopt);
     return;
   }
   std::vector<Ref<SceneNode>> picked;
   for (const TriggerHit& hit : hits) {
     if (hit.Shape && hit.Shape->GetNode().Tag == Tag) picked.push_back(hit.Shape->NodeRef());
   }
-  callback(&picked);
+  callback(std::move(picked));
 }
 
 bool TouchCtrl::IsPointerOverUIElement(Vec2 touchPos, int layer) {

@@ -7,7 +7,7 @@ class TouchCtrl : public Component {
  public:
   static void Describe(Schema<TouchCtrl>& schema);
 
-  void Init(const std::string& tag, ::Callback<const std::vector<Ref<SceneNode>>*> callback);
+  void Init(const std::string& tag, ::Callback<std::optional<std::vector<Ref<SceneNode>>>> callback);
   void SetUpdate(bool isUpdate) { IsUpdate = isUpdate; }
   void OnTouch(Vec2 touchPos, bool isOverUI);
   static bool IsPointerOverUIElement(Vec2 touchPos, int layer);
@@ -19,6 +19,6 @@ class TouchCtrl : public Component {
   bool IsUpdate = true;
   std::string Tag;
   int UILayer = 0;
-  // Null when the touch hit nothing at all.
-  ::Callback<const std::vector<Ref<SceneNode>>*> CallbackTouch;
+  // None when the touch hit nothing at all; empty when it hit only other tags.
+  ::Callback<std::optional<std::vector<Ref<SceneNode>>>> CallbackTouch;
 };

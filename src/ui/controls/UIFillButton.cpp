@@ -58,6 +58,8 @@ void UIFillButton::SetAction(float duration, ::Callback<> callback) {
 }
 
 void UIFillButton::EnableBtn(bool enabled) {
+  // The world may switch input off before the button's first frame.
+  if (!Btn) Btn = GetNode().Get<GuiButton>();
   if (Btn) Btn->Interactable = enabled;
   if (ImgFill) ImgFill->GetNode().SetActive(enabled && ActiveFill);
   SetInteractable(enabled);

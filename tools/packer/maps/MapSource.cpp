@@ -75,13 +75,14 @@ class Reader {
     ReadBlocks(root["Blocks"]);
     ReadGates(root["Gates"]);
     ReadBuildings(root["Buildings"]);
-    ReadItems(root["Items"], root["Scatter"]);
     ReadNpcs(root["Npcs"]);
     ReadMobs(root["Mobs"]);
     ReadLoot(root["Loot"]);
     ReadGathering(root["Gathering"]);
     ReadDoors(root["Doors"]);
     ReadTriggers(root["Triggers"]);
+    // Last, so that scatter can keep out of the way of everything else.
+    ReadItems(root["Items"], root["Scatter"]);
   }
 
  private:
@@ -299,7 +300,7 @@ class Reader {
         const Json& id = ids[static_cast<size_t>(dice.Next() * static_cast<float>(ids.size())) % ids.size()];
         const float size = dice.Between(scale.x, scale.y);
         const bool flip = spread["Flip"].IsBool() && spread["Flip"].AsBool() && dice.Next() < 0.5f;
-        if (!anywhere && IsBlocked(at)) continue;
+        if (anywhere ? IsNearSpot(at) : IsBlocked(at)) continue;
         Json out = Json::Object();
         out.Set("ID", id.ToText());
         out.Set("Pos", PositionText(at));
@@ -311,9 +312,18 @@ class Reader {
     }
   }
 
+  // Scatter keeps clear of the blocks, of the places that must be walked to and of the buildings.
   bool IsBlocked(Vec2 at) const {
+    const auto near = [&](Vec2 p, float distance) { return glm::distance(p, at) < distance; };
     return std::ranges::any_of(Map.BlockRects, [&](const Rect2& r) { return r.Grown(0.5f).Contains(at); }) ||
-           std::ranges::any_of(Map.BlockShapes, [&](const auto& shape) { return InShape(shape, at); });
+           std::ranges::any_of(Map.BlockShapes, [&](const auto& shape) { return InShape(shape, at); }) ||
+           std::ranges::any_of(Map.Spots, [&](const MapSource::Spot& spot) { return near(spot.At, 2.5f); }) ||
+           std::ranges::any_of(Map.Buildings, [&](const auto& building) { return near(building.second, 5); });
+  }
+
+  bool IsNearSpot(Vec2 at) const {
+    return std::ranges::any_of(Map.Spots,
+                               [&](const MapSource::Spot& spot) { return glm::distance(spot.At, at) < 2.5f; });
   }
 
   // The key ties the record to the save, so it is written by hand, never renumbered, and unique among its kind.
