@@ -1,6 +1,6 @@
 #include "combat/fire/FireData.h"
 #include "data/items/ItemData.h"
-#include "monsters/factions/FactionFighter.h"
+#include "monsters/factions/ApexSites.h"
 #include "player/USER.h"
 #include "player/UserData.h"
 #include "player/map/UserSpawn.h"
@@ -167,6 +167,112 @@ TEST_F(Factions, TheGunnersSpecialComesAtMostOnceInFourTurnsAndItsCountOutlivesT
   const auto again = Reborn("OlymposGunner", gunner, {4, 0}).As<FactionFighter>();
   ASSERT_EQ(again, gunner);
   EXPECT_EQ(again->Action_Count, 3);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Factions, ARadarSiteCallsItsFiveWavesInOrderBurnsOutAndStaysAWreck) {
+  const auto site = Spawn("ApexRadar6", {6, 0});
+  const auto record = MakeShared<UserSpawnMob>();
+  site->SetUserData(record);
+  Hurt(site, site->MaxHP * 9 / 10);
+  site->StartBattle(Leader());
+  std::vector<int> summons;
+  for (int think = 0; think < 7; ++think) {
+    site->UpdateBattle(6, {}, {});
+    summons.push_back(static_cast<int>(std::ranges::count_if(
+        site->PlayFireDatas, [](const auto& step) { return step->ClipType == None && step->ReloadTime == 0; })));
+    site->PlayFireDatas.clear();
+  }
+  EXPECT_EQ(summons, (std::vector<int>{3, 3, 3, 3, 4, 0, 0}));
+
+  // Killed, it burns out and becomes a wreck that no one can target, and its record stays broken.
+  site->OnDamage(Leader(), nullptr, site->HP, eHitType::BodyT, false);
+  Wait(4);
+  EXPECT_TRUE(record->IsBroken());
+  EXPECT_TRUE(site->IsBroken());
+  EXPECT_FALSE(site->IsLive());
+  EXPECT_EQ(site->GetClip_Idle(), Damaged);
+  EXPECT_FALSE(site->Comp_BulletCollider_BodyT);
+
+  // Set up again from that record, as the zone does after a sleep or a restart, it is still the wreck.
+  CharManager::DeleteChar(site);
+  Step();
+  const auto again = Spawn("ApexRadar6", {6, 0});
+  again->SetUserData(record);
+  again->OnBroken();
+  EXPECT_TRUE(again->IsBroken());
+  EXPECT_EQ(again->GetClip_Idle(), Damaged);
+  EXPECT_FALSE(again->IsLive());
+}
+
+TEST_F(Factions, ARadarSitesTroopsArriveBehindAWarningAndFight) {
+  const auto site = Spawn("ApexRadar6", {7, 0}).As<Monster_Battle_N_APEX_RadarSite>();
+  site->DelayTime = 0.5f;
+  site->StartBattle(Leader());
+  const auto troops = [] {
+    return std::ranges::count_if(CharManager::Inst()->CharList, [](const Ref<BaseChar>& c) {
+      return c->CharID().starts_with("Apex") && c->CharID() != "ApexRadar6";
+    });
+  };
+  ASSERT_TRUE(StepUntil([&] { return troops() > 0; }, 10));
+  const int unhurt = Leader()->HP;
+  EXPECT_TRUE(StepUntil([&] { return Leader()->HP < unhurt; }, 20));
+}
+
+TEST_F(Factions, AnAlarmCallsThreeWavesOfItsLevelOnceAndRingsOnlyInBattle) {
+  for (const auto& [monsterID, rowLevel] : {std::pair("ApexAlarm6", 6), {"ApexAlarm8", 8}}) {
+    const auto alarm = Spawn(monsterID, {3, 0}).As<Monster_Battle_N_APEX_Alarm>();
+    alarm->SetLevel(rowLevel);
+    EXPECT_EQ(alarm->GetClip_Idle(), Idle);
+    alarm->StartBattle(Leader());
+    alarm->SetState(BaseChar::eState::Battle);
+    EXPECT_EQ(alarm->GetClip_Idle(), Action_01);
+    alarm->UpdateBattle(3, {}, {});
+    const auto waits =
+        std::ranges::count_if(alarm->PlayFireDatas, [](const auto& step) { return step->ClipType == None; });
+    EXPECT_EQ(waits, 3);
+    for (const auto& step : alarm->PlayFireDatas) {
+      if (step->ClipType == Shoot) {
+        EXPECT_TRUE(step->FireData->Item->ID.starts_with(Format("M67001V{0}-", rowLevel))) << step->FireData->Item->ID;
+      }
+    }
+    alarm->PlayFireDatas.clear();
+    alarm->UpdateBattle(3, {}, {});
+    EXPECT_TRUE(alarm->PlayFireDatas.empty()) << "it rings once a life";
+    alarm->SetState(BaseChar::eState::Idle);
+    EXPECT_EQ(alarm->GetClip_Idle(), Idle);
+    CharManager::DeleteChar(alarm);
+  }
+}
+
+TEST_F(Factions, ARadioOperatorCallsBetweenBurstsAndBringsTroopsOnlyAgainstTheSquad) {
+  const auto bystander = SpawnDummy({-6, 0}, 100'000, "Shambler");
+  for (const bool againstSquad : {true, false}) {
+    const auto radio = Spawn("ApexRadio6", {3, 0}).As<Monster_Battle_N_APEX_Radio>();
+    radio->StartBattle(againstSquad ? Ref<BaseObject>(Leader()) : Ref<BaseObject>(bystander));
+    radio->UpdateBattle(3, {}, {-1, 0, 0});
+    int calls = 0, drops = 0;
+    bool lastWasCall = false;
+    for (int turn = 0; turn < 200; ++turn) {
+      radio->StopMove();
+      radio->MoveDelay = 0;
+      radio->PlayFireDatas.clear();
+      radio->UpdateBattle(3, {}, {-1, 0, 0});
+      const auto call =
+          std::ranges::find_if(radio->PlayFireDatas, [](const auto& s) { return s->ClipType == Walkie_Talkie; });
+      const bool isCall = call != radio->PlayFireDatas.end();
+      EXPECT_FALSE(isCall && lastWasCall) << "turn " << turn;
+      lastWasCall = isCall;
+      calls += isCall;
+      drops += isCall && (*call)->SpawnAirObjName == EnemyChar::CAS_AP_C17;
+    }
+    EXPECT_GT(calls, 20);
+    EXPECT_EQ(drops > 0, againstSquad);
+    CharManager::DeleteChar(radio);
+  }
 }
 
 }  // namespace
