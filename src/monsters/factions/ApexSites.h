@@ -12,8 +12,6 @@
 #include "monsters/factions/FactionFighter.h"
 #include "player/map/UserSpawn.h"
 #include "presentation/effects/PlayEffect.h"
-#include "ui/UIMinimapIconNode.h"
-#include "ui/UIWindowWorldMain.h"
 #include "world/BgManager.h"
 #include "world/CameraEffector.h"
 #include "world/ObjMinimapIcon.h"
@@ -131,17 +129,8 @@ class Monster_Battle_N_APEX_RadarSite : public EnemyChar {
     StartRoutine(_PlayBroken());
   }
 
-  void OnBroken() override {
-    HP = GameType::BrokenHP;
-    OnChangedHP();
-    ObjMinimapIcon::Remove(this);
-    if (const auto overlay = UIWindowWorldMain::Inst(); overlay && overlay->Minimap)
-      overlay->Minimap->DelIcon(this, true);
-    if (const auto checker = std::exchange(Checker, {})) checker->Remove();
-    DestoryAttached();
-    DestoryComp();
-    Play(GetClip_Idle(), AnimTrackBase(), true, 0.2f);
-  }
+  // It becomes the wreck: HP for good below 0, and no icons, hit boxes or plate.
+  void OnBroken() override;
 
   std::array<Shared<FireData>, 8> Rows;
   int MonsterWave = 0;
