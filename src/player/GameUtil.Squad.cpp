@@ -60,7 +60,7 @@ void AddMasteryExp(int exp) {
     userChar->SetWMExp(weapon->MasteryID, gain);
     if (userChar->GetWMLevel(weapon->MasteryID) == level) continue;
     t->UpdateWeaponLevel();
-    MasteryUpDialog::Create(t, weapon->MasteryID);
+    MasteryUpDialog::Create(t, weapon->WeaponID);
     anyLevelUp = true;
   }
   if (anyLevelUp) SoundManager::PlaySound("S_UI_WEAPONLV_UP");

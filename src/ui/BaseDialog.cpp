@@ -6,7 +6,10 @@
 
 REGISTER_COMPONENT(BaseDialog);
 
-void BaseDialog::Describe(Schema<BaseDialog>& schema) { FIELDS(Offset, UIOffset); }
+void BaseDialog::Describe(Schema<BaseDialog>& schema) {
+  FIELDS(Offset, UIOffset);
+  schema.Order(1000);  // after the camera has followed the squad, or a plate would trail its owner by a frame
+}
 
 void BaseDialog::Init() {
   BaseUI::Init();

@@ -32,5 +32,8 @@ void MasteryUpDialog::Set(Ref<BaseChar> c, const std::string& weaponID) {
   FadeOut.Kill();
   Group->Alpha = 0;
   FadeIn = Tween::Alpha(Group, 1, FadeTime);
-  FadeOut = Tween::Alpha(Group, 0, FadeTime).Delay(StayTime).Then({this, &MasteryUpDialog::RemovePooly});
+  // Cleared with the dialog layer meanwhile, it is back in the pool already.
+  FadeOut = Tween::Alpha(Group, 0, FadeTime).Delay(StayTime).Then({this, [this] {
+                                                                     if (!Removed) RemovePooly();
+                                                                   }});
 }

@@ -1,16 +1,21 @@
 #include <gmock/gmock.h>
 
+#include "combat/CharManager.h"
 #include "combat/InjuryObj.h"
 #include "data/items/ItemInfo.h"
 #include "data/texts/TextData.h"
+#include "data/weapons/WeaponInfo.h"
 #include "engine/gui/GuiGroup.h"
 #include "engine/gui/GuiImage.h"
 #include "engine/gui/GuiLabel.h"
 #include "engine/gui/GuiRect.h"
+#include "engine/render/Camera.h"
 #include "foundation/GameColor.h"
 #include "foundation/ObjectPool.h"
 #include "foundation/Util.Screen.h"
+#include "player/GameUtil.Squad.h"
 #include "support/Arena.h"
+#include "support/GameTest.h"
 #include "ui/AimDialog.h"
 #include "ui/CastingDialog.h"
 #include "ui/ChatDialog.h"
@@ -244,16 +249,47 @@ TEST_F(Dialogs, ABubbleThatIsClearedOrLosesItsSpeakerLeavesNothingBehind) {
   EXPECT_NEAR(BubblesOver(Leader())[0]->GetNode().LocalScale().x, 1, 0.01f);
 }
 
-TEST_F(Dialogs, TheMasteryLineFadesInAndGoesBackToThePool) {
+// A rise in mastery names the weapon in hand, through the item table.
+TEST_F(Dialogs, TheMasteryLineNamesTheWeaponFadesInAndGoesBackToThePool) {
   Begin();
-  const Ref<MasteryUpDialog> line = MasteryUpDialog::Create(Leader(), "10005");
-  ASSERT_TRUE(line);
-  EXPECT_THAT(line->Msg->Text, testing::HasSubstr(ITEM_INFO::GetName("10005", 0, false)));
+  GameUtil::AddMasteryExp(100'000);
+  const auto lines = UIWindowManager::Inst()->UIDialog->GetAllBelow<MasteryUpDialog>();
+  ASSERT_EQ(lines.size(), 1u);
+  const Ref<MasteryUpDialog> line = lines[0];
+  const std::string weapon = ITEM_INFO::GetName(Leader()->MainWeaponData()->WeaponID, 0, false);
+  ASSERT_FALSE(weapon.empty());
+  EXPECT_THAT(line->Msg->Text, testing::HasSubstr(weapon));
+  EXPECT_EQ(line->Owner, Leader()->NodeRef());
   Wait(0.4);
   EXPECT_NEAR(line->Group->Alpha, 1, 0.01f);
   Wait(2.1);
   EXPECT_TRUE(line->Removed);
   EXPECT_FALSE(IsShown(line));
+}
+
+}  // namespace
+
+namespace {
+
+class DialogsInTheWorld : public GameTest {};
+
+// The camera follows the leader after the frame's updates; the plates must be placed after it, or they trail.
+TEST_F(DialogsInTheWorld, PlatesStayOnTheirOwnersWhileTheCameraCatchesUp) {
+  EnterWorld();
+  const Ref<TeamChar> leader = CharManager::LeaderInst();
+  ASSERT_TRUE(leader && leader->TeamDialog);
+  leader->SetPos(leader->GetNode().Position() + Vec3(1.5f, 0.5f, 0));
+  float moved = 0;
+  for (int frame = 0; frame < 20; ++frame) {
+    const Vec3 eye = Camera::Main()->GetNode().Position();
+    Step();
+    moved = std::max(moved, Math::Distance(eye, Camera::Main()->GetNode().Position()));
+    const Vec3 head = leader->GetNode().Position() + leader->LocalTop * leader->Scale();
+    EXPECT_NEAR(Math::Distance(Vec2(leader->TeamDialog->GetNode().Position()), Vec2(Util::WorldToScreenPoint(head))), 0,
+                0.5f)
+        << frame;
+  }
+  EXPECT_GT(moved, 0.01f);  // the camera did move
 }
 
 }  // namespace

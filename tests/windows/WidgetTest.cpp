@@ -1,5 +1,12 @@
+#include <gmock/gmock.h>
+
+#include "data/chars/CharLvInfo.h"
 #include "data/items/ItemInfo.h"
 #include "data/items/RewardItemData.h"
+#include "data/skills/SkillInfo.h"
+#include "data/skills/SkillTreeInfo.h"
+#include "data/texts/TextData.h"
+#include "engine/gui/GuiButton.h"
 #include "engine/gui/GuiImage.h"
 #include "engine/gui/GuiLabel.h"
 #include "foundation/GameColor.h"
@@ -7,12 +14,19 @@
 #include "player/USER.h"
 #include "player/inventory/UserInventory.h"
 #include "player/inventory/UserItemData.h"
+#include "player/squad/UserChar.h"
 #include "support/Arena.h"
+#include "support/GuiProbe.h"
 #include "ui/framework/UIWindowManager.h"
 #include "windows/items/UIItemCompareBar.h"
 #include "windows/items/UIItemCountText.h"
 #include "windows/items/UIItemIcon.h"
 #include "windows/items/UIItemSlot.h"
+#include "windows/widgets/UIItemFormationTeam.h"
+#include "windows/widgets/UIItemInventoryChar.h"
+#include "windows/widgets/UIItemSkill.h"
+#include "windows/widgets/UIItemSkillInfo.h"
+#include "windows/widgets/UIItemSkillTeam.h"
 
 namespace {
 
@@ -155,6 +169,107 @@ TEST_F(Widgets, ACompareBarShowsTheMarginInGreenWhenAheadAndRedWhenBehind) {
   bar->SetBar(30, 0);
   EXPECT_FALSE(IsShown(bar->CompareBar));
   EXPECT_FLOAT_EQ(bar->Bar->FillAmount(), 0);
+}
+
+// Of the reasons that a skill cannot be raised, the first that applies is given.
+TEST_F(Widgets, ASkillSaysWhyItCannotBeRaised) {
+  const auto info = Make<UIItemSkillInfo>("UI/SkillInfo");
+  ASSERT_TRUE(info);
+  const Shared<UserChar> wren = USER::GetChar("10001");
+  const auto second = SKILL_TREE_INFO::Get("Tree10001", 1, 2);  // Lv 6, and the first at Lv 2
+  ASSERT_TRUE(second);
+  struct Case {
+    int charLevel, firstLevel, level, used;
+    std::string reason;  // empty: it can be raised
+  };
+  const Case cases[] = {
+      {20, 2, 5, 0, STRING::Get("TXT_SKILL_LV_MAX")},
+      {3, 0, 0, 2, STRING::Get("TXT_SKILL_POINT_LACK")},
+      {3, 0, 0, 0, STRING::GetFormat("TXT_SKILL_NEED_PRIOR_SKILL", SKILL_INFO::GetName("ARDrill"), 2)},
+      {4, 2, 0, 0, STRING::GetFormat("TXT_SKILL_NEED_CHAR_LV", 6)},
+      {8, 2, 1, 0, ""},
+  };
+  for (const Case& c : cases) {
+    wren->Level = c.charLevel;
+    wren->ResetSkill();
+    if (c.firstLevel > 0) wren->SetSkillLevel("ARDrill", c.firstLevel);
+    if (c.level > 0) wren->SetSkillLevel("SteadyHands", c.level);
+    wren->UsedSkillPoint = c.used + c.firstLevel + c.level;
+    int raised = 0;
+    info->Set(second, wren, {Unowned, [&] { ++raised; }});
+    EXPECT_EQ(IsShown(info->Condition), !c.reason.empty()) << c.reason;
+    EXPECT_EQ(IsShown(info->Action), c.reason.empty()) << c.reason;
+    if (!c.reason.empty()) EXPECT_EQ(info->Condition->Text, c.reason);
+    // The next level is shown only between the first and the last.
+    EXPECT_EQ(IsShown(info->UpgradeInfo), c.level > 0 && c.level < 5) << c.level;
+    EXPECT_EQ(info->CurTitle->Text, STRING::GetFormat("TXT_SKILL_LV_EFFECT", std::max(c.level, 1)));
+    info->OnAction();
+    EXPECT_EQ(raised, 1);
+  }
+}
+
+TEST_F(Widgets, SkillNodesDimWhatIsNotLearntAndTabsMarkPointsToSpend) {
+  const auto node = Make<UIItemSkill>("UI/SkillNode");
+  ASSERT_TRUE(node);
+  const auto first = SKILL_TREE_INFO::Get("Tree10001", 1, 1);
+  const auto alpha = [&] { return node->Icon->Color.a; };
+  node->Set(first, 2, true, true);
+  EXPECT_FLOAT_EQ(alpha(), 1);
+  EXPECT_EQ(node->Info->Text, "2/5");
+  node->Set(first, 0, false, true).SetSelect(false);
+  EXPECT_FLOAT_EQ(alpha(), 0.6f);
+  EXPECT_EQ(node->Info->Text, Format("Lv. {0}", first->RequireLv));
+  bool clicked = false;
+  node->SetAction({Unowned, [&] { clicked = true; }}).OnClick();
+  EXPECT_TRUE(clicked);
+  EXPECT_TRUE(node->IsSelected());
+  EXPECT_FLOAT_EQ(alpha(), 0.8f);
+  EXPECT_FALSE(node->Btn->Interactable);
+
+  const auto tab = Make<UIItemSkillTeam>("UI/SkillTeam");
+  const Shared<UserChar> wren = Leader()->UserCharData;
+  wren->Level = 5;
+  for (const auto& [used, color] : {std::pair{4, "#FFFFFF"}, {0, "#FFF26B"}}) {
+    wren->UsedSkillPoint = used;
+    tab->Set(Leader());
+    EXPECT_THAT(tab->Name->Text, testing::HasSubstr(color)) << used;
+  }
+}
+
+TEST_F(Widgets, AMemberCardRefusesChangesThatTheSquadCannotMake) {
+  const auto card = Make<UIItemFormationTeam>("UI/FormationTeam");
+  ASSERT_TRUE(card);
+  card->Set(Leader()->UserCharData);
+  EXPECT_TRUE(IsShown(card->Leader));
+  EXPECT_FALSE(IsShown(card->Team));
+  ASSERT_TRUE(USER::GetMembers().empty());
+  card->OnChangeLeader();
+  Step();
+  EXPECT_TRUE(GuiProbe::Shows(STRING::Get("TXT_E_CHANGE_MEMBER")));
+}
+
+TEST_F(Widgets, TheCharacterPanelShowsLevelWornGearAndTheShieldOnlyWithTheMainWeapon) {
+  const auto panel = Make<UIItemInventoryChar>("UI/InventoryChar");
+  ASSERT_TRUE(panel);
+  const Shared<UserChar> wren = Leader()->UserCharData;
+  const Shared<UserItemData> helmet = Equip(Leader(), "21001");
+  const int top = CHAR_LV_INFO::MAX_LEVEL();
+  wren->Level = top - 1;
+  wren->Exp = 10;
+  panel->Set(Leader());
+  EXPECT_EQ(panel->Level->Text, Format("Lv. {0}", top - 1));
+  EXPECT_EQ(panel->ExpText->Text, Format("10 / {0}", CHAR_LV_INFO::GetMaxExp(top - 1)));
+  EXPECT_EQ(panel->GetUserItem(eItemSubType::Head), helmet);
+  EXPECT_TRUE(IsShown(panel->SlotHead->Icon));
+  EXPECT_TRUE(panel->SlotShield->IsUse);
+
+  wren->Level = top;
+  wren->WeaponSlot = 1;
+  panel->Set(Leader());
+  EXPECT_EQ(panel->ExpText->Text, STRING::Get("TXT_MAX"));
+  EXPECT_FLOAT_EQ(panel->Exp->FillAmount(), 1);
+  EXPECT_FALSE(panel->SlotShield->IsUse);
+  EXPECT_FALSE(panel->GetUserItem(eItemSubType::Bullet));
 }
 
 }  // namespace

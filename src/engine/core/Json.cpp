@@ -1,6 +1,7 @@
 #include "engine/core/Json.h"
 
 #include <charconv>
+#include <cstring>
 #include <mutex>
 #include <nlohmann/json.hpp>
 
@@ -83,6 +84,19 @@ constexpr auto kEscaped = [] {
   return escaped;
 }();
 
+// The first character from `at` that must be escaped, looking at eight at a time: a byte below 0x20, a quote or a
+// backslash sets the top bit of its lane.
+const char* NextEscaped(const char* at, const char* end) {
+  constexpr uint64_t Ones = 0x0101010101010101, Highs = 0x8080808080808080;
+  for (uint64_t word = 0; end - at >= 8; at += 8) {
+    std::memcpy(&word, at, 8);
+    const auto zeroIn = [](uint64_t v) { return (v - Ones) & ~v & Highs; };
+    if (((word - Ones * 0x20) & ~word & Highs) | zeroIn(word ^ (Ones * '"')) | zeroIn(word ^ (Ones * '\\'))) break;
+  }
+  while (at != end && !kEscaped[static_cast<unsigned char>(*at)]) ++at;
+  return at;
+}
+
 void DumpText(std::string_view text, std::string& out) {
   if (text.size() > 4096) out.reserve(out.size() + text.size() + 2);
   out += '"';
@@ -90,8 +104,7 @@ void DumpText(std::string_view text, std::string& out) {
   const char* at = text.data();
   const char* const end = at + text.size();
   while (at != end) {
-    const char* special = at;
-    while (special != end && !kEscaped[static_cast<unsigned char>(*special)]) ++special;
+    const char* special = NextEscaped(at, end);
     out.append(at, special);
     if (special == end) break;
     out += *special < 0x20 ? "\\u" + FormatValue(static_cast<int>(*special), "X4") : std::string{'\\', *special};
