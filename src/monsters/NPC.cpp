@@ -26,6 +26,7 @@ REGISTER_COMPONENT(NPC);
 namespace {
 
 constexpr float kTalkRadius = 1.5f;
+constexpr float kNameDrop = -0.32f;
 
 Ref<UIMinimapIconNode> Minimap() {
   const auto overlay = UIWindowWorldMain::Inst();
@@ -82,7 +83,8 @@ void NPC::UpdateName() {
   const bool show = Data && Data->ShowName;
   if (show) {
     Name->Text = STRING::Get(Data->NPCName);
-    Name->GetNode().SetLocalPosition({0, Data->Height + 0.15f, 0});
+    // On the ground before it, clear of the talk marker over its head.
+    Name->GetNode().SetLocalPosition({0, kNameDrop, 0});
   }
   Name->GetNode().SetActive(show);
 }

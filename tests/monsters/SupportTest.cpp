@@ -1,9 +1,13 @@
 #include "combat/TeamChar.h"
 #include "data/monsters/MonsterInfo.h"
+#include "foundation/ObjectPool.h"
+#include "monsters/AirObject.h"
+#include "monsters/Droppod.h"
 #include "monsters/Monster_PC_BigFoot.h"
 #include "monsters/Monster_PC_EB.h"
 #include "monsters/Monster_PC_Osprey.h"
 #include "monsters/Monster_PC_UH60.h"
+#include "monsters/Parachute.h"
 #include "monsters/Rope.h"
 #include "monsters/Survivor.h"
 #include "monsters/TeamTactical.h"
@@ -213,6 +217,57 @@ TEST_F(Support, TheTiltRotorLandsAndLifts) {
   Wait(1.2);
   EXPECT_EQ(osprey->AddOrder, 0);
   EXPECT_TRUE(Monster_PC_Osprey::CreateEMP());
+}
+
+}  // namespace
+
+namespace {
+
+// A plane crosses in its duration over its speed and goes back to the pool with its look, also when the zone is
+// cleared under it.
+TEST_F(Support, APlaneCrossesOnceAndTakesItsLookBackToThePool) {
+  int landed = 0;
+  const auto plane = AirObject::Create("cas_ap_a10", 2, 2, {-10, 0, 0}, {10, 0, 0}, 0, {Unowned, [&] { ++landed; }});
+  ASSERT_TRUE(plane && plane->Obj);
+  const Ref<SceneNode> look = plane->Obj;
+  EXPECT_TRUE(StepUntil([&] { return !plane->GetNode().IsActiveSelf(); }, 1.2));
+  EXPECT_EQ(landed, 1);
+  EXPECT_FALSE(look->IsActiveInTree());
+
+  const auto again = AirObject::Create("cas_ap_c17", 4, 1, {-10, 0, 0}, {10, 0, 0}, 0, {});
+  ASSERT_TRUE(again && again->Obj);
+  const Ref<SceneNode> cargo = again->Obj;
+  ObjectPool::Despawn(again->NodeRef());
+  Step();
+  EXPECT_FALSE(again->Obj);
+  EXPECT_NE(cargo->Parent(), again->NodeRef());
+}
+
+// The hunter's pod falls for two seconds, opens for two, fades and is gone.
+TEST_F(Support, TheHuntersPodFallsOpensAndFades) {
+  const auto pod = Droppod::Create({3, 0, 0});
+  ASSERT_TRUE(pod && pod->Skeleton() && pod->Body && pod->MyShadow);
+  EXPECT_EQ(pod->Alpha(), 0);
+  const RoutineHandle drop = pod->StartRoutine(pod->_Drop());
+  EXPECT_EQ(pod->Alpha(), 1);
+  Wait(1.9);
+  EXPECT_TRUE(drop.IsRunning());
+  EXPECT_TRUE(StepUntil([&] { return !drop.IsRunning(); }, 0.3));
+  const RoutineHandle open = pod->StartRoutine(pod->_Open());
+  EXPECT_TRUE(StepUntil([&] { return !open.IsRunning(); }, 2.3));
+  EXPECT_TRUE(StepUntil([&] { return !pod->IsValid(); }, 0.5));
+  EXPECT_FALSE(pod->MyShadow);
+}
+
+// A canopy hangs over a faller until its landing, and then folds away.
+TEST_F(Support, ACanopyFollowsItsOwnerAndFoldsAway) {
+  EXPECT_FALSE(Parachute::Create(nullptr));
+  const auto canopy = Parachute::Create(Leader());
+  ASSERT_TRUE(canopy && canopy->Anim);
+  Walk({1, 0}, 0.5);
+  EXPECT_EQ(Vec2(canopy->GetNode().Position()), PosOf(Leader()));
+  canopy->End();
+  EXPECT_TRUE(StepUntil([&] { return !canopy->GetNode().IsActiveSelf(); }, 1));
 }
 
 }  // namespace
