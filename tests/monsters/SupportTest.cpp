@@ -1,4 +1,5 @@
 #include "combat/TeamChar.h"
+#include "combat/fire/FireData.h"
 #include "data/monsters/MonsterInfo.h"
 #include "foundation/ObjectPool.h"
 #include "monsters/AirObject.h"
@@ -9,6 +10,7 @@
 #include "monsters/Monster_PC_UH60.h"
 #include "monsters/Parachute.h"
 #include "monsters/Rope.h"
+#include "monsters/Soldier.h"
 #include "monsters/Survivor.h"
 #include "monsters/TeamTactical.h"
 #include "player/USER.h"
@@ -268,6 +270,52 @@ TEST_F(Support, ACanopyFollowsItsOwnerAndFoldsAway) {
   EXPECT_EQ(Vec2(canopy->GetNode().Position()), PosOf(Leader()));
   canopy->End();
   EXPECT_TRUE(StepUntil([&] { return !canopy->GetNode().IsActiveSelf(); }, 1));
+}
+
+}  // namespace
+
+namespace {
+
+// A guard's rifle: the magazine runs down by bursts, the last burst takes what is left and brings the reload, and a
+// high level never misfires, fumbles or taunts.
+TEST_F(Support, AGuardFiresItsMagazineInBurstsAndReloadsAfterTheLast) {
+  struct Case {
+    int Level;
+    float Rate;
+  };
+  for (const Case& c : {Case{1, 1}, {3, 0.75f}, {5, 0.25f}, {6, 0}}) {
+    const auto row = MONSTER_INFO::Get("Warden");
+    const auto guard = CharManager::CreateEnemy(row->MonterAI, {3, 0}).As<Monster_NPC_Soldier>();
+    ASSERT_TRUE(guard);
+    guard->SetByData(row, c.Level, {3, 0, 0});
+    EXPECT_FALSE(guard->IsEnemy());
+    EXPECT_TRUE(guard->Interaction->IsValid());
+    guard->SetTarget(Leader());
+    guard->UpdateBattle(3, {}, {-1, 0, 0});
+    EXPECT_EQ(guard->ExterAction_Rate, c.Rate);
+    ASSERT_EQ(guard->MainFireData->FireCount(), 3);
+    guard->CurMagazine = 7;
+    for (const int left : {4, 1, 0}) {
+      guard->ResetMove();
+      guard->PlayFireDatas.clear();
+      guard->Action_Count = 0;  // no taunts in this count
+      guard->UpdateBattle(3, {}, {-1, 0, 0});
+      if (left == 0) {
+        // The reload has filled it again, after the steps that show it.
+        EXPECT_EQ(guard->CurMagazine, guard->MainFireData->Count());
+        EXPECT_GT(guard->PlayFireDatas.back()->ReloadTime, 0);
+      } else {
+        EXPECT_EQ(guard->CurMagazine, left);
+      }
+    }
+    CharManager::DeleteChar(guard);
+    Step();
+  }
+  // And in a real fight it shoots.
+  const auto guard = Spawn("Warden", {5, 0});
+  guard->StartBattle(Leader());
+  const int before = Leader()->HP;
+  EXPECT_TRUE(StepUntil([&] { return Leader()->HP < before; }, 10));
 }
 
 }  // namespace
