@@ -4,6 +4,7 @@
 #include "foundation/ObjectPool.h"
 #include "monsters/AirObject.h"
 #include "monsters/Droppod.h"
+#include "monsters/HeliChar.h"
 #include "monsters/Monster_PC_BigFoot.h"
 #include "monsters/Monster_PC_EB.h"
 #include "monsters/Monster_PC_Osprey.h"
@@ -316,6 +317,33 @@ TEST_F(Support, AGuardFiresItsMagazineInBurstsAndReloadsAfterTheLast) {
   guard->StartBattle(Leader());
   const int before = Leader()->HP;
   EXPECT_TRUE(StepUntil([&] { return Leader()->HP < before; }, 10));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Support, AHelicopterFliesStraightOverAWallAndTellsFrontFromBehind) {
+  struct Case {
+    Vec3 Dir;
+    bool Inside;
+  };
+  for (const Case& c : {Case{{1, 0, 0}, true}, {{0, 1, 0}, false}, {{-1, -0.2f, 0}, false}, {{1, 1, 0}, true}}) {
+    EXPECT_EQ(HeliChar::ContainsAngle(c.Dir, {1, 0, 0}, -90, 90), c.Inside) << c.Dir.x << "," << c.Dir.y;
+  }
+
+  AddWall({8, -3, 1, 6});
+  const auto gunship = Spawn("Gunship1", {5, 0}).As<Monster_PC_AttackHeli>();
+  gunship->IsUpdate = false;
+  gunship->MoveTo(Vec3(12, 0, 0), 0, true);
+  float widest = 0;
+  ASSERT_TRUE(StepUntil(
+      [&] {
+        widest = std::max(widest, std::abs(PosOf(gunship).y));
+        return PosOf(gunship).x > 11.5f;
+      },
+      5));
+  EXPECT_LT(widest, 0.2f);
 }
 
 }  // namespace
