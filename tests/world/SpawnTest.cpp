@@ -101,7 +101,7 @@ TEST_F(Spawning, TheHunterLandsOnceAZoneNearTheLeader) {
   SpawnManager::Inst()->UpdateHunterSpawn();
   Wait(12);
   EXPECT_FALSE(Find("Stalker"));
-  Wait(2);
+  Wait(4);  // the warning, then the pod's two-second fall
   const Ref<EnemyChar> hunter = Find("Stalker");
   ASSERT_TRUE(hunter);
   const float away = Math::Distance(PosOf(hunter), PosOf(Leader()));
