@@ -18,7 +18,10 @@
 #include "player/UserData.h"
 #include "player/UserNPC.h"
 #include "player/map/UserSpawn.h"
+#include "player/story/MissionManager.h"
+#include "player/story/UserMissionCounter.h"
 #include "support/Arena.h"
+#include "support/TableRows.h"
 #include "world/InteractionObj.h"
 
 namespace {
@@ -76,7 +79,10 @@ TEST_F(Support, EveryMachineAndTheSurvivorLoadsAndComesBackTheSameFromThePool) {
 
 namespace {
 
-TEST_F(Support, ARescuedSurvivorCannotBeTalkedToAgainAndItsRecordStaysDeadThroughAHealOrAHit) {
+TEST_F(Support, ARescuedSurvivorCountsOnceAndItsRecordStaysDeadThroughAHealOrAHit) {
+  UseRows("MissionInfo: [{MissionID: Rescue, MissionName: TXT_MOB_SURVIVOR, MissionType: Survivor, MIssionCount: 5}]");
+  ASSERT_TRUE(MissionManager::Inst()->AcceptMission("Rescue"));
+  const auto rescued = [] { return USER::Data()->MissionCounter->GetCount(eMissionType::Survivor, "", ""); };
   const auto survivor = Spawn("Survivor", {3, 0}).As<Survivor>();
   const auto record = MakeShared<UserSpawnMob>();
   survivor->SetUserData(record);
@@ -98,6 +104,7 @@ TEST_F(Support, ARescuedSurvivorCannotBeTalkedToAgainAndItsRecordStaysDeadThroug
   // There is no building to walk out of here: it fades where it stands.
   EXPECT_TRUE(StepUntil([&] { return !survivor->IsValid(); }, 1));
   EXPECT_TRUE(record->IsDead());
+  EXPECT_EQ(rescued(), 1);
 }
 
 }  // namespace
