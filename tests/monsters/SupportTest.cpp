@@ -175,6 +175,7 @@ TEST_F(Support, TheGunshipStrikesAndThenLeaves) {
   EXPECT_FALSE(gunship->IsTargetable());
   EXPECT_TRUE(StepUntil([&] { return target->HP < target->MaxHP; }, 20));
   EXPECT_GT(gunship->Combat_Range, 6);
+  EXPECT_TRUE(gunship->GetCurFlip()) << "it faces right, the way it came in";
   EXPECT_FALSE(gunship->OnDamage(target, nullptr, 100'000, eHitType::BodyT, false));
 
   ASSERT_TRUE(StepUntil([&] { return gunship->IsDespawn; }, 30));
