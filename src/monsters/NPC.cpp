@@ -1,6 +1,5 @@
 #include "monsters/NPC.h"
 
-#include "combat/CharManager.h"
 #include "combat/ObjectManager.h"
 #include "data/npcs/NPCActionInfo.h"
 #include "data/npcs/NPCInfo.h"
@@ -101,7 +100,8 @@ void NPC::UpdateMoveCol() {
 void NPC::ResetResource() {
   if (Prefab) Prefab->GetNode().Destroy();
   Prefab = nullptr;
-  if (const Ref<NPCTeam> body = std::exchange(Char, {})) CharManager::DeleteChar(body);
+  // The crew body is not one of the fighting characters, so it goes straight back to its pool.
+  if (const Ref<NPCTeam> body = std::exchange(Char, {})) body->Remove();
   if (const Ref<NPCAnim> body = std::exchange(Anim, {})) body->Remove();
 }
 
