@@ -355,3 +355,30 @@ TEST_F(Support, AHelicopterFliesStraightOverAWallAndTellsFrontFromBehind) {
 }
 
 }  // namespace
+
+namespace {
+
+// In a formation that holds places, a drone stays put at its place, steps to it from near by, and walks a path to it
+// from farther off.
+TEST_F(Support, InAFixedFormationADroneStaysStepsOrWalksAPathByItsDistance) {
+  SetFormation("1002");
+  OwnDrones(1);
+  const auto walker = Walker();
+  ASSERT_TRUE(walker);
+  walker->IsUpdate = false;
+  Step();
+  struct Case {
+    float Away;
+    bool Steps, Paths;
+  };
+  for (const Case& c : {Case{0.05f, false, false}, {1, true, false}, {3, false, true}}) {
+    SCOPED_TRACE(c.Away);
+    walker->ResetMove();
+    walker->SetPos(Vec3(walker->FollowPoint() + Vec2(0, c.Away), 0));
+    walker->UpdateMove();
+    EXPECT_EQ(walker->IsMoving && !walker->IsAIMoving, c.Steps);
+    EXPECT_EQ(walker->IsAIMoving, c.Paths);
+  }
+}
+
+}  // namespace
