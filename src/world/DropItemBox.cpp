@@ -8,7 +8,6 @@
 #include "engine/physics/TriggerShape.h"
 #include "engine/render/SortingGroup.h"
 #include "engine/render/SpriteView.h"
-#include "engine/text/WorldText.h"
 #include "foundation/ObjectPool.h"
 #include "player/GameUtil.Inventory.h"
 #include "player/GameUtil.Items.h"
@@ -21,6 +20,7 @@
 #include "presentation/Sorting.h"
 #include "presentation/sound/SoundManager.h"
 #include "presentation/sprites/GunSprite.h"
+#include "ui/DropItemDialog.h"
 #include "ui/UIMinimapIconNode.h"
 #include "ui/UIWindowWorldMain.h"
 #include "world/BgManager.h"
@@ -128,7 +128,7 @@ void BaseDropItem::Remove() {
 
 void DropItemBox::Describe(Schema<DropItemBox>& schema) {
   schema.Inherit<BaseDropItem>();
-  FIELDS(Gun, GunShadow, UIIcon, SG, Dialog);
+  FIELDS(Gun, GunShadow, UIIcon, SG);
 }
 
 Ref<DropItemBox> DropItemBox::Create(Shared<UserSpawnItem> record) {
@@ -180,7 +180,7 @@ void DropItemBox::Init(Shared<UserSpawnItem> record) {
   UserData = std::move(record);
   UpdateSprite();
   if (MyCollider) MyCollider->SetComponentEnabled(false);
-  if (Dialog) Dialog->SetComponentEnabled(false);
+  if (Dialog) Dialog->SetActive(false);
   SetAlpha(1);
 }
 
@@ -222,10 +222,14 @@ void DropItemBox::UpdateSprite() {
 }
 
 void DropItemBox::InitDialog() {
-  const Shared<DropItemBoxData> item = Item();
-  if (!Dialog || !item) return;
-  const std::string name = ITEM_INFO::GetName(item->ItemData, item->Quality, true);
-  Dialog->Text = item->Count > 1 ? Format("{0} x{1}", name, item->Count) : name;
+  if (!Item()) return;
+  if (!Dialog) {
+    // Hidden until the box has landed.
+    Dialog = DropItemDialog::Create(this);
+  } else {
+    Dialog->UpdateName();
+    Dialog->UpdateIcon();
+  }
 }
 
 void DropItemBox::Place() {
@@ -237,13 +241,13 @@ void DropItemBox::Place() {
   if (MyShadow) MyShadow->SetPos(Vec2(pos));
   SetSortingOrder(GameUtil::CalSortingOrder(pos));
   if (MyCollider) MyCollider->SetComponentEnabled(true);
-  if (Dialog) Dialog->SetComponentEnabled(true);
+  if (Dialog) Dialog->SetActive(true);
   EndDropDelay = 0;
 }
 
 void DropItemBox::OnDrop() {
   BaseDropItem::OnDrop();
-  if (Dialog) Dialog->SetComponentEnabled(true);
+  if (Dialog) Dialog->SetActive(true);
   if (UserData) UserData->SetPos(Vec2(GetNode().Position()));
   if (UserData && UserData->IsLost) {
     if (const auto hud = UIWindowWorldMain::Inst(); hud && hud->Minimap) hud->Minimap->AddIcon(Ref<DropItemBox>(this));
@@ -264,7 +268,7 @@ void DropItemBox::SetSortingOrder(int order) {
 }
 
 void DropItemBox::Remove() {
-  if (Dialog) Dialog->SetComponentEnabled(false);
+  if (Dialog) std::exchange(Dialog, nullptr)->RemovePooly();
   const bool lost = UserData && UserData->IsLost;
   BaseDropItem::Remove();
   if (lost) {

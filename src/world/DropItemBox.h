@@ -5,7 +5,7 @@
 class BoxTrigger;
 class DropItemBoxData;
 class GunSprite;
-class WorldText;
+class DropItemDialog;
 class Shadow;
 class SortingGroup;
 class SpriteView;
@@ -79,7 +79,7 @@ class DropItemBox : public BaseDropItem {
   Ref<SpriteView> UIIcon;
   Ref<SortingGroup> SG;
   Shared<UserSpawnItem> UserData;
-  Ref<WorldText> Dialog;  // the name label, with the count
+  Ref<DropItemDialog> Dialog;  // the name plate, with the count; made when the box is filled
 
  private:
   void PickUp();

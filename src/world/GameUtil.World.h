@@ -36,9 +36,11 @@ bool HasMapIcon(Ref<BaseObject> obj);
 inline eEventAreaType ConvertEventArea(std::string_view tag) {
   return EnumFromName<eEventAreaType>(tag).value_or(eEventAreaType::None);
 }
+// False, with None, for a tag that names no kind.
 inline bool ConvertEventArea(std::string_view tag, eEventAreaType& type) {
-  type = ConvertEventArea(tag);
-  return type != eEventAreaType::None;
+  const std::optional<eEventAreaType> parsed = EnumFromName<eEventAreaType>(tag);
+  type = parsed.value_or(eEventAreaType::None);
+  return parsed.has_value();
 }
 
 // Starts what the object offers; `endCallback` hears when it is over.

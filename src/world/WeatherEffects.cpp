@@ -19,12 +19,15 @@ void WeatherEffects::Describe(Schema<WeatherEffects>& schema) {
 
 eWeather WeatherEffects::Cur() { return IsValid() && Inst()->Used ? Inst()->CurType : eWeather::None; }
 
+void WeatherEffects::EachFrame() {
+  // It rides on the view, so that the weather is wherever the squad is looked at. The view may come after it.
+  const Ref<Camera> view = Camera::Main();
+  if (!view || GetNode().Parent() == view->NodeRef()) return;
+  GetNode().SetParent(view->NodeRef());
+  GetNode().SetLocalPosition({});
+}
+
 void WeatherEffects::OnAwake() {
-  // It rides on the view, so that the weather is wherever the squad is looked at.
-  if (const Ref<Camera> view = Camera::Main()) {
-    GetNode().SetParent(view->NodeRef());
-    GetNode().SetLocalPosition({});
-  }
   for (const Ref<SceneNode>& effect : {RainObj, SnowObj, CloudObj, CloudSnowObj, DustObj}) {
     if (effect) effect->SetActive(false);
   }

@@ -15,6 +15,8 @@ class WeatherEffects : public Singleton<WeatherEffects> {
   void SetActive(bool active);
   void SetUse(bool use) { SetActive(use); }
 
+  void EachFrame() override;
+
   Ref<SceneNode> RainObj, SnowObj, CloudObj, CloudSnowObj, DustObj;
   eWeather CurType = eWeather::None;
   bool Used = false;

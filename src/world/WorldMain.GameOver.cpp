@@ -27,6 +27,7 @@
 #include "player/story/UserTutorial.h"
 #include "presentation/sound/SoundManager.h"
 #include "ui/NOTICE.h"
+#include "ui/UIMinimapIconNode.h"
 #include "ui/UIWindowControl.h"
 #include "ui/UIWindowWorldHud.h"
 #include "ui/UIWindowWorldMain.h"
@@ -38,6 +39,7 @@
 #include "world/CameraFollow.h"
 #include "world/GameTimeManager.h"
 #include "world/GateManager.h"
+#include "world/MinimapCamera.h"
 
 namespace {
 
@@ -208,10 +210,12 @@ Routine WorldMain::_ComeBaseCamp() {
   if (const Ref<TeamDrone> drone = chars->GetDroneBF()) drone->UpdateHP(true, true);
   UIWindowManager::Inst()->SetEnabledDialog(true);
   SetWindowsActive(true);
-  if (const auto overlay = UIWindowWorldMain::Inst()) overlay->UpdateMap();
+  if (const auto overlay = UIWindowWorldMain::Inst(); overlay && overlay->Minimap) overlay->Minimap->Refresh();
   SetEnableUI(false);
   chars->MoveTeams(USER::Data()->World->LastPos, false);
   CameraFollow::ForceUpdate();
+  MinimapCamera::ForceUpdate();
+  BgManager::ForceUpdate();
   co_await RealSeconds{0.3f};
 
   UIFade::Set(eFadeType::In, 1, {this, [this] {

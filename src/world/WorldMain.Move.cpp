@@ -82,6 +82,8 @@ Routine WorldMain::_Move(std::string mapID, Vec3 pos) {
   USER::Data()->World->SetMap(mapID, pos);
   CameraFollow::Inst()->UpdateMinMax(BgManager::RECT_CAM());
   MinimapCamera::UpdateMinMax();
+  // The map wakes what lies near the minimap's view: it must not sweep there from where the last map left it.
+  MinimapCamera::ForceUpdate();
   FogManager::Inst()->Load(BgManager::RECT(), mapID);
   co_await EndOfFrame{};
 

@@ -34,6 +34,7 @@
 #include "presentation/sound/SoundManager.h"
 #include "presentation/sprites/AtlasManager.h"
 #include "ui/MESSAGE.h"
+#include "ui/UIMinimapIconNode.h"
 #include "ui/UIWindowControl.h"
 #include "ui/UIWindowWorldHud.h"
 #include "ui/UIWindowWorldMain.h"
@@ -48,6 +49,7 @@
 #include "world/MinimapCamera.h"
 #include "world/Pool_World.h"
 #include "world/SpawnManager.h"
+#include "world/WeatherEffects.h"
 
 REGISTER_COMPONENT(WorldMain);
 
@@ -88,10 +90,14 @@ void WorldMain::OnAwake() {
   FogManager::Create();
   InteractionManager::Create();
   BuffManager::Create();
+  // The map asks the weather to change only once it exists; it rides on the camera that the scene brings.
+  WeatherEffects::Create();
 
   InitWorld();
-  StartRoutine(_Join());
 }
+
+// The scene's camera is switched on only after everything in the scene has been made, and the start-up needs it.
+void WorldMain::OnStart() { StartRoutine(_Join()); }
 
 void WorldMain::OnDestroyed() {
   if (UIWindowManager::IsValid()) UIWindowManager::Inst()->ResetEscFunc();
@@ -172,7 +178,7 @@ Routine WorldMain::_StartWorld() {
   BgManager::Inst()->UpdateAll();
   GameTimeManager::Inst()->Init({this, &WorldMain::OnChangeDay});
   UIWindowManager::Show<UIWindowControl>();
-  if (const auto overlay = UIWindowWorldMain::Inst()) overlay->UpdateMap();
+  if (const auto overlay = UIWindowWorldMain::Inst(); overlay && overlay->Minimap) overlay->Minimap->Refresh();
   SetEnableUI(true);
   chars->SetAllUpdate(true);
   ++USER::Data()->TotalPlayCount;
@@ -223,10 +229,11 @@ Routine WorldMain::_InitRestore() {
   USER::SAVE(true);
   if (names.empty()) co_return;
 
-  bool closed = false;
+  // The box may outlive this routine, when the scene changes under it.
+  const auto closed = std::make_shared<bool>(false);
   MESSAGE::Show(eMessageType::OK, Format("{0}\n\n{1}", names, STRING::Get("TXT_RECEIVED_PRODUCT")),
-                {Unowned, [&closed](eMessageResultType) { closed = true; }});
-  co_await Until{[&closed] { return closed; }};
+                {Unowned, [closed](eMessageResultType) { *closed = true; }});
+  co_await Until{[closed] { return *closed; }};
 }
 
 void WorldMain::EnterMap() {

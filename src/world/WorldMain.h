@@ -95,6 +95,7 @@ class WorldMain : public Singleton<WorldMain> {
 
  protected:
   void OnAwake() override;
+  void OnStart() override;
   void OnDestroyed() override;
 
  private:

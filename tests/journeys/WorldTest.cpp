@@ -1,27 +1,296 @@
 #include "combat/CharManager.h"
 #include "combat/TeamChar.h"
+#include "data/maps/ZoneInfo.h"
+#include "data/npcs/BedInfo.h"
+#include "data/texts/TextData.h"
+#include "engine/gui/GuiCanvas.h"
+#include "engine/gui/GuiRect.h"
+#include "foundation/GameType.h"
+#include "monsters/EnemyChar.h"
 #include "player/USER.h"
 #include "player/UserData.h"
+#include "player/UserGameTime.h"
+#include "player/inventory/UserInventory.h"
+#include "player/map/UserSpawn.h"
 #include "player/map/UserWorld.h"
+#include "player/squad/UserChar.h"
+#include "player/story/UserTutorial.h"
 #include "support/GameTest.h"
+#include "ui/UIWindowControl.h"
+#include "ui/controls/MobileJoystick_UI.h"
 #include "world/BgManager.h"
+#include "world/Building.h"
+#include "world/CameraAlphaObj.h"
+#include "world/CameraFollow.h"
+#include "world/Door.h"
+#include "world/FogManager.h"
+#include "world/Gate.h"
+#include "world/GateManager.h"
+#include "world/MapData.h"
+#include "world/MinimapCamera.h"
+#include "world/WeatherEffects.h"
 #include "world/WorldMain.h"
 
 namespace {
+
+constexpr int kStickFinger = 1;
 
 class World : public GameTest {
  protected:
   static Vec2 LeaderPos() { return CharManager::LeaderPos(); }
   static Shared<UserWorld> Saved() { return USER::Data()->World; }
+  static Ref<WorldMain> Conductor() { return WorldMain::Inst(); }
+  static Vec2 PosOf(Ref<Component> thing) { return thing->GetNode().Position(); }
+
+  // The left thumb on the stick, pushing towards `goal` until the leader is there; then it lets go.
+  [[nodiscard]] bool WalkTo(Vec2 goal) {
+    const Ref<SceneNode> stick = UIWindowControl::This->MoveCtrl->NodeRef();
+    const Vec2 home = stick->Get<GuiRect>()->ScreenBounds().Center();
+    Press(home, kStickFinger);
+    const bool arrived = StepUntil([&] {
+      MoveTo(home + Math::Normalize(goal - LeaderPos()) * 90.f * GuiCanvas::ScreenScale(), kStickFinger);
+      return Math::Distance(goal, LeaderPos()) < 0.3f;
+    });
+    Release(kStickFinger);
+    return arrived;
+  }
+
+  // Waits out a zone move to the end of its map entry.
+  [[nodiscard]] bool ArriveIn(const std::string& mapID) {
+    return StepUntil([&] { return BgManager::CurMapID() == mapID && !Conductor()->IsLoading; }, 30);
+  }
 };
 
 TEST_F(World, TouchingTheTitleEntersTheStartZone) {
   EnterWorld();
-  EXPECT_TRUE(WorldMain::Inst()->IsStart);
+  EXPECT_TRUE(Conductor()->IsStart);
   EXPECT_EQ(BgManager::CurMapID(), Saved()->LastZoneID);
   ASSERT_TRUE(CharManager::LeaderInst());
   EXPECT_LT(Math::Distance(LeaderPos(), Vec2(Saved()->LastPos)), 1);
   Screenshot("EnteredTheWorld");
+  ExpectCleanTexts();
+  ASSERT_TRUE(WeatherEffects::IsValid());
+  WeatherEffects::Enabled = true;  // as on the highest graphics level
+  WeatherEffects::Inst()->Set(eWeather::Rain, true, false);
+  Wait(0.5);
+  Screenshot("EnteredTheWorldInTheRain");
+}
+
+TEST_F(World, StoppingOnAGateFillsTheBarAndTheSquadArrivesAtTheGateBack) {
+  EnterWorld();
+  const std::string from = BgManager::CurMapID();
+  const Ref<Gate> gate = BgManager::Inst()->Gates.front();
+  const std::string to = gate->LinkMapID;
+  const Vec2 onGate = gate->GetNode().Position();
+  CharManager::Inst()->MoveTeams(onGate - Vec2(3, 0), true);
+  Step(2);
+  ASSERT_TRUE(WalkTo(onGate));
+  Step(2);
+  EXPECT_TRUE(GateManager::IsLoading());
+  EXPECT_TRUE(GuiProbe::Shows(STRING::Get("TXT_UI_MOVE")));
+  Screenshot("TheGateBar");
+  Wait(1);
+  EXPECT_EQ(BgManager::CurMapID(), from) << "the bar takes two seconds";
+
+  ASSERT_TRUE(ArriveIn(to));
+  EXPECT_FALSE(GateManager::IsLoading());
+  EXPECT_EQ(Saved()->LastZoneID, to);
+  const Ref<Gate> back = BgManager::FindGate(from);
+  ASSERT_TRUE(back);
+  EXPECT_LT(Math::Distance(LeaderPos(), Vec2(back->LinkPos())), 1);
+  Screenshot("ArrivedThroughTheGate");
+}
+
+TEST_F(World, AHouseFadesItsShutDoorLetsOutWhatHidesThereAndStaysOpen) {
+  EnterWorld();
+  const auto arriveBy = [&](Ref<Gate> gate) {
+    CharManager::Inst()->MoveTeams(Vec2(gate->GetNode().Position()) + Vec2(0, 1.5f), true);
+    Step(2);
+    return WalkTo(gate->GetNode().Position()) && ArriveIn(gate->LinkMapID);
+  };
+  const auto countMonsters = [] {
+    int count = 0;
+    for (const Ref<BaseChar>& c : CharManager::Inst()->CharList) count += c && c.As<EnemyChar>() && c->IsLive();
+    return count;
+  };
+
+  // The wild field, beside the farmhouse.
+  Conductor()->MoveMap("Zone_X12Y15", Vec3(15, 8, 0));
+  ASSERT_TRUE(ArriveIn("Zone_X12Y15"));
+  Ref<Building> house;
+  for (const Ref<Building>& b : BgManager::Inst()->Buildings) {
+    if (b && b->MyGate && b->MyGate->LinkMapID == "Farmhouse_1F") house = b;
+  }
+  ASSERT_TRUE(house && house->AlphaObj);
+  const Vec2 entrance = house->MyGate->GetNode().Position();
+
+  // Behind it, the house fades so that the squad can be seen.
+  CharManager::Inst()->MoveTeams(entrance + Vec2(-3, 3), true);
+  ASSERT_TRUE(WalkTo(entrance + Vec2(0, 3)));
+  Wait(0.5);
+  EXPECT_LT(house->AlphaObj->Cur, 1);
+  Screenshot("BehindTheFarmhouse");
+
+  ASSERT_TRUE(arriveBy(house->MyGate));
+  Ref<Door> den;
+  for (const Ref<Door>& door : BgManager::Inst()->Doors) {
+    if (door && door->RawData && door->RawData->ID == "Den") den = door;
+  }
+  ASSERT_TRUE(den);
+  ASSERT_FALSE(den->IsOpen);
+  const auto before = countMonsters();
+  const Vec2 atDoor = den->Link ? Vec2(den->Link->Position()) : Vec2(den->GetNode().Position());
+  CharManager::Inst()->MoveTeams(atDoor + Vec2(2, 0), true);
+  Step(2);
+  ASSERT_TRUE(WalkTo(atDoor));
+  ASSERT_TRUE(StepUntil([&] { return den->IsOpen; }, 10));
+  ASSERT_TRUE(StepUntil([&] { return countMonsters() > before; }, 10));
+  Screenshot("WhatTheDenHid");
+
+  // Up the stairs, down again, and out.
+  ASSERT_TRUE(arriveBy(BgManager::FindGate("Farmhouse_2F")));
+  ASSERT_TRUE(arriveBy(BgManager::FindGate("Farmhouse_1F")));
+  ASSERT_TRUE(arriveBy(BgManager::FindGate("Zone_X12Y15")));
+  const Ref<Gate> door = BgManager::FindGate("Farmhouse_1F");
+  ASSERT_TRUE(door);
+  EXPECT_LT(Math::Distance(LeaderPos(), Vec2(door->LinkPos()) - Vec2(0, 0.5f)), 0.3f);
+
+  // Next time in, the door is as it was left.
+  ASSERT_TRUE(arriveBy(door));
+  bool stillOpen = false;
+  for (const Ref<Door>& d : BgManager::Inst()->Doors) {
+    if (d && d->RawData && d->RawData->ID == "Den") stillOpen = d->IsOpen;
+  }
+  EXPECT_TRUE(stillOpen);
+}
+
+TEST_F(World, WalkingOffTheGateCallsTheMoveOff) {
+  EnterWorld();
+  const std::string from = BgManager::CurMapID();
+  const Ref<Gate> gate = BgManager::Inst()->Gates.front();
+  const Vec2 onGate = gate->GetNode().Position();
+  CharManager::Inst()->MoveTeams(onGate - Vec2(3, 0), true);
+  Step(2);
+  ASSERT_TRUE(WalkTo(onGate));
+  Step(2);
+  ASSERT_TRUE(GateManager::IsLoading());
+  ASSERT_TRUE(WalkTo(onGate - Vec2(4, 0)));
+  EXPECT_FALSE(GateManager::IsLoading());
+  Wait(3);
+  EXPECT_EQ(BgManager::CurMapID(), from);
+}
+
+TEST_F(World, TheSquadWalksAndTheStartZonesCreaturesFightIt) {
+  EnterWorld();
+  const Vec2 start = LeaderPos();
+  ASSERT_TRUE(WalkTo(start + Vec2(4, 0)));
+  Ref<EnemyChar> nearest;
+  for (const Ref<BaseChar>& c : CharManager::Inst()->CharList) {
+    const Ref<EnemyChar> e = c.As<EnemyChar>();
+    if (e && (!nearest || Math::Distance(PosOf(e), start) < Math::Distance(PosOf(nearest), start))) nearest = e;
+  }
+  ASSERT_TRUE(nearest);
+  // Carried there, as the prologue's restart carries the squad: the views are put on it at once.
+  CharManager::Inst()->MoveTeams(PosOf(nearest) - Vec2(2, 0), true);
+  CameraFollow::ForceUpdate();
+  MinimapCamera::ForceUpdate();
+  BgManager::ForceUpdate();
+  const Ref<TeamChar> leader = CharManager::LeaderInst();
+  const int before = leader->HP;
+  EXPECT_TRUE(StepUntil([&] { return leader->HP < before; }, 20));
+  Screenshot("AFightInTheBrambles");
+}
+
+TEST_F(World, AfterARestartTheSquadStandsWhereItStoppedWithTheFogAndTheWoundsAsTheyWere) {
+  EnterWorld();
+  const std::string zone = BgManager::CurMapID();
+  ASSERT_TRUE(WalkTo(LeaderPos() + Vec2(8, 2)));
+  const Vec2 stoppedAt = LeaderPos();
+  Wait(1);
+  const std::vector<bool> fog = FogManager::Inst()->BitData;
+
+  Ref<EnemyChar> wounded;
+  for (const Ref<BaseChar>& c : CharManager::Inst()->CharList) {
+    if (const Ref<EnemyChar> e = c.As<EnemyChar>(); e && e->UserData && !wounded) wounded = e;
+  }
+  ASSERT_TRUE(wounded) << "the start zone has monsters of its own";
+  const int64_t key = wounded->UserData->Key;
+  const int index = wounded->UserData->Index2;
+  wounded->OnDamage(nullptr, nullptr, 40, eHitType::BodyT, false);
+  const int hp = wounded->HP;
+  ASSERT_LT(hp, wounded->MaxHP);
+  Wait(0.5);
+
+  Restart(60);
+  EnterWorld();
+  EXPECT_EQ(BgManager::CurMapID(), zone);
+  EXPECT_LT(Math::Distance(LeaderPos(), stoppedAt), 1);
+  EXPECT_EQ(FogManager::Inst()->BitData, fog);
+  Ref<EnemyChar> again;
+  for (const Ref<BaseChar>& c : CharManager::Inst()->CharList) {
+    const Ref<EnemyChar> e = c.As<EnemyChar>();
+    if (e && e->UserData && e->UserData->Key == key && e->UserData->Index2 == index) again = e;
+  }
+  ASSERT_TRUE(again);
+  EXPECT_EQ(again->HP, hp);
+}
+
+TEST_F(World, DyingPastTheFirstLevelsCostsSuppliesAndEndsInTheCamp) {
+  EnterWorld();
+  USER::Tutorial()->Check(eTutorialType::Found_Basecamp);
+  USER::GetLeader()->SetLevel(6);
+  USER::AddItem("50001", 60, 0);
+  const Ref<TeamChar> leader = CharManager::LeaderInst();
+  leader->OnDamage(nullptr, nullptr, leader->MaxHP * 10, eHitType::BodyT, false);
+  EXPECT_EQ(Conductor()->GameOverState, eGameOverState::Start);
+  const int left = USER::Inventory()->GetTotalCount("50001", eStorageType::Inventory);
+  EXPECT_LT(left, 60);
+  const std::string notice = Conductor()->GameOverPenaltyMsg;
+  EXPECT_FALSE(notice.empty());
+
+  WaitForText(STRING::Get("TXT_GAMEOVER_TITLE"));
+  TapControl("UIWindowGameOver/Basecamp");
+  const std::string camp = ZONE_INFO::GetBasecamp()->ZoneDateID;
+  ASSERT_TRUE(StepUntil([&] { return BgManager::CurMapID() == camp && Conductor()->GameOverPenaltyMsg.empty(); }, 30));
+  Step(2);
+  Screenshot("WokeInTheCamp");
+  EXPECT_EQ(Conductor()->GameOverState, eGameOverState::None);
+  for (const Ref<TeamChar>& member : CharManager::Inst()->Teams) {
+    EXPECT_EQ(member->HP, Math::CeilToInt(member->MaxHP * GameType::GameOverRecoveryRatio));
+  }
+  EXPECT_LT(Math::Distance(LeaderPos(), Vec2(7.8f, 5.3f)), 1.5f);
+}
+
+TEST_F(World, SleepingWakesTheSquadHealedAtTheNextDawn) {
+  EnterWorld();
+  USER::Data()->IsRevive = false;
+  USER::Data()->GameTime->Type = eDayType::Night;
+  USER::Data()->GameTime->RemainTime = 200;
+  const int day = Saved()->Day;
+  const Ref<TeamChar> leader = CharManager::LeaderInst();
+  leader->OnDamage(nullptr, nullptr, leader->MaxHP / 2, eHitType::BodyT, false);
+  Conductor()->Sleep(BED_INFO::Get(1));
+  ASSERT_TRUE(StepUntil([] { return USER::Data()->IsRevive; }, 10));
+  Wait(1.5);
+  EXPECT_TRUE(USER::Data()->GameTime->IsDay());
+  EXPECT_GT(USER::Data()->GameTime->RemainTime, UserGameTime::TIME_D - 5);
+  EXPECT_EQ(Saved()->Day, day + 1);
+  EXPECT_TRUE(leader->IsMaxHP());
+}
+
+TEST_F(World, ASaveInAZoneThisVersionLacksWakesInTheCampWithAllElseKept) {
+  EnterWorld();
+  USER::AddItem("50002", 7, 0);
+  Saved()->LastZoneID = "Zone_X99Y99";
+  const int day = Saved()->Day;
+  USER::SAVE(true);
+
+  Restart();
+  EnterWorld();
+  ExpectError("Zone_X99Y99");
+  EXPECT_EQ(BgManager::CurMapID(), ZONE_INFO::GetBasecamp()->ZoneDateID);
+  EXPECT_EQ(USER::Inventory()->GetTotalCount("50002", eStorageType::Inventory), 7);
+  EXPECT_EQ(Saved()->Day, day);
 }
 
 }  // namespace

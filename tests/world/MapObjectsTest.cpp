@@ -3,6 +3,7 @@
 #include "combat/PlayData.h"
 #include "data/maps/MapItemInfo.h"
 #include "data/monsters/MonsterInfo.h"
+#include "engine/gui/GuiLabel.h"
 #include "engine/physics/TriggerShape.h"
 #include "engine/render/SpriteView.h"
 #include "engine/text/WorldText.h"
@@ -15,6 +16,7 @@
 #include "player/map/UserWorld.h"
 #include "support/Arena.h"
 #include "support/TableRows.h"
+#include "ui/DropItemDialog.h"
 #include "ui/NOTICE.h"
 #include "world/BgItemGround.h"
 #include "world/Door.h"
@@ -170,7 +172,9 @@ TEST_F(MapObjects, AStackTooBigForTheBackpackLeavesTheRestOnTheGroundWithANotice
   EXPECT_EQ(Carried("50001"), 99);
   ASSERT_TRUE(box->IsValid());
   EXPECT_EQ(box->Item()->Count, 2);
-  EXPECT_THAT(box->Dialog->Text, testing::HasSubstr("x2"));
+  ASSERT_TRUE(box->Dialog);
+  EXPECT_TRUE(box->Dialog->GetNode().IsActiveInTree());
+  EXPECT_THAT(box->Dialog->Name->Text, testing::HasSubstr("x2"));
   EXPECT_TRUE(NOTICE::IsShow());
   ASSERT_EQ(Saved().GetDropItems({}).size(), 1u);
   EXPECT_EQ(Saved().GetDropItems({})[0]->Item->Count, 2);

@@ -1,16 +1,24 @@
 #include "combat/CharManager.h"
 #include "combat/TeamChar.h"
 #include "data/items/ItemInfo.h"
+#include "data/maps/ZoneInfo.h"
+#include "data/texts/TextData.h"
+#include "engine/scene/SceneGraph.h"
+#include "engine/storage/Resources.h"
 #include "player/USER.h"
 #include "player/UserData.h"
 #include "player/UserGameTime.h"
 #include "player/inventory/UserInventory.h"
 #include "player/map/UserWorld.h"
+#include "player/online/SocialServiceManager.h"
 #include "player/squad/UserChar.h"
 #include "player/story/UserTutorial.h"
 #include "support/GameTest.h"
 #include "support/TableRows.h"
+#include "world/BgManager.h"
 #include "world/GameTimeManager.h"
+#include "world/GameUtil.World.h"
+#include "world/GateManager.h"
 #include "world/WorldMain.h"
 
 namespace {
@@ -85,6 +93,16 @@ TEST_F(WorldRules, TheHunterIsLetLooseOnlyByABrightDawnSpentOutside) {
   Wait(1);
   EXPECT_TRUE(Saved()->EnableHunter);
   EXPECT_FALSE(Conductor()->HunterTimerCoroutine);
+
+  // Reaching the camp in time ends the count without a hunt.
+  Saved()->EnableHunter = false;
+  Conductor()->PlayHunterTimer(true);
+  const std::string camp = ZONE_INFO::GetBasecamp()->ZoneDateID;
+  Conductor()->MoveMap(camp, Vec3(7.8f, 5.3f, 0));
+  ASSERT_TRUE(StepUntil([&] { return BgManager::CurMapID() == camp && !Conductor()->IsLoading; }));
+  Wait(3);
+  EXPECT_FALSE(Saved()->EnableHunter);
+  EXPECT_FALSE(Conductor()->HunterTimerCoroutine);
 }
 
 TEST_F(WorldRules, NightfallWarnsOnceAndDawnCountsTheDay) {
@@ -94,9 +112,87 @@ TEST_F(WorldRules, NightfallWarnsOnceAndDawnCountsTheDay) {
   Wait(0.5);
   EXPECT_TRUE(USER::Data()->GameTime->IsNight());
   EXPECT_TRUE(Spoken("SP0007"));
+  Wait(2);
+  TapKey("Escape");  // the guide to the night opens the first time
+  Wait(1);
+  Screenshot("Nightfall");
   GameTimeManager::Inst()->ForceTomorrow();
   EXPECT_EQ(Saved()->Day, day + 1);
   EXPECT_TRUE(USER::Data()->GameTime->IsDay());
+}
+
+TEST_F(WorldRules, RestoredPurchasesAreGrantedWithoutASignIn) {
+  LaunchToTitle();
+  // As if the sign-in had never gone through: the list of achievements is never coming.
+  SocialServiceManager::Inst()->IsLoadedAchievements = false;
+  USER::Data()->RestoreDatas = {"Tokens", "NoSuchOffer"};
+  const int before = USER::Inventory()->GetTotalCount("70001", eStorageType::Inventory);
+  USER::Tutorial()->Opening = true;
+  TapControl("UIWindowIntroMain/Start");
+  WaitForScene("World");
+  // The purchases come once the world gives up waiting for the achievements.
+  WaitForText(STRING::Get("TXT_RECEIVED_PRODUCT"), 45);
+  EXPECT_EQ(USER::Inventory()->GetTotalCount("70001", eStorageType::Inventory), before + 200);
+  EXPECT_TRUE(USER::Data()->RestoreDatas.empty());
+  EXPECT_FALSE(SocialServiceManager::Inst()->IsLoadedAchievements);
+}
+
+TEST_F(WorldRules, ZoneChangesLeaveNothingBehind) {
+  EnterWorld();
+  std::vector<std::string> maps;
+  for (const std::string& path : Resources::List("MapData", "txt")) {
+    if (path.find('#') == std::string::npos) maps.push_back(path.substr(path.find('/') + 1));
+  }
+  const auto round = [&] {
+    for (const std::string& id : maps) {
+      Conductor()->MoveMap(id, Vec3(0, 0, 0));
+      ASSERT_TRUE(StepUntil([&] { return BgManager::CurMapID() == id && !Conductor()->IsLoading; }, 30)) << id;
+      Step(3);
+    }
+  };
+  round();  // what stays for good (sheets, pooled copies) is made in the first
+  const int nodes = SceneGraph::NodeCount();
+  round();
+  EXPECT_EQ(SceneGraph::NodeCount(), nodes);
+  EXPECT_EQ(Saved()->LastZoneID, maps.back());
+}
+
+TEST_F(WorldRules, ARevivalStandsTheSquadUpOnTheSpotOnceASleep) {
+  EnterWorld();
+  USER::Tutorial()->Check(eTutorialType::Found_Basecamp);
+  const Ref<TeamChar> leader = CharManager::LeaderInst();
+  const Vec2 fellAt = CharManager::LeaderPos();
+  leader->OnDamage(nullptr, nullptr, leader->MaxHP * 10, eHitType::BodyT, false);
+  WaitForText(STRING::Get("TXT_GAMEOVER_TITLE"));
+  TapControl("UIWindowGameOver/Revive");
+  EXPECT_EQ(Conductor()->GameOverState, eGameOverState::Revive);
+  EXPECT_TRUE(leader->IsMaxHP());
+  EXPECT_FALSE(USER::Data()->IsRevive);
+  EXPECT_EQ(Clock::Scale(), 1);
+  EXPECT_LT(Math::Distance(CharManager::LeaderPos(), fellAt), 0.5f);
+}
+
+TEST_F(WorldRules, APointInAnObstacleComesOutOntoOpenGroundWithinTheArea) {
+  EnterWorld();
+  const Rect2 area = Rect2::Around({-17, -6}, {20, 20});
+  const Vec3 inCart = GameUtil::AdjustPos({-17, -6, 2}, area);  // the collapsed cart of the start zone
+  EXPECT_TRUE(BgManager::PointIsValid(inCart));
+  EXPECT_EQ(inCart.z, 0);
+  EXPECT_LT(Math::Distance(Vec2(inCart), Vec2(-17, -6)), 3.5f);
+  EXPECT_EQ(GameUtil::AdjustPos({-40, -5, 1}, area), Vec3(-27, -5, 0)) << "clamped into the area";
+}
+
+TEST_F(WorldRules, AnEmergencyFlightWithoutItsAircraftStillCarriesTheSquad) {
+  EnterWorld();
+  const std::string camp = ZONE_INFO::GetBasecamp()->ZoneDateID;
+  Conductor()->CallEMP(camp, Vec3(7.8f, 5.3f, 0));
+  EXPECT_TRUE(Conductor()->IsCalledEMP);
+  EXPECT_FALSE(GateManager::Inst()->IsEnabled) << "no gate works while the flight is on its way";
+  ASSERT_TRUE(StepUntil([&] { return BgManager::CurMapID() == camp && !Conductor()->IsLoading; }, 20));
+  Wait(1);
+  EXPECT_TRUE(GateManager::Inst()->IsEnabled);
+  EXPECT_FALSE(Conductor()->IsCalledEMP);
+  EXPECT_FALSE(Conductor()->CoroutineCallAircraft);
 }
 
 TEST_F(WorldRules, AStoppedEmergencyFlightLeavesNoCoolDownBehind) {
