@@ -13,6 +13,7 @@
 #include "ui/framework/UIWindowManager.h"
 #include "windows/inventory/UIWindowDisassemble.h"
 #include "windows/inventory/UIWindowInventory.h"
+#include "windows/inventory/UIWindowInventory_Overlay.h"
 #include "windows/inventory/UIWindowItemInfo.h"
 #include "windows/items/UIItemDisassemble.h"
 #include "windows/items/UIItemInventoryWeapon.h"
@@ -221,6 +222,26 @@ TEST_F(InventoryWindow, TheYieldShowsEachMaterialInOrderWithTheAdvertsShare) {
     EXPECT_TRUE(GuiProbe::TextFaults().empty());
     window->Close();
   }
+}
+
+TEST_F(InventoryWindow, TheOverlayHandsEveryTapOnIncludingFreeSlotsAndGrenades) {
+  const auto sight = USER::AddItem(kSight, 0);
+  const auto overlay = UIWindowManager::Find<UIWindowInventory_Overlay>();
+  std::vector<Shared<UserItemData>> heard;
+  overlay->Show({Unowned, [&](Shared<UserItemData> item) { heard.push_back(item); }});
+  EXPECT_FALSE(overlay->IsPopup);
+  const auto cell = std::ranges::find_if(overlay->LayoutItemList, [&](const auto& c) { return c->Data == sight; });
+  ASSERT_NE(cell, overlay->LayoutItemList.end());
+  overlay->OnItemAction((*cell)->Index);
+  overlay->OnItemAction(static_cast<int>(overlay->DataList.size()) - 1);  // a free slot
+  for (const auto& grenades : USER::Inventory()->FindAll("40001", 0, eStorageType::Inventory)) {
+    USER::Inventory()->DelItem(grenades->Key());
+  }
+  overlay->OnBulletInfo("40001");
+  ASSERT_EQ(heard.size(), 3u);
+  EXPECT_EQ(heard[0], sight);
+  EXPECT_FALSE(heard[1]);
+  EXPECT_FALSE(heard[2]) << "no grenade in the backpack";
 }
 
 }  // namespace
