@@ -245,3 +245,28 @@ TEST_F(InventoryWindow, TheOverlayHandsEveryTapOnIncludingFreeSlotsAndGrenades) 
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(InventoryWindow, ClosingGoesBackAlongTheChainPastItemsThatAreGone) {
+  Equip(Leader(), kRifle, 0);
+  const auto sight = FitPart(Leader(), kSight);
+  const auto spare = USER::AddItem(kHandgun, 0);
+  Open();
+  const auto rifle = USER::Inventory()->GetWeapon(Leader()->CharID(), 0);
+  Info()->Show(spare, false);
+  Info()->Show(rifle, true);
+  Info()->Show(sight, true);
+  ASSERT_EQ(Info()->PrevDatas.size(), 2u);
+
+  Info()->Close();
+  EXPECT_EQ(Info()->UserData(), rifle) << "one step back";
+  Info()->Show(sight, true);
+  USER::Inventory()->DelItem(rifle->Key());
+  Info()->Close();
+  EXPECT_EQ(Info()->UserData(), spare) << "the rifle is gone, so back past it";
+  Info()->Close();
+  EXPECT_FALSE(Info()->IsShow());
+}
+
+}  // namespace

@@ -155,6 +155,11 @@ void UIWindowItemInfo::OnPushPrevData(bool check) {
 }
 
 void UIWindowItemInfo::Close() {
+  // An item of the chain that has since gone (used, thrown away, taken apart) is not shown again.
+  while (!PrevDatas.empty() && PrevDatas.back().IsUser() &&
+         USER::Inventory()->GetItem(PrevDatas.back().UserData->Key()) != PrevDatas.back().UserData) {
+    PrevDatas.pop_back();
+  }
   if (PrevDatas.empty()) {
     ResetUI();
     MainItemInfo->ResetUI();
