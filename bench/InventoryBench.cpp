@@ -7,6 +7,8 @@
 
 namespace {
 
+constexpr bool kDraw = true;  // the opening counts its first drawn frame
+
 // The backpack opened on 200 items, each time built afresh as every opening does.
 void InventoryOpensWith200Items(benchmark::State& state) {
   BenchEngine engine;
@@ -19,7 +21,7 @@ void InventoryOpensWith200Items(benchmark::State& state) {
   engine.Step();
   for (auto _ : state) {
     UIWindowManager::Show<UIWindowInventory>();
-    engine.Step(true);
+    engine.Step(kDraw);
     state.PauseTiming();
     window->Close();
     engine.Step();
@@ -28,5 +30,22 @@ void InventoryOpensWith200Items(benchmark::State& state) {
   state.counters["cells"] = static_cast<double>(window->LayoutItemList.size());
 }
 BENCHMARK(InventoryOpensWith200Items)->Unit(benchmark::kMillisecond)->Iterations(20);
+
+}  // namespace
+
+namespace {
+
+// For comparison: a frame of the open backpack that changes nothing, drawn.
+void InventoryOpenFrameDrawn(benchmark::State& state) {
+  BenchEngine engine;
+  Skirmish field;
+  field.Begin({"10001", "10003", "10005", "10006"});
+  for (int i = 0; i < 200; ++i) USER::AddItem("22001", 0);
+  PlayData::SquadInst()->InvenSlotMax = 220;
+  UIWindowManager::Show<UIWindowInventory>();
+  engine.Step(true);
+  for (auto _ : state) engine.Step(true);
+}
+BENCHMARK(InventoryOpenFrameDrawn)->Unit(benchmark::kMillisecond)->Iterations(20);
 
 }  // namespace
