@@ -86,6 +86,14 @@ GALLERY_PAGE(WindowItemInfo) {
   }
   gallery.Wait(0.5);
   ShootSizes(gallery, "Gear");
+  // Outside the backpack, as from a shop: no actions, and a tab for each member who wears a helmet.
+  UIWindowManager::Close<UIWindowItemInfo>();
+  UIWindowManager::Close<UIWindowInventory>();
+  Skirmish::Equip(Skirmish::Member(3), "21002");
+  GameUtil::ShowItemInfo("21001", 1, 2, false, true, false);
+  gallery.Wait(0.5);
+  for (const Ref<ICharRT>& preview : CharRTManager::Inst()->List) preview->GetSceneObject()->SetActive(true);
+  ShootSizes(gallery, "ByID");
 }
 
 GALLERY_PAGE(WindowDisassemble) {
