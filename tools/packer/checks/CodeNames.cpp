@@ -31,6 +31,14 @@ const std::vector<Spelling>& Spellings() {
       {"H####", {RowOf("MonologueInfo")}},
       {"Start###", {RowOf("MonologueInfo")}},
       {"SP###*", {RowOf("MonologueInfo"), RowOf("DialogueInfo")}},
+      // Monster weapons: a weapon that has no row fires nothing, and its monster stands idle.
+      {"M#####", {RowOf("WeaponInfo"), RowOf("MonsterInfo", "MissionCheckID")}},
+      {"M#####-*", {RowOf("WeaponInfo")}},
+      {"M#####V*", {RowOf("WeaponInfo")}},
+      {"M#####Lv*", {RowOf("WeaponInfo")}},
+      {"M#####A", {RowOf("WeaponInfo")}},
+      {"M#####B", {RowOf("WeaponInfo")}},
+      {"MOB###", {RowOf("WeaponInfo")}},
   };
   return spellings;
 }
@@ -63,7 +71,7 @@ const TableType* TableAskedBy(std::string_view before) {
 std::vector<CellTarget> TargetsOf(std::string_view before, std::string_view literal) {
   if (const TableType* type = TableAskedBy(before)) return {RowOf(type->Name)};
   // A weapon row that is missing leaves its monster silently idle.
-  if (before.ends_with("FireData::Create(")) return {RowOf("WeaponInfo")};
+  if (before.ends_with("FireData::Create(") && literal != "NONE") return {RowOf("WeaponInfo")};
   for (const Spelling& spelling : Spellings()) {
     if (Matches(spelling.Pattern, literal)) return spelling.Targets;
   }

@@ -1,0 +1,208 @@
+#include "combat/CharManager.h"
+#include "combat/TeamChar.h"
+#include "data/npcs/NPCUpgradeInfo.h"
+#include "data/squad/TacticalInfo.h"
+#include "data/texts/TextData.h"
+#include "engine/gui/GuiButton.h"
+#include "engine/gui/GuiImage.h"
+#include "engine/gui/GuiLabel.h"
+#include "engine/gui/GuiToggle.h"
+#include "foundation/Util.Scene.h"
+#include "foundation/Util.Time.h"
+#include "player/GameUtil.Camp.h"
+#include "player/USER.h"
+#include "player/UserData.h"
+#include "player/UserGameTime.h"
+#include "player/UserNPC.h"
+#include "player/inventory/UserInventory.h"
+#include "player/map/UserWorld.h"
+#include "player/online/Server.h"
+#include "support/GameTest.h"
+#include "ui/framework/UIWindowManager.h"
+#include "windows/camp/UIItemNpcInfo.h"
+#include "windows/camp/UIItemTimer.h"
+#include "windows/camp/UIWindowNPCBed.h"
+#include "windows/camp/UIWindowNPC_Drone.h"
+#include "windows/camp/UIWindowNPC_StatObject.h"
+#include "windows/camp/UIWindowNPC_TW.h"
+#include "windows/camp/UIWindowRepair.h"
+
+namespace {
+
+class CampFacility : public GameTest {
+ protected:
+  static int Owned(const std::string& itemID) { return USER::Inventory()->GetTotalCount(itemID, eStorageType::All); }
+  static bool IsShown(AnyNode node) { return node && node->IsActiveInTree(); }
+  // Enough of every material for all the upgrades of these NPCs.
+  static void Stock(std::initializer_list<const char*> npcIDs) {
+    for (const char* npcID : npcIDs) {
+      for (int grade = 0; grade < 5; ++grade) {
+        const auto row = NPC_UPGRADE_INFO::Get(npcID, grade);
+        if (!row) continue;
+        for (const auto& [itemID, count] : NPC_UPGRADE_INFO::GetMaterials(row)) USER::AddItem(itemID, count, 0);
+      }
+    }
+  }
+};
+
+TEST_F(CampFacility, ABedUpgradedToItsMaximumReopensOnItsOwnPageAndSleepsTheSquadToDawn) {
+  EnterWorld();
+  Stock({"2001"});
+  const int before = Owned("50002");
+  const int cost = NPC_UPGRADE_INFO::GetMaterials(NPC_UPGRADE_INFO::Get("2001", 1)).Get("50002") +
+                   NPC_UPGRADE_INFO::GetMaterials(NPC_UPGRADE_INFO::Get("2001", 2)).Get("50002");
+  const Shared<UserNPC> bed = USER::GetNPC("2001", true);
+  ASSERT_EQ(bed->Grade, 1);
+
+  GameUtil::OnFunction(eFunction::BC_Bed, "2001");
+  const auto window = UIWindowManager::Find<UIWindowNPCBed>();
+  ASSERT_TRUE(window && window->IsShow());
+  EXPECT_TRUE(GuiProbe::Shows(STRING::GetFormat("TXT_NPC_SUB_TITLE", STRING::Get("TXT_NPC_2001"), 1)));
+  // The upgrade can be paid: its count is 1, in the accent.
+  EXPECT_THAT(window->ItemUpgrade->Name->Text, testing::HasSubstr("<color=#FFF26B>1</color>"));
+
+  TapControl("Menu/Upgrade");
+  ASSERT_TRUE(IsShown(window->Info->Action));
+  TapControl("Info/Foot/Action");
+  EXPECT_EQ(bed->Grade, 2);
+  TapControl("Info/Foot/Action");
+  EXPECT_EQ(bed->Grade, 3);
+  EXPECT_EQ(Owned("50002"), before - cost);
+  // At the maximum the upgrade entry goes, and its own page shows the grade reached.
+  EXPECT_FALSE(IsShown(window->ItemUpgrade));
+  EXPECT_TRUE(GuiProbe::Shows(STRING::GetFormat("TXT_NPC_SUB_TITLE", STRING::Get("TXT_NPC_2001"), 3)));
+
+  TapControl("UIWindowNPCBed/Close");
+  GameUtil::OnFunction(eFunction::BC_Bed, "2001");
+  EXPECT_TRUE(window->ItemNPC->IsOn());
+  EXPECT_FALSE(window->ItemUpgrade->IsOn());
+  EXPECT_TRUE(GuiProbe::Shows(STRING::Get("TXT_BED_BUFF_01")));
+  ExpectCleanTexts();
+
+  USER::Data()->GameTime->Type = eDayType::Night;
+  USER::Data()->GameTime->RemainTime = 200;
+  const int day = USER::Data()->World->Day;
+  const Ref<TeamChar> leader = CharManager::LeaderInst();
+  leader->OnDamage(nullptr, nullptr, leader->MaxHP / 2, eHitType::BodyT, false);
+  USER::Data()->IsRevive = false;
+  TapControl("Info/Foot/Action");
+  ASSERT_TRUE(StepUntil([] { return USER::Data()->IsRevive; }, 10));
+  Wait(1.5);
+  EXPECT_FALSE(window->IsShow());
+  EXPECT_TRUE(USER::Data()->GameTime->IsDay());
+  EXPECT_EQ(USER::Data()->World->Day, day + 1);
+  EXPECT_TRUE(leader->IsMaxHP());
+}
+
+TEST_F(CampFacility, DronesAndTargetsShowWhatTheyDoWithoutAnAction) {
+  EnterWorld();
+  for (const char* npcID : {"3001", "2005"}) USER::GetNPC(npcID, true)->Grade = 1;
+  GameUtil::OnFunction(eFunction::Drone_EB, "3001");
+  const auto drone = UIWindowManager::Find<UIWindowNPC_Drone>();
+  ASSERT_TRUE(drone && drone->IsShow());
+  EXPECT_TRUE(GuiProbe::Shows(STRING::Get("TXT_DRONE_3001_1")));
+  EXPECT_FALSE(IsShown(drone->Info->Action));
+  EXPECT_FALSE(IsShown(drone->Info->Condition));
+  ExpectCleanTexts();
+  drone->Close();
+
+  GameUtil::OnFunction(eFunction::BC_Training, "2005");
+  const auto target = UIWindowManager::Find<UIWindowNPC_StatObject>();
+  ASSERT_TRUE(target && target->IsShow());
+  EXPECT_FALSE(target->Info->Contents->Text.empty());
+  EXPECT_FALSE(IsShown(target->Info->Action));
+  ExpectCleanTexts();
+}
+
+TEST_F(CampFacility, ATacticalWeaponIsRefilledOneChargeForItsItemsAndFullyForAnAdvert) {
+  EnterWorld();
+  const Shared<UserNPC> mortar = USER::GetNPC("2008", true);
+  mortar->Grade = 1;
+  mortar->SetTW_Charge(0);
+  const auto row = TACTICAL_INFO::Get("2008");
+  const ItemCounts price = TACTICAL_INFO::GetChargeItems(row);
+
+  GameUtil::OnFunction(eFunction::TW_Artillery, "2008");
+  const auto window = UIWindowManager::Find<UIWindowNPC_TW>();
+  ASSERT_TRUE(window && window->IsShow());
+  TapControl("Menu/Charge");
+  ASSERT_TRUE(IsShown(window->ActionCharge));
+  // Without the items nothing changes.
+  TapControl("Charge/Refill");
+  EXPECT_EQ(mortar->TW_Charge(), 0);
+
+  for (const auto& [itemID, count] : price) USER::AddItem(itemID, count, 0);
+  TapControl("Charge/Refill");
+  EXPECT_EQ(mortar->TW_Charge(), 1);
+  for (const auto& [itemID, count] : price) EXPECT_EQ(Owned(itemID), 0) << itemID;
+  EXPECT_TRUE(GuiProbe::Shows(STRING::GetFormat("TXT_TACTICAL_CHARGE_COUNT", 1, row->MaxCharge)));
+
+  window->OnChargeAds();
+  ASSERT_TRUE(StepUntil([&] { return mortar->TW_Charge() == row->MaxCharge; }, 5));
+  // Full: neither refill can be pressed.
+  for (const auto& button : window->ActionCharge->GetNode().GetAllBelow<GuiButton>(Among::All)) {
+    EXPECT_FALSE(button->Interactable);
+  }
+  ExpectCleanTexts();
+}
+
+TEST_F(CampFacility, ABrokenFacilityOpensItsRepairFirstAndTheGoliathsCannotBePaid) {
+  EnterWorld();
+  const Shared<UserNPC> yard = USER::GetNPC("2005", true);
+  ASSERT_EQ(yard->Grade, 0);
+  GameUtil::OnFunction(eFunction::BC_Training, "2005");
+  const auto repair = UIWindowManager::Find<UIWindowRepair>();
+  ASSERT_TRUE(repair && repair->IsShow());
+  EXPECT_FALSE(UIWindowManager::Find<UIWindowNPC_StatObject>()->IsShow());
+  EXPECT_TRUE(IsShown(repair->Info->Condition));
+  EXPECT_FALSE(IsShown(repair->Info->Action));
+
+  Stock({"2005"});
+  repair->Close();
+  GameUtil::OnFunction(eFunction::Goliath_Repair, "2005");
+  EXPECT_TRUE(GuiProbe::Shows(STRING::Get("TXT_COMINGSOON")));
+  EXPECT_FALSE(IsShown(repair->Info->Action));
+  repair->Close();
+
+  GameUtil::OnFunction(eFunction::BC_Training, "2005");
+  ExpectCleanTexts();
+  TapControl("Info/Foot/Action");
+  EXPECT_EQ(yard->Grade, 1);
+  EXPECT_FALSE(repair->IsShow());
+  // The facility is used anew.
+  GameUtil::OnFunction(eFunction::BC_Training, "2005");
+  EXPECT_TRUE(UIWindowManager::Find<UIWindowNPC_StatObject>()->IsShow());
+}
+
+TEST_F(CampFacility, ThePanelCountTheTimerAndTheWaitGauge) {
+  EnterWorld();
+  GameUtil::OnFunction(eFunction::BC_Bed, "2001");
+  const auto info = UIWindowManager::Find<UIWindowNPCBed>()->Info;
+  for (const auto& [count, shown] : {std::pair{0, ""}, {1, ""}, {2, "2"}}) {
+    info->Set("T", "S", "UI_Icon_Upgrade", count);
+    EXPECT_EQ(info->Count->Text, shown);
+  }
+
+  const Ref<SceneNode> node = SceneNode::Create("Timer");
+  const auto timer = node->Add<UIItemTimer>();
+  bool ended = false;
+  timer->Set(SERVER::UtcNow() - 1000, {Unowned, [&] { ended = true; }});
+  Step(3);
+  EXPECT_EQ(timer->RemainTime, 0);
+  EXPECT_FALSE(ended);
+  timer->Set(SERVER::UtcNow() + 500, {Unowned, [&] { ended = true; }});
+  Wait(1);
+  EXPECT_TRUE(ended);
+
+  const auto wait = node->Add<UIItemWait>();
+  wait->Fill = node->Add<GuiImage>();
+  wait->Set(true);
+  Wait(0.5);
+  EXPECT_GT(wait->Fill->FillAmount(), 0.1f);
+  EXPECT_LT(wait->Fill->FillAmount(), 0.4f);
+  wait->Set(true);
+  Step();
+  EXPECT_LT(wait->Fill->FillAmount(), 0.05f);
+}
+
+}  // namespace
