@@ -72,11 +72,12 @@ class Factions : public Arena {
 
 TEST_F(Factions, EachFighterHurtsTheSquadDiesOnceAndFightsTheSameInItsNextLife) {
   const Shared<UserChar> saved = USER::Data()->CharList.at(0);
-  for (const char* monsterID : {"ApexRifleman", "Raider", "ApexRocketeer", "ApexDroneLight", "ApexDroneHeavy",
-                                "OlymposBreacher", "ApexPointman", "OlymposGunner"}) {
+  for (const char* monsterID : {"ApexPointman", "ApexRifleman", "Raider", "ApexRocketeer", "ApexDroneLight",
+                                "ApexDroneHeavy", "OlymposBreacher", "OlymposGunner"}) {
     Ref<EnemyChar> first;
     for (int life = 0; life < 2; ++life) {
       Leader()->RecoveryHP(1);
+      ASSERT_TRUE(Leader()->IsLive()) << "before " << monsterID;
       const auto monster = life == 0 ? Spawn(monsterID, {5, 1}) : Reborn(monsterID, first, {5, 1});
       ASSERT_TRUE(monster) << monsterID;
       if (life == 0) first = monster;
@@ -293,7 +294,7 @@ class Bosses : public Factions {
       boss->StopMove();
       boss->MoveDelay = 0;
       boss->PlayFireDatas.clear();
-      boss->UpdateBattle(3, {}, {-1, 0, 0});
+      boss->UpdateBattle(3, ToVec3(PosOf(Leader())), Toward(boss));
       const auto step = std::ranges::find_if(boss->PlayFireDatas, [](const auto& s) { return s->ClipType != None; });
       if (step == boss->PlayFireDatas.end()) {
         plays.push_back("-");
@@ -387,6 +388,31 @@ TEST_F(Bosses, ACommanderRemovedWhileEscapingGivesTheCameraBackToTheLeader) {
   Spawn("Raider", {-4, 0});
   Wait(3);
   EXPECT_EQ(follow->Player, Leader()->NodeRef());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Bosses, TheGunshipFiresOnlyAheadAndSlipsToTheRightOfATargetBehindIt) {
+  // The stand-off: raised to 6 first, then held inside its range less 4.
+  EXPECT_FLOAT_EQ(Monster_Battle_N_APEX_Heli::StandOff(30, 20), 16);
+  EXPECT_FLOAT_EQ(Monster_Battle_N_APEX_Heli::StandOff(3, 20), 6);
+  EXPECT_FLOAT_EQ(Monster_Battle_N_APEX_Heli::StandOff(7, 9), 5);
+
+  const auto heli = Spawn("ApexGunship", {-6, 0}).As<Monster_Battle_N_APEX_Heli>();
+  heli->StartBattle(Leader());
+  Thinks(heli, 1);
+  // The leader is on its right, behind it: it never fires its gun, and moves twice before its rear gun speaks.
+  const auto behind = Thinks(heli, 3);
+  EXPECT_EQ(behind[0], "-");
+  EXPECT_EQ(behind[1], "-");
+  EXPECT_EQ(behind[2], "Atk3");
+  EXPECT_EQ(heli->Move_Count, 0);
+
+  heli->OnDie(nullptr, eHitType::BodyT, false, 0);
+  Wait(1);
+  EXPECT_FALSE(Listed(heli));
 }
 
 }  // namespace

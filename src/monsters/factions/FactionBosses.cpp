@@ -1,15 +1,18 @@
 #include "monsters/factions/FactionBosses.h"
 
 #include "combat/CharManager.h"
+#include "combat/ObjectManager.h"
 #include "combat/PlayFireData.h"
 #include "combat/TeamChar.h"
 #include "combat/fire/FireData.h"
+#include "engine/anim/SkeletonView.h"
 #include "foundation/Extension.Scene.h"
 #include "foundation/Util.Random.h"
 #include "player/GameUtil.Story.h"
 #include "player/USER.h"
 #include "player/map/UserSpawn.h"
 #include "player/story/UserEvent.h"
+#include "presentation/effects/PlayEffect.h"
 #include "world/BgManager.h"
 #include "world/CameraFollow.h"
 #include "world/Gate.h"
@@ -19,6 +22,7 @@
 REGISTER_COMPONENT(Monster_Battle_N_APEX_Marcus);
 REGISTER_COMPONENT(Monster_Battle_N_APEX_Marcus_V1);
 REGISTER_COMPONENT(Monster_Battle_N_SC_Hikan);
+REGISTER_COMPONENT(Monster_Battle_N_APEX_Heli);
 
 namespace {
 
@@ -325,4 +329,80 @@ void Monster_Battle_N_SC_Hikan::UpdateBattle(float targetLen, Vec3, Vec3 targetD
   }
   if (targetLen <= Combat_Range) ++Attack_Count;
   FightTurn(targetLen, targetDir);
+}
+
+// ---- The attack helicopter ----
+
+void Monster_Battle_N_APEX_Heli::PlayRunAni() {
+  Play(MoveDir.x > 0 ? eAnimClipType::Backmove : GetClip_Run(), AnimTrackBase(), true, 0.2f);
+}
+
+void Monster_Battle_N_APEX_Heli::InitAIBattle() {
+  FireData_1 = FireData::Create("M63001-1");
+  FireData_2 = FireData::Create("M63001-2");
+  Action_Count = Move_Count = 0;
+  First_Action = false;
+  Combat_Range = 0;
+}
+
+// The lower limit is tested first, so with a short-ranged gun a far target gives a point inside six units.
+float Monster_Battle_N_APEX_Heli::StandOff(float targetLen, float combatRange) {
+  if (targetLen < 6) return 6;
+  if (targetLen > combatRange - 4) return combatRange - 4;
+  return targetLen;
+}
+
+void Monster_Battle_N_APEX_Heli::UpdateBattle(float targetLen, Vec3 targetPos, Vec3 targetDir) {
+  if (!First_Action) {
+    PlayFirstAction(false);
+    Combat_Range = Util::ConvertWP(static_cast<float>(MainFireData->Range()));
+    First_Action = true;
+    return;
+  }
+  if (!MoveAble()) return;
+  const bool inRange = targetLen <= Combat_Range;
+  if (inRange && ContainsAngle(-targetDir, {1, 0, 0}, -90, 90)) {
+    if (Util::Rand(50, 100) && Action_Count > 4) {
+      PlayFireCount(FireData_1->FireCount(), eAnimClipType::Atk3, FireData_1->FireRate(), false, FireData_1, true,
+                    {0.1f});
+      Action_Count = 0;
+    } else {
+      PlayFireCount(MainFireData->FireCount(), eAnimClipType::Shoot, MainFireData->FireRate(), true, MainFireData, true,
+                    {0.05f});
+      ++Action_Count;
+    }
+    return;
+  }
+  if (inRange && ContainsAngle(-targetDir, {-1, 0, 0}, -90, 90) && Move_Count > 1) {
+    PlayFireCount(FireData_2->FireCount(), eAnimClipType::Atk3, FireData_2->FireRate(), false, FireData_2, true,
+                  {0.1f});
+    Action_Count = Move_Count = 0;
+    return;
+  }
+  MoveTo(targetPos + Vec3(StandOff(targetLen, Combat_Range), 0, 0));
+  ++Move_Count;
+}
+
+void Monster_Battle_N_APEX_Heli::OnDie(Ref<BaseObject> attacker, eHitType hitType, bool grenade, float) {
+  EnemyChar::OnDie(attacker, hitType, grenade, 0.5f);
+  StartRoutine(_DieAction(0.5f));
+}
+
+// It drops to the ground and blows up; the blast is left in the world, so it shows even when the removal comes first.
+Routine Monster_Battle_N_APEX_Heli::_DieAction(float playTime) {
+  Play(GetClip_Idle(), AnimTrackBase(), true, 0);
+  const Ref<SceneNode> body = Anim ? Anim->NodeRef() : nullptr;
+  const Vec3 from = body ? Vec3(body->LocalPosition()) : Vec3{};
+  const Vec3 to{from.x, -0.8f, 0};
+  const Vec3 pos = GetNode().Position();
+  const float scale = Scale();
+  for (float elapsed = 0; elapsed <= playTime && body; elapsed += Clock::Delta()) {
+    body->SetLocalPosition(ToVec3(from + (to - from) * Math::Clamp01(elapsed / playTime)));
+    body->SetLocalAngle(Rng::Float(-10, 10) * (1 - elapsed / playTime));
+    co_await NextFrame{};
+  }
+  if (body) body->SetLocalPosition(ToVec3(to));
+  if (const auto blast = PlayEffect::Create("EXPLOSION_BIG", ObjectManager::Node())) {
+    blast->SetPos(pos)->SetScale(scale);
+  }
 }

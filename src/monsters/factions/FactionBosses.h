@@ -2,6 +2,7 @@
 
 // The leaders of the factions: the APEX commander, in the story and as a variant, and the Scavengers' leader.
 
+#include "monsters/HeliChar.h"
 #include "monsters/factions/FactionFighter.h"
 
 // The APEX commander. He fights in a cycle of bursts and aimed shots broken by radio calls, calls troops as his health
@@ -81,4 +82,28 @@ class Monster_Battle_N_SC_Hikan : public FactionFighter {
   const FighterStyle& Style() const override;
   Shared<FireData> Gun() const override { return FireData_Main ? FireData_Main : MainFireData; }
   bool AimsBurst() const override { return HealthRate() <= 50; }
+};
+
+// The APEX attack helicopter. It always faces left: it fires its guns at a target ahead of it, and slips round to the
+// right of one behind it, where after two such moves it turns its rear weapon on it.
+class Monster_Battle_N_APEX_Heli : public HeliChar {
+ public:
+  void SetFlip(bool) override { EnemyChar::SetFlip(false); }
+  void PlayRunAni() override;
+  void OnDie(Ref<BaseObject> attacker, eHitType hitType, bool grenade, float delay) override;
+  void InitAIBattle() override;
+  using EnemyChar::UpdateBattle;
+  void UpdateBattle(float targetLen, Vec3 targetPos, Vec3 targetDir) override;
+
+  // How far to the right of its target it goes to stand.
+  static float StandOff(float targetLen, float combatRange);
+
+  Shared<FireData> FireData_1, FireData_2;
+  int Action_Count = 0;
+  int Move_Count = 0;
+  float Combat_Range = 0;
+  bool First_Action = false;
+
+ private:
+  Routine _DieAction(float playTime);
 };
