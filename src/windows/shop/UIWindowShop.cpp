@@ -1,7 +1,390 @@
 #include "windows/shop/UIWindowShop.h"
 
-void UIWindowShop::UpdateShop() { NotBuilt(); }
+#include "data/common/SpriteInfo.h"
+#include "data/items/ItemInfo.h"
+#include "data/shop/ShopItemInfo.h"
+#include "data/shop/ShopItemListInfo.h"
+#include "data/shop/ShopTypeInfo.h"
+#include "data/texts/TextData.h"
+#include "engine/gui/GuiButton.h"
+#include "engine/gui/GuiImage.h"
+#include "engine/gui/GuiLabel.h"
+#include "foundation/GameColor.h"
+#include "foundation/Util.Device.h"
+#include "foundation/Util.Scene.h"
+#include "player/GameUtil.Inventory.h"
+#include "player/GameUtil.Shop.h"
+#include "player/GameUtil.Story.h"
+#include "player/USER.h"
+#include "player/UserShop.h"
+#include "player/inventory/UserInventory.h"
+#include "player/online/IAP.h"
+#include "player/online/Server.h"
+#include "player/story/UserTutorial.h"
+#include "ui/MESSAGE.h"
+#include "ui/NOTICE.h"
+#include "ui/framework/UIWindowManager.h"
+#include "windows/camp/UIItemTimer.h"
+#include "windows/items/UIItemCountText.h"
+#include "windows/shop/UIWindowShopConfirm.h"
 
-void UIWindowShop::ShowShop(bool) { NotBuilt(); }
+REGISTER_COMPONENT(UIItemShopType);
+REGISTER_COMPONENT(LayoutItemShop);
+REGISTER_COMPONENT(UIWindowShop);
 
-void UIWindowShop::UpdateWait() { NotBuilt(); }
+namespace {
+
+// "4 min 12 s"; the hours go into the minutes.
+std::string RemainText(int64_t remainMs) {
+  const int64_t seconds = std::max<int64_t>(0, remainMs / 1000);
+  const std::string secondsText = STRING::GetFormat("TXT_TIME_S", seconds % 60);
+  if (seconds / 60 <= 0) return secondsText;
+  return Format("{0} {1}", STRING::GetFormat("TXT_TIME_M", seconds / 60), secondsText);
+}
+
+}  // namespace
+
+Shared<ShopLayoutItemData> ShopLayoutItemData::Create(const std::string& shopTypeID, Shared<UserShopItem> userData) {
+  auto row = MakeShared<ShopLayoutItemData>();
+  row->TypeID = shopTypeID;
+  row->ItemID = userData ? userData->ID : "";
+  row->UserData = std::move(userData);
+  return row;
+}
+
+Shared<ShopLayoutItemData> ShopLayoutItemData::Create(const std::string& shopTypeID, const std::string& itemID) {
+  auto row = MakeShared<ShopLayoutItemData>();
+  row->TypeID = shopTypeID;
+  row->ItemID = itemID;
+  return row;
+}
+
+void UIItemShopType::Describe(Schema<UIItemShopType>& schema) {
+  FIELDS(Select, Icon, Name, New, Btn);
+  OPERATIONS(OnClick);
+}
+
+void UIItemShopType::Set(Ref<UIWindowShop> parent, Shared<const ShopTypeInfo> data) {
+  if (!Btn) Btn = GetNode().Get<GuiButton>();
+  Parent = parent;
+  Data = std::move(data);
+  if (Data) {
+    SPRITE_INFO::SetSprite(Icon, Data->Icon);
+    Name->Text = STRING::Get(Data->Name);
+    GetNode().SetActive(true);
+  }
+  UpdateNew();
+}
+
+void UIItemShopType::OnClick() {
+  if (!Parent) return;
+  Parent->OnType(this);
+  OnSelect(true);
+}
+
+void UIItemShopType::OnSelect(bool selected) {
+  Selected = selected;
+  Util::SetActive(Select, selected);
+  if (Btn) Btn->Interactable = !selected;
+}
+
+void UIItemShopType::UpdateNew() { Util::SetActive(New, false); }
+
+std::string UIItemShopType::ShopTypeID() const { return Data ? Data->ShopTypeID : ""; }
+
+void LayoutItemShop::Describe(Schema<LayoutItemShop>& schema) {
+  schema.Inherit<BaseLayoutItem>();
+  FIELDS(Title, Desc, ItemIcon, ItemCount, Limit, LimitText, BtnAds, BtnItem, BtnItemIcon, BtnItemText, BtnCash,
+         BtnCashText, Purchased, CommingSoon, Loading, FaultNetwork, Fault, Wait);
+  OPERATIONS(OnConfirm, OnBuy, OnDone, OnInfo);
+}
+
+void LayoutItemShop::OnEnabled() {
+  BaseLayoutItem::OnEnabled();
+  UpdateBtn();
+  UpdateLimit();
+}
+
+void LayoutItemShop::Init(Ref<UIWindow> parentWin, Ref<SceneNode> parent, int index, Shared<ShopLayoutItemData> data) {
+  BaseLayoutItem::Init(parentWin, parent, index, data);
+  ShopWin = parentWin.As<UIWindowShop>();
+  const auto row = ShopWin->GetData(index);
+  ShopTypeID = row ? row->TypeID : "";
+  ItemData = row ? SHOP_ITEM_INFO::Get(row->ItemID) : nullptr;
+  UserData = row ? row->UserData : nullptr;
+  UpdateInfo();
+  UpdateLimit();
+  UpdateBtn();
+  UpdateWait();
+}
+
+void LayoutItemShop::UpdateItem() { UpdateBtn(); }
+
+void LayoutItemShop::UpdateInfo() {
+  Util::SetActive(Desc, false);
+  if (!ItemData) {
+    Title->Text.clear();
+    ItemCount->Text.clear();
+    Util::SetActive(ItemIcon, false);
+    return;
+  }
+  Title->Text = SHOP_ITEM_INFO::GetName(ItemData, true);
+  Util::SetActive(ItemIcon, true);
+  SPRITE_INFO::SetSprite(ItemIcon, ItemData->Icon, true, 70, 120);
+  ItemCount->Text = SHOP_ITEM_INFO::GetCountStr(ItemData);
+}
+
+void LayoutItemShop::UpdateLimit() {
+  IsSell = true;
+  IsDone = false;
+  Util::SetActive(Limit, false);
+  if (!ItemData) return;
+  IsSell = ItemData->IsSell;
+  if (!ItemData->IsLimited) return;
+  Util::SetActive(Limit, true);
+  const int bought = UserData ? UserData->BuyCount() : 0;
+  IsDone = bought == ItemData->LimitedValue;
+  LimitText->Text = Format("{0}/{1}", bought, ItemData->LimitedValue);
+}
+
+void LayoutItemShop::UpdateBtn() {
+  for (const AnyNode node :
+       {AnyNode(BtnAds), AnyNode(BtnItem), AnyNode(BtnCash), AnyNode(Purchased), AnyNode(CommingSoon), AnyNode(Loading),
+        AnyNode(FaultNetwork), AnyNode(Fault), AnyNode(Wait)}) {
+    Util::SetActive(node, false);
+  }
+  NotEnought = false;
+  if (!ItemData) return;
+  if (!IsSell) return Util::SetActive(CommingSoon, true);
+  if (IsDone) return Util::SetActive(Purchased, true);
+  switch (ItemData->PriceType) {
+    case ePriceType::AD:
+      return Util::SetActive(BtnAds, true);
+    case ePriceType::Cash:
+      Util::SetActive(BtnCash, true);
+      BtnCashText->Text = IAP::GetProductPrice(SHOP_ITEM_INFO::GetIAPID(ItemData));
+      return UpdateWait();
+    case ePriceType::Item:
+      Util::SetActive(BtnItem, true);
+      SPRITE_INFO::SetSprite(BtnItemIcon, ITEM_INFO::GetIcon(ItemData->PayItemID));
+      BtnItemText->Text = Format("{0}", ItemData->PayItemCount);
+      NotEnought = USER::Inventory()->GetTotalCount(ItemData->PayItemID, eStorageType::All) < ItemData->PayItemCount;
+      BtnItemText->Color = NotEnought ? GameColor::NotEnoughItem : Rgba::White;
+      return;
+  }
+}
+
+void LayoutItemShop::UpdateWait() {
+  if (!Wait) return;
+  const bool waiting = ItemData && ItemData->PriceType == ePriceType::Cash && GameUtil::IsWaitShop();
+  Util::SetActive(Wait, waiting);
+  Wait->Set(waiting);
+}
+
+bool LayoutItemShop::CheckNetwork() {
+  if (!Util::IsNetworkAble(false)) {
+    Util::SetActive(FaultNetwork, true);
+    return false;
+  }
+  if (!SERVER::Valid()) {
+    Util::SetActive(Fault, true);
+    return false;
+  }
+  return true;
+}
+
+void LayoutItemShop::PlayLoading() {
+  if (!Fault || !Fault->IsActiveSelf()) return;
+  Util::SetActive(Fault, false);
+  Util::SetActive(Loading, true);
+}
+
+bool LayoutItemShop::Confirm() {
+  if (USER::Shop()->IsDone(ShopTypeID)) {
+    const auto type = USER::Shop()->GetType(ShopTypeID);
+    const int64_t end = type ? type->EndTime : 0;
+    NOTICE::Show(STRING::GetFormat("TXT_E_SHOP_01", RemainText(end - SERVER::UtcNow())), 0, 0, 4);
+    return false;
+  }
+  if (!IsSell || IsDone) return false;
+  if (NotEnought) {
+    NOTICE::Show(STRING::Get("TXT_E_SHOP_02"), 0, 0, 4);
+    return false;
+  }
+  if (Wait && Wait->Value) {
+    NOTICE::Show(STRING::Get("TXT_AWAITING_PURCHASE"), 0, 0, 4);
+    return false;
+  }
+  if (FaultNetwork && FaultNetwork->IsActiveSelf()) {
+    NOTICE::Show(STRING::Get("TXT_WARNING_NETWORK"), 0, 0, 4);
+    return false;
+  }
+  if (Fault && Fault->IsActiveSelf()) {
+    NOTICE::Show(STRING::Get("TXT_LOAD_SERVERDATA"), 0, 0, 4);
+    ShopWin->PlayLoading();
+    const Ref<UIWindowShop> shop = ShopWin;
+    Server::Inst()->LoadData({shop, [shop](bool) { shop->UpdateItemAll(); }});
+    return false;
+  }
+  return true;
+}
+
+void LayoutItemShop::OnBuy() {
+  if (!ItemData || !Confirm()) return;
+  if (!GameUtil::ConfirmInventory(SHOP_ITEM_INFO::GetRewards(ItemData))) {
+    NOTICE::Show(STRING::Get("TXT_E_SHOP_03"), 0, 0, 4);
+    return;
+  }
+  // The cell may be gone by the time the store answers; the window redraws what is there then.
+  const Ref<LayoutItemShop> self = this;
+  const std::string typeID = ShopTypeID, itemID = ItemData->ShopItemID;
+  GameUtil::BuyShop(ItemData, typeID, USER::Shop()->GetKey(typeID), {this, [self, typeID, itemID](bool ok) {
+                                                                       if (!ok) return;
+                                                                       if (!self->UserData)
+                                                                         self->UserData = USER::Shop()->GetItem(
+                                                                             typeID, itemID, false);
+                                                                       self->UpdateLimit();
+                                                                       if (self->ShopWin) {
+                                                                         self->ShopWin->UpdateTitle();
+                                                                         self->ShopWin->UpdateItemAll();
+                                                                         self->ShopWin->OnBuyResult(itemID);
+                                                                       }
+                                                                     }});
+}
+
+void LayoutItemShop::OnDone() { NOTICE::Show(STRING::Get("TXT_SHOP_DONE"), 0, 0, 4); }
+
+void LayoutItemShop::OnInfo() {
+  if (!ItemData) return;
+  const auto rewards = SHOP_ITEM_INFO::GetRewards(ItemData);
+  if (rewards.size() > 1) {
+    if (const auto window = UIWindowManager::Find<UIWindowShopItemInfo>()) window->Show(ItemData);
+  } else if (rewards.size() == 1) {
+    GameUtil::ShowItemInfo(rewards[0].ID, rewards[0].Count, rewards[0].Quality, false, true, true);
+  } else {
+    GameUtil::ShowItemInfo(ItemData);
+  }
+}
+
+void UIWindowShop::Describe(Schema<UIWindowShop>& schema) {
+  schema.Inherit<UIWindowView>();
+  FIELDS(Title, Desc, BtnPayReset, RefreshItemIcon, RefreshItemCount, Timer);
+  OPERATIONS(OnPayReset);
+}
+
+void UIWindowShop::UpdateShop() {
+  if (UIWindowManager::IsShow<UIWindowShop>()) UIWindowManager::Find<UIWindowShop>()->UpdateInfo();
+}
+
+void UIWindowShop::ShowShop(bool openUI) {
+  if (!std::exchange(IsInit, true)) {
+    Types = GetNode().GetAllBelow<UIItemShopType>();
+    UpdateEvent.Add({Unowned, [](std::string itemID) { UIItemCountText::Refresh(itemID); }});
+  }
+  for (const auto& tab : Types) tab->GetNode().SetActive(false);
+  const auto types = SHOP_TYPE_INFO::Get(openUI);
+  for (size_t i = 0; i < types.size() && i < Types.size(); ++i) Types[i]->Set(this, types[i]);
+  UIWindow::Show();
+  if (openUI == CachedOpenUI && CurType && CurType->Data) {
+    UpdateInfo();
+  } else {
+    CachedOpenUI = openUI;
+    if (!Types.empty()) Types[0]->OnClick();
+  }
+  GameUtil::CheckTutorial(eTutorialType::Show_Shop);
+}
+
+void UIWindowShop::OnType(Ref<UIItemShopType> type) {
+  if (CurType) CurType->OnSelect(false);
+  CurType = type;
+  UpdateInfo();
+}
+
+void UIWindowShop::UpdateInfo() {
+  UpdateTitle();
+  UpdateTimer();
+  UpdateItemList();
+}
+
+Shared<const ShopTypeInfo> UIWindowShop::ShopTypeData() const { return CurType ? CurType->Data : nullptr; }
+
+std::string UIWindowShop::ShopTypeID() const { return CurType ? CurType->ShopTypeID() : ""; }
+
+void UIWindowShop::UpdateTitle() {
+  const auto type = ShopTypeData();
+  if (!type) return;
+  Title->Text = type->IsLimit ? Format("{0} ({1}/{2})", STRING::Get(type->Name),
+                                       USER::Shop()->GetTotalBuyCount(type->ShopTypeID), type->LimitedValue)
+                              : STRING::Get(type->Name);
+  Desc->Text = STRING::Get(type->DECS);
+  Util::SetActive(Desc, !type->DECS.empty() && !Desc->Text.empty());
+}
+
+void UIWindowShop::UpdateTimer() {
+  BtnPayReset->Clear();
+  Timer->Clear();
+  Util::SetActive(BtnPayReset, false);
+  Util::SetActive(Timer, false);
+  const auto type = ShopTypeData();
+  if (!type || !type->IsReset) return;
+  const auto saved = USER::Shop()->GetType(type->ShopTypeID);
+  if (!saved) return;
+  if (type->IsPayReset) {
+    Util::SetActive(BtnPayReset, true);
+    BtnPayReset->Set(saved->EndTime, {});
+    SPRITE_INFO::SetSprite(RefreshItemIcon, ITEM_INFO::GetIcon(type->PayItemID));
+    RefreshItemCount->Text = Format("x{0}", type->PayItemCount);
+  } else {
+    Util::SetActive(Timer, true);
+    Timer->Set(saved->EndTime, {});
+  }
+}
+
+void UIWindowShop::UpdateItemList() {
+  DataList.clear();
+  const std::string typeID = ShopTypeID();
+  if (const auto saved = USER::Shop()->GetType(typeID)) {
+    for (const auto& entry : saved->ItemList) DataList.push_back(ShopLayoutItemData::Create(typeID, entry));
+  } else {
+    for (const auto& id : SHOP_ITEM_LIST_INFO::GetShopItemIDList(typeID)) {
+      const auto record = USER::Shop()->GetItem(typeID, id, false);
+      DataList.push_back(record ? ShopLayoutItemData::Create(typeID, record) : ShopLayoutItemData::Create(typeID, id));
+    }
+  }
+  Sort();
+}
+
+void UIWindowShop::Sort() {
+  InitList(0, true, false);
+  RebuildLayoutGroups();
+}
+
+void UIWindowShop::PlayLoading() {
+  for (const auto& cell : LayoutItemList) cell->PlayLoading();
+}
+
+void UIWindowShop::UpdateWait() {
+  for (const auto& cell : LayoutItemList) cell->UpdateWait();
+}
+
+void UIWindowShop::OnPayReset() {
+  const auto type = ShopTypeData();
+  if (!type) return;
+  const std::string typeID = type->ShopTypeID, payID = type->PayItemID;
+  const int payCount = type->PayItemCount;
+  MESSAGE::Show(eMessageType::UseItem, STRING::Get("TXT_SHOP_PAY_RESET"), STRING::Get("TXT_SHOP_PAY_RESET_MSG"),
+                Format("{0}|{1}", ITEM_INFO::GetIcon(payID), payCount),
+                {this, [this, typeID, payID, payCount](eMessageResultType answer) {
+                   if (answer != eMessageResultType::OK) return;
+                   if (!USER::UseStack(payID, payCount, 0, eStorageType::All)) {
+                     NOTICE::Show(STRING::Get("TXT_NOT_ENOUGHT_MAT"), 0, 0, 4);
+                     return;
+                   }
+                   USER::Shop()->OnPayReset(typeID);
+                   USER::SAVE(true);
+                   UpdateInfo();
+                   NOTICE::Show(STRING::Get("TXT_SHOP_PAY_RESET_COMPLETE"), 0, 0, 4);
+                 }});
+}
+
+void UIWindowShop::OnBuyResult(const std::string& itemID) { UpdateEvent(itemID); }

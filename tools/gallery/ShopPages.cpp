@@ -1,0 +1,63 @@
+#include "data/shop/ShopItemInfo.h"
+#include "engine/render/Screen.h"
+#include "gallery/Gallery.h"
+#include "player/GameUtil.Inventory.h"
+#include "player/USER.h"
+#include "player/UserShop.h"
+#include "support/Skirmish.h"
+#include "ui/framework/UIWindowManager.h"
+#include "windows/shop/UIWindowShop.h"
+#include "windows/shop/UIWindowShopConfirm.h"
+
+namespace {
+
+constexpr Vec2i kScreens[] = {{1280, 720}, {2340, 1080}, {1024, 768}};
+
+void ShootSizes(Gallery& gallery, std::string_view name) {
+  for (const Vec2i& size : kScreens) {
+    Screen::SetSize(size.x, size.y);
+    gallery.Step(3);
+    gallery.Shoot(Format("{0}_{1}x{2}", name, size.x, size.y));
+  }
+  Screen::SetSize(1280, 720);
+}
+
+// A player with some tokens, who has already bought the beans once.
+void Stage(Skirmish& field) {
+  field.Begin({"10001"});
+  field.StopWorldClock();
+  GameUtil::AddItem("70001", 40, 0);
+  USER::Shop()->Init();
+}
+
+}  // namespace
+
+GALLERY_PAGE(WindowShop) {
+  Skirmish field;
+  Stage(field);
+  const auto shop = UIWindowManager::Find<UIWindowShop>();
+  shop->ShowShop(false);
+  gallery.Wait(0.5);
+  ShootSizes(gallery, "Supplies");
+  if (shop->Types.size() > 1) shop->Types[1]->OnClick();
+  gallery.Wait(0.5);
+  ShootSizes(gallery, "Caravan");
+}
+
+GALLERY_PAGE(WindowShopConfirm) {
+  Skirmish field;
+  Stage(field);
+  UIWindowManager::Find<UIWindowShop>()->ShowShop(false);
+  const auto confirm = UIWindowManager::Find<UIWindowShopConfirm>();
+  confirm->Show(SHOP_ITEM_INFO::Get("Medkit"), {});
+  gallery.Wait(0.5);
+  ShootSizes(gallery, "Single");
+  confirm->Close();
+  confirm->Show(SHOP_ITEM_INFO::Get("StarterPack"), {});
+  gallery.Wait(0.5);
+  ShootSizes(gallery, "Pack");
+  confirm->Close();
+  UIWindowManager::Find<UIWindowShopItemInfo>()->Show(SHOP_ITEM_INFO::Get("StarterPack"));
+  gallery.Wait(0.5);
+  ShootSizes(gallery, "Contents");
+}
