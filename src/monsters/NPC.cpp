@@ -1,28 +1,189 @@
 #include "monsters/NPC.h"
 
+#include "combat/CharManager.h"
+#include "combat/ObjectManager.h"
+#include "data/npcs/NPCActionInfo.h"
 #include "data/npcs/NPCInfo.h"
+#include "data/texts/TextData.h"
+#include "engine/physics/Solid.h"
+#include "engine/render/SpriteView.h"
+#include "engine/scene/Templates.h"
+#include "engine/text/WorldText.h"
+#include "foundation/ObjectPool.h"
+#include "monsters/NPCAnim.h"
+#include "monsters/NPCPrefab.h"
+#include "monsters/NPCTeam.h"
+#include "player/USER.h"
+#include "player/UserNPC.h"
+#include "player/squad/UserChar.h"
+#include "presentation/FontManager.h"
+#include "ui/UIMinimapIconNode.h"
+#include "ui/UIWindowWorldMain.h"
+#include "world/InteractionObj.h"
 
-Ref<NPC> NPC::Create(const std::string&, Vec3, bool) {
-  NotBuilt();
-  return {};
+REGISTER_COMPONENT(NPC);
+
+namespace {
+
+constexpr float kTalkRadius = 1.5f;
+
+Ref<UIMinimapIconNode> Minimap() {
+  const auto overlay = UIWindowWorldMain::Inst();
+  return overlay ? overlay->Minimap : nullptr;
 }
 
-void NPC::Remove() { NotBuilt(); }
+}  // namespace
+
+void NPC::Describe(Schema<NPC>& schema) {
+  schema.Inherit<BaseObject>();
+  FIELDS(Name, Col, Interaction, Shadow);
+}
+
+Ref<NPC> NPC::Create(const std::string& npcID, Vec3 pos, bool flip) {
+  const Ref<NPC> npc = ObjectPool::Spawn<NPC>(pos, ObjectManager::Node(), true);
+  if (npc) npc->Set(npcID, flip);
+  return npc;
+}
+
+void NPC::Init() {
+  BaseObject::Init();
+  if (Interaction) Interaction->GetNode().SetLocalPosition({});
+  Data = nullptr;
+  IsFlip = false;
+  if (Name) {
+    if (FontManager::IsValid()) Name->Font = FontManager::CurFont();
+    Name->GetNode().SetActive(false);
+  }
+}
+
+void NPC::Set(const std::string& npcID, bool flip) {
+  Init();
+  Data = NPC_INFO::Get(npcID);
+  if (!Data) {
+    if (Col) Col->GetNode().SetActive(false);
+    if (Interaction) Interaction->GetNode().SetActive(false);
+    if (Shadow) Shadow->GetNode().SetActive(false);
+    return;
+  }
+  IsFlip = flip;
+  LocalTop = {0, Data->Height, 0};
+  UpdateResource();
+  UpdateName();
+  UpdateMoveCol();
+  SetScale(Data->Scale);
+  if (Interaction) {
+    Interaction->GetNode().SetActive(Data->IsInteraction);
+    if (Data->IsInteraction) Interaction->Init(this, eInteractionType::NPC, kTalkRadius);
+  }
+}
+
+void NPC::UpdateName() {
+  if (!Name) return;
+  const bool show = Data && Data->ShowName;
+  if (show) {
+    Name->Text = STRING::Get(Data->NPCName);
+    Name->GetNode().SetLocalPosition({0, Data->Height + 0.15f, 0});
+  }
+  Name->GetNode().SetActive(show);
+}
+
+void NPC::UpdateMoveCol() {
+  if (!Col) return;
+  const bool blocks = Data && Data->MoveRadius > 0;
+  Col->GetNode().SetActive(blocks);
+  if (!blocks) return;
+  Col->SetRadius(Data->MoveRadius);
+  Col->SetOffset(Data->MoveCenter);
+}
+
+void NPC::ResetResource() {
+  if (Prefab) Prefab->GetNode().Destroy();
+  Prefab = nullptr;
+  if (const Ref<NPCTeam> body = std::exchange(Char, {})) CharManager::DeleteChar(body);
+  if (const Ref<NPCAnim> body = std::exchange(Anim, {})) body->Remove();
+}
+
+void NPC::UpdateResource() {
+  ResetResource();
+  if (!Data) return;
+  const Shared<UserNPC> saved = USER::GetNPC(Data->NPCID, true);
+  const int grade = saved ? saved->Grade : Data->StartGrade;
+  const std::string resource = NPC_INFO::GetResource(Data, grade);
+  if (Shadow) Shadow->GetNode().SetActive(false);
+  ShadowSize = 0;
+
+  switch (Data->NPCResourceType) {
+    case eNPCResourceType::Prefab: {
+      const std::string path = "NPC/" + resource;
+      const Ref<SceneNode> body = Templates::Exists(path) ? Templates::Instantiate(path, NodeRef()) : nullptr;
+      Prefab = body ? body->Get<NPCPrefab>() : nullptr;
+      if (!body) break;
+      body->SetActive(true);
+      body->SetLocalPosition({});
+      if (!Prefab) break;
+      if (Prefab->InteractionPos && Interaction) {
+        Interaction->GetNode().SetPosition(Prefab->InteractionPos->Position());
+      }
+      Prefab->SetFlip(IsFlip);
+      Prefab->UpdateSorting();
+      break;
+    }
+    case eNPCResourceType::Anim:
+      Anim = ObjectPool::Spawn<NPCAnim>(NodeRef());
+      if (!Anim) break;
+      Anim->GetNode().SetLocalPosition({});
+      Anim->Set(Data, grade, IsFlip);
+      ShadowSize = Anim->UseAnimShadow ? 0 : Anim->ShadowSize;
+      break;
+    case eNPCResourceType::Char:
+      if (const Shared<UserChar> owned = USER::GetChar(Data->NPCID); owned && owned->IsUnlock()) {
+        Char = ObjectPool::Spawn<NPCTeam>(NodeRef());
+        if (!Char) break;
+        Char->GetNode().SetLocalPosition({});
+        Char->SetByData(owned);
+        Char->SetFlip(IsFlip);
+        Char->IsUpdate = true;
+        Char->PlayRandIdle();
+        ShadowSize = Char->Radius() * Char->ShadowScale();
+      }
+      break;
+    default:
+      break;
+  }
+  if (ShadowSize > 0 && Shadow) {
+    Shadow->GetNode().SetActive(true);
+    Shadow->GetNode().SetLocalScale(Vec3(ShadowSize));
+  }
+}
 
 std::string NPC::GetNPCID() const { return Data ? Data->NPCID : ""; }
 
-void NPC::SetMission(bool) { NotBuilt(); }
+Shared<const NPCActionInfo> NPC::GetNPCActionData() const { return NPC_ACTION_INFO::Get(GetNPCID()); }
 
-void NPC::UpdateResource() { NotBuilt(); }
+std::string NPC::GetName() const { return Data ? STRING::Get(Data->NPCName) : ""; }
+
+void NPC::SetMission(bool isMission) {
+  if (Interaction) Interaction->SetMission(isMission);
+}
 
 bool NPC::IsFishing() const {
-  NotBuilt();
-  return false;
+  const Shared<const NPCActionInfo> action = GetNPCActionData();
+  return action && action->IsFunction && action->Function == eFunction::Fishing;
 }
 
-bool NPC::IsHeliport() const {
-  NotBuilt();
-  return false;
+bool NPC::IsHeliport() const { return Data && Data->NPCResource1.find("HeliLanding") != std::string::npos; }
+
+void NPC::SetEnable(bool enabled) {
+  if (Shadow) Shadow->GetNode().SetActive(enabled && ShadowSize > 0);
+  if (Char) Char->GetNode().SetActive(enabled);
+  if (Anim) Anim->GetNode().SetActive(enabled);
+  if (Interaction) Interaction->GetNode().SetActive(enabled && Data && Data->IsInteraction);
+  if (Name) Name->GetNode().SetActive(enabled && Data && Data->ShowName);
 }
 
-void NPC::SetEnable(bool) { NotBuilt(); }
+void NPC::Remove() {
+  ResetResource();
+  if (Interaction) Interaction->Remove();
+  BaseObject::Remove();
+  if (const auto minimap = Minimap()) minimap->DelIcon(this, true);
+}

@@ -1,28 +1,59 @@
 #pragma once
 
 #include "foundation/BaseObject.h"
+#include "player/IChar.h"
+#include "player/INPC.h"
 
+class CircleSolid;
+class InteractionObj;
+class NPCAnim;
+class NPCPrefab;
+class NPCTeam;
+class SpriteView;
+class WorldText;
 struct NPCInfo;
 
 // A person or fixture placed in a map: camp staff and facilities, story characters, fishing spots, the landing pad.
-class NPC : public BaseObject {
+// It stands still, shows its name, casts a shadow, may block the way, and can be talked to. Its row chooses its body:
+// a sprite template, a skeleton, or the squad character of the same id if the player has that one.
+class NPC : public BaseObject, public INPC, public IChar {
  public:
-  // Empty when it cannot be made.
+  static void Describe(Schema<NPC>& schema);
+
+  // Empty when the pool has none.
   static Ref<NPC> Create(const std::string& npcID, Vec3 pos, bool flip);
 
   void Remove() override;
-  std::string GetNPCID() const;
+  void Init() override;
+  std::string GetNPCID() const override;
+  Shared<const NPCActionInfo> GetNPCActionData() const override;
+  void EndInteraction() override {}
+  std::string GetName() const override;
+  virtual void Set(const std::string& npcID, bool flip);
+
   // A fishing spot, which the control button fishes at.
   bool IsFishing() const;
-  // The pad where the squad's aircraft land: its resource is named "HeliLanding...".
+  // The pad where the squad's aircraft land: its first grade's resource is named "HeliLanding...".
   bool IsHeliport() const;
-  // A disabled one neither answers nor moves.
+  // A disabled one neither answers nor shows its name, shadow or body, the sprite body excepted.
   void SetEnable(bool enabled);
   // Marks it as wanted by a mission in progress.
   void SetMission(bool isMission);
   // Builds its body again, after an upgrade.
   void UpdateResource();
+  void ResetResource();
+  void UpdateName();
+  void UpdateMoveCol();
+  Ref<NPCAnim> GetAnim() const { return Anim; }
 
+  Ref<WorldText> Name;
+  Ref<CircleSolid> Col;
+  Ref<InteractionObj> Interaction;
+  Ref<SpriteView> Shadow;
+  Ref<NPCPrefab> Prefab;
+  Ref<NPCTeam> Char;
+  Ref<NPCAnim> Anim;
   Shared<const NPCInfo> Data;
   bool IsFlip = false;
+  float ShadowSize = 0;  // 0 shows no flat shadow
 };

@@ -1,8 +1,136 @@
 #include "monsters/TeamDrone.h"
 
-void TeamDrone::SetByData(Shared<const MonsterInfo>, Shared<const DroneStatInfo>, int, Vec3) { NotBuilt(); }
+#include "combat/CharManager.h"
+#include "combat/TeamChar.h"
+#include "data/squad/FormationInfo.h"
+#include "foundation/Extension.Vectors.h"
+#include "presentation/Sorting.h"
+#include "ui/UIWindowControl.h"
 
-bool TeamDrone::GetUseWeapon() const {
-  NotBuilt();
-  return false;
+namespace {
+
+constexpr float kMoveMix = 0.2f;
+
+// Whether the player is steering the leader this frame.
+float StickPower() { return UIWindowControl::This ? UIWindowControl::This->Power : 0; }
+
+}  // namespace
+
+bool TeamDrone::IsFollowFormation() {
+  const auto chosen = CharManager::GetFormationData(false);
+  return chosen && chosen->PositionType == ePositionType::Follow;
+}
+
+void TeamDrone::SetByData(Shared<const MonsterInfo> data, Shared<const DroneStatInfo> stat, int upgrade, Vec3 pos) {
+  DroneData = stat;
+  EnemyChar::SetByData(data, upgrade, pos);
+}
+
+void TeamDrone::UpdateState() {
+  UpdateMove();
+  UpdateAtk();
+}
+
+bool TeamDrone::IsMoveAble() const {
+  const auto active = CharManager::GetFormationData(true);
+  return active && active->IsMoveAble;
+}
+
+float TeamDrone::GetEtcValue(eOptionType optionType, IgnoreValues ignoreValues) const {
+  if (ignoreValues.Contains(eIgnoreValue::Formation)) return 0;
+  return FORMATION_INFO::GetValue(CharManager::GetFormationData(true), optionType, IsLeader());
+}
+
+std::vector<OptionData> TeamDrone::GetEtcOptions() const {
+  std::vector<OptionData> all = EnemyChar::GetEtcOptions();
+  const std::vector<OptionData> formation = FORMATION_INFO::GetOptions(CharManager::GetFormationData(true), IsLeader());
+  all.insert(all.end(), formation.begin(), formation.end());
+  return all;
+}
+
+bool TeamDrone::OnDamage(Ref<BaseObject> attacker, Ref<Projectile> p, int damage, eHitType hitType, bool grenade) {
+  const bool taken = EnemyChar::OnDamage(attacker, p, damage, hitType, grenade);
+  // A hit on the squad's machines calls the angler back to the fight.
+  if (taken && UIWindowControl::This) UIWindowControl::This->StopFishing();
+  return taken;
+}
+
+void TeamDrone::UpdateMove() {
+  if (IsAIMoving || !IsMoveAble()) {
+    UpdateCheckFollow();
+    return;
+  }
+  float checkAILen = 0;
+  const Vec3 pos = GetNode().Position();
+  Vec3 to = pos;
+  CalTo(checkAILen, to);
+  const float dist = Math::Distance(Vec2(to), Vec2(pos));
+  const Vec2 delta = Vec2(to) - Vec2(pos);
+  const float power = Math::LengthSq(delta);
+  if (power > 0 && dist > checkAILen) {
+    MoveAI(to);
+  } else if (power > 0) {
+    Move(power > 0.05f || StickPower() == 0 ? Math::Normalize(delta) : delta, power);
+  } else if (IsMoving) {
+    StopMove();
+  }
+}
+
+void TeamDrone::CalTo(float& checkAILen, Vec3& to) {
+  if (IsFollowFormation()) {
+    CalFollowTo(checkAILen, to);
+    return;
+  }
+  const Vec2 point = FollowPoint();
+  if (Math::Distance(point, Vec2(GetNode().Position())) > 0.1f) {
+    to = Vec3(point, 0);
+    checkAILen = 1.5f;
+  }
+}
+
+void TeamDrone::CalFollowTo(float& checkAILen, Vec3& to) {
+  checkAILen = 0.7f;
+  const Ref<TeamChar> leader = CharManager::LeaderInst();
+  if (!leader) return;
+  const Vec2 offset = Extension::Rotate(Vec2(0.5f, 0.5f), Vec2(leader->GetCurDir()));
+  const Vec2 point = Vec2(leader->GetNode().Position()) + offset;
+  const Vec2 self(GetNode().Position());
+  if (Math::Distance(point, self) > 0.7f) to = Vec3(point - Math::Normalize(point - self) * 0.7f, 0);
+}
+
+void TeamDrone::Move(Vec2 dir, float movePower) {
+  if (!IsLive() || IsDash || IsRun || IsSturn()) return;
+  if (!IsMoveAble()) {
+    Look(Vec3(dir, 0));
+    return;
+  }
+  if (const Vec2 change = dir - MoveDir; Math::LengthSq(change) >= 1e-10f) {
+    ChangeMoveDir(dir);
+    MoveDir = dir;
+    if (Math::LengthSq(MoveDir) == 0) return;
+  }
+  if (!IsMoving) StartMove();
+  Look(Vec3(MoveDir, 0));
+  UpdateMoveFlip(MoveDir.x, false);
+
+  const Vec3 v = CalulatorDir(Vec3(dir, 0));
+  eAnimClipType clip = GetClip_Idle();
+  if (v != Vec3()) {
+    const Ref<TeamChar> leader = CharManager::LeaderInst();
+    const float speed = movePower > 0.5f || !leader ? GetMobility() : leader->GetMobility();
+    GetNode().Move(Vec3(v.x, v.y, 0) * speed * Clock::Delta());
+    UpdateSorting();
+    AdjustPos();
+    clip = GetClip_Run();
+  }
+  Play(clip, AnimTrackBase(), true, kMoveMix);
+}
+
+void TeamDrone::Look(Vec3 dir) {
+  if (IsValidTarget()) return;
+  if (dir.x != 0 && (dir.x > 0) != GetCurFlip()) {
+    SetFlip(dir.x > 0);
+    return;
+  }
+  if (Aim && AimAxis) Aim->SetPosition(AimAxis->Position() + Math::Normalize(dir));
 }

@@ -5,6 +5,7 @@
 #include "data/monsters/MonsterInfo.h"
 #include "data/npcs/NPCInfo.h"
 #include "engine/anim/TweenPlayer.h"
+#include "engine/gui/GuiButton.h"
 #include "engine/gui/GuiImage.h"
 #include "engine/gui/GuiLabel.h"
 #include "foundation/GameColor.h"
@@ -60,7 +61,9 @@ void UIItemMinimapIcon::UpdateTeamIcon(Ref<BaseChar> team) {
 }
 
 void UIItemMinimapIcon::Set(Ref<EnemyChar> monster) {
-  Set(Ref<BaseObject>(monster), monster && monster->MonsterData ? monster->MonsterData->MapIcon : "", false);
+  // A row without an icon of its own shows the common mark, not whatever this pooled icon showed last.
+  const std::string sprite = monster && monster->MonsterData ? monster->MonsterData->MapIcon : "";
+  Set(Ref<BaseObject>(monster), sprite.empty() ? "UI_Minimap_Icon_1" : sprite, false);
   IsFixedPos = false;
   SetIconColor(MonsterColor);
 }
@@ -121,6 +124,7 @@ void UIItemPinMinimapIcon::Set(Shared<UserPin> data, Callback<Ref<UIItemPinMinim
   Num->Text = Format("{0}", data ? data->Index + 1 : 0);
   if (data) Icon->Color = data->GetColor();
   if (PinTween) PinTween->Restart();
+  if (const auto button = GetNode().Get<GuiButton>()) button->Interactable = static_cast<bool>(ClickCallback);
 }
 
 void UIItemPinMinimapIcon::OnClick() {

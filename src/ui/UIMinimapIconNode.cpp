@@ -278,9 +278,13 @@ void UIMinimapIconNode::UpdatePins() {
   for (const auto& pin : world->GetPins(BgManager::CurMapID(), false)) {
     const auto icon = ObjectPool::Spawn<UIItemPinMinimapIcon>(Node_Pin);
     if (!icon) continue;
-    // The layer's callback takes any icon; a pin hands itself on as one.
-    const auto callback = ClickCallback;
-    icon->Set(pin, {this, [callback](Ref<UIItemPinMinimapIcon> pinIcon) { callback(pinIcon); }});
+    // The layer's callback takes any icon; a pin hands itself on as one. Without one, as on the field's minimap, a
+    // pin takes no touches.
+    Callback<Ref<UIItemPinMinimapIcon>> onClick;
+    if (const auto callback = ClickCallback) {
+      onClick = {this, [callback](Ref<UIItemPinMinimapIcon> pinIcon) { callback(pinIcon); }};
+    }
+    icon->Set(pin, std::move(onClick));
     Pins.push_back(icon);
   }
 }

@@ -19,10 +19,14 @@
 #include "ui/UIWindowControl.h"
 #include "ui/controls/MobileJoystick_UI.h"
 #include "world/BgManager.h"
+#include "world/Building.h"
+#include "world/CameraAlphaObj.h"
 #include "world/CameraFollow.h"
+#include "world/Door.h"
 #include "world/FogManager.h"
 #include "world/Gate.h"
 #include "world/GateManager.h"
+#include "world/MapData.h"
 #include "world/MinimapCamera.h"
 #include "world/WeatherEffects.h"
 #include "world/WorldMain.h"
@@ -95,6 +99,69 @@ TEST_F(World, StoppingOnAGateFillsTheBarAndTheSquadArrivesAtTheGateBack) {
   ASSERT_TRUE(back);
   EXPECT_LT(Math::Distance(LeaderPos(), Vec2(back->LinkPos())), 1);
   Screenshot("ArrivedThroughTheGate");
+}
+
+TEST_F(World, AHouseFadesItsShutDoorLetsOutWhatHidesThereAndStaysOpen) {
+  EnterWorld();
+  const auto arriveBy = [&](Ref<Gate> gate) {
+    CharManager::Inst()->MoveTeams(Vec2(gate->GetNode().Position()) + Vec2(0, 1.5f), true);
+    Step(2);
+    return WalkTo(gate->GetNode().Position()) && ArriveIn(gate->LinkMapID);
+  };
+  const auto countMonsters = [] {
+    int count = 0;
+    for (const Ref<BaseChar>& c : CharManager::Inst()->CharList) count += c && c.As<EnemyChar>() && c->IsLive();
+    return count;
+  };
+
+  // The wild field, beside the farmhouse.
+  Conductor()->MoveMap("Zone_X12Y15", Vec3(15, 8, 0));
+  ASSERT_TRUE(ArriveIn("Zone_X12Y15"));
+  Ref<Building> house;
+  for (const Ref<Building>& b : BgManager::Inst()->Buildings) {
+    if (b && b->MyGate && b->MyGate->LinkMapID == "Farmhouse_1F") house = b;
+  }
+  ASSERT_TRUE(house && house->AlphaObj);
+  const Vec2 entrance = house->MyGate->GetNode().Position();
+
+  // Behind it, the house fades so that the squad can be seen.
+  CharManager::Inst()->MoveTeams(entrance + Vec2(-3, 3), true);
+  ASSERT_TRUE(WalkTo(entrance + Vec2(0, 3)));
+  Wait(0.5);
+  EXPECT_LT(house->AlphaObj->Cur, 1);
+  Screenshot("BehindTheFarmhouse");
+
+  ASSERT_TRUE(arriveBy(house->MyGate));
+  Ref<Door> den;
+  for (const Ref<Door>& door : BgManager::Inst()->Doors) {
+    if (door && door->RawData && door->RawData->ID == "Den") den = door;
+  }
+  ASSERT_TRUE(den);
+  ASSERT_FALSE(den->IsOpen);
+  const auto before = countMonsters();
+  const Vec2 atDoor = den->Link ? Vec2(den->Link->Position()) : Vec2(den->GetNode().Position());
+  CharManager::Inst()->MoveTeams(atDoor + Vec2(2, 0), true);
+  Step(2);
+  ASSERT_TRUE(WalkTo(atDoor));
+  ASSERT_TRUE(StepUntil([&] { return den->IsOpen; }, 10));
+  ASSERT_TRUE(StepUntil([&] { return countMonsters() > before; }, 10));
+  Screenshot("WhatTheDenHid");
+
+  // Up the stairs, down again, and out.
+  ASSERT_TRUE(arriveBy(BgManager::FindGate("Farmhouse_2F")));
+  ASSERT_TRUE(arriveBy(BgManager::FindGate("Farmhouse_1F")));
+  ASSERT_TRUE(arriveBy(BgManager::FindGate("Zone_X12Y15")));
+  const Ref<Gate> door = BgManager::FindGate("Farmhouse_1F");
+  ASSERT_TRUE(door);
+  EXPECT_LT(Math::Distance(LeaderPos(), Vec2(door->LinkPos()) - Vec2(0, 0.5f)), 0.3f);
+
+  // Next time in, the door is as it was left.
+  ASSERT_TRUE(arriveBy(door));
+  bool stillOpen = false;
+  for (const Ref<Door>& d : BgManager::Inst()->Doors) {
+    if (d && d->RawData && d->RawData->ID == "Den") stillOpen = d->IsOpen;
+  }
+  EXPECT_TRUE(stillOpen);
 }
 
 TEST_F(World, WalkingOffTheGateCallsTheMoveOff) {

@@ -1,22 +1,33 @@
 #include <gmock/gmock.h>
 
+#include "combat/CharManager.h"
 #include "data/maps/ZoneInfo.h"
 #include "data/texts/TextData.h"
+#include "engine/gui/GuiButton.h"
 #include "engine/gui/GuiLabel.h"
 #include "engine/gui/GuiScroll.h"
+#include "engine/render/Screen.h"
 #include "player/USER.h"
 #include "player/UserData.h"
+#include "player/UserNPC.h"
+#include "player/map/UserWorld.h"
 #include "player/story/MissionManager.h"
 #include "player/story/UserStory.h"
+#include "player/story/UserTutorial.h"
 #include "support/Arena.h"
+#include "support/GameTest.h"
 #include "support/GuiProbe.h"
 #include "support/TableRows.h"
 #include "ui/UIItemCurrentMission.h"
 #include "ui/UIItemProductAlarm.h"
+#include "ui/UIMinimapIconNode.h"
 #include "ui/UIWindowWorldHud.h"
 #include "ui/UIWindowWorldMain.h"
 #include "ui/controls/UIFillButton.h"
+#include "windows/map/UIItemWorldMapTile.h"
+#include "windows/map/UIWindowWorldMap.h"
 #include "world/BgManager.h"
+#include "world/WorldMain.h"
 
 namespace {
 
@@ -164,6 +175,27 @@ ProductionInfo:
   EXPECT_TRUE(hud->ProductAlarms.empty());
 }
 
+// The rescue flight asks for a landing on the world map, but not in a fight; while it cools down it says how long.
+TEST_F(Hud, TheRescueButtonOpensTheWorldMapToChooseALandingUnlessTheSquadIsFighting) {
+  OpenOverlay();
+  const auto hud = UIWindowWorldHud::Inst();
+  const Ref<EnemyChar> foe = SpawnDummy({3, 0});
+  HoldFire();
+  ASSERT_TRUE(StepUntil([] { return Leader()->IsValidTarget(); }, 3));
+  hud->OnEmpService();
+  EXPECT_TRUE(StepUntil([] { return GuiProbe::Shows(STRING::Get("TXT_EMP_SERVICE_MSG_02")); }, 2));
+  EXPECT_FALSE(UIWindowManager::IsShow<UIWindowWorldMap>());
+
+  HoldFire(false);
+  foe->GetNode().Destroy();
+  ASSERT_TRUE(StepUntil([] { return !Leader()->IsValidTarget(); }, 3));
+  TapControl("Rescue");
+  ASSERT_TRUE(UIWindowManager::IsShow<UIWindowWorldMap>());
+  EXPECT_TRUE(UIWindowManager::Find<UIWindowWorldMap>()->CurTeleport &&
+              UIWindowManager::Find<UIWindowWorldMap>()->CurEmp);
+  EXPECT_TRUE(GuiProbe::Shows(STRING::Get("TXT_WORLDMAP_TITLE_TELEPORT")));
+}
+
 // A scan that was running when the scene was left resumes from the saved cool-down; one long over resumes its fill.
 TEST_F(Hud, TheRadarResumesFromTheSavedCoolDown) {
   struct Case {
@@ -183,6 +215,90 @@ TEST_F(Hud, TheRadarResumesFromTheSavedCoolDown) {
     UIWindowManager::Inst()->ClearWindow();
     Step();
   }
+}
+
+}  // namespace
+
+namespace {
+
+// The field as a player first meets it, with every button of the bar and the overlay earned and in use.
+class HudInTheField : public GameTest {};
+
+// On each shape of screen, every button of the overlay and the bar can be touched, none lies under another window's
+// controls, and no text is cut off.
+TEST_F(HudInTheField, EveryButtonCanBeTouchedAndNoTextIsCutOffOnEachScreen) {
+  EnterWorld();
+  using enum eTutorialType;
+  for (const eTutorialType step :
+       {Found_Basecamp, Show_Shop, Show_Production, Interaction_EmergencyKit, Interaction_Map}) {
+    USER::Tutorial()->Check(step);
+  }
+  const auto overlay = UIWindowWorldMain::Inst();
+  const auto hud = UIWindowWorldHud::Inst();
+  ASSERT_TRUE(overlay && hud);
+  hud->UpdateShop();
+  hud->UpdateProduct();
+  hud->UpdateTutorial();
+  overlay->UpdateMap();
+  for (const char* mission : {"M0001", "M0002", "M0004"}) MissionManager::Inst()->AcceptMission(mission);
+  USER::Data()->World->AddPin(BgManager::CurMapID(), {6, 4});
+  overlay->UpdatePin();
+  hud->AddProductAlarm("P17001");
+  MissionManager::Inst()->ShowRadio("LanternCalling");
+
+  for (const auto [width, height] : {std::pair{1280, 720}, {2340, 1080}, {1024, 768}}) {
+    Screen::SetSize(width, height);
+    Step(3);
+    const Rect2 screen = Rect2::Between({0, 0}, Screen::Size());
+    for (const Ref<UIWindow> window : {Ref<UIWindow>(overlay), Ref<UIWindow>(hud)}) {
+      for (const auto& button : window->GetNode().GetAllBelow<GuiButton>()) {
+        if (!button->Interactable) continue;
+        const Rect2 box = button->Rect()->ScreenBounds();
+        EXPECT_TRUE(box.x >= 0 && box.y >= 0 && box.Right() <= screen.Right() && box.Top() <= screen.Top())
+            << button->DebugName() << " at " << width << "x" << height;
+        EXPECT_TRUE(GuiProbe::TouchPointOf(button)) << button->DebugName() << " at " << width << "x" << height;
+      }
+    }
+    ExpectCleanTexts();
+    Screenshot(Format("FieldHud_{0}x{1}", width, height));
+  }
+
+  // After a game over every window is destroyed mid-scene and made anew: the old ones' last hooks, their pooled
+  // lines and icons and the bar's subscription leave the new overlay and bar alone.
+  UIWindowManager::Inst()->ClearWindow();
+  UIWindowManager::Show<UIWindowWorldMain>();
+  UIWindowManager::Show<UIWindowWorldHud>();
+  Step(3);
+  ASSERT_TRUE(UIWindowWorldMain::Inst() && UIWindowWorldHud::Inst());
+  EXPECT_NE(UIWindowWorldMain::Inst(), overlay);
+  UIWindowWorldMain::Inst()->InitMission();
+  UIWindowWorldMain::Inst()->Refresh();
+  Step();
+  EXPECT_EQ(UIWindowWorldMain::Inst()->MissionList.size(), 3u);
+  EXPECT_FALSE(UIWindowWorldMain::Inst()->Minimap->Icons.empty());
+  EXPECT_EQ(UIWindowWorldMain::Inst()->PinArrowList.size(), 1u);
+}
+
+// The rescue button flies the squad to a discovered zone with a working landing pad, chosen on the world map.
+TEST_F(HudInTheField, TheRescueFlightTakesTheSquadToALandingChosenOnTheWorldMap) {
+  EnterWorld();
+  USER::Data()->World->ActivatedZone.push_back("Zone_X12Y15");
+  USER::GetNPC("3007", true)->Grade = 1;
+  ASSERT_NE(BgManager::CurMapID(), "Zone_X12Y15");
+
+  TapControl("Rescue");
+  const auto map = UIWindowManager::Find<UIWindowWorldMap>();
+  ASSERT_TRUE(map->IsShow() && map->CurTeleport && map->CurEmp);
+  const auto hollows =
+      std::ranges::find_if(map->Tiles, [](const auto& tile) { return tile->Data->ZoneID == "Hollows"; });
+  ASSERT_NE(hollows, map->Tiles.end());
+  ASSERT_TRUE((*hollows)->Teleport);
+  const auto point = GuiProbe::TouchPointOf((*hollows)->Btn);
+  ASSERT_TRUE(point);
+  Tap(*point);
+  EXPECT_FALSE(map->IsShow());
+  ASSERT_TRUE(StepUntil([] { return BgManager::CurMapID() == "Zone_X12Y15" && !WorldMain::Inst()->IsLoading; }, 60));
+  EXPECT_LT(Math::Distance(CharManager::LeaderPos(), Vec3(-25, 18, 0)), 6);
 }
 
 }  // namespace

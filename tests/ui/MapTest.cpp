@@ -11,9 +11,12 @@
 #include "player/UserData.h"
 #include "player/UserNPC.h"
 #include "player/UserOption.h"
+#include "player/inventory/UserInventory.h"
 #include "player/map/UserSpawn.h"
 #include "player/map/UserWorld.h"
 #include "player/story/MissionManager.h"
+#include "player/story/UserMissionCounter.h"
+#include "player/story/UserWorldMission.h"
 #include "support/Arena.h"
 #include "support/GuiProbe.h"
 #include "support/TableRows.h"
@@ -24,6 +27,7 @@
 #include "windows/map/UIItemWorldMapTile.h"
 #include "windows/map/UIWindowMap.h"
 #include "windows/map/UIWindowWorldMap.h"
+#include "windows/map/UIWindowWorldMissionA.h"
 #include "world/BgManager.h"
 #include "world/FogManager.h"
 #include "world/MapData.h"
@@ -196,6 +200,9 @@ TEST_F(ZoneMap, APressOnTheMapSetsANumberedPinThatTheOverlayPointsAtAndAPressOnT
   EXPECT_TRUE(GuiProbe::Shows(arrow->Distance->Text));
   const int far = metres();
   EXPECT_EQ(far, 22);
+  const Vec3 pointing = arrow->Arrow->GetNode().Rotation() * Vec3(0, 1, 0);
+  EXPECT_NEAR(pointing.x, 20 / 21.93f, 0.01f);
+  EXPECT_NEAR(pointing.y, 9 / 21.93f, 0.01f);
   ASSERT_TRUE(WalkTo({14, 6}));
   EXPECT_LT(metres(), far);
   EXPECT_EQ(arrow->Distance->Text, Format("{0:F0}m", Math::Distance(target, Vec2(Leader()->GetNode().Position()))));
@@ -226,6 +233,99 @@ TEST_F(ZoneMap, AFourthPinIsRefused) {
   ASSERT_EQ(pins.size(), 3u);
   EXPECT_EQ(pins.back()->Index, 2);
   EXPECT_EQ(map->IconNode->Pins.size(), 3u);
+}
+
+}  // namespace
+
+namespace {
+
+// One operation whose single mission counts to 100, with a reward at half and one at the end, and a second operation
+// that opens once the first is complete.
+class Operations : public Arena {
+ protected:
+  void SetUp() override {
+    Arena::SetUp();
+    UseRows(R"(
+MissionInfo:
+  - {MissionID: Sweep, MissionName: TXT_MISSION_WM1_1, MissionType: TypeKill, MissionValue: Wilder,
+     MIssionCount: 100, IsWMissionA: true, WMissionAID: First, MissionZoneID: Pumpworks}
+WorldMissionAInfo:
+  - {WMissionAID: First, Name: TXT_WM1, DECS: TXT_WM1_DESC, Lv: 10, ZoneID: Pumpworks, Mission1ID: Sweep,
+     Mission1Rate: 1, Reward1Rate: 0.5, Reward1ItemID: "50001", Reward1ItemCount: 3,
+     Reward2Rate: 1, Reward2ItemID: "40001", Reward2ItemCount: 1}
+  - {WMissionAID: Second, Name: TXT_WM1, DECS: TXT_WM1_DESC, Lv: 20, ZoneID: Pumpworks, Unlock: 1,
+     Mission1ID: Sweep, Mission1Rate: 1}
+)");
+    Begin();
+  }
+
+  static void Count(int kills) {
+    USER::Data()->MissionCounter->SetCount(eMissionType::TypeKill, "Wilder", "First", kills);
+  }
+
+  static Ref<UIWindowWorldMissionA> Open() {
+    UIWindowManager::CloseAllPopupWin();
+    return UIWindowManager::Show<UIWindowWorldMissionA>();
+  }
+
+  static int Scrap() { return USER::Inventory()->GetTotalCount("50001", 0); }
+};
+
+TEST_F(Operations, RewardsOpenAtTheirShareAndAreClaimedOnce) {
+  Count(49);
+  auto board = Open();
+  Step();
+  const auto half = board->Rewards[0];
+  EXPECT_EQ(half->State, 0);
+  EXPECT_EQ(half->Desc->Text, "50%");
+  EXPECT_EQ(half->Count->Text, "x3");
+  EXPECT_EQ(board->Rewards[1]->Count->Text, "");
+
+  Count(50);
+  board = Open();
+  Step();
+  EXPECT_EQ(half->State, 1);
+  EXPECT_EQ(half->Desc->Text, STRING::Get("TXT_UI_WM_05"));
+  EXPECT_TRUE(half->Blink->GetNode().IsActiveInTree());
+
+  const int before = Scrap();
+  half->OnClick();
+  EXPECT_EQ(Scrap(), before + 3);
+  EXPECT_EQ(half->State, 2);
+  EXPECT_EQ(half->Desc->Text, STRING::Get("TXT_COMPLETE"));
+  EXPECT_TRUE(USER::GetWorldMission("First", false)->IsCompleteReward(0));
+
+  // Reopened, it stays received, and a second claim of the same record gives nothing.
+  board = Open();
+  Step();
+  EXPECT_EQ(board->Rewards[0]->State, 2);
+  half->State = 1;
+  half->OnClick();
+  EXPECT_EQ(Scrap(), before + 3);
+}
+
+TEST_F(Operations, AnOperationIsLockedUntilEnoughOthersAreComplete) {
+  auto board = Open();
+  Step();
+  ASSERT_EQ(board->LayoutItemList.size(), 2u);
+  const auto second = board->GetLayoutItem(1);
+  EXPECT_FALSE(board->GetLayoutItem(0)->IsLock());
+  EXPECT_TRUE(second->IsLock());
+  EXPECT_TRUE(second->LockImg->GetNode().IsActiveSelf());
+  EXPECT_EQ(second->Name->Color, Rgba::FromHex(0x7F7F7F));
+
+  // A locked row is still shown, but cannot be started.
+  board->SelectItem(1);
+  EXPECT_EQ(board->SelectedIndex, 1);
+  EXPECT_FALSE(board->StartBtn->Interactable);
+
+  USER::SaveStoryStep("Sweep", eStoryStepState::End);
+  board = Open();
+  Step();
+  EXPECT_EQ(board->UnlockCount(), 2);
+  EXPECT_FALSE(board->GetLayoutItem(1)->IsLock());
+  EXPECT_EQ(board->SelectedIndex, 1);
+  EXPECT_TRUE(board->StartBtn->Interactable);
 }
 
 }  // namespace

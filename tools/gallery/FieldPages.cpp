@@ -6,14 +6,18 @@
 #include "player/UserOption.h"
 #include "player/map/UserWorld.h"
 #include "player/story/MissionManager.h"
+#include "player/story/UserGoal.h"
 #include "player/story/UserStory.h"
 #include "player/story/UserTutorial.h"
 #include "support/Skirmish.h"
 #include "ui/UIWindowWorldHud.h"
 #include "ui/UIWindowWorldMain.h"
+#include "windows/map/UIWindowMap.h"
 #include "windows/map/UIWindowWorldMap.h"
 #include "windows/map/UIWindowWorldMission.h"
 #include "windows/map/UIWindowWorldMissionA.h"
+#include "world/BgManager.h"
+#include "world/MapData.h"
 
 namespace {
 
@@ -26,6 +30,10 @@ void OpenField(Skirmish& field) {
   UIWindowManager::Show<UIWindowWorldMain>();
   UIWindowManager::Show<UIWindowWorldHud>();
   UIWindowWorldMain::Inst()->InitMission();
+  // A message on the radio and two goals to collect.
+  MissionManager::Inst()->ShowRadio("LanternCalling");
+  USER::Data()->Goal->LevelUpCount = 2;
+  UIWindowWorldHud::Inst()->UpdateGoalNoti();
 }
 
 }  // namespace
@@ -82,4 +90,23 @@ GALLERY_PAGE(FieldWorld) {
     gallery.Wait(1);
     gallery.Shoot(Format("{0}x{1}", width, height));
   }
+}
+
+// The map of the camp, with two pins set and the overlay's arrows to them.
+GALLERY_PAGE(FieldZoneMap) {
+  Skirmish field;
+  field.Begin({"10001", "10002", "10003"});
+  BgManager::Inst()->LoadMap(MapData::Load("Zone_X11Y15"));
+  UIWindowManager::Show<UIWindowWorldMain>();
+  UIWindowManager::Show<UIWindowWorldHud>();
+  for (const Vec2& pin : {Vec2(0, 15), Vec2(15, 0), Vec2(-20, -10)})
+    USER::Data()->World->AddPin(BgManager::CurMapID(), pin);
+  UIWindowWorldMain::Inst()->UpdatePin();
+  gallery.Wait(1);
+  gallery.Shoot("Field");
+  UIWindowManager::Show<UIWindowMap>();
+  // The picture of the map is drawn with the frame in which it was asked for.
+  for (int frame = 0; frame < 3; ++frame) gallery.GetEngine().Step(1.0 / 60, true);
+  gallery.Wait(1.5);
+  gallery.Shoot("Map");
 }

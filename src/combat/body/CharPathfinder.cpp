@@ -61,6 +61,7 @@ void CharPathfinder::SetCanMove(bool value) {
 }
 
 bool CharPathfinder::Adjust() {
+  if (IgnoreGrid) return false;  // a flier hovers over walls
   const Vec3 pos = ToVec3(GetNode().Position());
   const Ref<Solid> wall = WallAt(pos);
   Vec3 surface;

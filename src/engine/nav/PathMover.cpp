@@ -6,7 +6,7 @@ REGISTER_COMPONENT(PathMover);
 
 void PathMover::Describe(Schema<PathMover>& schema) {
   schema.Inherit<Component>();
-  FIELDS(CanMove, Speed);
+  FIELDS(CanMove, Speed, IgnoreGrid);
 }
 
 void PathMover::SetDestination(Vec3 destination) {
@@ -30,7 +30,7 @@ void PathMover::ClearPath() {
 }
 
 void PathMover::RequestPath(Vec3 from, Vec3 to) {
-  const Ref<NavGrid> grid = NavGrid::Current();
+  const Ref<NavGrid> grid = IgnoreGrid ? nullptr : NavGrid::Current();
   Corners = grid ? grid->FindPath(from, to) : std::vector<Vec2>{from, to};
   PlannedRevision = grid ? grid->Revision() : 0;
   NextCorner = Corners.size() > 1 ? 1 : 0;
@@ -48,6 +48,7 @@ void PathMover::Teleport(Vec3 position, bool clearPath) {
 void PathMover::AskForPath() {
   NeedsPath = true;
   const Ref<NavGrid> grid = NavGrid::Current();
+  if (IgnoreGrid) return RequestPath(GetNode().Position(), Goal);
   if (!grid || QueuedAt == grid) return;
   grid->Enqueue(this);
   QueuedAt = grid;
@@ -62,8 +63,8 @@ void PathMover::EachFrame() {
   if (!CanMove || (!NeedsPath && !HasPath())) return;
   constexpr float Nudge = 0.25f;  // A smaller push leaves the path good enough.
   const Ref<NavGrid> grid = NavGrid::Current();
-  const bool isOutdated =
-      (grid && grid->Revision() != PlannedRevision) || Math::Distance(LeftAt, Vec2(GetNode().Position())) > Nudge;
+  const bool isOutdated = (grid && !IgnoreGrid && grid->Revision() != PlannedRevision) ||
+                          Math::Distance(LeftAt, Vec2(GetNode().Position())) > Nudge;
   if (HasPath() && isOutdated) ClearPath();
   if (NeedsPath && grid) AskForPath();
   if (NeedsPath && !grid) TakeTurn();

@@ -34,7 +34,8 @@ class PathMover : public Component {
   void WhenDisabled() override { ClearPath(); }
 
   bool CanMove = true;
-  float Speed = 3;  // Units a second.
+  float Speed = 3;          // Units a second.
+  bool IgnoreGrid = false;  // Goes straight to the destination, over whatever the grid blocks.
 
  protected:
   // Once for each walk.

@@ -32,6 +32,9 @@ const RenderTexture& Sized(Shared<RenderTexture>& texture, Vec2i size) {
 
 void Submit(const Affine& view, Gpu::Blend blend = Gpu::Blend::Over) {
   workspace->DrawCalls += static_cast<int>(workspace->List.Batches().size());
+  std::vector<const Texture*> textures;
+  for (const DrawList::Batch& batch : workspace->List.Batches()) textures.push_back(batch.Texture);
+  Texture::DecodeAll(textures);
   Gpu::Draw(workspace->List, view, blend);
 }
 

@@ -3,7 +3,9 @@
 #include <GLES3/gl3.h>
 #include <stb/stb_image.h>
 
+#include <algorithm>
 #include <cstring>
+#include <thread>
 
 #include "engine/storage/Resources.h"
 #include "engine/system/Display.h"
@@ -20,6 +22,33 @@ Texture::Texture(int width, int height, TextureFormat format)
 }
 
 int Texture::LiveCount() { return live; }
+
+void Texture::DecodeAll(std::span<const Texture* const> textures) {
+  std::vector<const Texture*> files;
+  for (const Texture* texture : textures) {
+    if (texture && texture->handle == 0 && texture->bytes.empty() && !texture->file.empty() &&
+        std::ranges::find(files, texture) == files.end()) {
+      files.push_back(texture);
+    }
+  }
+  if (files.size() < 2) return;
+  // Each thread fills the bytes of its own texture only; the files are read here, on the calling thread.
+  std::vector<std::string> pngs;
+  for (const Texture* texture : files) pngs.push_back(Resources::Read(texture->file, "png").value_or(""));
+  std::vector<std::optional<Bitmap>> decoded(files.size());
+  {
+    std::vector<std::jthread> workers;
+    for (size_t i = 0; i < files.size(); ++i) {
+      workers.emplace_back([&decoded, &pngs, i] { decoded[i] = Bitmap::FromPng(pngs[i]); });
+    }
+  }
+  for (size_t i = 0; i < files.size(); ++i) {
+    const Texture& texture = *files[i];
+    if (!decoded[i] || decoded[i]->Width != texture.width || decoded[i]->Height != texture.height) continue;
+    texture.bytes.resize(static_cast<size_t>(texture.width) * texture.height * texture.BytesPerPixel());
+    std::memcpy(texture.bytes.data(), decoded[i]->Pixels.data(), texture.bytes.size());
+  }
+}
 
 Texture::Texture(const Bitmap& pixels) : Texture(pixels.Width, pixels.Height) { Write(0, 0, pixels); }
 

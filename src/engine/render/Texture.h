@@ -1,5 +1,7 @@
 #pragma once
 
+#include <span>
+
 #include "engine/Core.h"
 #include "engine/render/Bitmap.h"
 
@@ -28,6 +30,9 @@ class Texture {
   static const Texture& White();
   // How many exist now, for the benchmarks.
   static int LiveCount();
+  // Decodes the pictures of those that are still only files, side by side, so that a frame that needs several large
+  // sheets at once waits for the slowest rather than for all in turn.
+  static void DecodeAll(std::span<const Texture* const> textures);
 
   int Width() const { return width; }
   int Height() const { return height; }

@@ -31,6 +31,14 @@ const std::vector<Spelling>& Spellings() {
       {"H####", {RowOf("MonologueInfo")}},
       {"Start###", {RowOf("MonologueInfo")}},
       {"SP###*", {RowOf("MonologueInfo"), RowOf("DialogueInfo")}},
+      // Monster weapons: a weapon that has no row fires nothing, and its monster stands idle.
+      {"M#####", {RowOf("WeaponInfo"), RowOf("MonsterInfo", "MissionCheckID")}},
+      {"M#####-*", {RowOf("WeaponInfo")}},
+      {"M#####V*", {RowOf("WeaponInfo")}},
+      {"M#####Lv*", {RowOf("WeaponInfo")}},
+      {"M#####A", {RowOf("WeaponInfo")}},
+      {"M#####B", {RowOf("WeaponInfo")}},
+      {"MOB###", {RowOf("WeaponInfo")}},
   };
   return spellings;
 }
@@ -62,6 +70,8 @@ const TableType* TableAskedBy(std::string_view before) {
 
 std::vector<CellTarget> TargetsOf(std::string_view before, std::string_view literal) {
   if (const TableType* type = TableAskedBy(before)) return {RowOf(type->Name)};
+  // A weapon row that is missing leaves its monster silently idle.
+  if (before.ends_with("FireData::Create(") && literal != "NONE") return {RowOf("WeaponInfo")};
   for (const Spelling& spelling : Spellings()) {
     if (Matches(spelling.Pattern, literal)) return spelling.Targets;
   }
@@ -86,10 +96,23 @@ size_t ClosingQuote(std::string_view line, size_t open) {
 }  // namespace
 
 void ContentCheck::ScanCode(std::string_view fileName, std::string_view code) {
+  // A monster plays the clips it names through the bodies' clip table: one missing there is never played. The
+  // threat before a first attack is played only by bodies that have it.
+  const bool namesMonsterClips = Strings::Contains(fileName, "monsters");
   int lineNumber = 0;
   for (const std::string& text : Strings::Split(code, '\n')) {
     const std::string_view line = text;
     ++lineNumber;
+    constexpr std::string_view kClip = "eAnimClipType::";
+    for (size_t at = line.find(kClip); namesMonsterClips && at != std::string_view::npos; at = line.find(kClip, at)) {
+      at += kClip.size();
+      const size_t end = std::find_if_not(line.begin() + at, line.end(), IsWordCharacter) - line.begin();
+      const std::string_view clip = line.substr(at, end - at);
+      if (clip == "None" || clip == "AttackStart" || line.substr(0, at).find("//") != std::string_view::npos) continue;
+      if (!NamesOf(RowOf("AnimInfo", "Clip")).contains(clip)) {
+        Fault(Format("{0}:{1}:{2}: clip {3} is in no row of AnimInfo", fileName, lineNumber, at + 1, clip));
+      }
+    }
     for (size_t at = 0; at < line.size() && line.substr(at, 2) != "//"; ++at) {
       const bool opensCharacter = line[at] == '\'' && (at == 0 || !IsWordCharacter(line[at - 1]));
       if (line[at] != '"' && !opensCharacter) continue;

@@ -120,3 +120,12 @@ CONTENT_RULE(ProjectilesAreComplete) {
     if (flies && shot.Float("Speed") <= 0) content.Fault(shot, "Speed", "must be above 0 for what flies");
   }
 }
+
+CONTENT_RULE(NestsHaveAllTheirSummons) {
+  // A nest's six weapons are named after its number, from "M20000V2-1" to "M20000V8-6".
+  for (int nest = 2; nest <= 8; ++nest) {
+    for (int weapon = 1; weapon <= 6; ++weapon) {
+      RequireRow(content, "WeaponInfo", {{"WeaponID", Format("M20000V{0}-{1}", nest, weapon)}});
+    }
+  }
+}

@@ -1,0 +1,142 @@
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <fstream>
+#include <numeric>
+
+#include "BenchEngine.h"
+#include "combat/CharManager.h"
+#include "combat/TeamChar.h"
+#include "data/texts/TextData.h"
+#include "engine/input/Input.h"
+#include "engine/render/Gpu.h"
+#include "engine/render/Renderer.h"
+#include "engine/render/Screen.h"
+#include "monsters/EnemyChar.h"
+#include "player/USER.h"
+#include "player/UserData.h"
+#include "player/UserGameTime.h"
+#include "player/UserOption.h"
+#include "player/map/UserWorld.h"
+#include "player/squad/UserChar.h"
+#include "player/story/UserTutorial.h"
+#include "support/GuiProbe.h"
+#include "support/Skirmish.h"
+#include "ui/UIWindowControl.h"
+#include "world/WorldMain.h"
+
+namespace {
+
+constexpr int kMonsters = 100;
+constexpr const char* kZone = "Zone_X12Y15";  // the Hollows, a field with its own night spawns
+
+// The player's save: past the tutorial, four in the squad, in the Hollows an hour before dawn.
+void PrepareSave() {
+  USER::Option()->ChooseSpec = true;
+  using enum eTutorialType;
+  for (const eTutorialType step : {Found_Basecamp, Interaction_EmergencyKit, Interaction_Map}) {
+    USER::Tutorial()->Check(step);
+  }
+  int slot = 0;
+  for (const char* id : {"10001", "10002", "10003", "10004"}) USER::Data()->UnlockChar(id, 0)->TeamSlot = ++slot;
+  USER::Data()->World->LastZoneID = kZone;
+  USER::Data()->World->LastPos = {};
+  USER::Data()->GameTime->Type = eDayType::Night;
+  USER::Data()->GameTime->RemainTime = UserGameTime::TIME_N - 60;
+  USER::Tutorial()->Opening = true;
+  USER::SAVE();
+}
+
+// A ring of monsters round the squad, both with hit points enough never to fall, so that a hundred stay in the fight;
+// the zone's own come too. (Being invincible would make them blink, and a blinking body is not drawn half the time.)
+void Besiege() {
+  const std::pair<const char*, float> kinds[] = {{"Shambler", 7}, {"Raider", 12}};
+  for (int i = 0; i < kMonsters; ++i) {
+    const auto& [id, radius] = kinds[i % 2];
+    const float angle = 360.0f * static_cast<float>(i) / kMonsters;
+    const Vec2 pos = CharManager::LeaderPos() + Vec3(Math::TurnZ(angle) * Vec3(radius + (i % 5) * 0.6f, 0, 0));
+    const Ref<EnemyChar> monster = Skirmish::Spawn(id, pos);
+    monster->MaxHP = monster->HP = 1'000'000;
+  }
+  for (const Ref<TeamChar>& member : CharManager::Inst()->Teams) member->MaxHP = member->HP = 1'000'000;
+}
+
+int LiveMonsters() {
+  return static_cast<int>(std::ranges::count_if(
+      CharManager::Inst()->CharList, [](const auto& c) { return c && c.template As<EnemyChar>() && c->IsLive(); }));
+}
+
+double ResidentMiB() {
+  std::ifstream status("/proc/self/status");
+  for (std::string line; std::getline(status, line);) {
+    if (line.rfind("VmRSS:", 0) == 0) return std::stod(line.substr(6)) / 1024;
+  }
+  return 0;
+}
+
+double Milliseconds(std::chrono::steady_clock::duration span) {
+  return std::chrono::duration<double, std::milli>(span).count();
+}
+
+// A night fight in a real zone with the full squad, a hundred live monsters and the field's overlays and controls.
+// The steps are timed without drawing; the frames are drawn at 1280 x 720.
+void Siege(benchmark::State& state) {
+  BenchEngine engine;
+  Screen::SetSize(1280, 720);
+  PrepareSave();
+  // As the game starts: the loading scene applies the graphics level and makes the managers, and the title, once it
+  // invites a touch, is touched.
+  Scene::Load("Load");
+  const std::string invitation = STRING::Get("TXT_INTRO_TOUCH");
+  for (int frame = 0; frame < 60 * 60 && !GuiProbe::Shows(invitation); ++frame) engine.Step();
+  if (!GuiProbe::Shows(invitation)) return state.SkipWithError("the title never invited a touch");
+  Input::PressFinger(0, GuiProbe::Locate("UIWindowIntroMain/Start"));
+  engine.Step();
+  Input::ReleaseFinger(0);
+  for (int frame = 0; frame < 60 * 60 && !(WorldMain::IsValid() && WorldMain::Inst()->IsStart); ++frame) engine.Step();
+  if (!WorldMain::IsValid() || !WorldMain::Inst()->IsStart) return state.SkipWithError("the world did not start");
+  Besiege();
+  if (UIWindowControl::This) UIWindowControl::This->IsPressShoot = true;
+  for (int frame = 0; frame < 180; ++frame) engine.Step();
+
+  std::vector<double> steps;
+  std::vector<double> frames;
+  std::vector<int> drawCalls;
+  for (auto _ : state) {
+    for (int frame = 0; frame < 600; ++frame) {
+      const auto start = std::chrono::steady_clock::now();
+      engine.Step();
+      steps.push_back(Milliseconds(std::chrono::steady_clock::now() - start));
+    }
+    for (int frame = 0; frame < 120; ++frame) {
+      const auto start = std::chrono::steady_clock::now();
+      engine.Step(true);
+      Gpu::Finish();
+      frames.push_back(Milliseconds(std::chrono::steady_clock::now() - start));
+      drawCalls.push_back(Renderer::DrawCalls());
+    }
+  }
+  // DUSKWARD_SIEGE_PICTURE names a PNG of the last drawn frame, to see what was measured.
+  if (const char* picture = std::getenv("DUSKWARD_SIEGE_PICTURE");
+      picture && !Renderer::Screenshot().SavePng(picture)) {
+    Log::Warning("could not write {0}", picture);
+  }
+  const int live = LiveMonsters();
+  std::ranges::sort(steps);
+  const double mean = std::accumulate(steps.begin(), steps.end(), 0.0) / static_cast<double>(steps.size());
+  const double p99 = steps[std::min(steps.size() - 1, steps.size() * 99 / 100)];
+  const double frame = std::accumulate(frames.begin(), frames.end(), 0.0) / static_cast<double>(frames.size());
+  std::printf("siege_step_mean %.3f ms\n", mean);
+  std::printf("siege_step_p99 %.3f ms\n", p99);
+  // The calls of an average drawn frame, and of the busiest one (muzzle flashes and hits come and go).
+  std::printf("siege_draw_calls %.0f count\n",
+              std::accumulate(drawCalls.begin(), drawCalls.end(), 0.0) / static_cast<double>(drawCalls.size()));
+  std::printf("siege_draw_calls_max %d count\n", std::ranges::max(drawCalls));
+  std::printf("siege_frame %.2f ms\n", frame);
+  std::printf("siege_memory %.1f MiB\n", ResidentMiB());
+  std::printf("siege_live_monsters %d count\n", live);
+  std::fflush(stdout);
+}
+BENCHMARK(Siege)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();
+
+}  // namespace

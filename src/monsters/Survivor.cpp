@@ -1,0 +1,70 @@
+#include "monsters/Survivor.h"
+
+#include "data/npcs/NPCActionInfo.h"
+#include "player/map/UserSpawn.h"
+#include "player/story/MissionManager.h"
+#include "world/BgManager.h"
+#include "world/InteractionObj.h"
+#include "world/SpawnManager.h"
+
+REGISTER_COMPONENT(Survivor);
+REGISTER_COMPONENT(Monster_NPC_Survivor);
+
+namespace {
+
+constexpr float kTalkRadius = 1.5f;
+constexpr float kFadeTime = 0.3f;
+
+}  // namespace
+
+void Survivor::Describe(Schema<Survivor>& schema) {
+  schema.Inherit<EnemyChar>();
+  FIELDS(Interaction);
+}
+
+void Survivor::SetByData(Shared<const MonsterInfo> data, int level, Vec3 pos) {
+  EnemyChar::SetByData(data, level, pos);
+  if (!Interaction) Interaction = GetNode().GetBelow<InteractionObj>(Among::All);
+  if (Interaction) Interaction->Init(this, eInteractionType::NPC, kTalkRadius);
+}
+
+bool Survivor::IsTargetable() const { return Interaction && Interaction->IsValid(); }
+
+bool Survivor::OnDamage(Ref<BaseObject> attacker, Ref<Projectile> p, int damage, eHitType hitType, bool grenade) {
+  if (IsTargetable()) return EnemyChar::OnDamage(attacker, p, damage, hitType, grenade);
+  // Rescued, it is out of the fight: whoever still shoots at it turns away.
+  if (const Ref<EnemyChar> shooter = attacker.As<EnemyChar>()) shooter->SetTarget(nullptr);
+  return false;
+}
+
+bool Survivor::lsChangedAnimCategory() { return SetAnimCategory(eAnimCategory::SV); }
+
+Shared<const NPCActionInfo> Survivor::GetNPCActionData() const { return NPC_ACTION_INFO::Get(CharID()); }
+
+void Survivor::EndInteraction() {
+  MissionManager::Inst()->RecordMissionCount(eMissionType::Survivor);
+  // The record dies for good: from here on nothing of this life is written back to it, so a hit or a heal on the
+  // way out cannot bring the survivor back to be rescued again.
+  if (const Shared<UserSpawnMob> record = std::exchange(UserData, nullptr)) record->OnDie();
+  RemoveInteraction();
+  StartRoutine(_Exit());
+}
+
+void Survivor::RemoveInteraction() {
+  if (Interaction) Interaction->Remove();
+}
+
+Routine Survivor::_Exit() {
+  if (Vec3 exit; BgManager::TryGetExitPos(exit)) {
+    MoveTo(exit, 0, true);
+    co_await NextFrame{};
+    co_await Until{[this] { return MoveAble(); }};
+  }
+  SpawnManager::DespawnMob(this, kFadeTime);
+  Fade(1, 0, kFadeTime);
+}
+
+void Survivor::Remove() {
+  RemoveInteraction();
+  EnemyChar::Remove();
+}

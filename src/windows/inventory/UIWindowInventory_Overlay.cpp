@@ -1,0 +1,118 @@
+#include "windows/inventory/UIWindowInventory_Overlay.h"
+
+#include "combat/PlayData.h"
+#include "data/items/ItemInfo.h"
+#include "engine/gui/GuiLabel.h"
+#include "engine/gui/GuiToggle.h"
+#include "foundation/GameType.h"
+#include "player/GameUtil.Inventory.h"
+#include "player/USER.h"
+#include "player/inventory/UserInventory.h"
+
+REGISTER_COMPONENT(UIWindowInventory_Overlay);
+
+void UIWindowInventory_Overlay::Describe(Schema<UIWindowInventory_Overlay>& schema) {
+  schema.Inherit<UIWindowView>();
+  FIELDS(Tabs, InventoryCount, SortingText, SortingIcon, BulletCounts, GrenadeCount, Desending);
+  schema.Operation("OnTab",
+                   static_cast<void (UIWindowInventory_Overlay::*)(Ref<GuiToggle>)>(&UIWindowInventory_Overlay::OnTab));
+  OPERATIONS(OnSorting, OnBulletInfo);
+}
+
+void UIWindowInventory_Overlay::Show(::Callback<Shared<UserItemData>> callback) {
+  CallbackItemClick = std::move(callback);
+  Show();
+}
+
+void UIWindowInventory_Overlay::Show() {
+  Sort(true);
+  UpdateSorting();
+  UpdateCount();
+  UpdateBullets();
+  UIWindow::Show();
+  RebuildLayoutGroups();
+}
+
+void UIWindowInventory_Overlay::UpdateNoList() {
+  if (!NoList) return;
+  NoList->SetActive(std::ranges::none_of(LayoutItemList, [](const auto& cell) { return cell && !cell->IsEmpty(); }));
+}
+
+void UIWindowInventory_Overlay::OnItemAction(int index) {
+  // Moved out first: the storage window may open this overlay again from inside the call.
+  if (auto callback = CallbackItemClick) callback(GetData(index));
+}
+
+void UIWindowInventory_Overlay::UpdateList() {
+  const float drag = GetDragAmount();
+  Sort(true);
+  SetDragAmount(drag);
+  UpdateCount();
+  UpdateBullets();
+}
+
+void UIWindowInventory_Overlay::UpdateItemList(bool reload) {
+  Sort(reload);
+  UpdateCount();
+  UpdateBullets();
+}
+
+void UIWindowInventory_Overlay::Sort(bool reload) {
+  if (reload) {
+    DataList.clear();
+    for (const auto& item : USER::Inventory()->Datas) {
+      if (item && item->IsShowInventory()) DataList.push_back(item);
+    }
+    InventorySort::Filter(DataList, CurTab);
+  } else {
+    std::erase(DataList, nullptr);
+  }
+  InventorySort::Order(DataList, USER::Option()->InventorySorting, Desending);
+  DataList.resize(DataList.size() + std::max(0, PlayData::SquadInst()->InvenSlotRemain()));
+  InitList(0, true, false);
+}
+
+void UIWindowInventory_Overlay::UpdateSorting() {
+  const std::string name = InventorySort::Name(USER::Option()->InventorySorting);
+  if (!name.empty()) SortingText->Text = name;
+  SortingIcon->SetLocalScale({1, Desending ? 1 : -1, 1});
+}
+
+void UIWindowInventory_Overlay::OnSorting() {
+  const Shared<UserOption> option = USER::Option();
+  option->InventorySorting = InventorySort::Flip(option->InventorySorting);
+  UpdateSorting();
+  Sort(true);
+}
+
+void UIWindowInventory_Overlay::UpdateCount() {
+  InventoryCount->Text = Format("{0}/{1}", USER::Inventory()->ShowCount(), PlayData::SquadInst()->InvenSlotMax);
+}
+
+void UIWindowInventory_Overlay::UpdateBullets() {
+  const auto bullets = ITEM_INFO::GetAllBullets();
+  for (size_t i = 0; i < bullets.size() && i < BulletCounts.size(); ++i) {
+    BulletCounts[i]->Text = std::to_string(USER::Inventory()->GetTotalBullet(bullets[i]->ItemID, false));
+  }
+  const auto squad = PlayData::SquadInst();
+  GrenadeCount->Text = Format("{0}/{1}", squad->GrenadeCur(), squad->GrenadeMax);
+}
+
+void UIWindowInventory_Overlay::OnTab(eInventoryTab tab) {
+  CurTab = tab;
+  Sort(true);
+}
+
+void UIWindowInventory_Overlay::OnTab(Ref<GuiToggle> toggle) {
+  if (!toggle || !toggle->IsOn()) return;
+  const auto found = std::ranges::find(Tabs, toggle);
+  if (found != Tabs.end()) OnTab(static_cast<eInventoryTab>(found - Tabs.begin()));
+}
+
+void UIWindowInventory_Overlay::OnBulletInfo(std::string itemID) {
+  if (itemID == GameType::GrenadeID) {
+    if (auto callback = CallbackItemClick) callback(USER::Inventory()->GetBullet(itemID, false));
+    return;
+  }
+  GameUtil::ShowItemInfo(itemID, USER::Inventory()->GetTotalBullet(itemID, false), 0, false, true, true);
+}
