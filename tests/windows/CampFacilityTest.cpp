@@ -1,5 +1,6 @@
 #include "combat/CharManager.h"
 #include "combat/TeamChar.h"
+#include "data/crafting/CookingInfo.h"
 #include "data/npcs/NPCUpgradeInfo.h"
 #include "data/squad/TacticalInfo.h"
 #include "data/texts/TextData.h"
@@ -22,6 +23,7 @@
 #include "windows/camp/UIItemNpcInfo.h"
 #include "windows/camp/UIItemTimer.h"
 #include "windows/camp/UIWindowNPCBed.h"
+#include "windows/camp/UIWindowNPC_Cooking.h"
 #include "windows/camp/UIWindowNPC_Drone.h"
 #include "windows/camp/UIWindowNPC_StatObject.h"
 #include "windows/camp/UIWindowNPC_TW.h"
@@ -172,6 +174,53 @@ TEST_F(CampFacility, ABrokenFacilityOpensItsRepairFirstAndTheGoliathsCannotBePai
   // The facility is used anew.
   GameUtil::OnFunction(eFunction::BC_Training, "2005");
   EXPECT_TRUE(UIWindowManager::Find<UIWindowNPC_StatObject>()->IsShow());
+}
+
+TEST_F(CampFacility, TheCampfireCooksFromStoredIngredientsAndIsUpgradedToItsMaximum) {
+  EnterWorld();
+  const Shared<UserInventory> inventory = USER::Inventory();
+  // The fish waits in storage, the wood is carried.
+  USER::AddItem("51002", 2, 0);
+  for (const auto& fish : inventory->FindAll("51002", 0, eStorageType::Inventory)) {
+    ASSERT_TRUE(inventory->InventoryToStorage(fish, 100));
+  }
+  USER::AddItem("50002", 2, 0);
+  const int dishes = Owned("60002");
+
+  GameUtil::OnFunction(eFunction::BC_Campfire, "2002");
+  const auto window = UIWindowManager::Find<UIWindowNPC_Cooking>();
+  ASSERT_TRUE(window && window->IsShow());
+  window->SetShowLackMaterial(false);
+  window->OnShowLackMaterial();
+  window->OnShowLackMaterial();
+  // Only the grilled fish can be made: tea and stew lack materials, and the stew a better fire too.
+  ASSERT_EQ(window->DataList.size(), 1u);
+  EXPECT_EQ(window->DataList[0]->CookingID, "C60002");
+  EXPECT_THAT(window->MenuNPC->Name->Text, testing::HasSubstr("<color=#FFF26B>1</color>"));
+  ExpectCleanTexts();
+
+  TapControl("Info/Foot/Action");
+  TapControl("Info/Foot/Action");
+  EXPECT_EQ(Owned("60002"), dishes + 2);
+  EXPECT_EQ(Owned("51002"), 0);
+  EXPECT_EQ(Owned("50002"), 0);
+  EXPECT_EQ(inventory->FindAll("51002", 0, eStorageType::All).size(), 0u);
+  // Out of fish: the action gives way to the condition.
+  EXPECT_FALSE(IsShown(window->InfoCooking->Action));
+  EXPECT_TRUE(IsShown(window->InfoCooking->Condition));
+
+  Stock({"2002"});
+  TapControl("Menu/Upgrade");
+  EXPECT_TRUE(window->DataList.empty());
+  TapControl("Info/Foot/Action");
+  TapControl("Info/Foot/Action");
+  EXPECT_EQ(USER::GetNPC("2002", true)->Grade, 3);
+  EXPECT_FALSE(IsShown(window->MenuUpgrade));
+  EXPECT_TRUE(window->MenuNPC->IsOn());
+  window->Close();
+  GameUtil::OnFunction(eFunction::BC_Campfire, "2002");
+  EXPECT_FALSE(window->MenuUpgrade->IsOn());
+  EXPECT_TRUE(GuiProbe::Shows(STRING::GetFormat("TXT_COOK_SUB_TITLE", 3)));
 }
 
 TEST_F(CampFacility, ThePanelCountTheTimerAndTheWaitGauge) {

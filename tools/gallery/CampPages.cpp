@@ -9,6 +9,7 @@
 #include "ui/framework/UIWindowManager.h"
 #include "windows/camp/UIItemNpcInfo.h"
 #include "windows/camp/UIWindowNPCBed.h"
+#include "windows/camp/UIWindowNPC_Cooking.h"
 #include "windows/camp/UIWindowNPC_Drone.h"
 #include "windows/camp/UIWindowNPC_TW.h"
 
@@ -73,4 +74,12 @@ GALLERY_PAGE(CampFacilities) {
   open(eFunction::BC_Training, "2005", "Repair", nullptr);
   USER::GetNPC("2005", true)->Grade = 1;
   open(eFunction::BC_Training, "2005", "Training", nullptr);
+
+  USER::AddItem("51002", 3, 0);
+  USER::AddItem("50006", 4, 0);
+  USER::AddItem("51004", 1, 0);
+  const auto campfire = UIWindowManager::Find<UIWindowNPC_Cooking>();
+  open(eFunction::BC_Campfire, "2002", "Campfire", nullptr);
+  campfire->SelectItem(1);
+  open(eFunction::BC_Campfire, "2002", "CampfireUpgrade", [&] { return campfire->MenuUpgrade; });
 }
