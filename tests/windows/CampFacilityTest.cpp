@@ -1,6 +1,7 @@
 #include "combat/CharManager.h"
 #include "combat/TeamChar.h"
 #include "data/crafting/CookingInfo.h"
+#include "data/crafting/ProductionInfo.h"
 #include "data/npcs/NPCUpgradeInfo.h"
 #include "data/squad/TacticalInfo.h"
 #include "data/texts/TextData.h"
@@ -27,6 +28,7 @@
 #include "windows/camp/UIWindowNPC_Drone.h"
 #include "windows/camp/UIWindowNPC_StatObject.h"
 #include "windows/camp/UIWindowNPC_TW.h"
+#include "windows/camp/UIWindowProduction.h"
 #include "windows/camp/UIWindowRepair.h"
 
 namespace {
@@ -221,6 +223,58 @@ TEST_F(CampFacility, TheCampfireCooksFromStoredIngredientsAndIsUpgradedToItsMaxi
   GameUtil::OnFunction(eFunction::BC_Campfire, "2002");
   EXPECT_FALSE(window->MenuUpgrade->IsOn());
   EXPECT_TRUE(GuiProbe::Shows(STRING::GetFormat("TXT_COOK_SUB_TITLE", 3)));
+}
+
+TEST_F(CampFacility, TheWorkshopMakesGrenadesFromStorageAndOnlyShowsItsPlansInTheField) {
+  EnterWorld();
+  const Shared<UserInventory> inventory = USER::Inventory();
+  USER::AddItem("50005", 2, 0);
+  for (const auto& powder : inventory->FindAll("50005", 0, eStorageType::Inventory)) {
+    ASSERT_TRUE(inventory->InventoryToStorage(powder, 100));
+  }
+  USER::AddItem("50001", 2, 0);
+  const int grenades = Owned("40001");
+
+  const auto window = UIWindowManager::Find<UIWindowProduction>();
+  window->ShowHud();
+  ASSERT_TRUE(window->IsShow());
+  window->SetShowLackMaterial(false);
+  TapControl(Format("{0} (1)", STRING::Get("TXT_PRODUCT_CONSUMABLES")));
+  ASSERT_EQ(window->DataList.size(), 1u);
+  EXPECT_EQ(window->DataList[0]->ProductID, "P40001");
+  // Out in the field the plans show, but nothing is made.
+  EXPECT_FALSE(IsShown(window->MenuUpgrade));
+  EXPECT_FALSE(IsShown(window->ProductionInfo->Action));
+  EXPECT_TRUE(IsShown(window->ProductionInfo->OnlyBasecamp));
+  window->Close();
+  EXPECT_FALSE(window->IsShowHud);
+
+  GameUtil::OnFunction(eFunction::BC_Work, "2004");
+  ASSERT_TRUE(window->IsShow());
+  EXPECT_TRUE(IsShown(window->MenuUpgrade));
+  ExpectCleanTexts();
+  TapControl("Info/Foot/Action");
+  EXPECT_EQ(Owned("40001"), grenades + 1);
+  EXPECT_EQ(Owned("50005"), 0);
+  EXPECT_EQ(Owned("50001"), 0);
+  EXPECT_TRUE(inventory->FindAll("50005", 0, eStorageType::All).empty());
+  // A second press finds nothing to pay with.
+  window->OnProduct();
+  EXPECT_EQ(Owned("40001"), grenades + 1);
+
+  // The lathe waits for Odile; then the workshop grows to its maximum and its first plans come back.
+  Stock({"2004"});
+  window->MenuUpgrade->MyToggle->SetOn(true);
+  EXPECT_TRUE(GuiProbe::Shows(STRING::Get("TXT_PRODUCT_CONDITION_IRINA")));
+  EXPECT_FALSE(IsShown(window->ProductionInfo->Action));
+  USER::SaveStoryStep("Join_4001", eStoryStepState::End);
+  window->OnMenuUpgrade({});
+  TapControl("Info/Foot/Action");
+  TapControl("Info/Foot/Action");
+  EXPECT_EQ(USER::GetNPC("2004", true)->Grade, 3);
+  EXPECT_FALSE(IsShown(window->MenuUpgrade));
+  EXPECT_TRUE(window->MenuItems.front()->IsOn());
+  EXPECT_EQ(window->ProductSubTitle->Text, STRING::Get("TXT_PRODUCT_WEAPONS"));
 }
 
 TEST_F(CampFacility, ThePanelCountTheTimerAndTheWaitGauge) {

@@ -12,6 +12,7 @@
 #include "windows/camp/UIWindowNPC_Cooking.h"
 #include "windows/camp/UIWindowNPC_Drone.h"
 #include "windows/camp/UIWindowNPC_TW.h"
+#include "windows/camp/UIWindowProduction.h"
 
 namespace {
 
@@ -82,4 +83,15 @@ GALLERY_PAGE(CampFacilities) {
   open(eFunction::BC_Campfire, "2002", "Campfire", nullptr);
   campfire->SelectItem(1);
   open(eFunction::BC_Campfire, "2002", "CampfireUpgrade", [&] { return campfire->MenuUpgrade; });
+
+  USER::AddItem("50005", 3, 0);
+  const auto workshop = UIWindowManager::Find<UIWindowProduction>();
+  open(eFunction::BC_Work, "2004", "Workshop", nullptr);
+  open(eFunction::BC_Work, "2004", "WorkshopGrenades",
+       [&] { return workshop->MenuItems[workshop->MenuItems.size() - 2]; });
+  open(eFunction::BC_Work, "2004", "WorkshopUpgrade", [&] { return workshop->MenuUpgrade; });
+  workshop->ShowHud();
+  workshop->MenuItems[workshop->MenuItems.size() - 2]->MyToggle->SetOn(true);
+  gallery.Wait(0.5);
+  ShootSizes(gallery, "WorkshopField");
 }
