@@ -101,9 +101,9 @@ TEST_F(Spawning, TheHunterLandsOnceAZoneNearTheLeader) {
   SpawnManager::Inst()->UpdateHunterSpawn();
   Wait(12);
   EXPECT_FALSE(Find("Stalker"));
-  Wait(2);
+  // Its pod falls, lands and opens before it steps out.
+  ASSERT_TRUE(StepUntil([&] { return static_cast<bool>(Find("Stalker")); }, 20));
   const Ref<EnemyChar> hunter = Find("Stalker");
-  ASSERT_TRUE(hunter);
   const float away = Math::Distance(PosOf(hunter), PosOf(Leader()));
   EXPECT_GE(away, 3.99f);
   EXPECT_LE(away, 6.01f);
