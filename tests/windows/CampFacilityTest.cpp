@@ -17,6 +17,7 @@
 #include "player/UserGameTime.h"
 #include "player/UserNPC.h"
 #include "player/inventory/UserInventory.h"
+#include "player/inventory/UserItemData.h"
 #include "player/map/UserWorld.h"
 #include "player/online/Server.h"
 #include "support/GameTest.h"
@@ -27,6 +28,7 @@
 #include "windows/camp/UIWindowNPC_Cooking.h"
 #include "windows/camp/UIWindowNPC_Drone.h"
 #include "windows/camp/UIWindowNPC_StatObject.h"
+#include "windows/camp/UIWindowNPC_Storage.h"
 #include "windows/camp/UIWindowNPC_TW.h"
 #include "windows/camp/UIWindowProduction.h"
 #include "windows/camp/UIWindowRepair.h"
@@ -275,6 +277,61 @@ TEST_F(CampFacility, TheWorkshopMakesGrenadesFromStorageAndOnlyShowsItsPlansInTh
   EXPECT_FALSE(IsShown(window->MenuUpgrade));
   EXPECT_TRUE(window->MenuItems.front()->IsOn());
   EXPECT_EQ(window->ProductSubTitle->Text, STRING::Get("TXT_PRODUCT_WEAPONS"));
+}
+
+TEST_F(CampFacility, AStackAndGrenadesAreStoredAndTheStorageGrowsToItsMaximum) {
+  EnterWorld();
+  const Shared<UserInventory> inventory = USER::Inventory();
+  USER::AddItem("50003", 7, 0);
+  USER::AddItem("40001", 2, 0);
+  const int carried = inventory->GetTotalCount("40001", eStorageType::Inventory);
+
+  GameUtil::OnFunction(eFunction::BC_Storage, "2003");
+  const auto window = UIWindowManager::Find<UIWindowNPC_Storage>();
+  ASSERT_TRUE(window && window->IsShow());
+  const int slots = window->StorageSlotMax();
+  EXPECT_EQ(slots, 40);
+  for (const auto& cloth : inventory->FindAll("50003", 0, eStorageType::Inventory)) window->OnInventoryItemClick(cloth);
+  window->OnInventoryItemClick(inventory->FindAll("40001", 0, eStorageType::Inventory).front());
+  EXPECT_EQ(inventory->GetTotalCount("50003", eStorageType::Storage), 7);
+  EXPECT_EQ(inventory->GetTotalCount("50003", eStorageType::Inventory), 0);
+  EXPECT_EQ(inventory->GetTotalCount("40001", eStorageType::Inventory), carried - 1);
+  EXPECT_EQ(inventory->GetTotalCount("40001", eStorageType::All), carried);
+  // Two stored rows, and the free slots after them.
+  ASSERT_EQ(window->DataList.size(), static_cast<size_t>(slots));
+  EXPECT_EQ(std::ranges::count(window->DataList, nullptr), slots - 2);
+  EXPECT_TRUE(GuiProbe::Shows(Format("2/{0}", slots)));
+
+  // A tap on the stored grenade brings it back.
+  const auto grenade =
+      std::ranges::find_if(window->DataList, [](const auto& row) { return row && row->ID == "40001"; });
+  ASSERT_NE(grenade, window->DataList.end());
+  window->OnItemAction(static_cast<int>(grenade - window->DataList.begin()));
+  EXPECT_EQ(inventory->GetTotalCount("40001", eStorageType::Inventory), carried);
+  EXPECT_EQ(std::ranges::count(window->DataList, nullptr), slots - 1);
+
+  // The upgrades are paid partly from what is stored; no spent stack stays in the list.
+  Stock({"2003"});
+  EXPECT_FALSE(IsShown(window->ItemStorageAdd));
+  TapControl("Menu/Upgrade");
+  TapControl("Info/Foot/Action");
+  TapControl("Info/Foot/Action");
+  EXPECT_EQ(USER::GetNPC("2003", true)->Grade, 3);
+  EXPECT_FALSE(IsShown(window->ItemUpgrade));
+  EXPECT_TRUE(IsShown(window->ItemStorageAdd));
+  EXPECT_TRUE(window->ItemNPC->IsOn());
+  EXPECT_TRUE(IsShown(window->Storage));
+  EXPECT_EQ(window->StorageSlotMax(), 80);
+  for (const auto& row : window->DataList) {
+    if (row) EXPECT_GT(row->Count(), 0) << row->ID;
+  }
+  window->Close();
+  GameUtil::OnFunction(eFunction::BC_Storage, "2003");
+  EXPECT_TRUE(window->ItemNPC->IsOn());
+  EXPECT_TRUE(IsShown(window->Storage));
+  EXPECT_EQ(std::ranges::count_if(window->DataList, [](const auto& row) { return row != nullptr; }),
+            inventory->ShowStorageCount());
+  ExpectCleanTexts();
 }
 
 TEST_F(CampFacility, ThePanelCountTheTimerAndTheWaitGauge) {

@@ -5,12 +5,14 @@
 #include "player/GameUtil.Camp.h"
 #include "player/USER.h"
 #include "player/UserNPC.h"
+#include "player/inventory/UserInventory.h"
 #include "support/Skirmish.h"
 #include "ui/framework/UIWindowManager.h"
 #include "windows/camp/UIItemNpcInfo.h"
 #include "windows/camp/UIWindowNPCBed.h"
 #include "windows/camp/UIWindowNPC_Cooking.h"
 #include "windows/camp/UIWindowNPC_Drone.h"
+#include "windows/camp/UIWindowNPC_Storage.h"
 #include "windows/camp/UIWindowNPC_TW.h"
 #include "windows/camp/UIWindowProduction.h"
 
@@ -94,4 +96,14 @@ GALLERY_PAGE(CampFacilities) {
   workshop->MenuItems[workshop->MenuItems.size() - 2]->MyToggle->SetOn(true);
   gallery.Wait(0.5);
   ShootSizes(gallery, "WorkshopField");
+  workshop->Close();
+
+  const auto storage = UIWindowManager::Find<UIWindowNPC_Storage>();
+  for (const auto& item : std::vector(USER::Inventory()->Datas)) {
+    if (item && item->IsShowInventory()) USER::Inventory()->InventoryToStorage(item, 40);
+  }
+  open(eFunction::BC_Storage, "2003", "Storage", nullptr);
+  open(eFunction::BC_Storage, "2003", "StorageUpgrade", [&] { return storage->ItemUpgrade; });
+  USER::GetNPC("2003", true)->Grade = 3;
+  open(eFunction::BC_Storage, "2003", "StorageExtension", [&] { return storage->ItemStorageAdd; });
 }
