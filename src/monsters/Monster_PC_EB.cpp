@@ -47,8 +47,9 @@ void Monster_PC_EB::UpdateBigFoot() {
   }
   if (BigFoot->IsInjury() || RepairValue <= 0 || BigFoot->IsValidTarget()) return;
   if (BigFoot->HPRate() < StartRepairRatio) {
-    Play_Coroutine(kPlayRepair, _PlayRepair());
-    Play_Coroutine(kCheckRepair, _CheckRepair());
+    // A start under a busy key is ignored; these tests spare a routine frame each time.
+    if (!Has_Coroutine(kPlayRepair)) Play_Coroutine(kPlayRepair, _PlayRepair());
+    if (!Has_Coroutine(kCheckRepair)) Play_Coroutine(kCheckRepair, _CheckRepair());
   }
 }
 

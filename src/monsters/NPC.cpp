@@ -1,6 +1,5 @@
 #include "monsters/NPC.h"
 
-#include "combat/CharManager.h"
 #include "combat/ObjectManager.h"
 #include "data/npcs/NPCActionInfo.h"
 #include "data/npcs/NPCInfo.h"
@@ -26,6 +25,7 @@ REGISTER_COMPONENT(NPC);
 namespace {
 
 constexpr float kTalkRadius = 1.5f;
+constexpr float kNameDrop = -0.32f;
 
 Ref<UIMinimapIconNode> Minimap() {
   const auto overlay = UIWindowWorldMain::Inst();
@@ -82,7 +82,8 @@ void NPC::UpdateName() {
   const bool show = Data && Data->ShowName;
   if (show) {
     Name->Text = STRING::Get(Data->NPCName);
-    Name->GetNode().SetLocalPosition({0, Data->Height + 0.15f, 0});
+    // On the ground before it, clear of the talk marker over its head.
+    Name->GetNode().SetLocalPosition({0, kNameDrop, 0});
   }
   Name->GetNode().SetActive(show);
 }
@@ -99,7 +100,8 @@ void NPC::UpdateMoveCol() {
 void NPC::ResetResource() {
   if (Prefab) Prefab->GetNode().Destroy();
   Prefab = nullptr;
-  if (const Ref<NPCTeam> body = std::exchange(Char, {})) CharManager::DeleteChar(body);
+  // The crew body is not one of the fighting characters, so it goes straight back to its pool.
+  if (const Ref<NPCTeam> body = std::exchange(Char, {})) body->Remove();
   if (const Ref<NPCAnim> body = std::exchange(Anim, {})) body->Remove();
 }
 

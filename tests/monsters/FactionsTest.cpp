@@ -1,11 +1,16 @@
 #include "combat/fire/FireData.h"
 #include "data/items/ItemData.h"
+#include "engine/render/Camera.h"
 #include "monsters/factions/ApexSites.h"
+#include "monsters/factions/FactionBosses.h"
 #include "player/USER.h"
 #include "player/UserData.h"
 #include "player/map/UserSpawn.h"
 #include "player/squad/UserChar.h"
+#include "player/story/UserEvent.h"
 #include "support/Arena.h"
+#include "ui/framework/UIWindow.h"
+#include "world/CameraFollow.h"
 
 namespace {
 
@@ -67,11 +72,12 @@ class Factions : public Arena {
 
 TEST_F(Factions, EachFighterHurtsTheSquadDiesOnceAndFightsTheSameInItsNextLife) {
   const Shared<UserChar> saved = USER::Data()->CharList.at(0);
-  for (const char* monsterID : {"ApexRifleman", "Raider", "ApexRocketeer", "ApexDroneLight", "ApexDroneHeavy",
-                                "OlymposBreacher", "ApexPointman", "OlymposGunner"}) {
+  for (const char* monsterID : {"ApexPointman", "ApexRifleman", "Raider", "ApexRocketeer", "ApexDroneLight",
+                                "ApexDroneHeavy", "OlymposBreacher", "OlymposGunner"}) {
     Ref<EnemyChar> first;
     for (int life = 0; life < 2; ++life) {
       Leader()->RecoveryHP(1);
+      ASSERT_TRUE(Leader()->IsLive()) << "before " << monsterID;
       const auto monster = life == 0 ? Spawn(monsterID, {5, 1}) : Reborn(monsterID, first, {5, 1});
       ASSERT_TRUE(monster) << monsterID;
       if (life == 0) first = monster;
@@ -273,6 +279,140 @@ TEST_F(Factions, ARadioOperatorCallsBetweenBurstsAndBringsTroopsOnlyAgainstTheSq
     EXPECT_EQ(drops > 0, againstSquad);
     CharManager::DeleteChar(radio);
   }
+}
+
+}  // namespace
+
+namespace {
+
+class Bosses : public Factions {
+ protected:
+  // Each think's first attack step: the row it fires, or else its clip.
+  static std::vector<std::string> Thinks(Ref<EnemyChar> boss, int count) {
+    std::vector<std::string> plays;
+    for (int think = 0; think < count; ++think) {
+      boss->StopMove();
+      boss->MoveDelay = 0;
+      boss->PlayFireDatas.clear();
+      boss->UpdateBattle(3, ToVec3(PosOf(Leader())), Toward(boss));
+      const auto step = std::ranges::find_if(boss->PlayFireDatas, [](const auto& s) { return s->ClipType != None; });
+      if (step == boss->PlayFireDatas.end()) {
+        plays.push_back("-");
+      } else if ((*step)->ClipType == Walkie_Talkie || (*step)->ClipType == Help) {
+        plays.push_back((*step)->FireData->Item->ID);
+      } else {
+        plays.push_back(std::string(EnumName((*step)->ClipType)));
+      }
+    }
+    boss->PlayFireDatas.clear();
+    return plays;
+  }
+
+  // Reads whatever the story has put up, as the player would, for as long as it keeps talking.
+  void ReadDialogues(double seconds) {
+    for (double waited = 0; waited < seconds; waited += 0.1) {
+      if (UIWindow::TopWindow) UIWindow::TopWindow->Close();
+      Wait(0.1);
+    }
+  }
+
+  static bool Listed(Ref<BaseChar> c) { return std::ranges::count(CharManager::Inst()->CharList, c) > 0; }
+
+  Ref<CameraFollow> Follow() {
+    const auto follow = View->GetNode().GetOrAdd<CameraFollow>();
+    follow->SetPlayer(Leader()->NodeRef(), true);
+    return follow;
+  }
+};
+
+TEST_F(Bosses, ACommanderKnockedTo15PerCentCallsEachStageInTurnThenFightsHisCycle) {
+  const auto marcus = Spawn("Marcus", {3, 0}).As<Monster_Battle_N_APEX_Marcus>();
+  marcus->StartBattle(Leader());
+  EXPECT_EQ(Thinks(marcus, 1), (std::vector<std::string>{"-"})) << "the first think only opens";
+  Hurt(marcus, marcus->MaxHP * 85 / 100);
+  EXPECT_EQ(Thinks(marcus, 11),
+            (std::vector<std::string>{"M64001-3V1", "M64001-3V1", "M64001-3", "M64001-3", "Shoot", "Shoot",
+                                      "Skill01_2H", "Shoot", "Shoot", "Skill01_2H", "M64001-4"}));
+}
+
+TEST_F(Bosses, TheScavengerLeaderSwitchesGunsAtHalfHealthKeepsHisMagazineAndWhistlesUpHisGangInTurn) {
+  const auto hikan = Spawn("Hikan", {3, 0}).As<Monster_Battle_N_SC_Hikan>();
+  hikan->StartBattle(Leader());
+  Thinks(hikan, 1);
+  EXPECT_EQ(hikan->FireData_Main->Item->ID, "M34001W1");
+  hikan->CurMagazine = 7;
+  Hurt(hikan, hikan->MaxHP / 2);
+  ASSERT_FLOAT_EQ(hikan->HealthRate(), 50);
+  const auto plays = Thinks(hikan, 3);
+  EXPECT_EQ(hikan->FireData_Main->Item->ID, "M34001W2");
+  EXPECT_EQ(plays[0], "M34001-3");
+  EXPECT_EQ(plays[1], "M34001-4");
+  EXPECT_NE(plays[2], "M34001-4") << "the third stage waits for a quarter";
+  EXPECT_LE(hikan->CurMagazine, 7);
+  EXPECT_GE(hikan->CurMagazine, 7 - hikan->FireData_Main->FireCount()) << "the new gun goes on with the old magazine";
+}
+
+TEST_F(Bosses, TheCommanderFallsWalksOutToTheRightFadesAndHandsTheCameraBack) {
+  const auto follow = Follow();
+  const auto marcus = Spawn("Marcus", {3, 0}).As<Monster_Battle_N_APEX_Marcus>();
+  marcus->StartBattle(Leader());
+  EXPECT_TRUE(USER::Event()->IsDone(eEventType::Meet_Boss_AP));
+  marcus->OnDamage(Leader(), nullptr, marcus->HP, eHitType::BodyT, false);
+  ReadDialogues(2);
+  EXPECT_EQ(follow->Player, marcus->NodeRef());
+  EXPECT_GT(PosOf(marcus).x, 3.2f) << "walks right";
+  ReadDialogues(15);
+  ASSERT_FALSE(Listed(marcus));
+  EXPECT_NEAR(PosOf(marcus).x, 22, 1);
+  EXPECT_TRUE(USER::Event()->IsDone(eEventType::Kill_Boss_AP));
+  EXPECT_EQ(follow->Player, Leader()->NodeRef());
+
+  // Once he has escaped, a later fall removes him at once.
+  const auto again = Spawn("Marcus", {3, 0});
+  again->OnDamage(Leader(), nullptr, again->HP, eHitType::BodyT, false);
+  Step();
+  EXPECT_FALSE(Listed(again));
+}
+
+TEST_F(Bosses, ACommanderRemovedWhileEscapingGivesTheCameraBackToTheLeader) {
+  const auto follow = Follow();
+  const auto marcus = Spawn("Marcus", {3, 0});
+  marcus->StartBattle(Leader());
+  marcus->OnDamage(Leader(), nullptr, marcus->HP, eHitType::BodyT, false);
+  ReadDialogues(2);
+  ASSERT_EQ(follow->Player, marcus->NodeRef());
+  CharManager::DeleteChar(marcus);
+  Step();
+  EXPECT_EQ(follow->Player, Leader()->NodeRef());
+  // His pooled copy, reused, does not take the camera.
+  Spawn("Raider", {-4, 0});
+  Wait(3);
+  EXPECT_EQ(follow->Player, Leader()->NodeRef());
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Bosses, TheGunshipFiresOnlyAheadAndSlipsToTheRightOfATargetBehindIt) {
+  // The stand-off: raised to 6 first, then held inside its range less 4.
+  EXPECT_FLOAT_EQ(Monster_Battle_N_APEX_Heli::StandOff(30, 20), 16);
+  EXPECT_FLOAT_EQ(Monster_Battle_N_APEX_Heli::StandOff(3, 20), 6);
+  EXPECT_FLOAT_EQ(Monster_Battle_N_APEX_Heli::StandOff(7, 9), 5);
+
+  const auto heli = Spawn("ApexGunship", {-6, 0}).As<Monster_Battle_N_APEX_Heli>();
+  heli->StartBattle(Leader());
+  Thinks(heli, 1);
+  // The leader is on its right, behind it: it never fires its gun, and moves twice before its rear gun speaks.
+  const auto behind = Thinks(heli, 3);
+  EXPECT_EQ(behind[0], "-");
+  EXPECT_EQ(behind[1], "-");
+  EXPECT_EQ(behind[2], "Atk3");
+  EXPECT_EQ(heli->Move_Count, 0);
+
+  heli->OnDie(nullptr, eHitType::BodyT, false, 0);
+  Wait(1);
+  EXPECT_FALSE(Listed(heli));
 }
 
 }  // namespace

@@ -52,8 +52,10 @@ TEST_F(Npcs, EachRowGetsItsBodyNameShadowAndTalkPoint) {
     EXPECT_FALSE(npc->Name->GetNode().IsActiveSelf());
     npc->SetEnable(true);
     EXPECT_EQ(npc->Name->GetNode().IsActiveSelf(), npc->Data->ShowName);
+    const Ref<NPCTeam> crew = npc->Char;
     npc->Remove();
     Step();
+    if (crew) EXPECT_NE(crew->GetNode().Parent(), npc->NodeRef()) << "the crew body went back to its own pool";
   }
 }
 

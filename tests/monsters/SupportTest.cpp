@@ -1,17 +1,27 @@
 #include "combat/TeamChar.h"
+#include "combat/fire/FireData.h"
 #include "data/monsters/MonsterInfo.h"
+#include "foundation/ObjectPool.h"
+#include "monsters/AirObject.h"
+#include "monsters/Droppod.h"
+#include "monsters/HeliChar.h"
 #include "monsters/Monster_PC_BigFoot.h"
 #include "monsters/Monster_PC_EB.h"
 #include "monsters/Monster_PC_Osprey.h"
 #include "monsters/Monster_PC_UH60.h"
+#include "monsters/Parachute.h"
 #include "monsters/Rope.h"
+#include "monsters/Soldier.h"
 #include "monsters/Survivor.h"
 #include "monsters/TeamTactical.h"
 #include "player/USER.h"
 #include "player/UserData.h"
 #include "player/UserNPC.h"
 #include "player/map/UserSpawn.h"
+#include "player/story/MissionManager.h"
+#include "player/story/UserMissionCounter.h"
 #include "support/Arena.h"
+#include "support/TableRows.h"
 #include "world/InteractionObj.h"
 
 namespace {
@@ -69,7 +79,10 @@ TEST_F(Support, EveryMachineAndTheSurvivorLoadsAndComesBackTheSameFromThePool) {
 
 namespace {
 
-TEST_F(Support, ARescuedSurvivorCannotBeTalkedToAgainAndItsRecordStaysDeadThroughAHealOrAHit) {
+TEST_F(Support, ARescuedSurvivorCountsOnceAndItsRecordStaysDeadThroughAHealOrAHit) {
+  UseRows("MissionInfo: [{MissionID: Rescue, MissionName: TXT_MOB_SURVIVOR, MissionType: Survivor, MIssionCount: 5}]");
+  ASSERT_TRUE(MissionManager::Inst()->AcceptMission("Rescue"));
+  const auto rescued = [] { return USER::Data()->MissionCounter->GetCount(eMissionType::Survivor, "", ""); };
   const auto survivor = Spawn("Survivor", {3, 0}).As<Survivor>();
   const auto record = MakeShared<UserSpawnMob>();
   survivor->SetUserData(record);
@@ -91,6 +104,7 @@ TEST_F(Support, ARescuedSurvivorCannotBeTalkedToAgainAndItsRecordStaysDeadThroug
   // There is no building to walk out of here: it fades where it stands.
   EXPECT_TRUE(StepUntil([&] { return !survivor->IsValid(); }, 1));
   EXPECT_TRUE(record->IsDead());
+  EXPECT_EQ(rescued(), 1);
 }
 
 }  // namespace
@@ -161,6 +175,7 @@ TEST_F(Support, TheGunshipStrikesAndThenLeaves) {
   EXPECT_FALSE(gunship->IsTargetable());
   EXPECT_TRUE(StepUntil([&] { return target->HP < target->MaxHP; }, 20));
   EXPECT_GT(gunship->Combat_Range, 6);
+  EXPECT_TRUE(gunship->GetCurFlip()) << "it faces right, the way it came in";
   EXPECT_FALSE(gunship->OnDamage(target, nullptr, 100'000, eHitType::BodyT, false));
 
   ASSERT_TRUE(StepUntil([&] { return gunship->IsDespawn; }, 30));
@@ -213,6 +228,157 @@ TEST_F(Support, TheTiltRotorLandsAndLifts) {
   Wait(1.2);
   EXPECT_EQ(osprey->AddOrder, 0);
   EXPECT_TRUE(Monster_PC_Osprey::CreateEMP());
+}
+
+}  // namespace
+
+namespace {
+
+// A plane crosses in its duration over its speed and goes back to the pool with its look, also when the zone is
+// cleared under it.
+TEST_F(Support, APlaneCrossesOnceAndTakesItsLookBackToThePool) {
+  int landed = 0;
+  const auto plane = AirObject::Create("cas_ap_a10", 2, 2, {-10, 0, 0}, {10, 0, 0}, 0, {Unowned, [&] { ++landed; }});
+  ASSERT_TRUE(plane && plane->Obj);
+  const Ref<SceneNode> look = plane->Obj;
+  EXPECT_TRUE(StepUntil([&] { return !plane->GetNode().IsActiveSelf(); }, 1.2));
+  EXPECT_EQ(landed, 1);
+  EXPECT_FALSE(look->IsActiveInTree());
+
+  const auto again = AirObject::Create("cas_ap_c17", 4, 1, {-10, 0, 0}, {10, 0, 0}, 0, {});
+  ASSERT_TRUE(again && again->Obj);
+  const Ref<SceneNode> cargo = again->Obj;
+  ObjectPool::Despawn(again->NodeRef());
+  Step();
+  EXPECT_FALSE(again->Obj);
+  EXPECT_NE(cargo->Parent(), again->NodeRef());
+}
+
+// The hunter's pod falls for two seconds, opens for two, fades and is gone.
+TEST_F(Support, TheHuntersPodFallsOpensAndFades) {
+  const auto pod = Droppod::Create({3, 0, 0});
+  ASSERT_TRUE(pod && pod->Skeleton() && pod->Body && pod->MyShadow);
+  EXPECT_EQ(pod->Alpha(), 0);
+  const RoutineHandle drop = pod->StartRoutine(pod->_Drop());
+  EXPECT_EQ(pod->Alpha(), 1);
+  Wait(1.9);
+  EXPECT_TRUE(drop.IsRunning());
+  EXPECT_TRUE(StepUntil([&] { return !drop.IsRunning(); }, 0.3));
+  const RoutineHandle open = pod->StartRoutine(pod->_Open());
+  EXPECT_TRUE(StepUntil([&] { return !open.IsRunning(); }, 2.3));
+  EXPECT_TRUE(StepUntil([&] { return !pod->IsValid(); }, 0.5));
+  EXPECT_FALSE(pod->MyShadow);
+}
+
+// A canopy hangs over a faller until its landing, and then folds away.
+TEST_F(Support, ACanopyFollowsItsOwnerAndFoldsAway) {
+  EXPECT_FALSE(Parachute::Create(nullptr));
+  const auto canopy = Parachute::Create(Leader());
+  ASSERT_TRUE(canopy && canopy->Anim);
+  Walk({1, 0}, 0.5);
+  EXPECT_EQ(Vec2(canopy->GetNode().Position()), PosOf(Leader()));
+  canopy->End();
+  EXPECT_TRUE(StepUntil([&] { return !canopy->GetNode().IsActiveSelf(); }, 1));
+}
+
+}  // namespace
+
+namespace {
+
+// A guard's rifle: the magazine runs down by bursts, the last burst takes what is left and brings the reload, and a
+// high level never misfires, fumbles or taunts.
+TEST_F(Support, AGuardFiresItsMagazineInBurstsAndReloadsAfterTheLast) {
+  struct Case {
+    int Level;
+    float Rate;
+  };
+  for (const Case& c : {Case{1, 1}, {3, 0.75f}, {5, 0.25f}, {6, 0}}) {
+    const auto row = MONSTER_INFO::Get("Warden");
+    const auto guard = CharManager::CreateEnemy(row->MonterAI, {3, 0}).As<Monster_NPC_Soldier>();
+    ASSERT_TRUE(guard);
+    guard->SetByData(row, c.Level, {3, 0, 0});
+    EXPECT_FALSE(guard->IsEnemy());
+    EXPECT_TRUE(guard->Interaction->IsValid());
+    guard->SetTarget(Leader());
+    guard->UpdateBattle(3, {}, {-1, 0, 0});
+    EXPECT_EQ(guard->ExterAction_Rate, c.Rate);
+    ASSERT_EQ(guard->MainFireData->FireCount(), 3);
+    guard->CurMagazine = 7;
+    for (const int left : {4, 1, 0}) {
+      guard->ResetMove();
+      guard->PlayFireDatas.clear();
+      guard->Action_Count = 0;  // no taunts in this count
+      guard->UpdateBattle(3, {}, {-1, 0, 0});
+      if (left == 0) {
+        // The reload has filled it again, after the steps that show it.
+        EXPECT_EQ(guard->CurMagazine, guard->MainFireData->Count());
+        EXPECT_GT(guard->PlayFireDatas.back()->ReloadTime, 0);
+      } else {
+        EXPECT_EQ(guard->CurMagazine, left);
+      }
+    }
+    CharManager::DeleteChar(guard);
+    Step();
+  }
+  // And in a real fight it shoots.
+  const auto guard = Spawn("Warden", {5, 0});
+  guard->StartBattle(Leader());
+  const int before = Leader()->HP;
+  EXPECT_TRUE(StepUntil([&] { return Leader()->HP < before; }, 10));
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(Support, AHelicopterFliesStraightOverAWallAndTellsFrontFromBehind) {
+  struct Case {
+    Vec3 Dir;
+    bool Inside;
+  };
+  for (const Case& c : {Case{{1, 0, 0}, true}, {{0, 1, 0}, false}, {{-1, -0.2f, 0}, false}, {{1, 1, 0}, true}}) {
+    EXPECT_EQ(HeliChar::ContainsAngle(c.Dir, {1, 0, 0}, -90, 90), c.Inside) << c.Dir.x << "," << c.Dir.y;
+  }
+
+  AddWall({8, -3, 1, 6});
+  const auto gunship = Spawn("Gunship1", {5, 0}).As<Monster_PC_AttackHeli>();
+  gunship->IsUpdate = false;
+  gunship->MoveTo(Vec3(12, 0, 0), 0, true);
+  float widest = 0;
+  ASSERT_TRUE(StepUntil(
+      [&] {
+        widest = std::max(widest, std::abs(PosOf(gunship).y));
+        return PosOf(gunship).x > 11.5f;
+      },
+      5));
+  EXPECT_LT(widest, 0.2f);
+}
+
+}  // namespace
+
+namespace {
+
+// In a formation that holds places, a drone stays put at its place, steps to it from near by, and walks a path to it
+// from farther off.
+TEST_F(Support, InAFixedFormationADroneStaysStepsOrWalksAPathByItsDistance) {
+  SetFormation("1002");
+  OwnDrones(1);
+  const auto walker = Walker();
+  ASSERT_TRUE(walker);
+  walker->IsUpdate = false;
+  Step();
+  struct Case {
+    float Away;
+    bool Steps, Paths;
+  };
+  for (const Case& c : {Case{0.05f, false, false}, {1, true, false}, {3, false, true}}) {
+    SCOPED_TRACE(c.Away);
+    walker->ResetMove();
+    walker->SetPos(Vec3(walker->FollowPoint() + Vec2(0, c.Away), 0));
+    walker->UpdateMove();
+    EXPECT_EQ(walker->IsMoving && !walker->IsAIMoving, c.Steps);
+    EXPECT_EQ(walker->IsAIMoving, c.Paths);
+  }
 }
 
 }  // namespace

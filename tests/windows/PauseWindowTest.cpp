@@ -1,6 +1,9 @@
+#include "data/texts/TextData.h"
 #include "foundation/GameCtrl.h"
 #include "player/USER.h"
+#include "player/UserData.h"
 #include "player/UserOption.h"
+#include "player/online/CloudManager.h"
 #include "support/GameTest.h"
 #include "support/GuiProbe.h"
 #include "ui/MESSAGE.h"
@@ -63,6 +66,30 @@ TEST_F(PauseWindow, OptionsChangeOnTheSpotAndOfflineNothingLoads) {
     EXPECT_FALSE(pause->BtnLoad->IsActiveInTree());
     EXPECT_TRUE(GuiProbe::Shows("--:--"));
   }
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(PauseWindow, ACloudCopyThatCannotBeReadIsDroppedNotKeptForTheNextStart) {
+  EnterWorld();
+  TapKey("Escape");
+  ASSERT_TRUE(StepUntil(PauseShown, 2));
+  const auto pause = UIWindowManager::Find<UIWindowPause>();
+  ASSERT_TRUE(StepUntil([&] { return pause->IsInitLoadTime; }, 5)) << "the cloud answers about the last download";
+  bool written = false;
+  CloudManager::Inst()->SetAsync("[1, 2]", {Unowned, [&](bool ok) { written = ok; }});
+  ASSERT_TRUE(StepUntil([&] { return written; }, 5));
+  USER::Data()->ServerLoadedTime = 0;
+  pause->UpdateLoadTime(true);
+
+  TapControl("Download");
+  ASSERT_TRUE(StepUntil(MESSAGE::IsShow, 5));
+  EXPECT_TRUE(GuiProbe::Shows(STRING::Get("TXT_SOCIAL_LOAD_ERROR")));
+  EXPECT_FALSE(CloudManager::LoadedData().has_value());
+  TapControl("OK");
+  EXPECT_EQ(Scene::Name(), "World");
 }
 
 }  // namespace

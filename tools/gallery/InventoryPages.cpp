@@ -1,6 +1,7 @@
 #include "combat/PlayData.h"
 #include "combat/TeamChar.h"
 #include "combat/previews/CharRTManager.h"
+#include "data/items/ItemInfo.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
 #include "gallery/Gallery.h"
@@ -11,6 +12,7 @@
 #include "ui/framework/UIWindowManager.h"
 #include "windows/inventory/UIWindowDisassemble.h"
 #include "windows/inventory/UIWindowInventory.h"
+#include "windows/inventory/UIWindowInventory_Overlay.h"
 #include "windows/inventory/UIWindowItemInfo.h"
 #include "windows/menu/UIWindowPause.h"
 
@@ -64,4 +66,56 @@ GALLERY_PAGE(WindowPause) {
   UIWindowManager::Show<UIWindowPause>();
   gallery.Wait(0.5);
   ShootSizes(gallery, "Pause");
+}
+
+GALLERY_PAGE(WindowItemInfo) {
+  Skirmish field;
+  StageSquad(field);
+  UIWindowManager::Show<UIWindowInventory>();
+  gallery.Wait(0.5);
+  for (const Ref<ICharRT>& preview : CharRTManager::Inst()->List) preview->GetSceneObject()->SetActive(true);
+  // A spare rifle beside the one in hand, with its actions.
+  for (const auto& item : USER::Inventory()->Datas) {
+    if (item->ID == "11012") GameUtil::ShowItemInfo(item, false);
+  }
+  gallery.Wait(0.5);
+  ShootSizes(gallery, "Weapon");
+  UIWindowManager::Close<UIWindowItemInfo>();
+  for (const auto& item : USER::Inventory()->Datas) {
+    if (item->ID == "22001") GameUtil::ShowItemInfo(item, false);
+  }
+  gallery.Wait(0.5);
+  ShootSizes(gallery, "Gear");
+  // Outside the backpack, as from a shop: no actions, and a tab for each member who wears a helmet.
+  UIWindowManager::Close<UIWindowItemInfo>();
+  UIWindowManager::Close<UIWindowInventory>();
+  Skirmish::Equip(Skirmish::Member(3), "21002");
+  GameUtil::ShowItemInfo("21001", 1, 2, false, true, false);
+  gallery.Wait(0.5);
+  for (const Ref<ICharRT>& preview : CharRTManager::Inst()->List) preview->GetSceneObject()->SetActive(true);
+  ShootSizes(gallery, "ByID");
+}
+
+GALLERY_PAGE(WindowDisassemble) {
+  Skirmish field;
+  StageSquad(field);
+  UIWindowManager::Show<UIWindowInventory>();
+  ItemCounts yield;
+  yield.Add("50001", 5);
+  yield.Add("50002", 2);
+  yield.Add("50004", 1);
+  UIWindowManager::Find<UIWindowDisassemble>()->Show(ITEM_INFO::Get("17001"), 0, 1, yield, false);
+  gallery.Wait(0.5);
+  ShootSizes(gallery, "Bonus");
+  UIWindowManager::Find<UIWindowDisassemble>()->Show(ITEM_INFO::Get("22001"), 1, 1, yield, false);
+  gallery.Wait(0.5);
+  ShootSizes(gallery, "Plain");
+}
+
+GALLERY_PAGE(WindowInventoryOverlay) {
+  Skirmish field;
+  StageSquad(field);
+  UIWindowManager::Find<UIWindowInventory_Overlay>()->Show(::Callback<Shared<UserItemData>>{});
+  gallery.Wait(0.5);
+  ShootSizes(gallery, "Overlay");
 }

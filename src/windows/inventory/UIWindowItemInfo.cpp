@@ -1,7 +1,621 @@
 #include "windows/inventory/UIWindowItemInfo.h"
 
-void UIWindowItemInfo::Show(Shared<UserItemData>, bool) { NotBuilt(); }
+#include "combat/CharManager.h"
+#include "combat/GameUtil.Feedback.h"
+#include "combat/TeamChar.h"
+#include "combat/previews/CharRTManager.h"
+#include "data/common/CommonInfo.h"
+#include "data/items/ItemInfo.h"
+#include "data/texts/TextData.h"
+#include "data/weapons/WeaponInfo.h"
+#include "engine/gui/GuiLabel.h"
+#include "engine/gui/GuiToggle.h"
+#include "foundation/Extension.Gui.h"
+#include "foundation/Extension.Text.h"
+#include "foundation/GameColor.h"
+#include "foundation/GameType.h"
+#include "player/GameUtil.Inventory.h"
+#include "player/GameUtil.Items.h"
+#include "player/GameUtil.Story.h"
+#include "player/USER.h"
+#include "player/UserData.h"
+#include "player/inventory/UserInventory.h"
+#include "player/online/Server.h"
+#include "player/squad/UserChar.h"
+#include "presentation/sound/SoundManager.h"
+#include "ui/MESSAGE.h"
+#include "ui/NOTICE.h"
+#include "windows/inventory/UIWindowInventory.h"
+#include "windows/items/UIItemInventoryWeapon.h"
+#include "windows/items/UIItemItemInfo.h"
+#include "windows/items/UIItemItemInfoTeam.h"
+#include "windows/widgets/UIItemInventoryChar.h"
+#include "world/BgManager.h"
 
-void UIWindowItemInfo::Show(Shared<const ShopItemInfo>) { NotBuilt(); }
+REGISTER_COMPONENT(UIWindowItemInfo);
 
-void UIWindowItemInfo::Show(const std::string&, int, int, bool, bool, bool) { NotBuilt(); }
+namespace {
+
+void Toast(std::string_view key) { NOTICE::Show(STRING::ToStringData(key), 0, 0, 4); }
+void Sound(const std::string& clip) { SoundManager::PlaySound(clip, 1); }
+
+bool IsBullet(const Shared<const ItemInfo>& row) { return row && row->ItemSubType == eItemSubType::Bullet; }
+
+void MoveUnder(const Ref<SceneNode>& node, const Ref<SceneNode>& parent) {
+  if (node && parent) node->SetParent(parent, Keep::Local);
+}
+
+}  // namespace
+
+UIWindowItemInfo::PrevData UIWindowItemInfo::PrevData::Create(Shared<UserItemData> userData) {
+  PrevData data;
+  data.UserData = std::move(userData);
+  return data;
+}
+
+UIWindowItemInfo::PrevData UIWindowItemInfo::PrevData::Create(std::string itemID, int count, int quality, bool showBtn,
+                                                              bool showCompare) {
+  return {.UserData = nullptr,
+          .ItemID = std::move(itemID),
+          .Count = count,
+          .Quality = quality,
+          .ShowBtn = showBtn,
+          .ShowCompare = showCompare};
+}
+
+void UIWindowItemInfo::Describe(Schema<UIWindowItemInfo>& schema) {
+  schema.Inherit<UIWindow>();
+  FIELDS(MainItemInfo, CompareItemInfo, BtnNode, BtnDisableNode, Lines, Equip, Unequip, Repair, Disassemble, Trash, Eat,
+         EatTeam, RepairValue, EatTeamValue);
+  schema.Operation("OnTeam", static_cast<void (UIWindowItemInfo::*)(Ref<GuiToggle>)>(&UIWindowItemInfo::OnTeam));
+  OPERATIONS(OnEquip, OnUnequip, OnRepair, OnDisassemble, OnTrash, OnEat, OnEatTeam);
+}
+
+Shared<const ItemInfo> UIWindowItemInfo::ItemData() const { return MainItemInfo->ItemData; }
+Shared<UserItemData> UIWindowItemInfo::UserData() const { return MainItemInfo->UserData; }
+int UIWindowItemInfo::Quality() const { return UserData() ? UserData()->Quality() : 0; }
+bool UIWindowItemInfo::IsInventoryMode() const { return InventoryWin && InventoryWin->IsShow(); }
+bool UIWindowItemInfo::HasTeams() const { return !Teams.empty(); }
+
+Shared<UserChar> UIWindowItemInfo::CurChar() const {
+  if (IsInventoryMode()) return InventoryWin->Char ? InventoryWin->Char->Data : nullptr;
+  for (const auto& team : Teams) {
+    if (team && team->MyToggle && team->MyToggle->IsOn() && team->MyChar) return team->MyChar->UserCharData;
+  }
+  const Ref<TeamChar> leader = CharManager::LeaderInst();
+  return leader ? leader->UserCharData : nullptr;
+}
+
+std::string UIWindowItemInfo::CurCharID() const {
+  const Shared<UserChar> member = CurChar();
+  return member ? member->CharID : std::string();
+}
+
+Shared<UserItemData> UIWindowItemInfo::CurWeapon() const {
+  if (IsInventoryMode()) return InventoryWin->Weapon ? InventoryWin->Weapon->CurItem() : nullptr;
+  const Shared<UserChar> member = CurChar();
+  if (!member) return nullptr;
+  for (const auto& item : USER::Inventory()->GetItems(member->CharID)) {
+    if (item->Type() == eItemType::Weapon && item->Slot() == member->WeaponSlot) return item;
+  }
+  return nullptr;
+}
+
+bool UIWindowItemInfo::IsEquiped() const {
+  if (const auto owned = UserData()) return owned->IsEquiped();
+  const auto row = ItemData();
+  const auto weapon = CurWeapon();
+  return IsBullet(row) && weapon && weapon->BulletID() == row->ItemID;
+}
+
+void UIWindowItemInfo::Show(Shared<UserItemData> item, bool rememberPrevious) {
+  OnPushPrevData(rememberPrevious);
+  ResetUI();
+  UpdateTeams(item ? item->Data : nullptr);
+  if (item && MainItemInfo->SetData(CurChar(), item)) {
+    Compare(item->Data, item);
+    UpdateBtn();
+    UIWindow::Show();
+    RebuildLayoutGroups();
+  } else if (IsShow()) {
+    Close();
+  }
+}
+
+void UIWindowItemInfo::Show(const std::string& itemID, int count, int quality, bool showButtons, bool showCompare,
+                            bool rememberPrevious) {
+  OnPushPrevData(rememberPrevious);
+  ResetUI();
+  ShowBtn = showButtons;
+  ShowCompare = showCompare;
+  const auto row = ITEM_INFO::Get(itemID);
+  UpdateTeams(row);
+  if (MainItemInfo->SetData(CurChar(), itemID, count, quality)) {
+    if (showCompare) Compare(row, nullptr);
+    if (showButtons) UpdateBtn();
+    UIWindow::Show();
+    RebuildLayoutGroups();
+  } else if (IsShow()) {
+    Close();
+  }
+}
+
+void UIWindowItemInfo::Show(Shared<const ShopItemInfo> offer) {
+  ResetUI();
+  MainItemInfo->SetShop(std::move(offer));
+  UIWindow::Show();
+  RebuildLayoutGroups();
+}
+
+void UIWindowItemInfo::OnPushPrevData(bool check) {
+  if (!check || !MainItemInfo->ItemData) return;
+  if (const auto owned = UserData()) return PrevDatas.push_back(PrevData::Create(owned));
+  PrevDatas.push_back(PrevData::Create(MainItemInfo->ItemData->ItemID, MainItemInfo->StackCount, MainItemInfo->Quality,
+                                       ShowBtn, ShowCompare));
+}
+
+void UIWindowItemInfo::Close() {
+  // An item of the chain that has since gone (used, thrown away, taken apart) is not shown again.
+  while (!PrevDatas.empty() && PrevDatas.back().IsUser() &&
+         USER::Inventory()->GetItem(PrevDatas.back().UserData->Key()) != PrevDatas.back().UserData) {
+    PrevDatas.pop_back();
+  }
+  if (PrevDatas.empty()) {
+    ResetUI();
+    MainItemInfo->ResetUI();
+    return UIWindow::Close();
+  }
+  // Copied off first: showing it again may push and pop the chain.
+  const PrevData back = PrevDatas.back();
+  PrevDatas.pop_back();
+  if (back.IsUser()) {
+    Show(back.UserData, false);
+  } else {
+    Show(back.ItemID, back.Count, back.Quality, back.ShowBtn, back.ShowCompare, false);
+  }
+}
+
+void UIWindowItemInfo::ResetUI() {
+  CompareItemInfo->GetNode().SetActive(false);
+  InventoryWin = UIWindowManager::Find<UIWindowInventory>();
+  ShowBtn = ShowCompare = true;
+  ResetBtn();
+  ResetTeams();
+}
+
+void UIWindowItemInfo::ResetBtn() {
+  for (const auto& line : Lines) MoveUnder(line, BtnDisableNode);
+  for (const auto& button : {Equip, Unequip, Repair, Disassemble, Eat, EatTeam, Trash})
+    MoveUnder(button, BtnDisableNode);
+}
+
+void UIWindowItemInfo::ResetTeams() {
+  if (Teams.empty()) Teams = GetNode().GetAllBelow<UIItemItemInfoTeam>(Among::All);
+  for (const auto& team : Teams) team->GetNode().SetActive(false);
+}
+
+void UIWindowItemInfo::UpdateTeams(const Shared<const ItemInfo>& itemData) {
+  if (IsInventoryMode()) {
+    for (const auto& team : Teams) team->Set(nullptr);
+    return;
+  }
+  if (!itemData || Teams.empty()) return;
+  std::vector<Ref<TeamChar>> candidates;
+  for (const Ref<TeamChar>& member : CharManager::Inst()->Teams) {
+    if (!member) continue;
+    const bool has = itemData->ItemType == eItemType::TuningParts
+                         ? member->IsEquipedPart(itemData->ItemSubType, member->CurWeaponSlot())
+                         : member->IsEquiped(itemData->ItemType, 0);
+    if (has) candidates.push_back(member);
+  }
+  int index = 0;
+  for (int i = 0; i < std::ssize(Teams); ++i) {
+    Teams[i]->Set(i < std::ssize(candidates) ? candidates[i] : nullptr);
+    if (i < std::ssize(candidates) && candidates[i]->CharID() == LastSelectedTeamID) index = i;
+  }
+  OnTeam(index);
+}
+
+void UIWindowItemInfo::OnTeam(int index) {
+  for (const auto& team : Teams) {
+    if (team->MyToggle && team->MyToggle->IsOn()) team->MyToggle->SetOnSilently(false);
+  }
+  if (index < 0 || index >= std::ssize(Teams)) return;
+  const auto& team = Teams[index];
+  if (team->MyToggle) team->MyToggle->SetOnSilently(true);
+  if (team->MyChar) LastSelectedTeamID = team->MyChar->CharID();
+}
+
+void UIWindowItemInfo::OnTeam(Ref<GuiToggle> toggle) {
+  // Visible means in the hierarchy: a tab turned on while the panel is being filled must not compare yet.
+  if (Teams.empty() || !toggle || !toggle->IsOn() || !toggle->GetNode().IsActiveInTree()) return;
+  const auto found = std::ranges::find_if(Teams, [&](const auto& team) { return team->MyToggle == toggle; });
+  if (found == Teams.end()) return;
+  if (MainItemInfo->ItemData) Compare(MainItemInfo->ItemData, nullptr);
+  if ((*found)->MyChar) LastSelectedTeamID = (*found)->MyChar->CharID();
+}
+
+void UIWindowItemInfo::Compare(const Shared<const ItemInfo>& itemData, const Shared<UserItemData>& userData) {
+  if (!itemData) return;
+  const Shared<UserChar> member = CurChar();
+  const auto inventory = USER::Inventory();
+  if (IsBullet(itemData)) {
+    const auto weapon = CurWeapon();
+    if (!weapon || weapon->BulletID() == itemData->ItemID) return;
+    const std::string loaded = weapon->BulletID().empty() ? GameType::DefaultBulletID : weapon->BulletID();
+    if (loaded == itemData->ItemID) return;
+    CompareItemInfo->GetNode().SetActive(true);
+    CompareItemInfo->SetData(member, loaded, 0, 0);
+    MainItemInfo->SetCompare(member, itemData, 0);
+    return;
+  }
+  if (!GameUtil::IsGear(itemData->ItemType)) return;
+  Shared<UserItemData> candidate;
+  const UserItems worn = member ? inventory->GetItems(member->CharID) : UserItems{};
+  if (itemData->ItemType == eItemType::Weapon) {
+    const auto weapon = CurWeapon();
+    if (!weapon) return;
+    for (const auto& item : worn) {
+      if (item->Type() == eItemType::Weapon && item->Slot() == weapon->Slot()) {
+        candidate = item;
+        break;
+      }
+    }
+  } else if (itemData->ItemType == eItemType::TuningParts) {
+    const auto weapon = CurWeapon();
+    if (!weapon) return;
+    const eTuningPartSlot slot = GameUtil::GetSlot(itemData->ItemSubType);
+    for (const auto& part : inventory->GetItems(weapon->Key())) {
+      if (GameUtil::GetSlot(part->SubType()) == slot) {
+        candidate = part;
+        break;
+      }
+    }
+  } else {
+    for (const auto& item : worn) {
+      if (item->Type() == itemData->ItemType) {
+        candidate = item;
+        break;
+      }
+    }
+  }
+  if (!candidate || candidate == userData) return;
+  CompareItemInfo->GetNode().SetActive(true);
+  CompareItemInfo->SetData(member, candidate);
+  MainItemInfo->SetCompare(member, candidate->Data, candidate->Quality());
+}
+
+void UIWindowItemInfo::UpdateBtn() {
+  ResetBtn();
+  const auto row = ItemData();
+  if (!row || !IsInventoryMode()) return;
+  const auto owned = UserData();
+  const bool equipped = IsEquiped();
+  const bool gear = GameUtil::IsGear(row->ItemType);
+  const bool bullet = IsBullet(row);
+  const bool defaultBullet = row->ItemID == GameType::DefaultBulletID;
+
+  bool showEquip = !equipped && gear;
+  if (showEquip && bullet && !defaultBullet) {
+    showEquip = USER::Inventory()->GetTotalCount(row->ItemID, eStorageType::Inventory) > 0;
+  }
+  const int slot = owned ? owned->Slot() : 0;
+  bool showUnequip = equipped && GameUtil::UseUnequip(row->ItemType, slot) && !defaultBullet;
+  if (owned && row->ItemType == eItemType::Weapon && slot == 0) showUnequip = false;
+  const bool showRepair = owned && !row->IsStack && ITEM_INFO::UseDurability(row);
+  const bool showDisassemble = !equipped && row->IsDisassemble;
+  const bool showEat = row->ItemType == eItemType::Recovery;
+  const bool showTrash = !equipped && row->IsDrop && !bullet && !ITEM_INFO::IsGrenade(row);
+
+  if (showRepair) {
+    const int need = GameUtil::CalRepairTools(owned);
+    RepairValue->Text = Format("{0}", -need);
+    RepairValue->Color = need > 0 ? GameColor::NeedRepair : Rgba::White;
+  }
+  if (showEat) EatTeamValue->Text = Format("-{0}", CharManager::Inst()->GetEatTeams().size());
+
+  for (const auto& [button, shown] :
+       {std::pair{Equip, showEquip}, std::pair{Unequip, showUnequip}, std::pair{Repair, showRepair},
+        std::pair{Disassemble, showDisassemble}, std::pair{Eat, showEat}, std::pair{EatTeam, showEat},
+        std::pair{Trash, showTrash}}) {
+    if (shown && button) {
+      MoveUnder(button, BtnNode);
+      button->MoveToLastSibling();
+    }
+  }
+  const int buttons = BtnNode->ChildCount();
+  for (int i = 0; i + 1 < buttons && i < std::ssize(Lines); ++i) {
+    MoveUnder(Lines[i], BtnNode);
+    Lines[i]->SetSiblingIndex(2 * i + 1);
+  }
+  RebuildLayoutGroups();
+}
+
+void UIWindowItemInfo::EquipIn(const Shared<UserItemData>& item, int slot) {
+  const Ref<TeamChar> member = InventoryWin->SelectedChar;
+  USER::Inventory()->Equip(item->Key(), member->CharID(), slot);
+  member->EquipItem(item, slot);
+}
+
+void UIWindowItemInfo::EndEquip(const std::string& charID) {
+  const Ref<TeamChar> member = InventoryWin->SelectedChar;
+  CloseChain();
+  Sound("S_UI_BT_EQUIP");
+  if (CharRTManager::IsValid()) CharRTManager::Inst()->UpdateRT(charID);
+  if (member) member->ReloadItemSprite();
+}
+
+void UIWindowItemInfo::EndUnequip(const std::string& charID) {
+  const Ref<TeamChar> member = InventoryWin ? InventoryWin->SelectedChar : nullptr;
+  CloseChain();
+  Sound("S_UI_BT_UNEQUIP");
+  if (CharRTManager::IsValid()) CharRTManager::Inst()->UpdateRT(charID);
+  if (member) member->ReloadItemSprite();
+}
+
+void UIWindowItemInfo::CloseChain() { Close(); }
+
+void UIWindowItemInfo::OnEquip() {
+  if (!InventoryWin || !InventoryWin->SelectedChar) return;
+  const Ref<UIWindowInventory> inventory = InventoryWin;
+  const Ref<TeamChar> member = inventory->SelectedChar;
+  const auto row = ItemData();
+  if (!row) return;
+  const std::string owner = member->CharID();
+  const Shared<UserItemData> weapon = inventory->Weapon->CurItem();
+  const int64_t weaponKey = weapon ? weapon->Key() : -1;
+  const auto weaponData = inventory->Weapon->CurWeaponData;
+  const int weaponSlot = inventory->Weapon->CurTab();
+  const Shared<UserItemData> item = UserData();
+
+  switch (row->ItemType) {
+    case eItemType::Weapon: {
+      if (!item) return;
+      if (weaponSlot == 0 && row->ItemSubType != eItemSubType::HG) {
+        if (const auto shield = member->GetItem(eItemType::Shield, 0)) {
+          member->UnequipItem(shield, true);
+          Toast("TXT_E_EQUIP_01");
+        }
+        inventory->Char->UpdateSlots();
+      }
+      EquipIn(item, weaponSlot);
+      if (weaponSlot == 1 && weaponKey == -1) member->SwapWeapon(0);
+      inventory->UpdateItemList(true);
+      inventory->SetWeapon();
+      inventory->UpdateRepair();
+      return EndEquip(owner);
+    }
+    case eItemType::Shield: {
+      if (!item) return;
+      if (weaponSlot != 0) return NOTICE::Fail(STRING::ToStringData("TXT_E_EQUIP_04"), true);
+      if (!weaponData || weaponData->WeaponType != eWeaponType::HG) {
+        return NOTICE::Fail(STRING::ToStringData("TXT_E_EQUIP_03"), true);
+      }
+      EquipIn(item, 0);
+      inventory->UpdateCharSlot(item);
+      inventory->UpdateRepair();
+      CloseChain();
+      Sound("S_UI_BT_EQUIP");
+      if (member->GetBlockPoint() < 1) Toast("TXT_E_EQUIP_05");
+      GameUtil::CheckHelp("HELP004");
+      if (CharRTManager::IsValid()) CharRTManager::Inst()->UpdateRT(owner);
+      member->ReloadItemSprite();
+      return;
+    }
+    case eItemType::Head: {
+      if (!item) return;
+      EquipIn(item, 0);
+      if (member->IsLeader()) BgManager::UpdateDayNight();
+      inventory->UpdateCharSlot(item);
+      inventory->UpdateRepair();
+      return EndEquip(owner);
+    }
+    case eItemType::TuningParts: {
+      if (weaponKey < 0) return;
+      if (!WEAPON_INFO::IsPossibleTuning(weaponData, row->ItemSubType)) {
+        return NOTICE::Fail(STRING::GetFormat("TXT_E_EQUIP_02", ITEM_INFO::GetName(row, Quality(), true)), true);
+      }
+      if (IsBullet(row)) {
+        if (USER::Inventory()->GetTotalBullet(row->ItemID, false) > 0) {
+          USER::Inventory()->SetBullet(weaponKey, row->ItemID);
+        } else if (row->ItemID == GameType::DefaultBulletID) {
+          USER::Inventory()->SetBullet(weaponKey, {});
+        }
+        GameUtil::UpdateTeam(owner);
+      } else {
+        if (!item) return;
+        const eWeaponType weaponType = weaponData ? weaponData->WeaponType : eWeaponType::None;
+        if (weaponType == eWeaponType::HG &&
+            GameUtil::GetSlot(row->ItemSubType, weaponType) == eTuningPartSlot::Laser) {
+          // On a handgun the pointer and the light share one place.
+          const bool isPointer = row->ItemSubType == eItemSubType::LaserPointer;
+          const eTuningPartSlot other = isPointer ? eTuningPartSlot::Light : eTuningPartSlot::Laser;
+          if (const auto part = member->GetPart(other, weaponSlot)) {
+            member->UnequipPart(part, weaponSlot, true);
+            USER::Inventory()->Unequip(weaponKey, isPointer ? eItemSubType::Light : eItemSubType::LaserPointer);
+          }
+        }
+        USER::Inventory()->Equip(item->Key(), weaponKey);
+        member->EquipPart(item, weaponSlot);
+      }
+      inventory->UpdateItemList(true);
+      inventory->SetWeapon();
+      return EndEquip(owner);
+    }
+    default: {
+      if (!item) return;
+      EquipIn(item, 0);
+      inventory->UpdateCharSlot(item);
+      inventory->UpdateRepair();
+      return EndEquip(owner);
+    }
+  }
+}
+
+void UIWindowItemInfo::OnUnequip() {
+  if (!InventoryWin || !InventoryWin->SelectedChar) return;
+  const Ref<UIWindowInventory> inventory = InventoryWin;
+  const Ref<TeamChar> member = inventory->SelectedChar;
+  const auto row = ItemData();
+  if (!row) return;
+  const std::string owner = member->CharID();
+  const int weaponSlot = member->UserCharData ? member->UserCharData->WeaponSlot : 0;
+  const Shared<UserItemData> item = UserData();
+
+  switch (row->ItemType) {
+    case eItemType::TuningParts:
+      if (IsBullet(row)) {
+        const Shared<UserItemData> weapon = inventory->Weapon->CurItem();
+        USER::Inventory()->SetBullet(weapon ? weapon->Key() : -1, {});
+        GameUtil::UpdateTeam(owner);
+      } else {
+        if (!item) return;
+        USER::Inventory()->Unequip(item);
+        member->UnequipPart(item, weaponSlot, true);
+      }
+      inventory->UpdateAll();
+      break;
+    case eItemType::Head:
+      if (!item) return;
+      member->UnequipItem(item, true);
+      if (member->IsLeader()) {
+        member->UpdateHeadScope();
+        BgManager::UpdateDayNight();
+      }
+      inventory->UpdateAll();
+      break;
+    case eItemType::Weapon:
+      // The main weapon is never taken off; choosing the sidearm's tab has already put it in hand.
+      if (!item || item->Slot() != 1) return;
+      member->UnequipItem(item, true);
+      member->SwapWeapon(0);
+      inventory->UpdateAll();
+      inventory->Weapon->OnTabMainWeapon();
+      break;
+    default:
+      if (!item) return;
+      member->UnequipItem(item, true);
+      inventory->UpdateAll();
+      break;
+  }
+  EndUnequip(owner);
+}
+
+void UIWindowItemInfo::OnRepair() {
+  const Shared<UserItemData> item = UserData();
+  if (!item || !item->Data) return;
+  const int need = GameUtil::CalRepairTools(item);
+  if (need <= 0) return;
+  const int held = USER::Inventory()->GetTotalCount(GameType::RepairToolsID, eStorageType::All);
+  if (held <= 0) return Toast("TXT_E_REPAIR_02");
+  const float repairValue = COMMON_INFO::GetValue<float>("RepairValue");
+  if (held < need) {
+    if (!USER::UseStack(GameType::RepairToolsID, held, 0, eStorageType::All)) return;
+    item->SetDurability(std::min(static_cast<float>(item->Data->Durability), item->Durability() + held * repairValue));
+    Toast("TXT_REPAIR_SOME");
+  } else {
+    if (!USER::UseStack(GameType::RepairToolsID, need, 0, eStorageType::All)) return;
+    item->SetDurability(static_cast<float>(item->Data->Durability));
+    Toast("TXT_REPAIR_SUCCESS");
+  }
+  Sound("S_UI_BT_REPAIR");
+  MainItemInfo->UpdateTitle();
+  if (InventoryWin) {
+    if (item->IsEquiped()) {
+      if (item->Type() == eItemType::Weapon) {
+        InventoryWin->Weapon->UpdateDurability();
+      } else {
+        InventoryWin->Char->UpdateSlot(item);
+      }
+    }
+    UpdateBtn();
+    InventoryWin->UpdateItemList(true);
+    InventoryWin->UpdateRepair();
+  }
+}
+
+std::string UIWindowItemInfo::GetDisassembleMsg() const {
+  const Shared<UserItemData> item = UserData();
+  if (!item) return {};
+  std::string text = STRING::GetFormat("TXT_MSG_DISASSEMBLE", ITEM_INFO::GetName(item->Data, item->Quality(), true));
+  if (item->Data && item->Data->IsAdPlus) {
+    const double seconds = static_cast<double>(USER::Data()->AdsEndTime - SERVER::UtcNow()) / 1000;
+    text += "\n\n";
+    text += seconds > 0 ? STRING::GetFormat("TXT_COOLTIME_ADS_DISABLE", Math::CeilToInt(static_cast<float>(seconds)))
+                        : STRING::Get("TXT_COOLTIME_ADS_ENABLE");
+  }
+  return text;
+}
+
+void UIWindowItemInfo::OnDisassemble() {
+  const Shared<UserItemData> item = UserData();
+  if (!item || item->HasOwner()) return;
+  if (!USER::Inventory()->GetParts(item->Key()).empty()) return Toast("TXT_E_DISASSEMBLE_01");
+  MESSAGE::ShowCounter(eMessageType::OKCancel, STRING::Get("TXT_DISASSEMBLE"), GetDisassembleMsg(), 1, item->Count(),
+                       {this, [this, item](eMessageResultType answer, int count) {
+                          if (answer != eMessageResultType::OK || count <= 0) return;
+                          // Taken before Close, which forgets the item shown. A second answer, or a stack that has
+                          // shrunk since the box opened, must not take apart what is no longer there.
+                          const Shared<const ItemInfo> row = item->Data;
+                          const int quality = item->Quality();
+                          const int64_t key = item->Key();
+                          const auto inventory = USER::Inventory();
+                          if (inventory->GetItem(key) != item || item->HasOwner() || count > item->Count()) return;
+                          Close();
+                          GameUtil::Disassemble(row, quality, count, false, true,
+                                                {Unowned, [key, count] { USER::Inventory()->DelItem(key, count); }});
+                        }});
+  if (item->Data && item->Data->IsAdPlus) MESSAGE::UpdateContent([this] { return GetDisassembleMsg(); });
+}
+
+void UIWindowItemInfo::OnTrash() {
+  const Shared<UserItemData> item = UserData();
+  if (!item) return;
+  const std::string name = ITEM_INFO::GetName(item->Data, item->Quality(), true);
+  const std::string what = item->Count() < 2 ? Format("[{0}]", name) : Format("[{0} x{1}]", name, item->Count());
+  MESSAGE::Show(eMessageType::Trash, STRING::GetFormat("TXT_MSG_DESTROY_ITEM", what),
+                {this, [this, item](eMessageResultType answer) {
+                   if (answer != eMessageResultType::OK) return;
+                   if (USER::Inventory()->GetItem(item->Key()) != item) return;
+                   GameUtil::DestroyItem(item);
+                   if (InventoryWin) InventoryWin->UpdateItemList(true);
+                   Close();
+                 }});
+}
+
+void UIWindowItemInfo::OnEat() {
+  const Shared<UserItemData> item = UserData();
+  const Shared<UserChar> member = CurChar();
+  if (!item || !member) return;
+  const std::string id = item->ID;
+  if (!GameUtil::UseCharItem(CharManager::Inst()->GetTeamChar(member->TeamSlot), id, item->Quality(), false)) return;
+  if (InventoryWin) {
+    InventoryWin->UpdateTeam(member->CharID);
+    InventoryWin->UpdateItemOnly(id);
+  }
+  Close();
+}
+
+void UIWindowItemInfo::OnEatTeam() {
+  const Shared<UserItemData> item = UserData();
+  if (!item) return;
+  const std::string id = item->ID;
+  const auto teams = CharManager::Inst()->GetEatTeams();
+  if (!GameUtil::UseCharItem(teams, id, item->Quality(), false)) {
+    const auto& squad = CharManager::Inst()->Teams;
+    const auto any = [&](auto test) { return std::ranges::any_of(squad, [&](const auto& t) { return t && test(t); }); };
+    if (any([](const Ref<TeamChar>& t) { return t->IsRecovery; })) {
+      Toast("TXT_E_SQUAD_USEITEM_03");
+    } else if (any([](const Ref<TeamChar>& t) { return GameUtil::ConfirmSturn(t); })) {
+      Toast("TXT_E_SQUAD_USEITEM_01");
+    } else if (any([](const Ref<TeamChar>& t) { return t->IsInjury(); })) {
+      Toast("TXT_E_SQUAD_USEITEM_02");
+    }
+    return;
+  }
+  if (InventoryWin) {
+    for (const auto& t : teams) InventoryWin->UpdateTeam(t->CharID());
+    InventoryWin->UpdateItemOnly(id);
+  }
+  Close();
+}

@@ -129,3 +129,11 @@ CONTENT_RULE(NestsHaveAllTheirSummons) {
     }
   }
 }
+
+CONTENT_RULE(WildersHaveEveryClipTheirBehavioursPlay) {
+  // A step whose clip is missing plays nothing, and the creature stands still through it.
+  for (const char* clip : {"Idle", "Run", "Shoot", "Die_01", "Idle_Night", "Run_Night", "NightStart", "Atk2", "Atk3",
+                           "Atk4", "Atk5", "Atk6", "Action_01", "Provoke_01", "Provoke_02"}) {
+    RequireRow(content, "AnimInfo", {{"AnimCategory", "Wilder"}, {"Clip", clip}});
+  }
+}

@@ -1,0 +1,47 @@
+#include "combat/CharManager.h"
+#include "combat/TeamChar.h"
+#include "monsters/Event_M1004.h"
+#include "support/GameTest.h"
+#include "ui/framework/UIWindow.h"
+#include "ui/framework/UIWindowManager.h"
+#include "windows/story/UIWindowDialogue.h"
+#include "windows/story/UIWindowEnding.h"
+#include "world/BgManager.h"
+#include "world/CameraFollow.h"
+#include "world/WorldMain.h"
+
+namespace {
+
+class Ending : public GameTest {};
+
+TEST_F(Ending, TheLastMissionEndsUnderBombsInTheEndingAndTheSquadWakesInTheEscapeZoneWithControls) {
+  EnterWorld();
+  Event_M1004::Create();
+  Step(2);
+  EXPECT_TRUE(WorldMain::Inst()->IsEvent);
+  EXPECT_FALSE(CharManager::LeaderInst()->GetNode().IsActiveSelf()) << "the squad is hidden";
+
+  // The ending window comes up in game time, and waits for its conversation to be read.
+  ASSERT_TRUE(StepUntil([] { return UIWindowManager::IsShow<UIWindowEnding>(); }, 20));
+  Screenshot("TheEnding");
+  Wait(5);
+  EXPECT_TRUE(UIWindowManager::IsShow<UIWindowEnding>()) << "it waits for the reader";
+  const bool arrived = StepUntil(
+      [&] {
+        // The player reads on, line by line.
+        if (const auto talk = UIWindowManager::Find<UIWindowDialogue>(); talk && talk->IsShow()) talk->OnNext();
+        Wait(0.2);
+        return BgManager::CurMapID() == "Zone_X11Y15" && !WorldMain::Inst()->IsLoading &&
+               !UIWindowManager::IsShow<UIWindowEnding>();
+      },
+      60);
+  ASSERT_TRUE(arrived);
+  Wait(1);
+  EXPECT_FALSE(WorldMain::Inst()->IsEvent);
+  EXPECT_LT(Math::Distance(CharManager::LeaderPos(), Vec2(0, -4)), 0.6f);
+  EXPECT_TRUE(CharManager::LeaderInst()->GetNode().IsActiveSelf());
+  EXPECT_EQ(CameraFollow::Inst()->Player, CharManager::LeaderInst()->NodeRef());
+  EXPECT_EQ(CameraFollow::Inst()->Offset, Vec3(0, 0.5f, 0));
+}
+
+}  // namespace

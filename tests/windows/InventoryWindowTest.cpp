@@ -1,0 +1,272 @@
+#include <gmock/gmock.h>
+
+#include "combat/PlayData.h"
+#include "data/items/ItemInfo.h"
+#include "engine/gui/GuiLabel.h"
+#include "engine/gui/GuiRect.h"
+#include "player/USER.h"
+#include "player/UserOption.h"
+#include "player/inventory/UserInventory.h"
+#include "support/Arena.h"
+#include "support/GuiProbe.h"
+#include "ui/MESSAGE.h"
+#include "ui/framework/UIWindowManager.h"
+#include "windows/inventory/UIWindowDisassemble.h"
+#include "windows/inventory/UIWindowInventory.h"
+#include "windows/inventory/UIWindowInventory_Overlay.h"
+#include "windows/inventory/UIWindowItemInfo.h"
+#include "windows/items/UIItemDisassemble.h"
+#include "windows/items/UIItemInventoryWeapon.h"
+
+using testing::ElementsAre;
+
+namespace {
+
+constexpr const char *kHandgun = "17001", *kRifle = "10005", *kShield = "20001", *kSight = "35001", *kLaser = "33001",
+                     *kLight = "34001", *kScrap = "50001", *kFood = "60001";
+
+class InventoryWindow : public Arena {
+ protected:
+  void SetUp() override {
+    Arena::SetUp();
+    Begin({"10001", "10003"});
+    PlayData::SquadInst()->InvenSlotMax = 12;
+  }
+  static Ref<UIWindowInventory> Open() {
+    const auto window = UIWindowManager::Show<UIWindowInventory>();
+    return window;
+  }
+  static Ref<UIWindowItemInfo> Info() { return UIWindowManager::Find<UIWindowItemInfo>(); }
+  static std::vector<std::string> Cells(const Ref<UIWindowInventory>& window) {
+    std::vector<std::string> ids;
+    for (const auto& cell : window->LayoutItemList) ids.push_back(cell->IsEmpty() ? "-" : cell->Data->ID);
+    return ids;
+  }
+  // Each item is stored once, and is exactly one of: in the backpack, worn, mounted.
+  static void ExpectEachOnce() {
+    std::set<int64_t> keys;
+    for (const auto& item : USER::Inventory()->Datas) {
+      EXPECT_TRUE(keys.insert(item->Key()).second) << item->ID << " twice";
+      EXPECT_NE(item->IsShowInventory() && !item->IsStorage(),
+                item->HasOwner() && item->SubType() != eItemSubType::Bullet)
+          << item->ID;
+    }
+  }
+  static int Count(const std::string& itemID) {
+    return static_cast<int>(
+        std::ranges::count_if(USER::Inventory()->Datas, [&](const auto& i) { return i->ID == itemID; }));
+  }
+};
+
+TEST_F(InventoryWindow, EveryOpeningDropsStacksThatVanishedWhileItWasClosed) {
+  const auto scrap = USER::AddItem(kScrap, 3, 0).front();
+  USER::AddItem(kSight, 0);
+  const auto window = Open();
+  const auto before = Cells(window);
+  ASSERT_EQ(std::ranges::count(before, kScrap), 1);
+  window->Close();
+
+  // Spent by something that does not tell the backpack, such as a facility's upgrade.
+  USER::Inventory()->DelItem(scrap->Key());
+  UIWindowInventory::ForceUpdate = false;
+  Open();
+  EXPECT_EQ(std::ranges::count(Cells(window), kScrap), 0);
+  EXPECT_EQ(window->LayoutItemList.size(), 12u) << "every slot of the backpack still shows";
+}
+
+TEST_F(InventoryWindow, AUsedUpStackOrAGoneItemBecomesAFreeSlotAtTheEnd) {
+  USER::AddItem(kSight, 0);
+  const auto food = USER::AddItem(kFood, 1, 0).front();
+  const auto laser = USER::AddItem(kLaser, 0);
+  USER::AddItem(kLight, 0);
+  const auto window = Open();
+  const auto first = Cells(window);
+  ASSERT_THAT(std::vector(first.begin(), first.begin() + 4), ElementsAre(kSight, kFood, kLaser, kLight));
+  const std::string counted = window->InventoryCount->Text;
+
+  USER::UseStack(kFood, 1, 0, eStorageType::Inventory);
+  window->UpdateItemOnly(std::string(kFood));
+  // Not stackable, and gone all the same.
+  USER::Inventory()->DelItem(laser->Key());
+  window->UpdateItemOnly(laser->Key());
+  const auto cells = Cells(window);
+  EXPECT_THAT(std::vector(cells.begin(), cells.begin() + 3), ElementsAre(kSight, kLight, "-"));
+  EXPECT_EQ(std::ranges::count(cells, "-"), 10);
+  EXPECT_NE(window->InventoryCount->Text, counted);
+  EXPECT_EQ(window->InventoryCount->Text, Format("2/{0}", PlayData::SquadInst()->InvenSlotMax));
+  (void)food;
+}
+
+TEST_F(InventoryWindow, BothOrdersAreStableInBothDirections) {
+  struct Case {
+    eInventorySorting sorting;
+    bool desending;
+    std::vector<std::string> order;
+  };
+  // The sight and the laser share an order of kind; the dates are 3, 1, 2.
+  UserItems rows;
+  for (const auto& [id, date] : {std::pair{kSight, 3}, std::pair{kLaser, 1}, std::pair{kHandgun, 2}}) {
+    rows.push_back(USER::AddItem(id, 0));
+    rows.back()->Date = date;
+  }
+  const auto sameOrder = [&] { return ITEM_INFO::Get(kSight)->Order == ITEM_INFO::Get(kLaser)->Order; };
+  const Case cases[] = {
+      {eInventorySorting::Date, true, {kLaser, kHandgun, kSight}},
+      {eInventorySorting::Date, false, {kSight, kHandgun, kLaser}},
+      {static_cast<eInventorySorting>(7), true, {kSight, kLaser, kHandgun}},
+  };
+  for (const Case& c : cases) {
+    UserItems sorted = rows;
+    InventorySort::Order(sorted, c.sorting, c.desending);
+    std::vector<std::string> ids;
+    for (const auto& row : sorted) ids.push_back(row->ID);
+    EXPECT_EQ(ids, c.order);
+  }
+  if (sameOrder()) {
+    for (const bool up : {true, false}) {
+      UserItems sorted = {rows[0], rows[1]};
+      InventorySort::Order(sorted, eInventorySorting::Type, up);
+      EXPECT_EQ(sorted[0]->ID, kSight) << "ties keep their stored order";
+    }
+  }
+  EXPECT_EQ(InventorySort::Flip(static_cast<eInventorySorting>(7)), static_cast<eInventorySorting>(7));
+}
+
+TEST_F(InventoryWindow, EquippingAndMountingKeepEveryItemOnce) {
+  Equip(Leader(), kHandgun, 0);
+  Equip(Leader(), kShield, 0);
+  const auto rifle = USER::AddItem(kRifle, 0);
+  const auto sight = USER::AddItem(kSight, 0);
+  const auto light = USER::AddItem(kLight, 0);
+  const auto laser = USER::AddItem(kLaser, 0);
+  const auto window = Open();
+
+  struct Step {
+    Shared<UserItemData> item;
+    void (UIWindowItemInfo::*action)();
+  };
+  const Step steps[] = {
+      {rifle, &UIWindowItemInfo::OnEquip},  // the handgun and the shield come off
+      {sight, &UIWindowItemInfo::OnEquip}, {sight, &UIWindowItemInfo::OnUnequip},
+      {light, &UIWindowItemInfo::OnEquip}, {laser, &UIWindowItemInfo::OnEquip},  // a rifle carries both
+  };
+  for (const Step& step : steps) {
+    Info()->Show(step.item, false);
+    (Info().Get()->*step.action)();
+    Step();
+    ExpectEachOnce();
+  }
+  EXPECT_EQ(USER::Inventory()->GetWeapon(Leader()->CharID(), 0), rifle);
+  EXPECT_FALSE(Leader()->GetItem(eItemType::Shield, 0));
+  EXPECT_EQ(USER::Inventory()->GetParts(rifle->Key()).size(), 2u);
+  EXPECT_EQ(std::ranges::count(Cells(window), kShield), 1);
+  EXPECT_EQ(std::ranges::count(Cells(window), kSight), 1);
+  EXPECT_EQ(std::ranges::count(Cells(window), kHandgun), 1);
+  EXPECT_FALSE(Info()->IsShow());
+}
+
+TEST_F(InventoryWindow, TakingApartYieldsOnceAndTheBackKeyCancels) {
+  const auto handgun = USER::AddItem(kHandgun, 0);
+  const int scrap = USER::Inventory()->GetTotalCount(kScrap, eStorageType::All), handguns = Count(kHandgun);
+  Open();
+  Info()->Show(handgun, false);
+  Step();
+
+  Info()->OnDisassemble();
+  ASSERT_TRUE(MESSAGE::IsShow());
+  TapKey("Escape");
+  ASSERT_TRUE(StepUntil([] { return !MESSAGE::IsShow(); }, 2));
+  EXPECT_EQ(Count(kHandgun), handguns) << "cancelled";
+
+  Info()->OnDisassemble();
+  TapControl("OK");
+  ASSERT_TRUE(StepUntil([] { return UIWindowManager::IsShow<UIWindowDisassemble>(); }, 2));
+  EXPECT_EQ(Count(kHandgun), handguns - 1);
+  EXPECT_EQ(USER::Inventory()->GetTotalCount(kScrap, eStorageType::All), scrap + 5);
+  // A late second tap on the gone item takes nothing apart again.
+  Info()->Show(handgun, false);
+  Info()->OnDisassemble();
+  Step();
+  EXPECT_EQ(USER::Inventory()->GetTotalCount(kScrap, eStorageType::All), scrap + 5);
+}
+
+TEST_F(InventoryWindow, TheYieldShowsEachMaterialInOrderWithTheAdvertsShare) {
+  const auto window = UIWindowManager::Find<UIWindowDisassemble>();
+  struct Case {
+    const char* source;
+    bool offer;
+    std::vector<std::string> bonuses;  // shown cells, "" without a bonus
+  };
+  const Case cases[] = {
+      {kHandgun, true, {"+2", "+1", ""}},  // 5, 3 and 1
+      {kRifle, false, {"", "", ""}},
+  };
+  ItemCounts results;
+  results.Add("50001", 5);
+  results.Add("50002", 0);  // leaves no gap
+  results.Add("50003", 3);
+  results.Add("50004", 1);
+  for (const Case& c : cases) {
+    window->Show(ITEM_INFO::Get(c.source), 0, 1, results, false);
+    Step();
+    std::vector<std::string> shown;
+    for (const auto& cell : window->Items) {
+      if (!cell->GetNode().IsActiveSelf()) continue;
+      shown.push_back(cell->AdsCount->GetNode().IsActiveSelf() ? cell->AdsCount->Text : "");
+    }
+    EXPECT_EQ(shown, c.bonuses) << c.source;
+    EXPECT_EQ(window->RectAds->IsActiveSelf(), c.offer);
+    EXPECT_EQ(window->RectOK->IsActiveSelf(), !c.offer);
+    EXPECT_EQ(window->Body->Size().y, c.offer ? 450 : 396);
+    EXPECT_EQ(window->RectGun->IsActiveSelf(), true) << "a weapon shows its picture";
+    EXPECT_TRUE(GuiProbe::TextFaults().empty());
+    window->Close();
+  }
+}
+
+TEST_F(InventoryWindow, TheOverlayHandsEveryTapOnIncludingFreeSlotsAndGrenades) {
+  const auto sight = USER::AddItem(kSight, 0);
+  const auto overlay = UIWindowManager::Find<UIWindowInventory_Overlay>();
+  std::vector<Shared<UserItemData>> heard;
+  overlay->Show({Unowned, [&](Shared<UserItemData> item) { heard.push_back(item); }});
+  EXPECT_FALSE(overlay->IsPopup);
+  const auto cell = std::ranges::find_if(overlay->LayoutItemList, [&](const auto& c) { return c->Data == sight; });
+  ASSERT_NE(cell, overlay->LayoutItemList.end());
+  overlay->OnItemAction((*cell)->Index);
+  overlay->OnItemAction(static_cast<int>(overlay->DataList.size()) - 1);  // a free slot
+  for (const auto& grenades : USER::Inventory()->FindAll("40001", 0, eStorageType::Inventory)) {
+    USER::Inventory()->DelItem(grenades->Key());
+  }
+  overlay->OnBulletInfo("40001");
+  ASSERT_EQ(heard.size(), 3u);
+  EXPECT_EQ(heard[0], sight);
+  EXPECT_FALSE(heard[1]);
+  EXPECT_FALSE(heard[2]) << "no grenade in the backpack";
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(InventoryWindow, ClosingGoesBackAlongTheChainPastItemsThatAreGone) {
+  Equip(Leader(), kRifle, 0);
+  const auto sight = FitPart(Leader(), kSight);
+  const auto spare = USER::AddItem(kHandgun, 0);
+  Open();
+  const auto rifle = USER::Inventory()->GetWeapon(Leader()->CharID(), 0);
+  Info()->Show(spare, false);
+  Info()->Show(rifle, true);
+  Info()->Show(sight, true);
+  ASSERT_EQ(Info()->PrevDatas.size(), 2u);
+
+  Info()->Close();
+  EXPECT_EQ(Info()->UserData(), rifle) << "one step back";
+  Info()->Show(sight, true);
+  USER::Inventory()->DelItem(rifle->Key());
+  Info()->Close();
+  EXPECT_EQ(Info()->UserData(), spare) << "the rifle is gone, so back past it";
+  Info()->Close();
+  EXPECT_FALSE(Info()->IsShow());
+}
+
+}  // namespace
