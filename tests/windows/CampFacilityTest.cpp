@@ -6,11 +6,13 @@
 #include "data/squad/TacticalInfo.h"
 #include "data/texts/TextData.h"
 #include "engine/gui/GuiButton.h"
+#include "engine/gui/GuiControl.h"
 #include "engine/gui/GuiImage.h"
 #include "engine/gui/GuiLabel.h"
 #include "engine/gui/GuiToggle.h"
 #include "foundation/Util.Scene.h"
 #include "foundation/Util.Time.h"
+#include "monsters/NPC.h"
 #include "player/GameUtil.Camp.h"
 #include "player/USER.h"
 #include "player/UserData.h"
@@ -32,6 +34,9 @@
 #include "windows/camp/UIWindowNPC_TW.h"
 #include "windows/camp/UIWindowProduction.h"
 #include "windows/camp/UIWindowRepair.h"
+#include "windows/inventory/UIWindowInventory_Overlay.h"
+#include "world/GameUtil.World.h"
+#include "world/InteractionObj.h"
 
 namespace {
 
@@ -60,7 +65,10 @@ TEST_F(CampFacility, ABedUpgradedToItsMaximumReopensOnItsOwnPageAndSleepsTheSqua
   const Shared<UserNPC> bed = USER::GetNPC("2001", true);
   ASSERT_EQ(bed->Grade, 1);
 
-  GameUtil::OnFunction(eFunction::BC_Bed, "2001");
+  // The bunks open their window through their own interaction.
+  const Ref<NPC> bunks = NPC::Create("2001", {2, 2, 0}, false);
+  ASSERT_TRUE(bunks && bunks->Interaction);
+  GameUtil::OnInteraction(bunks->Interaction, {});
   const auto window = UIWindowManager::Find<UIWindowNPCBed>();
   ASSERT_TRUE(window && window->IsShow());
   EXPECT_TRUE(GuiProbe::Shows(STRING::GetFormat("TXT_NPC_SUB_TITLE", STRING::Get("TXT_NPC_2001"), 1)));
@@ -291,7 +299,19 @@ TEST_F(CampFacility, AStackAndGrenadesAreStoredAndTheStorageGrowsToItsMaximum) {
   ASSERT_TRUE(window && window->IsShow());
   const int slots = window->StorageSlotMax();
   EXPECT_EQ(slots, 40);
-  for (const auto& cloth : inventory->FindAll("50003", 0, eStorageType::Inventory)) window->OnInventoryItemClick(cloth);
+  // The backpack stands beside the storage, and a tap on it stores the item.
+  const auto backpack = UIWindowManager::Find<UIWindowInventory_Overlay>();
+  ASSERT_TRUE(backpack && backpack->IsShow());
+  const auto tapBackpack = [&](const std::string& itemID) {
+    const auto cell = std::ranges::find_if(backpack->LayoutItemList,
+                                           [&](const auto& c) { return c && c->Data && c->Data->ID == itemID; });
+    ASSERT_NE(cell, backpack->LayoutItemList.end()) << itemID;
+    const auto at = GuiProbe::TouchPointOf((*cell)->Btn);
+    ASSERT_TRUE(at) << itemID;
+    Tap(*at);
+  };
+  tapBackpack("50003");
+  // Grenades are not listed in the backpack; their counter hands them over one at a time.
   window->OnInventoryItemClick(inventory->FindAll("40001", 0, eStorageType::Inventory).front());
   EXPECT_EQ(inventory->GetTotalCount("50003", eStorageType::Storage), 7);
   EXPECT_EQ(inventory->GetTotalCount("50003", eStorageType::Inventory), 0);
