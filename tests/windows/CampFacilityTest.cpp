@@ -332,6 +332,9 @@ TEST_F(CampFacility, AStackAndGrenadesAreStoredAndTheStorageGrowsToItsMaximum) {
 
   // The upgrades are paid partly from what is stored; no spent stack stays in the list.
   Stock({"2003"});
+  // The wood for them goes into storage first, to be spent from there.
+  for (const auto& wood : inventory->FindAll("50002", 0, eStorageType::Inventory)) window->OnInventoryItemClick(wood);
+  ASSERT_EQ(inventory->GetTotalCount("50002", eStorageType::Inventory), 0);
   EXPECT_FALSE(IsShown(window->ItemStorageAdd));
   TapControl("Menu/Upgrade");
   TapControl("Info/Foot/Action");
@@ -351,7 +354,18 @@ TEST_F(CampFacility, AStackAndGrenadesAreStoredAndTheStorageGrowsToItsMaximum) {
   EXPECT_TRUE(IsShown(window->Storage));
   EXPECT_EQ(std::ranges::count_if(window->DataList, [](const auto& row) { return row != nullptr; }),
             inventory->ShowStorageCount());
+  EXPECT_EQ(Owned("50002"), 0);
+  EXPECT_TRUE(std::ranges::none_of(window->DataList, [](const auto& row) { return row && row->ID == "50002"; }));
   ExpectCleanTexts();
+  window->Close();
+  // Nor does the backpack show a spent stack.
+  UIWindowManager::Show<UIWindowInventory>();
+  const auto pack = UIWindowManager::Find<UIWindowInventory>();
+  ASSERT_TRUE(pack && pack->IsShow());
+  for (const auto& cell : pack->LayoutItemList) {
+    if (cell && cell->Data) EXPECT_GT(cell->Data->Count(), 0) << cell->Data->ID;
+  }
+  EXPECT_EQ(inventory->GetTotalCount("50003", eStorageType::All), 7);
 }
 
 TEST_F(CampFacility, ThePanelCountTheTimerAndTheWaitGauge) {
