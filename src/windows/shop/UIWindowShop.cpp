@@ -235,21 +235,22 @@ void LayoutItemShop::OnBuy() {
     NOTICE::Show(STRING::Get("TXT_E_SHOP_03"), 0, 0, 4);
     return;
   }
-  // The cell may be gone by the time the store answers; the window redraws what is there then.
+  // By the time the store answers, the cell may be gone or may show another offer; the window redraws what is there.
   const Ref<LayoutItemShop> self = this;
+  const Ref<UIWindowShop> shop = ShopWin;
   const std::string typeID = ShopTypeID, itemID = ItemData->ShopItemID;
-  GameUtil::BuyShop(ItemData, typeID, USER::Shop()->GetKey(typeID), {this, [self, typeID, itemID](bool ok) {
-                                                                       if (!ok) return;
-                                                                       if (!self->UserData)
-                                                                         self->UserData = USER::Shop()->GetItem(
-                                                                             typeID, itemID, false);
-                                                                       self->UpdateLimit();
-                                                                       if (self->ShopWin) {
-                                                                         self->ShopWin->UpdateTitle();
-                                                                         self->ShopWin->UpdateItemAll();
-                                                                         self->ShopWin->OnBuyResult(itemID);
-                                                                       }
-                                                                     }});
+  GameUtil::BuyShop(
+      ItemData, typeID, USER::Shop()->GetKey(typeID),
+      {shop, [self, shop, typeID, itemID](bool ok) {
+         if (!ok) return;
+         if (self && self->ItemData && self->ItemData->ShopItemID == itemID && self->ShopTypeID == typeID) {
+           if (!self->UserData) self->UserData = USER::Shop()->GetItem(typeID, itemID, false);
+           self->UpdateLimit();
+         }
+         shop->UpdateTitle();
+         shop->UpdateItemAll();
+         shop->OnBuyResult(itemID);
+       }});
 }
 
 void LayoutItemShop::OnDone() { NOTICE::Show(STRING::Get("TXT_SHOP_DONE"), 0, 0, 4); }
