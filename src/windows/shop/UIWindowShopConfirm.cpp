@@ -40,6 +40,7 @@ void FillPack(TWindow& window, const std::vector<RewardItemData>& rewards) {
     } else {
       window.Items[i]->SetEmpty();
     }
+    Util::SetActive(window.Items[i], i < rewards.size());
   }
 }
 
