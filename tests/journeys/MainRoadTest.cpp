@@ -1,9 +1,12 @@
 #include "combat/CharManager.h"
+#include "combat/PlayData.h"
 #include "combat/TeamChar.h"
+#include "data/items/ItemInfo.h"
 #include "data/texts/TextData.h"
 #include "engine/gui/GuiCanvas.h"
 #include "engine/gui/GuiControl.h"
 #include "engine/gui/GuiRect.h"
+#include "engine/text/RichText.h"
 #include "monsters/EnemyChar.h"
 #include "monsters/NPC.h"
 #include "player/USER.h"
@@ -14,17 +17,20 @@
 #include "player/map/UserWorld.h"
 #include "player/story/UserStory.h"
 #include "support/GameTest.h"
+#include "ui/UIPopupGathering.h"
 #include "ui/UIWindowControl.h"
 #include "ui/controls/MobileJoystick_UI.h"
 #include "world/BgManager.h"
 #include "world/DropItemBox.h"
 #include "world/Gate.h"
+#include "world/GatheringObject.h"
 #include "world/InteractionManager.h"
 #include "world/InteractionObj.h"
 #include "world/WorldMain.h"
 
 namespace {
 
+constexpr const char *kScrap = "50001", *kCircuits = "50004";
 constexpr int kStickFinger = 1, kFireFinger = 2;
 constexpr const char *kStartZone = "Zone_X10Y15", *kCamp = "Zone_X11Y15", *kFirstMission = "M0000",
                      *kSecondMission = "M0001", *kMedic = "1001";
@@ -122,6 +128,8 @@ TEST_F(MainRoad, ANewGameWalksFromTheStartToTheCampAndFindsItAllAgainAfterAResta
   ASSERT_TRUE(WalkTo(LeaderPos() + Vec2(6, 0)));
   ASSERT_TRUE(Mission(kFirstMission) && Mission(kFirstMission)->IsProgress());
   EXPECT_TRUE(GuiProbe::Shows(STRING::Get("TXT_MISSION_M0000")));
+  EXPECT_TRUE(GuiProbe::Shows(STRING::Get("TXT_MONO_START001")));
+  Screenshot("MainRoad_FirstMissionGiven");
 
   // The medic's kit by the track: standing by it turns the action button to a hand, and a touch on it completes the
   // first mission.
@@ -187,6 +195,61 @@ TEST_F(MainRoad, ANewGameWalksFromTheStartToTheCampAndFindsItAllAgainAfterAResta
   EXPECT_EQ(killedAgain, killed);
   EXPECT_EQ(Owned(dropID), before + dropCount);
   Screenshot("MainRoad_BackInTheCamp");
+}
+
+// Nearly full, the backpack takes the scrap onto its own stack and leaves in the heap what would need a slot of its
+// own; the scrap makes a weapon light craftable, and the alarm says so.
+TEST_F(MainRoad, AHeapSearchedWithANearlyFullBackpack) {
+  EnterWorld();
+  Conductor()->MoveMap("Zone_X12Y15", Vec3(-26, 2, 0));
+  ASSERT_TRUE(ArriveIn("Zone_X12Y15"));
+  const Ref<GatheringObject> heap = [] {
+    for (const Ref<GatheringObject>& g : BgManager::Inst()->GatheringObjs) {
+      if (g && g->UserData && g->ID == "ScrapHeap") return g;
+    }
+    return Ref<GatheringObject>();
+  }();
+  ASSERT_TRUE(heap);
+  for (const auto& item : std::vector(USER::Inventory()->Datas)) {
+    if (ITEM_INFO::Get(item->ID)->ItemType == eItemType::Material) USER::Inventory()->DelItem(item->Key());
+  }
+  USER::AddItem(kScrap, 1, 0);
+  USER::AddItem(kCircuits, 1, 0);  // the light wants three scrap beside it
+  PlayData::SquadInst()->InvenSlotMax = USER::Inventory()->ShowCount();
+  const std::string mount =
+      RichText::Strip(STRING::GetFormat("TXT_PRODUCT_ALARM", ITEM_INFO::GetName(ITEM_INFO::Get("34001"), 0, true)));
+  ASSERT_FALSE(GuiProbe::Shows(mount));
+
+  ASSERT_TRUE(WalkTo(PosOf(heap) + Vec2(1.2f, 0)));
+  Step(5);
+  ASSERT_EQ(InteractionManager::Inst()->NearObj, heap->Interaction);
+  Tap(ActionButton());
+  ASSERT_TRUE(StepUntil([] { return GuiProbe::Shows(STRING::Get("TXT_GATHERING")); }, 2));
+  Screenshot("Heap_Searching");
+  ASSERT_TRUE(StepUntil([] { return *UIPopupGathering::Inst && GuiProbe::Shows(STRING::Get("TXT_TAKE_ALL")); }, 10));
+  const Ref<UIPopupGathering> loot = *UIPopupGathering::Inst;
+  ASSERT_EQ(loot->Items.size(), 3u) << "the scrap, and a find from each of two salvage draws";
+  std::vector<std::string> needSlots;
+  for (const auto& find : heap->UserData->Items) {
+    if (find->ID != kScrap && find->ID != kCircuits) needSlots.push_back(find->ID);
+  }
+  ASSERT_FALSE(needSlots.empty()) << "this seed's draws all stack onto what the backpack holds";
+  Screenshot("Heap_Loot");
+  ExpectCleanTexts();
+
+  TapControl("UIPopupGathering/TakeAll");
+  Step(2);
+  EXPECT_GE(Owned(kScrap), 3);
+  std::vector<std::string> left;
+  for (const auto& find : heap->UserData->Items) left.push_back(find->ID);
+  EXPECT_EQ(left, needSlots) << "what has no room stays in the heap";
+  EXPECT_FALSE(heap->UserData->Clear);
+  EXPECT_TRUE(GuiProbe::Shows(STRING::Get("TXT_LACK_INVENTORY")));
+  ASSERT_TRUE(*UIPopupGathering::Inst) << "the list stays open on what is left";
+  EXPECT_EQ((*UIPopupGathering::Inst)->Items.size(), needSlots.size());
+  EXPECT_TRUE(StepUntil([&] { return GuiProbe::Shows(mount); }, 2));
+  Wait(0.5);
+  Screenshot("Heap_TakenAll");
 }
 
 }  // namespace
