@@ -157,4 +157,33 @@ TEST_F(ShopWindow, ReopeningKeepsTheTabAndATimedShopShowsItsCountdown) {
             USER::Shop()->GetType("Caravan") ? USER::Shop()->GetType("Caravan")->ItemList.size() : 4u);
 }
 
+TEST_F(ShopWindow, APaidRestockTakesItsPriceOnceAndIsRefusedWithoutIt) {
+  EnterWorld();
+  ASSERT_TRUE(StepUntil([] { return USER::Shop()->GetType("Caravan") != nullptr; }));
+  const auto shop = OpenShop();
+  shop->Types[1]->OnClick();
+  Step(2);
+  const int64_t end = USER::Shop()->GetType("Caravan")->EndTime;
+  const int tokens = Owned("70001");
+  ASSERT_LT(tokens, 5);
+
+  TapControl("PayReset");
+  Step(2);
+  TapControl("x5");
+  Step(3);
+  EXPECT_TRUE(GuiProbe::Shows(STRING::Get("TXT_NOT_ENOUGHT_MAT")));
+  EXPECT_EQ(Owned("70001"), tokens);
+  EXPECT_EQ(USER::Shop()->GetType("Caravan")->EndTime, end);
+
+  GameUtil::AddItem("70001", 5, 0);
+  TapControl("PayReset");
+  Step(2);
+  TapControl("x5");
+  Step(3);
+  EXPECT_TRUE(GuiProbe::Shows(STRING::Get("TXT_SHOP_PAY_RESET_COMPLETE")));
+  EXPECT_EQ(Owned("70001"), tokens);
+  EXPECT_GE(USER::Shop()->GetType("Caravan")->EndTime, end);
+  EXPECT_EQ(shop->DataList.size(), USER::Shop()->GetType("Caravan")->ItemList.size());
+}
+
 }  // namespace
