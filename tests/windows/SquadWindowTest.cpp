@@ -1,0 +1,111 @@
+#include "combat/CharManager.h"
+#include "data/chars/CharInfo.h"
+#include "data/missions/GoalInfo.h"
+#include "data/skills/AbilityInfo.h"
+#include "data/skills/SkillTreeInfo.h"
+#include "data/texts/TextData.h"
+#include "engine/gui/GuiButton.h"
+#include "engine/gui/GuiLabel.h"
+#include "player/USER.h"
+#include "player/UserData.h"
+#include "player/squad/UserChar.h"
+#include "player/story/UserGoal.h"
+#include "support/GameTest.h"
+#include "support/GuiProbe.h"
+#include "ui/MESSAGE.h"
+#include "ui/UIWindowWorldHud.h"
+#include "ui/framework/UIWindowManager.h"
+#include "windows/squad/UIWindowGoal.h"
+#include "windows/squad/UIWindowSkill.h"
+#include "windows/widgets/UIItemSkill.h"
+#include "windows/widgets/UIItemSkillInfo.h"
+
+namespace {
+
+class SquadWindow : public GameTest {
+ protected:
+  static Shared<const SkillTreeInfo> FirstCell(const Shared<UserChar>& member) {
+    return SKILL_TREE_INFO::Get(member->Data()->SkillID, 1, 1);
+  }
+};
+
+TEST_F(SquadWindow, RaisingASkillSpendsOnePointAndSurvivesARestart) {
+  EnterWorld();
+  const Shared<UserChar> leader = USER::GetLeader();
+  leader->ResetSkill();
+  leader->Level = 3;
+  const auto row = FirstCell(leader);
+  ASSERT_TRUE(row);
+  ASSERT_LE(row->RequireLv, 3);
+
+  UIWindowWorldHud::Inst()->OnSkillUp();
+  const auto window = UIWindowManager::Find<UIWindowSkill>();
+  ASSERT_TRUE(window && window->IsShow()) << "the HUD's button opens it";
+  EXPECT_EQ(window->SubTitle->Text, STRING::GetFormat("TXT_SKILL_SUB_TITLE", 2, 2));
+  EXPECT_EQ(window->SelectedItem, window->SkillTree[0]) << "the first cell of the first tree is chosen";
+  ExpectCleanTexts();
+
+  TapControl(STRING::Get("TXT_SKILL_RAISE"));
+  EXPECT_EQ(leader->GetSkillLevel(row->SkillID), 1);
+  EXPECT_EQ(leader->RemainSkillPoint(), 1);
+  EXPECT_EQ(window->SubTitle->Text, STRING::GetFormat("TXT_SKILL_SUB_TITLE", 1, 2));
+  EXPECT_TRUE(window->SkillTree[0]->IsSelected()) << "the raised cell stays chosen";
+  EXPECT_EQ(window->SkillTree[0]->Level, 1);
+
+  // A double tap raises once per tap and never past the points there are.
+  TapControl(STRING::Get("TXT_SKILL_RAISE"));
+  EXPECT_EQ(leader->RemainSkillPoint(), 0);
+  EXPECT_FALSE(GuiProbe::Shows(STRING::Get("TXT_SKILL_RAISE"))) << "no point left, no button";
+  const int raised = leader->GetSkillLevel(row->SkillID);
+
+  Restart();
+  EXPECT_EQ(USER::GetLeader()->GetSkillLevel(row->SkillID), raised);
+  EXPECT_EQ(USER::GetLeader()->RemainSkillPoint(), 0);
+}
+
+TEST_F(SquadWindow, AFreshMemberHasNoPointAndResetOpensNothingUntilOneIsSpent) {
+  EnterWorld();
+  const Shared<UserChar> leader = USER::GetLeader();
+  leader->ResetSkill();
+  leader->Level = 1;
+  UIWindowManager::Show<UIWindowSkill>();
+  const auto window = UIWindowManager::Find<UIWindowSkill>();
+  EXPECT_EQ(window->SubTitle->Text, STRING::GetFormat("TXT_SKILL_SUB_TITLE", 0, 0));
+  EXPECT_FALSE(window->Info->Action->GetNode().IsActiveInTree());
+  window->OnResetSkill();
+  EXPECT_FALSE(MESSAGE::IsShow()) << "nothing spent, nothing to give back";
+}
+
+TEST_F(SquadWindow, AGoalIsClaimedOnceAndItsBonusJoinsTheSummary) {
+  EnterWorld();
+  const auto goals = USER::Data()->Goal;
+  ASSERT_FALSE(goals->DataList.empty());
+  const auto goal = goals->DataList.front();
+  goal->Level = 0;
+  const int need = GOAL_INFO::GetGoalCount(goal->Data, 1);
+  ASSERT_GT(need, 0);
+  USER::RecordGoalCount(goal->Data->GoalType, need + need / 2.0);
+
+  UIWindowWorldHud::Inst()->OnGoal();
+  const auto window = UIWindowManager::Find<UIWindowGoal>();
+  ASSERT_TRUE(window && window->IsShow()) << "the HUD's button opens it";
+  ASSERT_FALSE(window->LayoutItemList.empty());
+  const Ref<LayoutItemGoal> cell = window->LayoutItemList.front();
+  ASSERT_EQ(cell->UserData, goal) << "a claimable goal comes first";
+  EXPECT_TRUE(cell->EnableLevelUp);
+  EXPECT_EQ(window->EffectText->Text, "") << "nothing claimed yet";
+  ExpectCleanTexts();
+
+  // Every level that the count has reached, one claim each, and then no more.
+  const int count = static_cast<int>(goals->GetCount(goal->Data->GoalType)->Count);
+  int reached = 0;
+  while (reached < goal->Data->GoalMaxLv && GOAL_INFO::GetGoalCount(goal->Data, reached + 1) <= count) ++reached;
+  for (int tap = 0; tap < reached + 2; ++tap) cell->OnReward();
+  EXPECT_EQ(goal->Level, reached);
+  EXPECT_FALSE(cell->EnableLevelUp);
+  EXPECT_EQ(window->EffectText->Text,
+            ABILITY_INFO::ToString(goal->Data->RewardOptionType, GOAL_INFO::GetTotalRewardValue(goal->Data, reached)));
+  EXPECT_EQ(goals->GetOptionValue(goal->Data->RewardOptionType), GOAL_INFO::GetTotalRewardValue(goal->Data, reached));
+}
+
+}  // namespace
