@@ -12,6 +12,7 @@
 #include "support/Skirmish.h"
 #include "ui/framework/UIWindowManager.h"
 #include "windows/squad/UIWindowFormation.h"
+#include "windows/squad/UIWindowFormationChange.h"
 #include "windows/squad/UIWindowGoal.h"
 #include "windows/squad/UIWindowSkill.h"
 
@@ -88,4 +89,17 @@ GALLERY_PAGE(WindowGoal) {
   UIWindowManager::Show<UIWindowGoal>();
   gallery.Wait(0.5);
   ShootAllSizes(gallery, "Goals");
+}
+
+GALLERY_PAGE(WindowFormation) {
+  Skirmish field;
+  StageCrew(field);
+  Skirmish::SetFormation("1002");
+  UIWindowManager::Show<UIWindowFormation>();
+  gallery.Wait(0.5);
+  for (const Ref<ICharRT>& preview : CharRTManager::Inst()->List) preview->GetSceneObject()->SetActive(true);
+  ShootAllSizes(gallery, "Wedge");
+  UIWindowManager::Find<UIWindowFormationChange>()->ShowChangeLeader();
+  gallery.Wait(0.5);
+  ShootAllSizes(gallery, "ChangeLeader");
 }
