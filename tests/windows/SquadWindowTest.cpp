@@ -1,8 +1,11 @@
 #include "combat/CharManager.h"
+#include "combat/Enums.h"
+#include "combat/TeamChar.h"
 #include "data/chars/CharInfo.h"
 #include "data/missions/GoalInfo.h"
 #include "data/skills/AbilityInfo.h"
 #include "data/skills/SkillTreeInfo.h"
+#include "data/squad/FormationInfo.h"
 #include "data/texts/TextData.h"
 #include "engine/gui/GuiButton.h"
 #include "engine/gui/GuiLabel.h"
@@ -15,10 +18,15 @@
 #include "ui/MESSAGE.h"
 #include "ui/UIWindowWorldHud.h"
 #include "ui/framework/UIWindowManager.h"
+#include "windows/squad/UIWindowFormation.h"
+#include "windows/squad/UIWindowFormationChange.h"
 #include "windows/squad/UIWindowGoal.h"
 #include "windows/squad/UIWindowSkill.h"
+#include "windows/widgets/UIItemChar.h"
+#include "windows/widgets/UIItemFormationTeam.h"
 #include "windows/widgets/UIItemSkill.h"
 #include "windows/widgets/UIItemSkillInfo.h"
+#include "world/CameraFollow.h"
 
 namespace {
 
@@ -106,6 +114,95 @@ TEST_F(SquadWindow, AGoalIsClaimedOnceAndItsBonusJoinsTheSummary) {
   EXPECT_EQ(window->EffectText->Text,
             ABILITY_INFO::ToString(goal->Data->RewardOptionType, GOAL_INFO::GetTotalRewardValue(goal->Data, reached)));
   EXPECT_EQ(goals->GetOptionValue(goal->Data->RewardOptionType), GOAL_INFO::GetTotalRewardValue(goal->Data, reached));
+}
+
+// The squad by slot, as saved and as standing in the field; both must hold each member once.
+std::vector<std::string> Lineup() {
+  std::vector<std::string> saved, standing;
+  for (const auto& member : USER::GetTeams()) saved.push_back(member->CharID);
+  for (const auto& c : CharManager::Inst()->Teams) standing.push_back(c->CharID());
+  EXPECT_EQ(saved, standing) << "the field follows the saved squad";
+  return saved;
+}
+
+// Fills the squad to four, and returns a fifth character who stands outside it.
+std::string FillSquad() {
+  std::vector<std::string> spare;
+  for (const auto& id : CHAR_INFO::GetAllCharIDs()) {
+    if (!USER::IsTeam(id)) spare.push_back(id);
+  }
+  std::ranges::sort(spare);
+  for (int slot = 1; slot <= 4; ++slot) {
+    if (USER::GetTeam(slot)) continue;
+    USER::UnlockChar(spare.front(), slot);
+    spare.erase(spare.begin());
+    CharManager::Inst()->CreateTeamChar(slot, true, true);
+  }
+  USER::UnlockChar(spare.front(), 0);
+  return spare.front();
+}
+
+bool CamerasOnLeader() { return CameraFollow::Inst()->Player == CharManager::LeaderInst()->NodeRef(); }
+
+TEST_F(SquadWindow, NewLeadersSwapsAndNewcomersKeepEveryMemberOnceAndTheCamerasOnTheLeader) {
+  EnterWorld();
+  const std::string newcomer = FillSquad();
+  const auto start = Lineup();
+  ASSERT_EQ(start.size(), 4u);
+
+  UIWindowWorldHud::Inst()->OnFormation();
+  const auto formation = UIWindowManager::Find<UIWindowFormation>();
+  ASSERT_TRUE(formation && formation->IsShow()) << "the HUD's button opens it";
+  EXPECT_EQ(formation->Formations.size(), FORMATION_INFO::GetList(eFormationType::Normal).size());
+  ExpectCleanTexts();
+  const auto change = UIWindowManager::Find<UIWindowFormationChange>();
+
+  // An injured member cannot take the lead; the chooser stays.
+  CharManager::Inst()->GetTeamChar(start[1])->SetInjuryType(eInjuryType::Seriously);
+  change->ShowChangeLeader();
+  ASSERT_TRUE(change->IsShow());
+  ASSERT_EQ(change->Items.size(), 3u);
+  change->Items[0]->OnClick();
+  EXPECT_TRUE(change->IsShow());
+  EXPECT_EQ(Lineup(), start);
+  CharManager::Inst()->GetTeamChar(start[1])->SetInjuryType(eInjuryType::None);
+
+  change->Items[2]->OnClick();
+  EXPECT_FALSE(change->IsShow());
+  EXPECT_TRUE(change->Items.empty()) << "the portraits go back to the pool";
+  EXPECT_EQ(Lineup(), (std::vector<std::string>{start[3], start[1], start[2], start[0]}));
+  EXPECT_TRUE(CamerasOnLeader());
+
+  change->ShowChangePos(start[1]);
+  ASSERT_EQ(change->Items.size(), 2u) << "neither the leader nor the member itself";
+  change->Items[0]->OnClick();
+  EXPECT_EQ(Lineup(), (std::vector<std::string>{start[3], start[2], start[1], start[0]}));
+
+  // A newcomer who takes the leader's place leads at once, with the cameras; the old leader goes to camp.
+  change->ShowChangeMember(newcomer);
+  ASSERT_EQ(change->Items.size(), 4u);
+  change->Items[0]->OnClick();
+  EXPECT_EQ(Lineup(), (std::vector<std::string>{newcomer, start[2], start[1], start[0]}));
+  EXPECT_EQ(USER::GetTeamSlot(start[3]), 0);
+  EXPECT_TRUE(CamerasOnLeader());
+  EXPECT_EQ(formation->Teams[0]->Data, USER::GetLeader()) << "the open formation window redraws";
+}
+
+TEST_F(SquadWindow, TheChooserIsAsWideAsItsPortraitsButNeverNarrowerThanItsText) {
+  for (const auto& [count, width] : {std::pair{1, 496.0f}, {2, 496.0f}, {3, 496.0f}, {4, 648.0f}}) {
+    EXPECT_EQ(UIWindowFormationChange::BodyWidth(count), width) << count;
+  }
+}
+
+TEST_F(SquadWindow, ANewcomerToASquadOfOneOrAChooserWithoutCandidatesOpensNothing) {
+  EnterWorld();
+  ASSERT_EQ(USER::GetTeams().size(), 1u);
+  const auto change = UIWindowManager::Find<UIWindowFormationChange>();
+  change->ShowChangeMember("10002");
+  EXPECT_FALSE(change->IsShow());
+  change->ShowChangeLeader();
+  EXPECT_FALSE(change->IsShow());
+  WaitForText(STRING::Get("TXT_E_CHANGE_SQUAD"), 2);
 }
 
 }  // namespace
