@@ -157,56 +157,11 @@ Routine WorldMain::_ReturnUH60(Vec3 pos) {
   co_await _FlyAway(heli.Lock(), pos + kDeparture);
 }
 
-Routine WorldMain::_CallOsprey(Ref<NPC> npc, std::string mapID, Vec3 pos) {
-  const auto confirm = std::make_shared<bool>(true);
-  if (npc && npc->IsHeliport()) {
-    const Vec3 at = npc->GetNode().Position();
-    RemoveAircraftInteraction();
-    PlaySmoke(at);
-    const LifeRef<Monster_PC_Osprey> osprey = Monster_PC_Osprey::Create();
-    if (osprey) {
-      osprey->PlayLanding(false, true);
-      osprey->SetPos(at + kApproach);
-      osprey->Move(at, kFlightTime);
-      co_await WhileFlying(osprey);
-    }
-    co_await Seconds{1};
-    if (osprey) osprey->PlayLanding(true, false);
-    co_await Seconds{4};
-    co_await _WaitForGameOver(confirm);
-  }
-  if (!*confirm) {
-    CompleteMoveAircraft();
-    CoroutineCallAircraft = nullptr;
-    co_return;
-  }
-  MoveMap(mapID, pos);
-  co_await Until{[this] { return !IsLoading; }};
-  CompleteMoveAircraft();
-  co_await _ReturnOsprey(pos);
-  CompleteMoveAircraft();
-  CoroutineCallAircraft = nullptr;
-}
-
-Routine WorldMain::_ReturnOsprey(Vec3 pos) {
-  if (!IsAtHeliport()) co_return;
-  const LifeRef<Monster_PC_Osprey> osprey = Monster_PC_Osprey::Create();
-  if (!osprey) co_return;
-  osprey->SetPos(pos);
-  osprey->PlayLanding(true, true);
-  co_await Seconds{2};
-  if (osprey) osprey->PlayLanding(false, false);
-  co_await Seconds{2};
-  co_await _FlyAway(osprey.Lock(), pos + kDeparture);
-}
-
-Routine WorldMain::_CallEMP(std::string mapID, Vec3 pos) {
-  IsCalledEMP = true;
-  const auto confirm = std::make_shared<bool>(true);
+// The tilt-rotor is called to `at`, lands and waits for the squad to board; a game over meanwhile calls it off.
+Routine WorldMain::_PickUp(MakeOsprey make, Vec3 at, std::shared_ptr<bool> confirm) {
   RemoveAircraftInteraction();
-  const Vec3 at = CharManager::LeaderPos();
   PlaySmoke(at);
-  const LifeRef<Monster_PC_Osprey> osprey = Monster_PC_Osprey::CreateEMP();
+  const LifeRef<Monster_PC_Osprey> osprey = make();
   if (osprey) {
     osprey->SetPos(at + kApproach);
     osprey->PlayLanding(false, true);
@@ -216,23 +171,26 @@ Routine WorldMain::_CallEMP(std::string mapID, Vec3 pos) {
   co_await Seconds{1};
   if (osprey) osprey->PlayLanding(true, false);
   co_await Seconds{4};
-  co_await _WaitForGameOver(confirm);
-  if (!*confirm) {
+  co_await _WaitForGameOver(std::move(confirm));
+}
+
+// Unless the boarding was called off, the zone changes and the aircraft sets the squad down there.
+Routine WorldMain::_Deliver(std::string mapID, Vec3 pos, std::shared_ptr<bool> confirm,
+                            Routine (WorldMain::*setDown)(Vec3)) {
+  if (*confirm) {
+    MoveMap(mapID, pos);
+    co_await Until{[this] { return !IsLoading; }};
     CompleteMoveAircraft();
-    CoroutineCallAircraft = nullptr;
-    co_return;
+    co_await (this->*setDown)(pos);
   }
-  MoveMap(mapID, pos);
-  co_await Until{[this] { return !IsLoading; }};
-  CompleteMoveAircraft();
-  co_await _ReturnEMP(pos);
   CompleteMoveAircraft();
   CoroutineCallAircraft = nullptr;
 }
 
-Routine WorldMain::_ReturnEMP(Vec3 pos) {
+// At a landing pad of the new zone the aircraft is seen setting the squad down and flying off.
+Routine WorldMain::_SetDown(MakeOsprey make, Vec3 pos) {
   if (!IsAtHeliport()) co_return;
-  const LifeRef<Monster_PC_Osprey> osprey = Monster_PC_Osprey::CreateEMP();
+  const LifeRef<Monster_PC_Osprey> osprey = make();
   if (!osprey) co_return;
   osprey->SetPos(pos);
   osprey->PlayLanding(true, true);
@@ -241,3 +199,20 @@ Routine WorldMain::_ReturnEMP(Vec3 pos) {
   co_await Seconds{2};
   co_await _FlyAway(osprey.Lock(), pos + kDeparture);
 }
+
+Routine WorldMain::_CallOsprey(Ref<NPC> npc, std::string mapID, Vec3 pos) {
+  const auto confirm = std::make_shared<bool>(true);
+  if (npc && npc->IsHeliport()) co_await _PickUp(&Monster_PC_Osprey::Create, npc->GetNode().Position(), confirm);
+  co_await _Deliver(std::move(mapID), pos, confirm, &WorldMain::_ReturnOsprey);
+}
+
+Routine WorldMain::_ReturnOsprey(Vec3 pos) { co_await _SetDown(&Monster_PC_Osprey::Create, pos); }
+
+Routine WorldMain::_CallEMP(std::string mapID, Vec3 pos) {
+  IsCalledEMP = true;
+  const auto confirm = std::make_shared<bool>(true);
+  co_await _PickUp(&Monster_PC_Osprey::CreateEMP, CharManager::LeaderPos(), confirm);
+  co_await _Deliver(std::move(mapID), pos, confirm, &WorldMain::_ReturnEMP);
+}
+
+Routine WorldMain::_ReturnEMP(Vec3 pos) { co_await _SetDown(&Monster_PC_Osprey::CreateEMP, pos); }

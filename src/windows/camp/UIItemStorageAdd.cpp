@@ -1,3 +1,87 @@
 #include "windows/camp/UIItemStorageAdd.h"
 
-void UIItemStorageAdd::UpdateWait() { NotBuilt(); }
+#include "data/common/SpriteInfo.h"
+#include "data/shop/ShopItemInfo.h"
+#include "data/texts/TextData.h"
+#include "engine/gui/GuiImage.h"
+#include "engine/gui/GuiLabel.h"
+#include "foundation/Util.Scene.h"
+#include "player/GameUtil.Shop.h"
+#include "player/USER.h"
+#include "player/UserNPC.h"
+#include "player/UserShop.h"
+#include "player/online/IAP.h"
+#include "ui/NOTICE.h"
+#include "windows/camp/UIItemTimer.h"
+#include "world/BgManager.h"
+
+REGISTER_COMPONENT(UIItemStorageAdd);
+
+namespace {
+
+constexpr const char* kOffers[] = {"8S1001", "8S1002", "8S1003"};
+constexpr int kOfferCount = 3;
+constexpr float kDescLine = 24;
+
+}  // namespace
+
+void UIItemStorageAdd::Describe(Schema<UIItemStorageAdd>& schema) {
+  FIELDS(Title, Icon, Desc, BtnCash, BtnCashText, Purchased, DescRect, Wait);
+  OPERATIONS(OnBuy, OnConfirm, OnDone);
+}
+
+void UIItemStorageAdd::Set(Shared<UserNPC> userData, Callback<> upgradeCallback) {
+  Util::SetActive(BtnCash, false);
+  Util::SetActive(Purchased, false);
+  Util::SetActive(DescRect, false);
+  UserData = std::move(userData);
+  UpgradeCallback = std::move(upgradeCallback);
+  if (!UserData) return;
+  const int grade = std::max(UserData->Grade, 0);
+  CurData = SHOP_ITEM_INFO::Get(kOffers[std::min(grade, kOfferCount - 1)]);
+  if (!CurData) return;
+  if (Title) Title->Text = STRING::Get(CurData->Name);
+  SPRITE_INFO::SetSprite(Icon, CurData->Icon, true, 70, 120);
+  if (Desc) {
+    Desc->Text = STRING::Get(CurData->DECS);
+    Util::SetActive(DescRect, true);
+    if (DescRect) {
+      DescRect->RebuildLayout();
+      DescRect->SetSize({DescRect->Size().x, static_cast<float>(Desc->LineCount()) * kDescLine});
+    }
+  }
+  if (grade < kOfferCount) {
+    Util::SetActive(BtnCash, true);
+    // Before the store has answered there is no price to show yet.
+    const std::string price = IAP::GetProductPrice(SHOP_ITEM_INFO::GetIAPID(CurData));
+    if (BtnCashText) BtnCashText->Text = price.empty() ? STRING::Get("TXT_STORAGE_BUY") : price;
+  } else {
+    Util::SetActive(Purchased, true);
+  }
+  UpdateWait();
+}
+
+void UIItemStorageAdd::UpdateWait() {
+  if (!Wait) return;
+  const bool waiting = GameUtil::IsWaitShop();
+  Util::SetActive(Wait->NodeRef(), waiting);
+  Wait->Set(waiting);
+}
+
+void UIItemStorageAdd::OnBuy() {
+  if (!UserData || !CurData || UserData->IsUpgradeMax()) return;
+  GameUtil::BuyShop(CurData, "NONE", USER::Shop()->GetKey("NONE"), {this, [this](bool ok) {
+                                                                      if (!ok || !UserData || !UserData->Upgrade())
+                                                                        return;
+                                                                      BgManager::UpdateNPC(UserData->ID, false);
+                                                                      USER::SAVE(true);
+                                                                      UpgradeCallback();
+                                                                      Set(UserData, UpgradeCallback);
+                                                                    }});
+}
+
+void UIItemStorageAdd::OnConfirm() {
+  if (Wait && Wait->Value) NOTICE::Show(STRING::Get("TXT_AWAITING_PURCHASE"));
+}
+
+void UIItemStorageAdd::OnDone() { NOTICE::Show(STRING::Get("TXT_SHOP_DONE")); }

@@ -2,8 +2,34 @@
 
 #include "ui/framework/BaseUI.h"
 
-// Sells the next extension of the storage. USER::OnBuy raises the grade; this only shows it.
+class GuiButton;
+class GuiImage;
+class GuiLabel;
+class UIItemWait;
+class UserNPC;
+struct ShopItemInfo;
+
+// Sells the next extension of the storage. The purchase raises the extension's grade; this page only offers it.
 class UIItemStorageAdd : public BaseUI {
  public:
+  static void Describe(Schema<UIItemStorageAdd>& schema);
+
+  void Set(Shared<UserNPC> userData, Callback<> upgradeCallback);
+  // The gauge runs while a purchase is pending.
   void UpdateWait();
+  void OnBuy();
+  void OnConfirm();
+  void OnDone();
+
+  Ref<GuiLabel> Title;
+  Ref<GuiImage> Icon;
+  Ref<GuiLabel> Desc;
+  Ref<SceneNode> BtnCash;
+  Ref<GuiLabel> BtnCashText;
+  Ref<SceneNode> Purchased;
+  Ref<GuiRect> DescRect;
+  Ref<UIItemWait> Wait;
+  Shared<UserNPC> UserData;
+  Shared<const ShopItemInfo> CurData;
+  Callback<> UpgradeCallback;
 };

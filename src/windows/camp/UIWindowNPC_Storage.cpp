@@ -1,3 +1,260 @@
 #include "windows/camp/UIWindowNPC_Storage.h"
 
-void UIWindowNPC_Storage::Show(Shared<UserNPC>) { NotBuilt(); }
+#include "combat/PlayData.h"
+#include "data/items/ItemInfo.h"
+#include "data/npcs/NPCInfo.h"
+#include "data/npcs/NPCUpgradeInfo.h"
+#include "data/texts/TextData.h"
+#include "engine/gui/GuiLabel.h"
+#include "engine/gui/GuiRect.h"
+#include "engine/gui/GuiScroll.h"
+#include "engine/gui/GuiToggle.h"
+#include "foundation/GameType.h"
+#include "foundation/Util.Scene.h"
+#include "player/GameUtil.Camp.h"
+#include "player/GameUtil.Inventory.h"
+#include "player/USER.h"
+#include "player/UserNPC.h"
+#include "player/UserOption.h"
+#include "player/inventory/UserInventory.h"
+#include "presentation/sound/SoundManager.h"
+#include "ui/NOTICE.h"
+#include "windows/camp/UIItemNpcInfo.h"
+#include "windows/camp/UIItemStorageAdd.h"
+#include "windows/inventory/UIWindowInventory_Overlay.h"
+
+REGISTER_COMPONENT(UIWindowNPC_Storage);
+
+namespace {
+
+constexpr const char* kExtensionID = "2003-1";
+
+bool Affordable(const ItemCounts& cost) {
+  const Shared<UserInventory> inventory = USER::Inventory();
+  return inventory && inventory->Confirm(cost, eStorageType::All);
+}
+
+}  // namespace
+
+void UIWindowNPC_Storage::Describe(Schema<UIWindowNPC_Storage>& schema) {
+  schema.Inherit<UIWindowView>();
+  FIELDS(Storage, InfoNPC, ItemNPC, ItemUpgrade, ItemStorageAdd, StorageAdd, Tabs, InventoryCount, SortingText,
+         SortingIcon);
+  schema.Operation("OnTab", static_cast<void (UIWindowNPC_Storage::*)(Ref<GuiToggle>)>(&UIWindowNPC_Storage::OnTab));
+  OPERATIONS(OnSorting);
+}
+
+int UIWindowNPC_Storage::StorageSlotMax() const {
+  const int own = UserNPCData ? static_cast<int>(UserNPCData->GetEffect()) : 0;
+  const int extension = UserAddNPCData ? static_cast<int>(UserAddNPCData->GetEffect()) : 0;
+  return own + extension;
+}
+
+int UIWindowNPC_Storage::StorageSlotRemain() const {
+  return std::max(0, StorageSlotMax() - USER::Inventory()->ShowStorageCount());
+}
+
+std::string UIWindowNPC_Storage::NPCName() const {
+  return UserNPCData && UserNPCData->Data ? STRING::Get(UserNPCData->Data->NPCName) : std::string();
+}
+
+void UIWindowNPC_Storage::Show(Shared<UserNPC> npc) {
+  if (!npc) return;
+  UserNPCData = std::move(npc);
+  UserAddNPCData = USER::GetNPC(kExtensionID, true);
+  UIWindow::Show();
+  Sort(true);
+  UpdateSorting();
+  UpdateCount();
+  RebuildLayoutGroups();
+  InventoryWin = UIWindowManager::Find<UIWindowInventory_Overlay>();
+  if (InventoryWin) InventoryWin->Show({this, &UIWindowNPC_Storage::OnInventoryItemClick});
+  UpdateMenuNPC();
+  UpdateMenuUpgrade();
+  UpdateMenuStorageAdd();
+  if (ItemNPC->IsOn()) {
+    OnMenuNPC({});
+  } else if (ItemUpgrade->IsOn()) {
+    OnMenuUpgrade({});
+  } else if (ItemStorageAdd->IsOn()) {
+    OnMenuStorageAdd({});
+  }
+}
+
+void UIWindowNPC_Storage::Close() {
+  UIWindow::Close();
+  if (InventoryWin) InventoryWin->Close();
+}
+
+void UIWindowNPC_Storage::UpdateNoList() {
+  if (!NoList) return;
+  NoList->SetActive(std::ranges::none_of(LayoutItemList, [](const auto& cell) { return cell && !cell->IsEmpty(); }));
+}
+
+void UIWindowNPC_Storage::OnTab(eInventoryTab tab) {
+  CurTab = tab;
+  UpdateItemList(true);
+}
+
+void UIWindowNPC_Storage::OnTab(Ref<GuiToggle> toggle) {
+  if (!toggle || !toggle->IsOn()) return;
+  const auto found = std::ranges::find(Tabs, toggle);
+  if (found != Tabs.end()) OnTab(static_cast<eInventoryTab>(found - Tabs.begin()));
+}
+
+void UIWindowNPC_Storage::OnSorting() {
+  const Shared<UserOption> option = USER::Option();
+  option->StorageSorting = InventorySort::Flip(option->StorageSorting);
+  UpdateSorting();
+  UpdateItemList(true);
+}
+
+void UIWindowNPC_Storage::Sort(bool reload) {
+  if (reload) {
+    DataList.clear();
+    for (const auto& item : USER::Inventory()->Datas) {
+      if (item && item->IsShowStorage()) DataList.push_back(item);
+    }
+    InventorySort::Filter(DataList, CurTab);
+  } else {
+    std::erase(DataList, nullptr);
+  }
+  InventorySort::Order(DataList, USER::Option()->StorageSorting, Desending);
+  DataList.resize(DataList.size() + StorageSlotRemain());
+  InitList(0, true, false);
+}
+
+void UIWindowNPC_Storage::UpdateSorting() {
+  const std::string name = InventorySort::Name(USER::Option()->StorageSorting);
+  if (SortingText && !name.empty()) SortingText->Text = name;
+  if (SortingIcon) SortingIcon->SetLocalScale({1, Desending ? 1.0f : -1.0f, 1});
+}
+
+void UIWindowNPC_Storage::UpdateCount() {
+  if (InventoryCount) {
+    InventoryCount->Text = Format("{0}/{1}", USER::Inventory()->ShowStorageCount(), StorageSlotMax());
+  }
+}
+
+void UIWindowNPC_Storage::UpdateList() {
+  GameUtil::UpdateInventory();
+  const float drag = GetDragAmount();
+  Sort(true);
+  SetDragAmount(drag);
+  UpdateCount();
+  if (InventoryWin && InventoryWin->IsShow()) InventoryWin->UpdateList();
+}
+
+void UIWindowNPC_Storage::UpdateItemList(bool reload) {
+  Sort(reload);
+  UpdateCount();
+}
+
+void UIWindowNPC_Storage::UpdateItemOnly(int64_t key) {
+  const auto cell = std::ranges::find_if(LayoutItemList, [&](const auto& c) { return c && c->IsEquals(key); });
+  if (cell == LayoutItemList.end()) return;
+  const Shared<UserItemData> item = (*cell)->Data;
+  if (!item || !ITEM_INFO::UseStack(item->Data)) return;
+  Log::Debug("UpdateItemOnly key={0}, id={1}, count={2}", key, item->ID, item->Count());
+  // A spent stack leaves the list and its place becomes a free slot: the whole list is rebuilt from the
+  // inventory, so that no cell keeps the deleted item.
+  if (item->Count() <= 0) return UpdateList();
+  (*cell)->UpdateInfo();
+}
+
+void UIWindowNPC_Storage::OnItemAction(int index) {
+  const Shared<UserItemData> item = GetData(index);
+  if (!item) return;
+  if (item->ID == GameType::GrenadeID && PlayData::SquadInst()->GrenadeRemain() <= 0) {
+    NOTICE::Show(STRING::Get("TXT_E_STORAGE_01"));
+    return;
+  }
+  if (USER::Inventory()->StorageToInventory(item, PlayData::SquadInst()->InvenSlotMax)) {
+    SoundManager::PlaySound("S_UI_MOVEITEM");
+  } else {
+    NOTICE::Show(STRING::Get("TXT_E_STORAGE_01"));
+  }
+  UpdateList();
+}
+
+void UIWindowNPC_Storage::OnInventoryItemClick(Shared<UserItemData> item) {
+  if (!item) return;
+  if (USER::Inventory()->InventoryToStorage(item, StorageSlotMax())) {
+    SoundManager::PlaySound("S_UI_MOVEITEM");
+  } else {
+    NOTICE::Show(STRING::Get("TXT_E_STORAGE_02"));
+  }
+  UpdateList();
+}
+
+void UIWindowNPC_Storage::UpdateMenuNPC() {
+  const std::string icon = UserNPCData->Data ? UserNPCData->Data->NPCIcon : std::string();
+  ItemNPC->Set({}, icon, STRING::Get("TXT_STORAGE_TITLE"), false, {this, &UIWindowNPC_Storage::OnMenuNPC});
+  ItemStorageAdd->Set({}, "ICON_SHOP_4", STRING::Get("TXT_STORAGE_ADD"), false,
+                      {this, &UIWindowNPC_Storage::OnMenuStorageAdd});
+}
+
+void UIWindowNPC_Storage::UpdateMenuUpgrade() {
+  if (UserNPCData->IsUpgradeMax()) {
+    if (ItemUpgrade->IsOn()) {
+      ItemUpgrade->MyToggle->SetOnSilently(false);
+      ItemNPC->MyToggle->SetOnSilently(true);
+    }
+    ItemUpgrade->GetNode().SetActive(false);
+    return;
+  }
+  ItemUpgrade->GetNode().SetActive(true);
+  UpgradeData = NPC_UPGRADE_INFO::Get(UserNPCData->ID, UserNPCData->Grade);
+  ItemUpgrade->Set({}, "UI_Icon_Upgrade", STRING::Get("TXT_UPGRADE"), true,
+                   {this, &UIWindowNPC_Storage::OnMenuUpgrade});
+  const bool affordable = UpgradeData && Affordable(NPC_UPGRADE_INFO::GetMaterials(UpgradeData));
+  ItemUpgrade->SetItemCount(affordable ? 1 : 0).UpdateInfo();
+}
+
+void UIWindowNPC_Storage::UpdateMenuStorageAdd() {
+  const bool shown = UserNPCData->Grade > 2;
+  if (!shown && ItemStorageAdd->IsOn()) {
+    ItemStorageAdd->MyToggle->SetOnSilently(false);
+    ItemNPC->MyToggle->SetOnSilently(true);
+  }
+  ItemStorageAdd->GetNode().SetActive(shown);
+}
+
+void UIWindowNPC_Storage::ShowPage(bool list, bool info, bool extension) {
+  Util::SetActive(Storage, list);
+  if (InventoryWin) {
+    if (list && !InventoryWin->IsShow()) InventoryWin->Show({this, &UIWindowNPC_Storage::OnInventoryItemClick});
+    if (!list && InventoryWin->IsShow()) InventoryWin->Close();
+  }
+  Util::SetActive(InfoNPC, info);
+  Util::SetActive(StorageAdd, extension);
+}
+
+void UIWindowNPC_Storage::OnMenuNPC(std::any) { ShowPage(true, false, false); }
+
+void UIWindowNPC_Storage::OnMenuUpgrade(std::any) {
+  ShowPage(false, true, false);
+  if (!UpgradeData) return InfoNPC->Set({}, {}, "UI_Icon_Upgrade", 0);
+  InfoNPC->Set(STRING::Get(UpgradeData->Name),
+               STRING::GetFormat("TXT_NPC_SUB_TITLE", NPCName(), UpgradeData->Grade + 1), "UI_Icon_Upgrade", 0);
+  InfoNPC->SetDesc(STRING::Get(UpgradeData->UpgradeDECS));
+  InfoNPC->SetMaterial(NPC_UPGRADE_INFO::GetMaterials(UpgradeData));
+  InfoNPC->SetAction(true, {this, &UIWindowNPC_Storage::OnUpgrade}, "UI_Icon_W_Prodection",
+                     STRING::Get("TXT_NOT_ENOUGHT_MAT"));
+}
+
+void UIWindowNPC_Storage::OnMenuStorageAdd(std::any) {
+  ShowPage(false, false, true);
+  StorageAdd->Set(UserAddNPCData, {this, &UIWindowNPC_Storage::UpdateList});
+}
+
+void UIWindowNPC_Storage::OnUpgrade() {
+  if (!UserNPCData || UserNPCData->IsUpgradeMax() || !GameUtil::UpgradeNPC(UserNPCData, UpgradeData)) return;
+  UpdateList();
+  UpdateMenuUpgrade();
+  UpdateMenuStorageAdd();
+  NOTICE::ShowFormat(STRING::Get("TXT_NPC_UPGRADE_SUCCESS"), NPCName());
+  if (!UserNPCData->IsUpgradeMax()) return OnMenuUpgrade({});
+  ItemNPC->MyToggle->SetOnSilently(true);
+  OnMenuNPC({});
+}
