@@ -79,13 +79,16 @@ GALLERY_PAGE(WindowGoal) {
       continue;
     }
     goal->Level = levels[shown];
-    const auto counted = goals->GetCount(goal->Data->GoalType);
-    const double now = counted ? counted->Count : 0;
-    if (counts[shown] > now) goals->AddCount(goal->Data->GoalType, counts[shown] - now);
+    // Set straight on the record, which makes no remark of its own.
+    Shared<UserGoalCount> counted = goals->GetCount(goal->Data->GoalType);
+    if (!counted) {
+      counted = MakeShared<UserGoalCount>();
+      counted->Type = goal->Data->GoalType;
+      goals->CountList.push_back(counted);
+    }
+    counted->Count = std::max(counted->Count, counts[shown]);
     ++shown;
   }
-  // The counting's own remarks pass first.
-  gallery.Wait(5);
   UIWindowManager::Show<UIWindowGoal>();
   gallery.Wait(0.5);
   ShootAllSizes(gallery, "Goals");
