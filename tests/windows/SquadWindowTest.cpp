@@ -1,0 +1,208 @@
+#include "combat/CharManager.h"
+#include "combat/Enums.h"
+#include "combat/TeamChar.h"
+#include "data/chars/CharInfo.h"
+#include "data/missions/GoalInfo.h"
+#include "data/skills/AbilityInfo.h"
+#include "data/skills/SkillTreeInfo.h"
+#include "data/squad/FormationInfo.h"
+#include "data/texts/TextData.h"
+#include "engine/gui/GuiButton.h"
+#include "engine/gui/GuiLabel.h"
+#include "player/USER.h"
+#include "player/UserData.h"
+#include "player/squad/UserChar.h"
+#include "player/story/UserGoal.h"
+#include "support/GameTest.h"
+#include "support/GuiProbe.h"
+#include "ui/MESSAGE.h"
+#include "ui/UIWindowWorldHud.h"
+#include "ui/framework/UIWindowManager.h"
+#include "windows/squad/UIWindowFormation.h"
+#include "windows/squad/UIWindowFormationChange.h"
+#include "windows/squad/UIWindowGoal.h"
+#include "windows/squad/UIWindowSkill.h"
+#include "windows/widgets/UIItemChar.h"
+#include "windows/widgets/UIItemFormationTeam.h"
+#include "windows/widgets/UIItemSkill.h"
+#include "windows/widgets/UIItemSkillInfo.h"
+#include "world/CameraFollow.h"
+
+namespace {
+
+class SquadWindow : public GameTest {
+ protected:
+  static Shared<const SkillTreeInfo> FirstCell(const Shared<UserChar>& member) {
+    return SKILL_TREE_INFO::Get(member->Data()->SkillID, 1, 1);
+  }
+};
+
+TEST_F(SquadWindow, RaisingASkillSpendsOnePointAndSurvivesARestart) {
+  EnterWorld();
+  const Shared<UserChar> leader = USER::GetLeader();
+  leader->ResetSkill();
+  leader->Level = 3;
+  const auto row = FirstCell(leader);
+  ASSERT_TRUE(row);
+  ASSERT_LE(row->RequireLv, 3);
+
+  UIWindowWorldHud::Inst()->OnSkillUp();
+  const auto window = UIWindowManager::Find<UIWindowSkill>();
+  ASSERT_TRUE(window && window->IsShow()) << "the HUD's button opens it";
+  EXPECT_EQ(window->SubTitle->Text, STRING::GetFormat("TXT_SKILL_SUB_TITLE", 2, 2));
+  EXPECT_EQ(window->SelectedItem, window->SkillTree[0]) << "the first cell of the first tree is chosen";
+  ExpectCleanTexts();
+
+  TapControl(STRING::Get("TXT_SKILL_RAISE"));
+  EXPECT_EQ(leader->GetSkillLevel(row->SkillID), 1);
+  EXPECT_EQ(leader->RemainSkillPoint(), 1);
+  EXPECT_EQ(window->SubTitle->Text, STRING::GetFormat("TXT_SKILL_SUB_TITLE", 1, 2));
+  EXPECT_TRUE(window->SkillTree[0]->IsSelected()) << "the raised cell stays chosen";
+  EXPECT_EQ(window->SkillTree[0]->Level, 1);
+
+  // A double tap raises once per tap and never past the points there are.
+  TapControl(STRING::Get("TXT_SKILL_RAISE"));
+  EXPECT_EQ(leader->RemainSkillPoint(), 0);
+  EXPECT_FALSE(GuiProbe::Shows(STRING::Get("TXT_SKILL_RAISE"))) << "no point left, no button";
+  const int raised = leader->GetSkillLevel(row->SkillID);
+
+  Restart();
+  EXPECT_EQ(USER::GetLeader()->GetSkillLevel(row->SkillID), raised);
+  EXPECT_EQ(USER::GetLeader()->RemainSkillPoint(), 0);
+}
+
+TEST_F(SquadWindow, AFreshMemberHasNoPointAndResetOpensNothingUntilOneIsSpent) {
+  EnterWorld();
+  const Shared<UserChar> leader = USER::GetLeader();
+  leader->ResetSkill();
+  leader->Level = 1;
+  UIWindowManager::Show<UIWindowSkill>();
+  const auto window = UIWindowManager::Find<UIWindowSkill>();
+  EXPECT_EQ(window->SubTitle->Text, STRING::GetFormat("TXT_SKILL_SUB_TITLE", 0, 0));
+  EXPECT_FALSE(window->Info->Action->GetNode().IsActiveInTree());
+  window->OnResetSkill();
+  EXPECT_FALSE(MESSAGE::IsShow()) << "nothing spent, nothing to give back";
+}
+
+TEST_F(SquadWindow, AGoalIsClaimedOnceAndItsBonusJoinsTheSummary) {
+  EnterWorld();
+  const auto goals = USER::Data()->Goal;
+  ASSERT_FALSE(goals->DataList.empty());
+  const auto goal = goals->DataList.front();
+  goal->Level = 0;
+  const int need = GOAL_INFO::GetGoalCount(goal->Data, 1);
+  ASSERT_GT(need, 0);
+  USER::RecordGoalCount(goal->Data->GoalType, need + need / 2.0);
+
+  UIWindowWorldHud::Inst()->OnGoal();
+  const auto window = UIWindowManager::Find<UIWindowGoal>();
+  ASSERT_TRUE(window && window->IsShow()) << "the HUD's button opens it";
+  ASSERT_FALSE(window->LayoutItemList.empty());
+  const Ref<LayoutItemGoal> cell = window->LayoutItemList.front();
+  ASSERT_EQ(cell->UserData, goal) << "a claimable goal comes first";
+  EXPECT_TRUE(cell->EnableLevelUp);
+  EXPECT_EQ(window->EffectText->Text, "") << "nothing claimed yet";
+  ExpectCleanTexts();
+
+  // Every level that the count has reached, one claim each, and then no more.
+  const int count = static_cast<int>(goals->GetCount(goal->Data->GoalType)->Count);
+  int reached = 0;
+  while (reached < goal->Data->GoalMaxLv && GOAL_INFO::GetGoalCount(goal->Data, reached + 1) <= count) ++reached;
+  for (int tap = 0; tap < reached + 2; ++tap) cell->OnReward();
+  EXPECT_EQ(goal->Level, reached);
+  EXPECT_FALSE(cell->EnableLevelUp);
+  EXPECT_EQ(window->EffectText->Text,
+            ABILITY_INFO::ToString(goal->Data->RewardOptionType, GOAL_INFO::GetTotalRewardValue(goal->Data, reached)));
+  EXPECT_EQ(goals->GetOptionValue(goal->Data->RewardOptionType), GOAL_INFO::GetTotalRewardValue(goal->Data, reached));
+}
+
+// The squad by slot, as saved and as standing in the field; both must hold each member once.
+std::vector<std::string> Lineup() {
+  std::vector<std::string> saved, standing;
+  for (const auto& member : USER::GetTeams()) saved.push_back(member->CharID);
+  for (const auto& c : CharManager::Inst()->Teams) standing.push_back(c->CharID());
+  EXPECT_EQ(saved, standing) << "the field follows the saved squad";
+  return saved;
+}
+
+// Fills the squad to four, and returns a fifth character who stands outside it.
+std::string FillSquad() {
+  std::vector<std::string> spare;
+  for (const auto& id : CHAR_INFO::GetAllCharIDs()) {
+    if (!USER::IsTeam(id)) spare.push_back(id);
+  }
+  std::ranges::sort(spare);
+  for (int slot = 1; slot <= 4; ++slot) {
+    if (USER::GetTeam(slot)) continue;
+    USER::UnlockChar(spare.front(), slot);
+    spare.erase(spare.begin());
+    CharManager::Inst()->CreateTeamChar(slot, true, true);
+  }
+  USER::UnlockChar(spare.front(), 0);
+  return spare.front();
+}
+
+bool CamerasOnLeader() { return CameraFollow::Inst()->Player == CharManager::LeaderInst()->NodeRef(); }
+
+TEST_F(SquadWindow, NewLeadersSwapsAndNewcomersKeepEveryMemberOnceAndTheCamerasOnTheLeader) {
+  EnterWorld();
+  const std::string newcomer = FillSquad();
+  const auto start = Lineup();
+  ASSERT_EQ(start.size(), 4u);
+
+  UIWindowWorldHud::Inst()->OnFormation();
+  const auto formation = UIWindowManager::Find<UIWindowFormation>();
+  ASSERT_TRUE(formation && formation->IsShow()) << "the HUD's button opens it";
+  EXPECT_EQ(formation->Formations.size(), FORMATION_INFO::GetList(eFormationType::Normal).size());
+  ExpectCleanTexts();
+  const auto change = UIWindowManager::Find<UIWindowFormationChange>();
+
+  // An injured member cannot take the lead; the chooser stays.
+  CharManager::Inst()->GetTeamChar(start[1])->SetInjuryType(eInjuryType::Seriously);
+  change->ShowChangeLeader();
+  ASSERT_TRUE(change->IsShow());
+  ASSERT_EQ(change->Items.size(), 3u);
+  change->Items[0]->OnClick();
+  EXPECT_TRUE(change->IsShow());
+  EXPECT_EQ(Lineup(), start);
+  CharManager::Inst()->GetTeamChar(start[1])->SetInjuryType(eInjuryType::None);
+
+  change->Items[2]->OnClick();
+  EXPECT_FALSE(change->IsShow());
+  EXPECT_TRUE(change->Items.empty()) << "the portraits go back to the pool";
+  EXPECT_EQ(Lineup(), (std::vector<std::string>{start[3], start[1], start[2], start[0]}));
+  EXPECT_TRUE(CamerasOnLeader());
+
+  change->ShowChangePos(start[1]);
+  ASSERT_EQ(change->Items.size(), 2u) << "neither the leader nor the member itself";
+  change->Items[0]->OnClick();
+  EXPECT_EQ(Lineup(), (std::vector<std::string>{start[3], start[2], start[1], start[0]}));
+
+  // A newcomer who takes the leader's place leads at once, with the cameras; the old leader goes to camp.
+  change->ShowChangeMember(newcomer);
+  ASSERT_EQ(change->Items.size(), 4u);
+  change->Items[0]->OnClick();
+  EXPECT_EQ(Lineup(), (std::vector<std::string>{newcomer, start[2], start[1], start[0]}));
+  EXPECT_EQ(USER::GetTeamSlot(start[3]), 0);
+  EXPECT_TRUE(CamerasOnLeader());
+  EXPECT_EQ(formation->Teams[0]->Data, USER::GetLeader()) << "the open formation window redraws";
+}
+
+TEST_F(SquadWindow, TheChooserIsAsWideAsItsPortraitsButNeverNarrowerThanItsText) {
+  for (const auto& [count, width] : {std::pair{1, 496.0f}, {2, 496.0f}, {3, 496.0f}, {4, 648.0f}}) {
+    EXPECT_EQ(UIWindowFormationChange::BodyWidth(count), width) << count;
+  }
+}
+
+TEST_F(SquadWindow, ANewcomerToASquadOfOneOrAChooserWithoutCandidatesOpensNothing) {
+  EnterWorld();
+  ASSERT_EQ(USER::GetTeams().size(), 1u);
+  const auto change = UIWindowManager::Find<UIWindowFormationChange>();
+  change->ShowChangeMember("10002");
+  EXPECT_FALSE(change->IsShow());
+  change->ShowChangeLeader();
+  EXPECT_FALSE(change->IsShow());
+  WaitForText(STRING::Get("TXT_E_CHANGE_SQUAD"), 2);
+}
+
+}  // namespace
