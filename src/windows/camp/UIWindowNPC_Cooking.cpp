@@ -48,8 +48,7 @@ bool Affordable(const ItemCounts& cost) {
 }  // namespace
 
 void LayoutItemCooking::Describe(Schema<LayoutItemCooking>& schema) {
-  schema.Inherit<BaseLayoutItem>();
-  FIELDS(ItemIcon, Name, Desc, CurCount, SelectedBG);
+  schema.Inherit<LayoutItemRecipe>();
   OPERATIONS(OnItemInfo);
 }
 
@@ -90,21 +89,6 @@ void LayoutItemCooking::OnItemClick() {
 void LayoutItemCooking::OnItemInfo() {
   if (Data) GameUtil::ShowItemInfo(Data->CookingItemID, Data->CookingItemCount, 0, false, true, true);
 }
-
-void LayoutItemCooking::SetSelect(bool selected) {
-  if (const auto button = GetNode().Get<GuiButton>()) button->Interactable = !selected;
-  Util::SetActive(SelectedBG, selected);
-}
-
-void LayoutItemCooking::SetContents(const std::string& name, const std::string& desc) {
-  if (Name) Name->Text = name;
-  if (Desc) {
-    Desc->Text = desc;
-    Desc->Color = Rgba::White;
-  }
-}
-
-bool LayoutItemCooking::Selected() const { return SelectedBG && SelectedBG->IsActiveSelf(); }
 
 void UIWindowNPC_Cooking::Describe(Schema<UIWindowNPC_Cooking>& schema) {
   schema.Inherit<UIWindowView>();

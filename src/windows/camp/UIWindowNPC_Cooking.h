@@ -3,6 +3,7 @@
 #include <any>
 
 #include "ui/framework/UIWindowView.h"
+#include "windows/camp/LayoutItemRecipe.h"
 
 class GuiLabel;
 class UIItemIcon;
@@ -14,7 +15,7 @@ struct CookingInfo;
 struct NPCUpgradeInfo;
 
 // One recipe in the campfire's list: the dish, how many batches the pack and storage allow, and how many are owned.
-class LayoutItemCooking : public BaseLayoutItem {
+class LayoutItemCooking : public LayoutItemRecipe {
  public:
   static void Describe(Schema<LayoutItemCooking>& schema);
 
@@ -24,13 +25,6 @@ class LayoutItemCooking : public BaseLayoutItem {
   void UpdateItem() override { UpdateCount(); }
   void OnItemClick() override;
   void OnItemInfo();
-  void SetSelect(bool selected);
-  void SetContents(const std::string& name, const std::string& desc);
-  bool Selected() const;
-
-  Ref<UIItemIcon> ItemIcon;
-  Ref<GuiLabel> Name, Desc, CurCount;
-  Ref<SceneNode> SelectedBG;
   Ref<UIWindowNPC_Cooking> CookingWin;
   Shared<const CookingInfo> Data;
 };

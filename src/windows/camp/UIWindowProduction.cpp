@@ -61,8 +61,7 @@ std::string ProductName(const ProductionInfo& recipe, int quality) {
 }  // namespace
 
 void LayoutItemProduction::Describe(Schema<LayoutItemProduction>& schema) {
-  schema.Inherit<BaseLayoutItem>();
-  FIELDS(ItemIcon, Name, Desc, CurCount, SelectedBG);
+  schema.Inherit<LayoutItemRecipe>();
   OPERATIONS(OnItemInfo);
 }
 
@@ -102,21 +101,6 @@ void LayoutItemProduction::OnItemClick() {
 void LayoutItemProduction::OnItemInfo() {
   if (Data) GameUtil::ShowItemInfo(Data->ProductItemID, Data->ProductItemCount, 0, false, true, true);
 }
-
-void LayoutItemProduction::SetSelect(bool selected) {
-  if (const auto button = GetNode().Get<GuiButton>()) button->Interactable = !selected;
-  Util::SetActive(SelectedBG, selected);
-}
-
-void LayoutItemProduction::SetContents(const std::string& name, const std::string& desc) {
-  if (Name) Name->Text = name;
-  if (Desc) {
-    Desc->Text = desc;
-    Desc->Color = Rgba::White;
-  }
-}
-
-bool LayoutItemProduction::Selected() const { return SelectedBG && SelectedBG->IsActiveSelf(); }
 
 void UIWindowProduction::Describe(Schema<UIWindowProduction>& schema) {
   schema.Inherit<UIWindowView>();

@@ -3,6 +3,7 @@
 #include <any>
 
 #include "ui/framework/UIWindowView.h"
+#include "windows/camp/LayoutItemRecipe.h"
 
 class GuiLabel;
 class UIItemIcon;
@@ -15,7 +16,7 @@ struct ProductionInfo;
 
 // One recipe in the workshop's list: the product, how many batches the pack and storage allow, and how many are
 // owned.
-class LayoutItemProduction : public BaseLayoutItem {
+class LayoutItemProduction : public LayoutItemRecipe {
  public:
   static void Describe(Schema<LayoutItemProduction>& schema);
 
@@ -25,13 +26,6 @@ class LayoutItemProduction : public BaseLayoutItem {
   void UpdateItem() override { UpdateCount(); }
   void OnItemClick() override;
   void OnItemInfo();
-  void SetSelect(bool selected);
-  void SetContents(const std::string& name, const std::string& desc);
-  bool Selected() const;
-
-  Ref<UIItemIcon> ItemIcon;
-  Ref<GuiLabel> Name, Desc, CurCount;
-  Ref<SceneNode> SelectedBG;
   Ref<UIWindowProduction> ProductionWin;
   Shared<const ProductionInfo> Data;
 };

@@ -101,6 +101,32 @@ eInventorySorting Flip(eInventorySorting sorting) {
   return sorting;
 }
 
+void ShowSorting(Ref<GuiLabel> text, Ref<SceneNode> icon, bool desending) {
+  const std::string name = Name(USER::Option()->InventorySorting);
+  if (text && !name.empty()) text->Text = name;
+  if (icon) icon->SetLocalScale({1, desending ? 1.0f : -1.0f, 1});
+}
+
+void ShowCount(Ref<GuiLabel> count) {
+  if (count) count->Text = Format("{0}/{1}", USER::Inventory()->ShowCount(), PlayData::SquadInst()->InvenSlotMax);
+}
+
+void ShowAmmunition(const std::vector<Ref<GuiLabel>>& bulletCounts, Ref<GuiLabel> grenadeCount) {
+  const auto bullets = ITEM_INFO::GetAllBullets();
+  for (size_t i = 0; i < bullets.size() && i < bulletCounts.size(); ++i) {
+    bulletCounts[i]->Text = std::to_string(USER::Inventory()->GetTotalBullet(bullets[i]->ItemID, false));
+  }
+  const auto squad = PlayData::SquadInst();
+  if (grenadeCount) grenadeCount->Text = Format("{0}/{1}", squad->GrenadeCur(), squad->GrenadeMax);
+}
+
+std::optional<eInventoryTab> TabOf(const std::vector<Ref<GuiToggle>>& tabs, Ref<GuiToggle> toggle) {
+  if (!toggle || !toggle->IsOn()) return std::nullopt;
+  const auto found = std::ranges::find(tabs, toggle);
+  if (found == tabs.end()) return std::nullopt;
+  return static_cast<eInventoryTab>(found - tabs.begin());
+}
+
 }  // namespace InventorySort
 
 void UIWindowInventory::Describe(Schema<UIWindowInventory>& schema) {
@@ -165,11 +191,7 @@ void UIWindowInventory::UpdateItemList(bool reload) {
   UpdateBullets();
 }
 
-void UIWindowInventory::UpdateSorting() {
-  const std::string name = InventorySort::Name(USER::Option()->InventorySorting);
-  if (!name.empty()) SortingText->Text = name;
-  SortingIcon->SetLocalScale({1, Desending ? 1 : -1, 1});
-}
+void UIWindowInventory::UpdateSorting() { InventorySort::ShowSorting(SortingText, SortingIcon, Desending); }
 
 void UIWindowInventory::OnSorting() {
   const Shared<UserOption> option = USER::Option();
@@ -178,18 +200,9 @@ void UIWindowInventory::OnSorting() {
   Sort(true);
 }
 
-void UIWindowInventory::UpdateCount() {
-  InventoryCount->Text = Format("{0}/{1}", USER::Inventory()->ShowCount(), PlayData::SquadInst()->InvenSlotMax);
-}
+void UIWindowInventory::UpdateCount() { InventorySort::ShowCount(InventoryCount); }
 
-void UIWindowInventory::UpdateBullets() {
-  const auto bullets = ITEM_INFO::GetAllBullets();
-  for (size_t i = 0; i < bullets.size() && i < BulletCounts.size(); ++i) {
-    BulletCounts[i]->Text = std::to_string(USER::Inventory()->GetTotalBullet(bullets[i]->ItemID, false));
-  }
-  const auto squad = PlayData::SquadInst();
-  GrenadeCount->Text = Format("{0}/{1}", squad->GrenadeCur(), squad->GrenadeMax);
-}
+void UIWindowInventory::UpdateBullets() { InventorySort::ShowAmmunition(BulletCounts, GrenadeCount); }
 
 void UIWindowInventory::OnTab(eInventoryTab tab) {
   CurTab = tab;
@@ -197,9 +210,7 @@ void UIWindowInventory::OnTab(eInventoryTab tab) {
 }
 
 void UIWindowInventory::OnTab(Ref<GuiToggle> toggle) {
-  if (!toggle || !toggle->IsOn()) return;
-  const auto found = std::ranges::find(Tabs, toggle);
-  if (found != Tabs.end()) OnTab(static_cast<eInventoryTab>(found - Tabs.begin()));
+  if (const std::optional<eInventoryTab> tab = InventorySort::TabOf(Tabs, toggle)) OnTab(*tab);
 }
 
 // When a cell's item is gone (used up, or deleted from under the list), the cell turns into a free slot at the end.

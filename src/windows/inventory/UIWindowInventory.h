@@ -45,6 +45,14 @@ void Order(UserItems& rows, eInventorySorting sorting, bool desending);
 std::string Name(eInventorySorting sorting);
 eInventorySorting Flip(eInventorySorting sorting);
 
+// The read-outs that the backpack and its overlay share: the chosen order and its direction, the used slots, and the
+// rounds of each kind with the grenades.
+void ShowSorting(Ref<GuiLabel> text, Ref<SceneNode> icon, bool desending);
+void ShowCount(Ref<GuiLabel> count);
+void ShowAmmunition(const std::vector<Ref<GuiLabel>>& bulletCounts, Ref<GuiLabel> grenadeCount);
+// The tab of a toggle that has just been switched on; none for one switched off or not among `tabs`.
+std::optional<eInventoryTab> TabOf(const std::vector<Ref<GuiToggle>>& tabs, Ref<GuiToggle> toggle);
+
 }  // namespace InventorySort
 
 // The backpack, beside the gear of one squad character. Every item action goes through the item info window, which

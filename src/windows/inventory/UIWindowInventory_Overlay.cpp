@@ -72,11 +72,7 @@ void UIWindowInventory_Overlay::Sort(bool reload) {
   InitList(0, true, false);
 }
 
-void UIWindowInventory_Overlay::UpdateSorting() {
-  const std::string name = InventorySort::Name(USER::Option()->InventorySorting);
-  if (!name.empty()) SortingText->Text = name;
-  SortingIcon->SetLocalScale({1, Desending ? 1 : -1, 1});
-}
+void UIWindowInventory_Overlay::UpdateSorting() { InventorySort::ShowSorting(SortingText, SortingIcon, Desending); }
 
 void UIWindowInventory_Overlay::OnSorting() {
   const Shared<UserOption> option = USER::Option();
@@ -85,18 +81,9 @@ void UIWindowInventory_Overlay::OnSorting() {
   Sort(true);
 }
 
-void UIWindowInventory_Overlay::UpdateCount() {
-  InventoryCount->Text = Format("{0}/{1}", USER::Inventory()->ShowCount(), PlayData::SquadInst()->InvenSlotMax);
-}
+void UIWindowInventory_Overlay::UpdateCount() { InventorySort::ShowCount(InventoryCount); }
 
-void UIWindowInventory_Overlay::UpdateBullets() {
-  const auto bullets = ITEM_INFO::GetAllBullets();
-  for (size_t i = 0; i < bullets.size() && i < BulletCounts.size(); ++i) {
-    BulletCounts[i]->Text = std::to_string(USER::Inventory()->GetTotalBullet(bullets[i]->ItemID, false));
-  }
-  const auto squad = PlayData::SquadInst();
-  GrenadeCount->Text = Format("{0}/{1}", squad->GrenadeCur(), squad->GrenadeMax);
-}
+void UIWindowInventory_Overlay::UpdateBullets() { InventorySort::ShowAmmunition(BulletCounts, GrenadeCount); }
 
 void UIWindowInventory_Overlay::OnTab(eInventoryTab tab) {
   CurTab = tab;
@@ -104,9 +91,7 @@ void UIWindowInventory_Overlay::OnTab(eInventoryTab tab) {
 }
 
 void UIWindowInventory_Overlay::OnTab(Ref<GuiToggle> toggle) {
-  if (!toggle || !toggle->IsOn()) return;
-  const auto found = std::ranges::find(Tabs, toggle);
-  if (found != Tabs.end()) OnTab(static_cast<eInventoryTab>(found - Tabs.begin()));
+  if (const std::optional<eInventoryTab> tab = InventorySort::TabOf(Tabs, toggle)) OnTab(*tab);
 }
 
 void UIWindowInventory_Overlay::OnBulletInfo(std::string itemID) {
