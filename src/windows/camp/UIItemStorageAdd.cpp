@@ -52,13 +52,25 @@ void UIItemStorageAdd::Set(Shared<UserNPC> userData, Callback<> upgradeCallback)
   }
   if (grade < kOfferCount) {
     Util::SetActive(BtnCash, true);
-    // Before the store has answered there is no price to show yet.
-    const std::string price = IAP::GetProductPrice(SHOP_ITEM_INFO::GetIAPID(CurData));
-    if (BtnCashText) BtnCashText->Text = price.empty() ? STRING::Get("TXT_STORAGE_BUY") : price;
+    PriceWaiter.Stop();
+    if (!ShowPrice()) PriceWaiter = StartRoutine(WaitForPrice());
   } else {
     Util::SetActive(Purchased, true);
   }
   UpdateWait();
+}
+
+bool UIItemStorageAdd::ShowPrice() {
+  const std::string price = CurData ? IAP::GetProductPrice(SHOP_ITEM_INFO::GetIAPID(CurData)) : std::string();
+  // Until the store answers it has no price to give, and the button says that it is asking.
+  if (BtnCashText) BtnCashText->Text = price.empty() ? STRING::Get("TXT_SHOP_LOADING") : price;
+  return !price.empty();
+}
+
+Routine UIItemStorageAdd::WaitForPrice() {
+  co_await Until{
+      [this] { return IAP::IsInitialized() && !IAP::GetProductPrice(SHOP_ITEM_INFO::GetIAPID(CurData)).empty(); }};
+  ShowPrice();
 }
 
 void UIItemStorageAdd::UpdateWait() {

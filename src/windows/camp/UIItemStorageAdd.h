@@ -32,4 +32,10 @@ class UIItemStorageAdd : public BaseUI {
   Shared<UserNPC> UserData;
   Shared<const ShopItemInfo> CurData;
   Callback<> UpgradeCallback;
+
+ private:
+  // False while the store has no price for it yet.
+  bool ShowPrice();
+  Routine WaitForPrice();
+  RoutineHandle PriceWaiter;
 };
