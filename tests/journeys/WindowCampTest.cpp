@@ -1,24 +1,30 @@
 #include "data/items/ItemInfo.h"
 #include "data/npcs/NPCUpgradeInfo.h"
+#include "data/shop/ShopItemInfo.h"
 #include "data/texts/TextData.h"
 #include "engine/gui/GuiLabel.h"
 #include "engine/gui/GuiToggle.h"
 #include "foundation/Util.Scene.h"
 #include "journeys/WindowJourney.h"
+#include "player/GameUtil.Shop.h"
 #include "player/UserNPC.h"
+#include "player/UserShop.h"
+#include "player/online/IAP.h"
 #include "windows/camp/UIItemNpcInfo.h"
 #include "windows/camp/UIItemStorageAdd.h"
+#include "windows/camp/UIItemTimer.h"
 #include "windows/camp/UIWindowBaseNPC.h"
 #include "windows/camp/UIWindowNPC_Cooking.h"
 #include "windows/camp/UIWindowNPC_Storage.h"
 #include "windows/camp/UIWindowProduction.h"
 #include "windows/inventory/UIWindowInventory_Overlay.h"
+#include "windows/shop/UIWindowShopConfirm.h"
 
 namespace {
 
 constexpr const char *kCloth = "50003", *kPowder = "50005", *kScrap = "50001", *kFish = "51002", *kWood = "50002",
                      *kGrenade = "40001", *kDish = "60002";
-constexpr const char *kStorage = "2003", *kCampfire = "2002", *kWorkshop = "2004";
+constexpr const char *kStorage = "2003", *kCampfire = "2002", *kWorkshop = "2004", *kExtension = "2003-1";
 
 class WindowCamp : public WindowJourney {
  protected:
@@ -194,6 +200,88 @@ TEST_F(WindowCamp, StoredMaterialsAreCookedAndCraftedAndTheStorageIsUpgradedToIt
   ASSERT_TRUE(Opens<UIWindowInventory>());
   ExpectNoSpentStack(UIWindowManager::Find<UIWindowInventory>()->LayoutItemList);
   EXPECT_EQ(Carried(kGrenade), grenades + 1 - 2);
+}
+
+// The extensions of a full-grown storage are bought from the store: one at once, one with the payment put off, which
+// grows the storage only when the payment has gone through, and the last; each is paid and granted once.
+TEST_F(WindowCamp, StorageExtensionsArePaidOnceAndTheDeferredOneGrowsTheStorageWhenItsPaymentCompletes) {
+  EnterWorld();
+  const Shared<UserNPC> storage = USER::GetNPC(kStorage, true), extension = USER::GetNPC(kExtension, true);
+  while (storage->Upgrade()) continue;
+  ASSERT_TRUE(StepUntil(IAP::IsInitialized));
+  GoToCamp();
+  UseFacility(kStorage);
+  ASSERT_TRUE(Opens<UIWindowNPC_Storage>());
+  TapControl("Menu/Extension");
+  ASSERT_TRUE(IsShown(Storage()->StorageAdd->NodeRef()));
+  const auto offer = [](int grade) { return SHOP_ITEM_INFO::Get(Format("8S100{0}", grade + 1)); };
+  EXPECT_EQ(Storage()->StorageAdd->BtnCashText->Text, IAP::GetProductPrice(SHOP_ITEM_INFO::GetIAPID(offer(0))));
+  EXPECT_FALSE(Storage()->StorageAdd->BtnCashText->Text.empty());
+  Screenshot("Camp_Extension");
+  ExpectCleanTexts();
+  const int slots = Storage()->StorageSlotMax();
+  const auto slotsAt = [&](int grade) {
+    return slots + (grade > 0 ? static_cast<int>(std::array{20, 40, 60}[grade - 1]) : 0);
+  };
+  // Up to the store's own sheet, where the player says how to pay.
+  const auto buy = [&](std::string_view choice) {
+    TapControl("Extension/Buy");
+    ASSERT_TRUE(Opens<UIWindowShopConfirm>());
+    const Vec2 cash = GuiProbe::Locate("Foot/Cash");
+    Tap(cash);
+    Tap(cash);
+    ASSERT_TRUE(StepUntil([] { return GuiProbe::Shows("Buy now"); }, 3));
+    TapControl(choice);
+    Step(4);
+  };
+
+  // The back key on the sheet buys nothing.
+  TapControl("Extension/Buy");
+  ASSERT_TRUE(Opens<UIWindowShopConfirm>());
+  TapKey("Escape");
+  ASSERT_TRUE(Closes<UIWindowShopConfirm>());
+  EXPECT_FALSE(GameUtil::IsWaitShop());
+  EXPECT_EQ(extension->Grade, 0);
+
+  buy("Buy now");
+  EXPECT_EQ(extension->Grade, 1);
+  EXPECT_EQ(Storage()->StorageSlotMax(), slotsAt(1));
+  EXPECT_EQ(Storage()->StorageAdd->BtnCashText->Text, IAP::GetProductPrice(SHOP_ITEM_INFO::GetIAPID(offer(1))));
+
+  // Put off, the payment leaves the storage as it is, and the gauge over the button says why.
+  buy("Buy later");
+  EXPECT_EQ(extension->Grade, 1);
+  EXPECT_TRUE(GameUtil::IsWaitShop());
+  EXPECT_TRUE(IsShown(Storage()->StorageAdd->Wait->NodeRef()));
+  TapControl("Extension/Buy/Wait");
+  EXPECT_TRUE(GuiProbe::Shows(STRING::Get("TXT_AWAITING_PURCHASE")));
+  Screenshot("Camp_ExtensionAwaited");
+  ASSERT_TRUE(StepUntil([&] { return extension->Grade == 2; }, 30)) << "the payment went through";
+  Step(2);
+  EXPECT_FALSE(GameUtil::IsWaitShop());
+  EXPECT_FALSE(IsShown(Storage()->StorageAdd->Wait->NodeRef()));
+  EXPECT_EQ(Storage()->StorageSlotMax(), slotsAt(2));
+
+  buy("Buy now");
+  EXPECT_EQ(extension->Grade, 3);
+  EXPECT_TRUE(IsShown(Storage()->StorageAdd->Purchased));
+  EXPECT_FALSE(IsShown(Storage()->StorageAdd->BtnCash));
+  EXPECT_EQ(Storage()->StorageSlotMax(), slotsAt(3));
+  Screenshot("Camp_ExtensionsBought");
+  ExpectCleanTexts();
+  for (int grade = 0; grade < 3; ++grade) {
+    const auto bought = USER::Shop()->GetBuyedItem(offer(grade)->ShopItemID, false);
+    ASSERT_TRUE(bought) << grade;
+    EXPECT_EQ(bought->BuyCount(), 1) << grade;
+  }
+
+  // The store hands its purchases over again at the next start; they are not granted twice.
+  Restart();
+  EnterWorld();
+  EXPECT_EQ(USER::GetNPC(kExtension, true)->Grade, 3);
+  for (int grade = 0; grade < 3; ++grade) {
+    EXPECT_EQ(USER::Shop()->GetBuyedItem(offer(grade)->ShopItemID, false)->BuyCount(), 1) << grade;
+  }
 }
 
 }  // namespace

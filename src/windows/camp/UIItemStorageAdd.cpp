@@ -36,6 +36,7 @@ void UIItemStorageAdd::Set(Shared<UserNPC> userData, Callback<> upgradeCallback)
   Util::SetActive(DescRect, false);
   UserData = std::move(userData);
   UpgradeCallback = std::move(upgradeCallback);
+  ShownGrade = UserData ? UserData->Grade : -1;
   if (!UserData) return;
   const int grade = std::max(UserData->Grade, 0);
   CurData = SHOP_ITEM_INFO::Get(kOffers[std::min(grade, kOfferCount - 1)]);
@@ -74,22 +75,28 @@ Routine UIItemStorageAdd::WaitForPrice() {
 }
 
 void UIItemStorageAdd::UpdateWait() {
-  if (!Wait) return;
-  const bool waiting = GameUtil::IsWaitShop();
-  Util::SetActive(Wait->NodeRef(), waiting);
-  Wait->Set(waiting);
+  if (Wait) {
+    const bool waiting = GameUtil::IsWaitShop();
+    Util::SetActive(Wait->NodeRef(), waiting);
+    Wait->Set(waiting);
+  }
+  // The end of a wait may be a payment that went through.
+  Refresh();
 }
 
+// Booking the purchase is what extends the storage, whenever the store's answer comes: at once, after a payment that
+// was put off, or at the next start. The page only follows the grade.
 void UIItemStorageAdd::OnBuy() {
   if (!UserData || !CurData || UserData->IsUpgradeMax()) return;
-  GameUtil::BuyShop(CurData, "NONE", USER::Shop()->GetKey("NONE"), {this, [this](bool ok) {
-                                                                      if (!ok || !UserData || !UserData->Upgrade())
-                                                                        return;
-                                                                      BgManager::UpdateNPC(UserData->ID, false);
-                                                                      USER::SAVE(true);
-                                                                      UpgradeCallback();
-                                                                      Set(UserData, UpgradeCallback);
-                                                                    }});
+  GameUtil::BuyShop(CurData, "NONE", USER::Shop()->GetKey("NONE"), {this, [this](bool) { Refresh(); }});
+}
+
+void UIItemStorageAdd::Refresh() {
+  if (!UserData || UserData->Grade == ShownGrade) return;
+  BgManager::UpdateNPC(UserData->ID, false);
+  USER::SAVE(true);
+  UpgradeCallback();
+  Set(UserData, UpgradeCallback);
 }
 
 void UIItemStorageAdd::OnConfirm() {
