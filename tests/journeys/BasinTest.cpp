@@ -5,6 +5,7 @@
 #include "engine/gui/GuiRect.h"
 #include "engine/render/Camera.h"
 #include "monsters/EnemyChar.h"
+#include "player/USER.h"
 #include "support/GameTest.h"
 #include "ui/UIWindowControl.h"
 #include "ui/controls/MobileJoystick_UI.h"
@@ -28,6 +29,7 @@ struct Zone {
 
 const std::vector<Zone> kZones = {
     {"Zone_X11Y14", {0, 7.5f, 0}, {"Shambler", "Clawer", "Runner", "Pit2"}},
+    {"Zone_X10Y14", {0, 7.5f, 0}, {"Pit4", "Spitter", "Stalker", "Skulker", "Brute", "WDQueen", "WDKing"}},
 };
 
 class Basin : public GameTest {
@@ -96,12 +98,11 @@ class Basin : public GameTest {
     return found;
   }
 
-  // Every usable gate of the map as it stands now: where it is and where it leads.
+  // Where every gate of the map leads, and whether it is a building's door.
   static std::vector<std::pair<std::string, bool>> GatesHere() {
     std::vector<std::pair<std::string, bool>> gates;
     for (const Ref<Gate>& gate : BgManager::Inst()->Gates) {
-      if (gate && !gate->LinkMapID.empty() && (!gate->UseStory() || gate->ConfirmStory()))
-        gates.emplace_back(gate->LinkMapID, false);
+      if (gate && !gate->LinkMapID.empty()) gates.emplace_back(gate->LinkMapID, false);
     }
     for (const Ref<Building>& building : BgManager::Inst()->Buildings) {
       if (building && building->MyGate && !building->MyGate->LinkMapID.empty())
@@ -113,6 +114,8 @@ class Basin : public GameTest {
 
 TEST_F(Basin, EveryGateLeadsToItsNeighbourAndBackAndEveryZoneHasItsMonsters) {
   EnterWorld();
+  // Once the camp has taken the squad in, every road of the Basin is open.
+  USER::SaveStoryStep("Join_4001", eStoryStepState::End);
   for (const Zone& zone : kZones) {
     SCOPED_TRACE(zone.Map);
     WorldMain::Inst()->MoveMap(zone.Map, zone.At);
