@@ -29,6 +29,7 @@ struct Zone {
 
 const std::vector<Zone> kZones = {
     {"Zone_X11Y14", {0, 7.5f, 0}, {"Shambler", "Clawer", "Runner", "Pit2"}},
+    {"Zone_X13Y15", {0, -7.5f, 0}, {"Raider", "Pit5", "ApexAlarm6", "ApexRifleman4", "Spitter"}},
     {"Zone_X10Y14", {0, 7.5f, 0}, {"Pit4", "Spitter", "Stalker", "Skulker", "Brute", "WDQueen", "WDKing"}},
 };
 
