@@ -33,6 +33,10 @@ const std::vector<Zone> kZones = {
     {"Zone_X11Y14", {0, 7.5f, 0}, {"Shambler", "Clawer", "Runner", "Pit2"}},
     {"Zone_X13Y15", {0, -7.5f, 0}, {"Raider", "Pit5", "ApexAlarm6", "ApexRifleman4", "Spitter"}},
     {"Zone_X12Y14", {-20, 0, 0}, {"Hikan", "Raider", "OlymposBreacher", "OlymposGunner", "ApexRadio6", "Pit6"}},
+    {"Zone_X13Y14",
+     {0, 7.5f, 0},
+     {"Marcus_V1", "ApexRadio7", "ApexRifleman6", "ApexPointman", "ApexRocketeer", "ApexDroneLight", "ApexDroneHeavy",
+      "ApexAlarm7", "ApexRadar7", "Pit7", "Bloater"}},
     {"Zone_X10Y14", {0, 7.5f, 0}, {"Pit4", "Spitter", "Stalker", "Skulker", "Brute", "WDQueen", "WDKing"}},
 };
 
