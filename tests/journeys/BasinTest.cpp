@@ -37,6 +37,7 @@ const std::vector<Zone> kZones = {
      {0, 7.5f, 0},
      {"Marcus_V1", "ApexRadio7", "ApexRifleman6", "ApexPointman", "ApexRocketeer", "ApexDroneLight", "ApexDroneHeavy",
       "ApexAlarm7", "ApexRadar7", "Pit7", "Bloater"}},
+    {"Zone_X12Y16", {0, 7.5f, 0}, {"Survivor", "Shambler", "Bloater", "Spitter", "Skulker", "Pit4"}},
     {"Zone_X10Y14", {0, 7.5f, 0}, {"Pit4", "Spitter", "Stalker", "Skulker", "Brute", "WDQueen", "WDKing"}},
 };
 
