@@ -30,7 +30,7 @@ struct Zone {
 };
 
 const std::vector<Zone> kZones = {
-    {"Zone_X11Y14", {0, 7.5f, 0}, {"Shambler", "Clawer", "Runner", "Pit2"}},
+    {"Zone_X11Y14", {0, 7.5f, 0}, {"Shambler", "Clawer", "Runner", "Pit2", "Pit3"}},
     {"Zone_X13Y15", {0, -7.5f, 0}, {"Raider", "Pit5", "ApexAlarm6", "ApexRifleman4", "Spitter"}},
     {"Zone_X12Y14", {-20, 0, 0}, {"Hikan", "Raider", "OlymposBreacher", "OlymposGunner", "ApexRadio6", "Pit6"}},
     {"Zone_X13Y14",
@@ -38,7 +38,10 @@ const std::vector<Zone> kZones = {
      {"Marcus_V1", "ApexRadio7", "ApexRifleman6", "ApexPointman", "ApexRocketeer", "ApexDroneLight", "ApexDroneHeavy",
       "ApexAlarm7", "ApexRadar7", "Pit7", "Bloater"}},
     {"Zone_X12Y16", {0, 7.5f, 0}, {"Survivor", "Shambler", "Bloater", "Spitter", "Skulker", "Pit4"}},
-    {"Zone_X10Y14", {0, 7.5f, 0}, {"Pit4", "Spitter", "Stalker", "Skulker", "Brute", "WDQueen", "WDKing"}},
+    {"Sunken_Depot",
+     {-30, 7.5f, 0},
+     {"ApexRadio8", "OlymposGunner", "ApexAlarm8", "ApexGunship", "Pit8", "Brood1_8", "PodCharger", "Destroyer"}},
+    {"Zone_X10Y14", {0, 7.5f, 0}, {"Pit4", "Spitter", "Stalker", "Skulker", "Brute", "WDQueen", "Brood2", "WDKing"}},
 };
 
 class Basin : public GameTest {
