@@ -22,7 +22,7 @@ namespace {
 
 constexpr int kStickFinger = 1;
 
-// A field of the Basin, a point of open ground in it, and monsters that stand there whatever the hour.
+// A map of the Basin, a point of open ground in it, and monsters that stand there whatever the hour.
 struct Zone {
   std::string Map;
   Vec3 At;
@@ -41,6 +41,9 @@ const std::vector<Zone> kZones = {
     {"Sunken_Depot",
      {-30, 7.5f, 0},
      {"ApexRadio8", "OlymposGunner", "ApexAlarm8", "ApexGunship", "Pit8", "Brood1_8", "PodCharger", "Destroyer"}},
+    {"Barn_1F", {0, -1, 0}, {}},
+    {"Quarry_Office", {0, -1, 0}, {}},
+    {"Tollhouse", {0, -1, 0}, {}},
     {"Zone_X10Y14", {0, 7.5f, 0}, {"Pit4", "Spitter", "Stalker", "Skulker", "Brute", "WDQueen", "Brood2", "WDKing"}},
 };
 
