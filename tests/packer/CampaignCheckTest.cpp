@@ -21,26 +21,31 @@ std::vector<std::string> FaultsOf(const std::string& tables, const MapFinds& fin
 
 }  // namespace
 
-// The chain breaks after M0001: M0002 is started by nothing, while M0003 is reached through the monologue's mission.
-// The operation's mission starts in its zone; a story mission sent there would never count.
-TEST(CampaignCheck, MissionsPastABrokenChainAreNeverStarted) {
+// The chain breaks after M0004: M0002 is started by nothing, while M0003 is reached through the monologue's mission.
+// The operation's mission starts in its zone; a story mission sent there would never count. A trigger mission in a
+// zone that is laid out needs its area on a map; one whose zone is not yet named waits for it.
+TEST(CampaignCheck, MissionsPastABrokenChainAreNeverStartedAndTriggersMustLieSomewhere) {
+  const MapFinds finds{.Triggers = {"Mast"}};
   const auto faults = FaultsOf(R"(MissionInfo:
-  - {MissionID: M0000, NextMissionID: M0001}
-  - {MissionID: M0001}
+  - {MissionID: M0000, NextMissionID: M0001, MissionType: Triger, MissionValue: Mast, MissionZoneID: Marsh}
+  - {MissionID: M0001, MissionType: Triger, MissionValue: Dock, MissionZoneID: Marsh, NextMissionID: M0004}
   - {MissionID: M0002, NextMissionID: M0003}
   - {MissionID: Told, NextMissionID: M0003}
   - {MissionID: M0003, NextMissionID: M0000}
   - {MissionID: W1, IsWMissionA: true, WMissionAID: Op, MissionZoneID: Depot}
   - {MissionID: Astray, MissionZoneID: Depot}
   - {MissionID: Shelved, IsWMissionA: true, WMissionAID: Shelf}
+  - {MissionID: M0004, MissionType: Triger, MissionValue: Dock}
 MonologueInfo: [{MonologueID: Hint, IsAddMission: true, MissionID: Told}]
 WorldMissionAInfo:
   - {WMissionAID: Op, ZoneID: Depot, Mission1ID: W1}
   - {WMissionAID: Shelf, ZoneID: Depot, Mission1ID: Shelved}
-ZoneInfo: [{ZoneID: Depot, IsWMissionA: true, WMissionAID: Op}]
-)");
+ZoneInfo: [{ZoneID: Depot, IsWMissionA: true, WMissionAID: Op}, {ZoneID: Marsh}]
+)",
+                               finds);
   EXPECT_THAT(faults,
-              ElementsAre(AllOf(StartsWith("t.yaml:4: MissionInfo.MissionID \"M0002\""), HasSubstr("is never started")),
+              ElementsAre(StartsWith("t.yaml:3: MissionInfo.MissionValue \"Dock\": is the value of no mission trigger"),
+                          AllOf(StartsWith("t.yaml:4: MissionInfo.MissionID \"M0002\""), HasSubstr("is never started")),
                           StartsWith("t.yaml:8: MissionInfo.MissionID \"Astray\": is never started"),
                           StartsWith("t.yaml:8: MissionInfo.MissionZoneID \"Depot\": is the zone of another"),
                           StartsWith("t.yaml:9: MissionInfo.MissionID \"Shelved\": is never started")));

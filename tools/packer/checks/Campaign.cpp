@@ -42,7 +42,7 @@ ContentCheck::Names ReachedMissions(ContentCheck& content) {
   return reached;
 }
 
-void CheckMissions(ContentCheck& content) {
+void CheckMissions(ContentCheck& content, const MapFinds& finds) {
   const ContentCheck::Names reached = ReachedMissions(content);
   for (const SourceRow& mission : content.Rows("MissionInfo")) {
     if (!reached.contains(mission.Key())) {
@@ -55,6 +55,10 @@ void CheckMissions(ContentCheck& content) {
     const SourceRow* zone = content.Find("ZoneInfo", mission.Text("MissionZoneID"));
     if (zone && zone->Bool("IsWMissionA") && mission.Text("WMissionAID") != zone->Text("WMissionAID")) {
       content.Fault(mission, "MissionZoneID", "is the zone of another world mission, where this one never counts");
+    }
+    // A zone still to be laid out names no map yet; once it does, the area has to be there.
+    if (mission.Text("MissionType") == "Triger" && zone && !finds.Triggers.contains(mission.Text("MissionValue"))) {
+      content.Fault(mission, "MissionValue", "is the value of no mission trigger on any map");
     }
   }
 }
@@ -180,6 +184,9 @@ void CheckCampaignOfPack(Pack& pack) {
       const Json map = ReadYaml(file);
       for (const Json& item : map["Loot"].Items()) finds.Loot.insert(item["ID"].ToText());
       for (const Json& heap : map["Gathering"].Items()) finds.Gathering.insert(heap["ID"].ToText());
+      for (const Json& area : map["Triggers"].Items()) {
+        if (area["Type"].ToText() == "MissionCount") finds.Triggers.insert(area["Value"].ToText());
+      }
     });
   }
   const TableSources sources = TableSources::Read(pack);
@@ -193,6 +200,6 @@ const PackCheck kCheck("campaign", CheckCampaignOfPack);
 }  // namespace
 
 void CheckCampaign(ContentCheck& content, const MapFinds& finds) {
-  CheckMissions(content);
+  CheckMissions(content, finds);
   CheckMaterials(content, finds);
 }
