@@ -51,6 +51,21 @@ ZoneInfo: [{ZoneID: Depot, IsWMissionA: true, WMissionAID: Op}, {ZoneID: Marsh}]
                           StartsWith("t.yaml:9: MissionInfo.MissionID \"Shelved\": is never started")));
 }
 
+// The road's five kills are already on the counter when the next count of kills begins; a rescue counts apart.
+TEST(CampaignCheck, ACountAlongTheChainIsATotalOfTheCounterItShares) {
+  const auto faults = FaultsOf(R"(MissionInfo:
+  - defaults: {MissionType: TypeKill, MissionValue: Wilder}
+  - {MissionID: M0000, MIssionCount: 5, NextMissionID: M0001}
+  - {MissionID: M0001, MIssionCount: 1, MissionType: Survivor, MissionValue: "", NextMissionID: M0002}
+  - {MissionID: M0002, MIssionCount: 5, NextMissionID: M0003}
+  - {MissionID: M0003, MIssionCount: 9, NextMissionID: M0004}
+  - {MissionID: M0004, MIssionCount: 2, MissionType: Survivor, MissionValue: ""}
+)");
+  EXPECT_THAT(faults,
+              ElementsAre(StartsWith("t.yaml:5: MissionInfo.MIssionCount \"5\": must be above 5: the counter it "
+                                     "shares with M0000")));
+}
+
 // Scrap lies about and makes a gun, which gives a bolt back when taken apart; the placed heap gives coins, which buy
 // tin; the pond gives fish, and fish a meal. Gems come only from a heap that no map places, ore only for cash.
 TEST(CampaignCheck, AMaterialThatNothingGivesIsNamedWhereItIsNeeded) {

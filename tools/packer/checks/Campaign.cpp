@@ -42,7 +42,30 @@ ContentCheck::Names ReachedMissions(ContentCheck& content) {
   return reached;
 }
 
+// Missions that count the same thing share a counter, which runs only while one of them is open and is never reset.
+// Along the chain, then, each such mission's target is a total: one that asks for several but is not above the last
+// would be met by the first.
+void CheckCounters(ContentCheck& content) {
+  std::map<std::string, const SourceRow*> last;
+  ContentCheck::Names seen;
+  for (const SourceRow* mission = content.Find("MissionInfo", kFirstMissionID);
+       mission && seen.insert(mission->Key()).second;
+       mission = content.Find("MissionInfo", mission->Text("NextMissionID"))) {
+    const std::string counter = Format("{0}|{1}|{2}", mission->Text("MissionType"), mission->Text("MissionValue"),
+                                       mission->Text("WMissionAID"));
+    const SourceRow*& before = last[counter];
+    const int target = mission->Int("MIssionCount");
+    if (before && target > 1 && target <= before->Int("MIssionCount")) {
+      content.Fault(*mission, "MIssionCount",
+                    Format("must be above {0}: the counter it shares with {1} already stands there",
+                           before->Int("MIssionCount"), before->Key()));
+    }
+    before = mission;
+  }
+}
+
 void CheckMissions(ContentCheck& content, const MapFinds& finds) {
+  CheckCounters(content);
   const ContentCheck::Names reached = ReachedMissions(content);
   for (const SourceRow& mission : content.Rows("MissionInfo")) {
     if (!reached.contains(mission.Key())) {
