@@ -95,7 +95,7 @@ class MonsterJourney : public GameTest {
 // bombs, the ending and its last conversation play, and the squad wakes in the camp with its controls.
 TEST_F(MonsterJourney, TheLastMissionEndsUnderBombsAndTheSquadWakesInTheCamp) {
   EnterWorld();
-  ASSERT_TRUE(GoTo(kStrip, {-24, 1.5f}));
+  ASSERT_TRUE(GoTo(kStrip, {-20, 1.5f}));
   const Ref<NPC> aircraft = FindNPC("3006");
   ASSERT_TRUE(aircraft) << "the tilt-rotor waits on the strip";
   const Vec2 parked = PosOf(aircraft);
@@ -122,7 +122,9 @@ TEST_F(MonsterJourney, TheLastMissionEndsUnderBombsAndTheSquadWakesInTheCamp) {
   ASSERT_TRUE(StepUntil(
       [&] {
         shook |= CameraEffector::IsValid() && CameraEffector::Inst()->IsWorking;
+        const float before = ran;
         if (aircraft) ran = std::max(ran, PosOf(aircraft).x - parked.x);
+        if (before < 12 && ran >= 12) Screenshot("LastStrip_UnderBombs");
         return UIWindowManager::IsShow<UIWindowEnding>();
       },
       30));
