@@ -98,6 +98,12 @@ void Siege(benchmark::State& state) {
   Besiege();
   if (UIWindowControl::This) UIWindowControl::This->IsPressShoot = true;
   for (int frame = 0; frame < 180; ++frame) engine.Step();
+  // The first drawn frame decodes and uploads the sheets of the zone, as the game's does while the zone fades in: it
+  // is timed apart from the rest.
+  const auto firstStart = std::chrono::steady_clock::now();
+  engine.Step(true);
+  Gpu::Finish();
+  const double firstFrame = Milliseconds(std::chrono::steady_clock::now() - firstStart);
 
   std::vector<double> steps;
   std::vector<double> frames;
@@ -133,6 +139,7 @@ void Siege(benchmark::State& state) {
               std::accumulate(drawCalls.begin(), drawCalls.end(), 0.0) / static_cast<double>(drawCalls.size()));
   std::printf("siege_draw_calls_max %d count\n", std::ranges::max(drawCalls));
   std::printf("siege_frame %.2f ms\n", frame);
+  std::printf("siege_first_frame %.1f ms\n", firstFrame);
   std::printf("siege_memory %.1f MiB\n", ResidentMiB());
   std::printf("siege_live_monsters %d count\n", live);
   std::fflush(stdout);
