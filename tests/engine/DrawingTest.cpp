@@ -196,4 +196,27 @@ TEST_F(Drawing, ASpriteKeepsItsSizeInBothVariantsAndSurvivesUnloading) {
   ExpectError("Samples/Nothing");
 }
 
+TEST_F(Drawing, SheetsOfAGroupDrawFromOnePageAndTheGroundHasOnlyItsSmallPages) {
+  const Shared<const SpriteDef> figure = SpriteSheet::Sprite("Humanoid/Boots_l"),
+                                gun = SpriteSheet::Sprite("Weapons/AR");
+  EXPECT_EQ(figure->Texture, gun->Texture);
+  EXPECT_EQ(figure->SheetName, "Humanoid");
+  // Drawn one after the other, they are one call.
+  DrawList list;
+  list.Begin({-10, -10, 20, 20}, 100);
+  list.AddSprite(*figure, {}, Rgba::White);
+  list.AddSprite(*gun, {}, Rgba::White);
+  EXPECT_EQ(list.Batches().size(), 1u);
+
+  // Both variants of the ground draw the same 1x page at the same size.
+  const Shared<const SpriteDef> high = SpriteSheet::Sprite("BG_Field/Grass_A");
+  SpriteSheet::SetHighResolution(false);
+  const Shared<const SpriteDef> low = SpriteSheet::Sprite("BG_Field/Grass_A");
+  EXPECT_NE(high, low);
+  EXPECT_EQ(high->Texture, low->Texture);
+  EXPECT_EQ(high->TexelSize, Vec2(0.01f));
+  EXPECT_EQ(high->Bounds, low->Bounds);
+  EXPECT_EQ(high->Bounds.Size(), Vec2(6, 5));
+}
+
 }  // namespace
