@@ -56,8 +56,8 @@ TEST(Art, SheetsOfAGroupShareItsPages) {
     <symbol id="A" viewBox="0 0 40 40"><rect class="red" x="4" y="4" width="32" height="32"/></symbol>
     <symbol id="B" viewBox="0 0 40 40"><rect class="blue" x="4" y="4" width="32" height="32"/></symbol>)");
   for (const bool doubleSize : {true, false}) {
-    const PackedFiles files =
-        BuildSheetGroup("Both", {{"Red", {sprites[0]}}, {"Blue", {sprites[1]}}}, {.HasDoubleSize = doubleSize});
+    const PackedFiles files = BuildSheetGroup("Both", {{"Red", {sprites[0]}}, {"Blue", {sprites[1]}}},
+                                              {.HasDoubleSize = doubleSize, .HasBlank = true});
     std::vector<std::string> names;
     for (const auto& [name, bytes] : files) names.push_back(name);
     std::vector<std::string> expected = {"Sprites/Blue.json", "Sprites/Both.0@1x.png", "Sprites/Red.json"};
@@ -73,9 +73,13 @@ TEST(Art, SheetsOfAGroupShareItsPages) {
       ASSERT_EQ(json["Sprites"].Items().size(), 1u);
       const Json& pixels = json["Sprites"].At(0)["Pixels"];
       EXPECT_EQ(page.At(pixels.At(0).AsInt() + 20, pixels.At(1).AsInt() + 20), Color32(color)) << sheet;
+      const Json& blank = json["Blank"];
+      EXPECT_EQ(blank.At(0).AsInt(), 0);
+      EXPECT_EQ(page.At(blank.At(1).AsInt(), blank.At(2).AsInt()), Color32(Rgba::White)) << sheet;
     }
   }
-  EXPECT_FALSE(Json::Parse(BuildSheet("Red", {sprites[0]}).at("Sprites/Red.json")).Has("PageFiles"));
+  const Json alone = Json::Parse(BuildSheet("Red", {sprites[0]}).at("Sprites/Red.json"));
+  EXPECT_FALSE(alone.Has("PageFiles") || alone.Has("Blank"));
 }
 
 }  // namespace

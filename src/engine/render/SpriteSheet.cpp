@@ -62,6 +62,11 @@ Shared<SpriteSheet> SpriteSheet::Read(std::string_view name, int scale) {
     }
     sheet->pages.push_back(page);
   }
+  if (json.Has("Blank")) {
+    const Json& blank = json["Blank"];
+    const Shared<Texture>& page = sheet->pages.at(blank.At(0).AsInt());
+    page->BlankUv = Vec2(blank.At(1).AsInt(), blank.At(2).AsInt()) * static_cast<float>(scale) / page->Size();
+  }
   for (const Json& entry : json["Sprites"].Items()) {
     SpriteDef sprite = ReadSprite(entry, sheet->pages.at(entry["Page"].AsInt()), scale);
     sprite.SheetName = name;

@@ -32,7 +32,7 @@ std::vector<SheetGroup> ReadGroups(Pack& pack, const Folders& folders) {
     pack.Try([&] {
       const Json json = ReadYaml(file);
       for (const auto& [name, entry] : json.Members()) {
-        SheetGroup group{name, {}, {}};
+        SheetGroup group{name, {}, {.HasBlank = true}};
         for (const auto& [key, value] : entry.Members()) {
           if (key == "Sheets") {
             for (const Json& sheet : value.Items()) group.Sheets.push_back(sheet.AsText());
@@ -128,7 +128,8 @@ void WriteJoined(Pack& pack, std::string_view joined) {
 }
 
 void PackGroup(Pack& pack, const SheetGroup& group, const std::vector<SheetSources>& sheets) {
-  std::string key = Format("{0} {1} {2} {3}", FormatVersion, group.Name, group.Style.Side, group.Style.HasDoubleSize);
+  std::string key = Format("{0} {1} {2} {3} {4}", FormatVersion, group.Name, group.Style.Side,
+                           group.Style.HasDoubleSize, group.Style.HasBlank);
   for (const SheetSources& sheet : sheets) {
     key += "\n" + sheet.Name;
     for (const SpriteSource& sprite : sheet.Sprites) key += sprite.Settings + sprite.Svg;

@@ -14,6 +14,7 @@ namespace {
 
 constexpr int Padding = 4;  // at 1x; filled with the sprite's edge, so that tiles meet without a seam, mipmapped too
 constexpr double PixelsPerUnit = 100;
+constexpr int BlankSide = 8;  // at 1x; with its padding, white even in the smallest mipmap that is drawn
 
 // Premultiplied ARGB pixels, as cairo draws them.
 struct Raster {
@@ -200,6 +201,10 @@ PackedFiles BuildSheetGroup(const std::string& group, const std::vector<SheetSou
   std::vector<SpriteSource> sprites;
   for (const SheetSources& sheet : sheets) sprites.insert(sprites.end(), sheet.Sprites.begin(), sheet.Sprites.end());
   std::vector<Placed> placed = DrawAll(sprites);
+  if (style.HasBlank) {
+    Placed& blank = placed.emplace_back(Raster(BlankSide * 2, BlankSide * 2), 0, 0, BlankSide, BlankSide);
+    std::ranges::fill(blank.Picture.Pixels, 0xffffffffu);
+  }
   std::vector<Raster> pages = Arrange(placed, style.Side);
   nlohmann::json pageSizes = nlohmann::json::array();
   PackedFiles files;
@@ -214,6 +219,10 @@ PackedFiles BuildSheetGroup(const std::string& group, const std::vector<SheetSou
     nlohmann::json description = {{"Pages", pageSizes}, {"Sprites", nlohmann::json::array()}};
     if (sheet.Name != group) description["PageFiles"] = group;
     if (!style.HasDoubleSize) description["Scales"] = {1};
+    if (style.HasBlank) {
+      const Placed& blank = placed.back();
+      description["Blank"] = {blank.Page, blank.X + BlankSide / 2, blank.Y + BlankSide / 2};
+    }
     for (size_t i = first; i < first + sheet.Sprites.size(); ++i) {
       description["Sprites"].push_back(Describe(sprites[i], placed[i]));
     }

@@ -17,6 +17,9 @@ struct PageStyle {
   // Without it only the 1x pages are made, which the game then draws at both scales: for art that the screen always
   // shows at less than half its 2x size, where the 2x page would only be filtered down to its 1x half.
   bool HasDoubleSize = true;
+  // A small patch of plain white on the first page, from which plain fills are drawn among the sprites without a
+  // change of texture. Its centre is the sheet's "Blank": page, then 1x pixels across and down.
+  bool HasBlank = false;
 };
 
 // Draws the sprites and packs them into "Sprites/<name>.json" and its pages, "Sprites/<name>.<page>@<scale>x.png".
