@@ -90,7 +90,7 @@ TEST_F(WindowCamp, StoredMaterialsAreCookedAndCraftedAndTheStorageIsUpgradedToIt
             wood = Owned(kWood), grenades = Owned(kGrenade), dishes = Owned(kDish);
   GoToCamp();
 
-  UseFacility(kStorage);
+  UseNPC(kStorage);
   ASSERT_TRUE(Opens<UIWindowNPC_Storage>());
   ASSERT_TRUE(UIWindowManager::IsShow<UIWindowInventory_Overlay>());
   Screenshot("Camp_Storage");
@@ -114,7 +114,7 @@ TEST_F(WindowCamp, StoredMaterialsAreCookedAndCraftedAndTheStorageIsUpgradedToIt
   EXPECT_FALSE(UIWindowManager::IsShow<UIWindowInventory_Overlay>());
 
   // The fire grills the stored fish with the carried wood.
-  UseFacility(kCampfire);
+  UseNPC(kCampfire);
   ASSERT_TRUE(Opens<UIWindowNPC_Cooking>());
   // The first recipe, the fish, is the chosen one.
   EXPECT_EQ(UIWindowManager::Find<UIWindowNPC_Cooking>()->InfoCooking->Title->Text,
@@ -132,7 +132,7 @@ TEST_F(WindowCamp, StoredMaterialsAreCookedAndCraftedAndTheStorageIsUpgradedToIt
   ASSERT_TRUE(Closes<UIWindowNPC_Cooking>());
 
   // The workshop makes a grenade of the stored powder and the carried scrap.
-  UseFacility(kWorkshop);
+  UseNPC(kWorkshop);
   ASSERT_TRUE(Opens<UIWindowProduction>());
   TapTextStartingWith(STRING::Get("TXT_PRODUCT_CONSUMABLES") + " (");
   TapControl(ITEM_INFO::GetName(ITEM_INFO::Get(kGrenade), 0, false) + " x1");
@@ -161,7 +161,7 @@ TEST_F(WindowCamp, StoredMaterialsAreCookedAndCraftedAndTheStorageIsUpgradedToIt
   for (const auto& wood : USER::Inventory()->FindAll(kWood, 0, eStorageType::Inventory)) {
     ASSERT_TRUE(USER::Inventory()->InventoryToStorage(wood, 1000));
   }
-  UseFacility(kStorage);
+  UseNPC(kStorage);
   ASSERT_TRUE(Opens<UIWindowNPC_Storage>());
   const int slots = Storage()->StorageSlotMax();
   TapControl("Menu/Upgrade");
@@ -182,7 +182,7 @@ TEST_F(WindowCamp, StoredMaterialsAreCookedAndCraftedAndTheStorageIsUpgradedToIt
   TapKey("Escape");
   ASSERT_TRUE(Closes<UIWindowNPC_Storage>());
 
-  UseFacility(kStorage);
+  UseNPC(kStorage);
   ASSERT_TRUE(Opens<UIWindowNPC_Storage>());
   EXPECT_TRUE(Storage()->ItemNPC->IsOn());
   EXPECT_TRUE(IsShown(Storage()->Storage));
@@ -210,7 +210,7 @@ TEST_F(WindowCamp, StorageExtensionsArePaidOnceAndTheDeferredOneGrowsTheStorageW
   while (storage->Upgrade()) continue;
   ASSERT_TRUE(StepUntil(IAP::IsInitialized));
   GoToCamp();
-  UseFacility(kStorage);
+  UseNPC(kStorage);
   ASSERT_TRUE(Opens<UIWindowNPC_Storage>());
   TapControl("Menu/Extension");
   ASSERT_TRUE(IsShown(Storage()->StorageAdd->NodeRef()));

@@ -60,8 +60,8 @@ class WindowJourney : public GameTest {
     Release(StickFinger);
     return arrived;
   }
-  // Walks up to the facility, just in front of it, and touches the action button.
-  void UseFacility(const std::string& npcID) {
+  // Walks up to it, just in front, and touches the action button.
+  void UseNPC(const std::string& npcID) {
     const Ref<NPC> npc = BgManager::GetNPC(npcID);
     ASSERT_TRUE(npc) << npcID << " is not in the camp";
     ASSERT_TRUE(WalkTo(Vec2(npc->GetNode().Position()) - Vec2(0, 1.4f))) << "could not reach " << npcID;

@@ -44,7 +44,7 @@ TEST_F(WindowShop, AnOfferIsBoughtToItsLimitAndAPaidRestockOffersItAgain) {
 
   // The trading post opens the shop, and from then on the field's shop button does too.
   GoToCamp();
-  UseFacility("2007");
+  UseNPC("2007");
   ASSERT_TRUE(Opens<UIWindowShop>());
   TapControl("UIWindowShop/Close");
   ASSERT_TRUE(Closes<UIWindowShop>());
