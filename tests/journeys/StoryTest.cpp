@@ -98,7 +98,7 @@ class StoryJourney : public WindowJourney {
   }
 };
 
-TEST_F(StoryJourney, ThePrologueIsPlayedInOrderAndTheRadioCallLeadsToLantern) {
+TEST_F(StoryJourney, ThePrologueIsPlayedInOrderAndTheRadioCallLeadsToOdileAtLantern) {
   EnterWorld();
   ASSERT_TRUE(WalkTo(LeaderPos() + Vec2(6, 0)));
   ASSERT_TRUE(Running("M0000"));
@@ -133,6 +133,11 @@ TEST_F(StoryJourney, ThePrologueIsPlayedInOrderAndTheRadioCallLeadsToLantern) {
   Step(10);
   EXPECT_EQ(Mission("M0002")->Data->MissionZoneID, "Lantern");
   ExpectCleanTexts();
+
+  // Odile, marked in the camp, takes the crew in; her welcome sends the squad to the bunks.
+  UseNPC("4001");
+  ASSERT_TRUE(TalkThrough());
+  ASSERT_TRUE(StepUntil([] { return Done("M0002") && Running("M0003"); }, 10));
 }
 
 // Odile's welcome done, the camp teaches its facilities one at a time, and her next call sends the squad down to
