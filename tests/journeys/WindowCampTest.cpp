@@ -330,6 +330,10 @@ TEST_F(WindowCamp, EveryFacilityOpensItsWindowFromItsPlaceInTheCamp) {
     TapKey("Escape");
     ASSERT_TRUE(StepUntil([&] { return !shown() && !UIWindow::TopWindow; }, 3));
   }
+  // Once the workshop has been used, the field's own button shows its plans anywhere.
+  TapControl("UIWindowWorldHud/Product");
+  ASSERT_TRUE(Opens<UIWindowProduction>());
+  EXPECT_TRUE(UIWindowManager::Find<UIWindowProduction>()->IsShowHud);
 }
 
 }  // namespace
