@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <fstream>
 #include <numeric>
+#include <set>
 
 #include "BenchEngine.h"
 #include "combat/CharManager.h"
@@ -28,6 +29,7 @@
 namespace {
 
 constexpr int kMonsters = 100;
+constexpr int kCrowd = 1000;                  // for the scaling of the step
 constexpr const char* kZone = "Zone_X12Y15";  // the Hollows, a field with its own night spawns
 
 // The player's save: past the tutorial, four in the squad, in the Hollows an hour before dawn.
@@ -47,19 +49,41 @@ void PrepareSave() {
   USER::SAVE();
 }
 
-// A ring of monsters round the squad, both with hit points enough never to fall, so that a hundred stay in the fight;
-// the zone's own come too. (Being invincible would make them blink, and a blinking body is not drawn half the time.)
-void Besiege() {
-  const std::pair<const char*, float> kinds[] = {{"Shambler", 7}, {"Raider", 12}};
-  for (int i = 0; i < kMonsters; ++i) {
-    const auto& [id, radius] = kinds[i % 2];
-    const float angle = 360.0f * static_cast<float>(i) / kMonsters;
-    const Vec2 pos = CharManager::LeaderPos() + Vec3(Math::TurnZ(angle) * Vec3(radius + (i % 5) * 0.6f, 0, 0));
-    const Ref<EnemyChar> monster = Skirmish::Spawn(id, pos);
-    monster->MaxHP = monster->HP = 1'000'000;
+// Rings of monsters round the squad, with hit points enough never to fall; the zone's own come too. (Being invincible
+// would make them blink, and a blinking body is not drawn half the time.) Some still leave the fight by their own rules
+// (a rusher's charge ends in its death), and `Refill` puts a new one in each place that has emptied.
+class SiegeRing {
+ public:
+  void Besiege(int monsters) {
+    places.clear();
+    const int rings = std::max(monsters / 20, 1);
+    for (int i = 0; i < monsters; ++i) {
+      const float angle = 360.0f * static_cast<float>(i) / static_cast<float>(monsters);
+      const float radius = (i % 2 == 0 ? 7.0f : 12.0f) + static_cast<float>(i % rings) * 0.6f;
+      places.push_back({CharManager::LeaderPos() + Vec3(Math::TurnZ(angle) * Vec3(radius, 0, 0)), i % 2 == 0});
+    }
+    Refill();
+    for (const Ref<TeamChar>& member : CharManager::Inst()->Teams) member->MaxHP = member->HP = 1'000'000;
   }
-  for (const Ref<TeamChar>& member : CharManager::Inst()->Teams) member->MaxHP = member->HP = 1'000'000;
-}
+
+  void Refill() {
+    std::set<const BaseChar*> fighting;
+    for (const Ref<BaseChar>& c : CharManager::Inst()->CharList) fighting.insert(c.Get());
+    for (Place& place : places) {
+      if (place.Monster && place.Monster->IsLive() && fighting.contains(place.Monster.Get())) continue;
+      place.Monster = Skirmish::Spawn(place.IsShambler ? "Shambler" : "Raider", place.Position);
+      place.Monster->MaxHP = place.Monster->HP = 1'000'000;
+    }
+  }
+
+ private:
+  struct Place {
+    Vec2 Position;
+    bool IsShambler;
+    Ref<EnemyChar> Monster;
+  };
+  std::vector<Place> places;
+};
 
 int LiveMonsters() {
   return static_cast<int>(std::ranges::count_if(
@@ -78,8 +102,23 @@ double Milliseconds(std::chrono::steady_clock::duration span) {
   return std::chrono::duration<double, std::milli>(span).count();
 }
 
+// The mean time of a step without drawing, in milliseconds; the fallen are replaced between steps, untimed.
+double MeanStep(BenchEngine& engine, SiegeRing& siege, int steps, std::vector<double>* times = nullptr) {
+  double sum = 0;
+  for (int frame = 0; frame < steps; ++frame) {
+    siege.Refill();
+    const auto start = std::chrono::steady_clock::now();
+    engine.Step();
+    const double time = Milliseconds(std::chrono::steady_clock::now() - start);
+    sum += time;
+    if (times) times->push_back(time);
+  }
+  return sum / steps;
+}
+
 // A night fight in a real zone with the full squad, a hundred live monsters and the field's overlays and controls.
-// The steps are timed without drawing; the frames are drawn at 1280 x 720.
+// The steps are timed without drawing; the frames are drawn at 1280 x 720. Then a crowd of a thousand shows how the
+// step grows with the fight.
 void Siege(benchmark::State& state) {
   BenchEngine engine;
   Screen::SetSize(1280, 720);
@@ -95,20 +134,24 @@ void Siege(benchmark::State& state) {
   Input::ReleaseFinger(0);
   for (int frame = 0; frame < 60 * 60 && !(WorldMain::IsValid() && WorldMain::Inst()->IsStart); ++frame) engine.Step();
   if (!WorldMain::IsValid() || !WorldMain::Inst()->IsStart) return state.SkipWithError("the world did not start");
-  Besiege();
+  SiegeRing siege;
+  siege.Besiege(kMonsters);
   if (UIWindowControl::This) UIWindowControl::This->IsPressShoot = true;
-  for (int frame = 0; frame < 180; ++frame) engine.Step();
+  MeanStep(engine, siege, 180);
+  // The first drawn frame decodes and uploads the sheets of the zone, as the game's does while the zone fades in: it
+  // is timed apart from the rest.
+  const auto firstStart = std::chrono::steady_clock::now();
+  engine.Step(true);
+  Gpu::Finish();
+  const double firstFrame = Milliseconds(std::chrono::steady_clock::now() - firstStart);
 
   std::vector<double> steps;
   std::vector<double> frames;
   std::vector<int> drawCalls;
   for (auto _ : state) {
-    for (int frame = 0; frame < 600; ++frame) {
-      const auto start = std::chrono::steady_clock::now();
-      engine.Step();
-      steps.push_back(Milliseconds(std::chrono::steady_clock::now() - start));
-    }
+    MeanStep(engine, siege, 600, &steps);
     for (int frame = 0; frame < 120; ++frame) {
+      siege.Refill();
       const auto start = std::chrono::steady_clock::now();
       engine.Step(true);
       Gpu::Finish();
@@ -133,8 +176,20 @@ void Siege(benchmark::State& state) {
               std::accumulate(drawCalls.begin(), drawCalls.end(), 0.0) / static_cast<double>(drawCalls.size()));
   std::printf("siege_draw_calls_max %d count\n", std::ranges::max(drawCalls));
   std::printf("siege_frame %.2f ms\n", frame);
+  std::printf("siege_first_frame %.1f ms\n", firstFrame);
   std::printf("siege_memory %.1f MiB\n", ResidentMiB());
   std::printf("siege_live_monsters %d count\n", live);
+  std::fflush(stdout);
+
+  // The same stretch of the fight, timed with a hundred and then with a thousand, each after a settling second.
+  MeanStep(engine, siege, 60);
+  const double hundred = MeanStep(engine, siege, 300);
+  siege.Besiege(kCrowd);
+  MeanStep(engine, siege, 60);
+  const double thousand = MeanStep(engine, siege, 300);
+  std::printf("siege_step_mean_crowd %.3f ms\n", thousand);
+  std::printf("siege_crowd_live_monsters %d count\n", LiveMonsters());
+  std::printf("siege_scaling %.2f ratio\n", thousand / hundred);
   std::fflush(stdout);
 }
 BENCHMARK(Siege)->Unit(benchmark::kMillisecond)->Iterations(1)->UseRealTime();

@@ -3,6 +3,9 @@
 #include <chrono>
 #include <csignal>
 #include <filesystem>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 #include <random>
 #include <thread>
 
@@ -33,11 +36,25 @@ int64_t NowUtcMs() {
       .count();
 }
 
+// Pictures pass through several large buffers on their way to the card (the file, its decoded pixels, the upload), and
+// the software renderer keeps its textures in main memory. By default the C library raises its threshold for handing
+// such blocks straight back to the system each time one is freed, so that later pictures settle in the heap and stay
+// resident when freed: a fixed threshold keeps every block above a mebibyte out of the heap. Fixing it also fixes the
+// amount of free space that the heap keeps at its end, which must hold a frame's passing buffers, or the heap would
+// shrink and grow again every frame.
+void KeepLargeBlocksOutOfTheHeap() {
+#if defined(__GLIBC__)
+  mallopt(M_MMAP_THRESHOLD, 1 << 20);
+  mallopt(M_TRIM_THRESHOLD, 16 << 20);
+#endif
+}
+
 Duration FrameTime() { return Duration(1.0 / (Clock::TargetRate() > 0 ? Clock::TargetRate() : 60)); }
 
 }  // namespace
 
 Engine::Engine(const EngineOptions& options) {
+  KeepLargeBlocksOutOfTheHeap();
   isQuitting = 0;
   if (options.QuitsOnSignals) {
     for (const int signal : {SIGINT, SIGTERM}) std::signal(signal, [](int) { Quit(); });

@@ -196,4 +196,56 @@ TEST_F(Drawing, ASpriteKeepsItsSizeInBothVariantsAndSurvivesUnloading) {
   ExpectError("Samples/Nothing");
 }
 
+TEST_F(Drawing, ADrawJoinsAnEarlierBatchOnlyOverWhatItDoesNotCover) {
+  Texture page(8, 8), other(8, 8);
+  page.BlankUv = Vec2(0.25f, 0.75f);
+  DrawList list;
+  list.Begin({0, 0, 100, 100}, 1);
+  const auto square = [&](const Texture& texture, float x, float y = 0) {
+    list.AddRect(texture, {}, {x, y, 10, 10}, {}, Rgba::White);
+  };
+  square(page, 0);
+  square(other, 10);  // touches the first along an edge, which is not covering it
+  square(page, 20);
+  square(Texture::White(), 40);  // a plain fill, drawn from the page's blank
+  ASSERT_EQ(list.Batches().size(), 2u);
+  EXPECT_EQ(list.Batches()[0].Texture, &page);
+  EXPECT_EQ(list.Batches()[0].IndexCount, 18u);
+  EXPECT_EQ(list.Vertices()[12].Uv, *page.BlankUv);
+  EXPECT_EQ(list.Indices()[6], 8u);
+
+  square(page, 15, 5);              // over the other texture's square, so after it
+  square(Texture::White(), 13, 2);  // also over it; joins the page that follows
+  list.PushClip({0, 0, 100, 50});
+  square(page, 60);  // another clip is another batch
+  ASSERT_EQ(list.Batches().size(), 4u);
+  EXPECT_EQ(list.Batches()[2].Texture, &page);
+  EXPECT_EQ(list.Batches()[2].IndexCount, 12u);
+  EXPECT_EQ(list.Batches()[3].Clip, (Rect2{0, 0, 100, 50}));
+  EXPECT_EQ(list.Batches()[3].FirstIndex, 36u);
+}
+
+TEST_F(Drawing, SheetsOfAGroupDrawFromOnePageAndTheGroundHasOnlyItsSmallPages) {
+  const Shared<const SpriteDef> figure = SpriteSheet::Sprite("Humanoid/Boots_l"),
+                                gun = SpriteSheet::Sprite("Weapons/AR");
+  EXPECT_EQ(figure->Texture, gun->Texture);
+  EXPECT_EQ(figure->SheetName, "Humanoid");
+  // Drawn one after the other, they are one call.
+  DrawList list;
+  list.Begin({-10, -10, 20, 20}, 100);
+  list.AddSprite(*figure, {}, Rgba::White);
+  list.AddSprite(*gun, {}, Rgba::White);
+  EXPECT_EQ(list.Batches().size(), 1u);
+
+  // Both variants of the ground draw the same 1x page at the same size.
+  const Shared<const SpriteDef> high = SpriteSheet::Sprite("BG_Field/Grass_A");
+  SpriteSheet::SetHighResolution(false);
+  const Shared<const SpriteDef> low = SpriteSheet::Sprite("BG_Field/Grass_A");
+  EXPECT_NE(high, low);
+  EXPECT_EQ(high->Texture, low->Texture);
+  EXPECT_EQ(high->TexelSize, Vec2(0.01f));
+  EXPECT_EQ(high->Bounds, low->Bounds);
+  EXPECT_EQ(high->Bounds.Size(), Vec2(6, 5));
+}
+
 }  // namespace

@@ -8,6 +8,11 @@ constexpr uint16_t QuadTriangles[] = {0, 1, 2, 0, 2, 3};
 constexpr Color32 NoTint{255, 255, 255, 255};
 constexpr float LongestMitre = 3;  // in half widths
 constexpr int MostTilesAcross = 1024;
+// How many batches back a draw may join one of its own kind. Far enough for a crowd of figures, each with its name and
+// bars, and few enough that filling stays linear.
+constexpr size_t FarthestJoin = 24;
+// Triangles that share no more than this fraction of a pixel count as apart: tiles that meet along an edge.
+constexpr float Touching = 0.01f;
 
 float Cross(Vec2 a, Vec2 b) { return a.x * b.y - a.y * b.x; }
 
@@ -67,7 +72,9 @@ Rect2 Affine::Around(const Rect2& local) const {
 void DrawList::Begin(const Rect2& newView, float newPixelsPerUnit) {
   vertices.clear();
   indices.clear();
+  for (size_t i = 0; i < batches.size(); ++i) runs[i].Indices.clear();
   batches.clear();
+  isJoined = true;
   clips.clear();
   hole.reset();
   view = newView;
@@ -83,28 +90,52 @@ void DrawList::SetMaterial(const Material* material, std::optional<Rgba> newTint
 
 void DrawList::SetShader(Shader newShader) { shader = newShader; }
 
-void DrawList::PushClip(const Rect2& clip) {
-  clips.push_back(Intersection(clip, clips.empty() ? clip : clips.back()));
-  clipChanged = true;
-}
+void DrawList::PushClip(const Rect2& clip) { clips.push_back(Intersection(clip, clips.empty() ? clip : clips.back())); }
 
 void DrawList::PopClip() {
   if (clips.empty()) throw std::logic_error("PopClip without PushClip");
   clips.pop_back();
-  clipChanged = true;
 }
 
-DrawList::Batch& DrawList::BatchFor(const Texture& texture) {
+// The nearest batch of the same kind that nothing since overlaps, or a new one. Plain fills also join a batch whose
+// texture has a blank.
+size_t DrawList::BatchFor(const Texture& texture, const Rect2& bounds) {
   // Additive colours are ordinary premultiplied ones that cover nothing.
   const Shader program = shader == Shader::Additive ? Shader::Default : shader;
-  const auto clip = [this] { return clips.empty() ? std::nullopt : std::optional(clips.back()); };
-  const Batch* last = batches.empty() ? nullptr : &batches.back();
-  if (!last || last->Texture != &texture || last->Shader != program || last->GrayscaleAmount != grayscaleAmount ||
-      (clipChanged && last->Clip != clip())) {
-    batches.push_back({&texture, program, grayscaleAmount, clip(), static_cast<uint32_t>(indices.size())});
+  const std::optional<Rect2> clip = clips.empty() ? std::nullopt : std::optional(clips.back());
+  const Rect2 core = bounds.Grown(-Touching / pixelsPerUnit);
+  for (size_t i = batches.size(); i-- > 0 && batches.size() - i <= FarthestJoin;) {
+    const Batch& batch = batches[i];
+    if ((batch.Texture == &texture || (&texture == &Texture::White() && batch.Texture->BlankUv)) &&
+        batch.Shader == program && batch.GrayscaleAmount == grayscaleAmount && batch.Clip == clip) {
+      return i;
+    }
+    if (runs[i].Bounds.Overlaps(core)) break;
   }
-  clipChanged = false;
-  return batches.back();
+  batches.push_back({&texture, program, grayscaleAmount, clip});
+  if (runs.size() < batches.size()) runs.emplace_back();
+  runs[batches.size() - 1].Bounds = {};
+  return batches.size() - 1;
+}
+
+void DrawList::Join() const {
+  if (isJoined) return;
+  indices.clear();
+  for (size_t i = 0; i < batches.size(); ++i) {
+    batches[i].FirstIndex = static_cast<uint32_t>(indices.size());
+    indices.insert(indices.end(), runs[i].Indices.begin(), runs[i].Indices.end());
+  }
+  isJoined = true;
+}
+
+std::span<const uint32_t> DrawList::Indices() const {
+  Join();
+  return indices;
+}
+
+std::span<const DrawList::Batch> DrawList::Batches() const {
+  Join();
+  return batches;
 }
 
 Color32 DrawList::Shade(Color32 color) const {
@@ -118,10 +149,27 @@ Color32 DrawList::Shade(Color32 color) const {
 }
 
 void DrawList::Append(const Texture& texture, std::span<const Vertex> corners, std::span<const uint16_t> triangles) {
-  BatchFor(texture).IndexCount += triangles.size();
+  Vec2 min = corners[0].Position, max = min;
+  for (const Vertex& corner : corners) {
+    min = glm::min(min, corner.Position);
+    max = glm::max(max, corner.Position);
+  }
+  Rect2 bounds = Rect2::Between(min, max);
+  if (!clips.empty()) bounds = Intersection(bounds, clips.back());
+  const size_t batch = BatchFor(texture, bounds);
+  batches[batch].IndexCount += triangles.size();
+  Run& run = runs[batch];
+  run.Bounds = run.Indices.empty()
+                   ? bounds
+                   : Rect2::Between(glm::min(run.Bounds.Min(), bounds.Min()), glm::max(run.Bounds.Max(), bounds.Max()));
   const auto first = static_cast<uint32_t>(vertices.size());
   for (const Vertex& corner : corners) vertices.emplace_back(corner).Color = Shade(corner.Color);
-  for (const uint16_t corner : triangles) indices.push_back(first + corner);
+  // A plain fill in another texture's batch samples its blank alone.
+  if (batches[batch].Texture != &texture) {
+    for (size_t i = first; i < vertices.size(); ++i) vertices[i].Uv = *batches[batch].Texture->BlankUv;
+  }
+  for (const uint16_t corner : triangles) run.Indices.push_back(first + corner);
+  isJoined = false;
 }
 
 // Each edge of the hole in turn slices off the piece that lies outside it.

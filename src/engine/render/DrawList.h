@@ -43,7 +43,8 @@ struct UvRect {
 };
 
 // The triangles of one camera or overlay in painting order. Runs that share texture, shader and clip become one draw
-// call. Filling a list needs no graphics card. Textures must outlive the frame.
+// call, and so may those further apart, when nothing added between them overlaps the later one: painting it earlier
+// then changes no pixel. Filling a list needs no graphics card. Textures must outlive the frame.
 class DrawList {
  public:
   using Corners = std::array<Vec2, 4>;  // bottom left, bottom right, top right, top left
@@ -94,18 +95,27 @@ class DrawList {
 
   // Colours here are premultiplied.
   std::span<const Vertex> Vertices() const { return vertices; }
-  std::span<const uint32_t> Indices() const { return indices; }
-  std::span<const Batch> Batches() const { return batches; }
+  std::span<const uint32_t> Indices() const;
+  std::span<const Batch> Batches() const;
 
  private:
-  Batch& BatchFor(const Texture& texture);
+  // A batch's triangles while the list is filled, and the rectangle round them.
+  struct Run {
+    Rect2 Bounds;
+    std::vector<uint32_t> Indices;  // kept from frame to frame, for their room
+  };
+
+  size_t BatchFor(const Texture& texture, const Rect2& bounds);
+  void Join() const;
   Color32 Shade(Color32 color) const;
   void Append(const Texture& texture, std::span<const Vertex> corners, std::span<const uint16_t> triangles);
   void AppendAroundHole(const Texture& texture, std::vector<Vertex> polygon);
 
   std::vector<Vertex> vertices;
-  std::vector<uint32_t> indices;
-  std::vector<Batch> batches;
+  mutable std::vector<uint32_t> indices;  // the runs end to end, made when they are first read
+  mutable std::vector<Batch> batches;
+  std::vector<Run> runs;  // one for each batch, and spare ones
+  mutable bool isJoined = true;
   std::vector<Rect2> clips;
   std::optional<Corners> hole;
   Rect2 view;
@@ -113,5 +123,4 @@ class DrawList {
   Shader shader = Shader::Default;
   float grayscaleAmount = 0;
   Color32 tint{255, 255, 255, 255};
-  bool clipChanged = false;
 };

@@ -9,6 +9,8 @@ constexpr std::string_view Folder = "Sprites";
 PerRun<bool> isHighResolution(true);
 // By scale and name. A sheet without its textures is small, so none is ever dropped.
 PerRun<std::array<std::map<std::string, Shared<SpriteSheet>, std::less<>>, 2>> loaded;
+// The pages by file, for the sheets of a group share them.
+PerRun<std::map<std::string, Shared<Texture>, std::less<>>> pagesByFile;
 
 template <class T>
 T Value(const Json& json) {
@@ -45,11 +47,25 @@ Shared<SpriteSheet> SpriteSheet::Read(std::string_view name, int scale) {
   const Json json = Json::Parse(*text);
   const auto sheet = MakeShared<SpriteSheet>();
   sheet->Name = name;
+  // A sheet whose art is never shown large has only its 1x pages.
+  if (json.Has("Scales") &&
+      std::ranges::none_of(json["Scales"].Items(), [&](const Json& s) { return s.AsInt() == scale; }))
+    scale = 1;
+  const std::string pageFiles = json.Has("PageFiles") ? json["PageFiles"].AsText() : std::string(name);
   for (const Json& size : json["Pages"].Items()) {
-    const std::string file = Format("{0}.{1}@{2}x", path, sheet->pages.size(), scale);
-    sheet->pages.push_back(MakeShared<Texture>(file, size.At(0).AsInt() * scale, size.At(1).AsInt() * scale));
-    sheet->pages.back()->Name = name;
-    sheet->pages.back()->Mipmaps = 1 + scale;  // as many as the padding between sprites allows
+    const std::string file = Format("{0}/{1}.{2}@{3}x", Folder, pageFiles, sheet->pages.size(), scale);
+    Shared<Texture>& page = (*pagesByFile)[file];
+    if (!page) {
+      page = MakeShared<Texture>(file, size.At(0).AsInt() * scale, size.At(1).AsInt() * scale);
+      page->Name = pageFiles;
+      page->Mipmaps = 1 + scale;  // as many as the padding between sprites allows
+    }
+    sheet->pages.push_back(page);
+  }
+  if (json.Has("Blank")) {
+    const Json& blank = json["Blank"];
+    const Shared<Texture>& page = sheet->pages.at(blank.At(0).AsInt());
+    page->BlankUv = Vec2(blank.At(1).AsInt(), blank.At(2).AsInt()) * static_cast<float>(scale) / page->Size();
   }
   for (const Json& entry : json["Sprites"].Items()) {
     SpriteDef sprite = ReadSprite(entry, sheet->pages.at(entry["Page"].AsInt()), scale);

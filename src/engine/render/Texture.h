@@ -53,6 +53,8 @@ class Texture {
   TextureFilter Filter = TextureFilter::Smooth;  // these three are read when it is first drawn
   TextureWrap Wrap = TextureWrap::Clamp;
   int Mipmaps = 0;  // halved copies, for art that is shown far smaller than it was drawn
+  // The middle of a patch of plain white, where there is one: plain fills may be drawn from here among the sprites.
+  std::optional<Vec2> BlankUv;
 
  protected:
   void CreateOnCard() const;

@@ -4,8 +4,9 @@
 namespace {
 
 constexpr std::string_view LooseFolder = "Textures";
+constexpr std::string_view GroupsFile = "groups.yaml";
 // Part of every cache key: change it with the way that sheets are built.
-constexpr std::string_view FormatVersion = "art 2";
+constexpr std::string_view FormatVersion = "art 3";
 
 struct ArtFile {
   bool HoldsOnlyParts() const { return Name.starts_with('_'); }
@@ -14,6 +15,56 @@ struct ArtFile {
   SvgNode Root;
 };
 using Folders = std::map<std::string, std::vector<ArtFile>>;
+
+// Sheets packed together: a group of one is a sheet on its own pages.
+struct SheetGroup {
+  std::string Name;
+  std::vector<std::string> Sheets;
+  PageStyle Style;
+};
+
+// Each sheet of the folders in exactly one group: those of the groups file, then one for each sheet that it leaves out.
+std::vector<SheetGroup> ReadGroups(Pack& pack, const Folders& folders) {
+  std::vector<SheetGroup> groups;
+  std::map<std::string, std::string> groupOf;
+  const Pack::Path file = pack.SourceFolder / "art" / GroupsFile;
+  if (std::filesystem::exists(file)) {
+    pack.Try([&] {
+      const Json json = ReadYaml(file);
+      for (const auto& [name, entry] : json.Members()) {
+        SheetGroup group{name, {}, {.HasBlank = true}};
+        for (const auto& [key, value] : entry.Members()) {
+          if (key == "Sheets") {
+            for (const Json& sheet : value.Items()) group.Sheets.push_back(sheet.AsText());
+          } else if (key == "PageSide") {
+            group.Style.Side = value.AsInt();
+            if (group.Style.Side < 64 || group.Style.Side > 4096) value.Reject("a page side is 64 to 4096 pixels");
+          } else if (key == "DoubleSize") {
+            group.Style.HasDoubleSize = value.AsBool();
+          } else {
+            value.Reject(Format("a sheet group has no field {0}", key));
+          }
+        }
+        for (const std::string& sheet : group.Sheets) {
+          if (!folders.contains(sheet) || sheet.empty() || *Pack::Path(sheet).begin() == LooseFolder) {
+            entry["Sheets"].Reject(Format("there is no sheet {0}", sheet));
+          }
+          if (!groupOf.emplace(sheet, name).second) entry["Sheets"].Reject(Format("{0} is in two groups", sheet));
+        }
+        if (group.Sheets.empty()) entry.Reject("a sheet group needs its sheets");
+        // The pages are named after the group, and must not be taken for those of another sheet.
+        if (folders.contains(name) && std::ranges::find(group.Sheets, name) == group.Sheets.end()) {
+          entry.Reject(Format("the group {0} has the name of a sheet outside it", name));
+        }
+        groups.push_back(std::move(group));
+      }
+    });
+  }
+  for (const auto& [folder, files] : folders) {
+    if (!groupOf.contains(folder)) groups.push_back({folder, {folder}, {}});
+  }
+  return groups;
+}
 
 // Ids already in the library stay: the nearest definition is added first.
 void AddIds(const SvgNode& node, SvgLibrary& library) {
@@ -76,12 +127,18 @@ void WriteJoined(Pack& pack, std::string_view joined) {
   }
 }
 
-void PackSheet(Pack& pack, const std::string& folder, const std::vector<SpriteSource>& sprites) {
-  std::string key = std::string(FormatVersion) + folder;
-  for (const SpriteSource& sprite : sprites) key += sprite.Settings + sprite.Svg;
-  const bool isLoose = *Pack::Path(folder).begin() == LooseFolder;
-  WriteJoined(pack,
-              pack.Cached(key, [&] { return Joined((isLoose ? BuildLoosePictures : BuildSheet)(folder, sprites)); }));
+void PackGroup(Pack& pack, const SheetGroup& group, const std::vector<SheetSources>& sheets) {
+  std::string key = Format("{0} {1} {2} {3} {4}", FormatVersion, group.Name, group.Style.Side,
+                           group.Style.HasDoubleSize, group.Style.HasBlank);
+  for (const SheetSources& sheet : sheets) {
+    key += "\n" + sheet.Name;
+    for (const SpriteSource& sprite : sheet.Sprites) key += sprite.Settings + sprite.Svg;
+  }
+  const bool isLoose = *Pack::Path(group.Name).begin() == LooseFolder;
+  WriteJoined(pack, pack.Cached(key, [&] {
+    return Joined(isLoose ? BuildLoosePictures(group.Name, sheets.front().Sprites)
+                          : BuildSheetGroup(group.Name, sheets, group.Style));
+  }));
 }
 
 void PackArt(Pack& pack) {
@@ -94,11 +151,14 @@ void PackArt(Pack& pack) {
   const Pack::Path paletteFile = pack.SourceFolder / "art/palette.css";
   const Palette palette(ReadFile(paletteFile), paletteFile);
 
-  std::vector<std::string> names;
-  for (const auto& [name, files] : folders) names.push_back(name);
-  pack.InParallel("art", names.size(), [&](size_t index) {
-    const std::vector<SpriteSource> sprites = ReadSprites(pack, names[index], folders, palette);
-    if (!sprites.empty()) PackSheet(pack, names[index], sprites);
+  const std::vector<SheetGroup> groups = ReadGroups(pack, folders);
+  pack.InParallel("art", groups.size(), [&](size_t index) {
+    std::vector<SheetSources> sheets;
+    for (const std::string& name : groups[index].Sheets) {
+      SheetSources sheet{name, ReadSprites(pack, name, folders, palette)};
+      if (!sheet.Sprites.empty()) sheets.push_back(std::move(sheet));
+    }
+    if (!sheets.empty()) PackGroup(pack, groups[index], sheets);
   });
 }
 

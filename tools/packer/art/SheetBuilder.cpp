@@ -12,9 +12,9 @@
 
 namespace {
 
-constexpr int PageSide = 1024;  // at 1x; a page grows for a larger sprite
 constexpr int Padding = 4;  // at 1x; filled with the sprite's edge, so that tiles meet without a seam, mipmapped too
 constexpr double PixelsPerUnit = 100;
+constexpr int BlankSide = 8;  // at 1x; with its padding, white even in the smallest mipmap that is drawn
 
 // Premultiplied ARGB pixels, as cairo draws them.
 struct Raster {
@@ -121,9 +121,9 @@ std::vector<Placed> DrawAll(const std::vector<SpriteSource>& sprites) {
 }
 
 // Gives each sprite its place, and returns the empty 2x pages.
-std::vector<Raster> Arrange(std::vector<Placed>& sprites) {
+std::vector<Raster> Arrange(std::vector<Placed>& sprites, int pageSide) {
   std::vector<stbrp_rect> waiting;
-  int side = PageSide;
+  int side = pageSide;
   for (const Placed& sprite : sprites) {
     waiting.push_back(
         {static_cast<int>(waiting.size()), sprite.Width + 2 * Padding, sprite.Height + 2 * Padding, 0, 0, 0});
@@ -193,21 +193,42 @@ nlohmann::json Describe(const SpriteSource& source, const Placed& placed) {
 
 }  // namespace
 
-PackedFiles BuildSheet(const std::string& name, const std::vector<SpriteSource>& sprites) {
+PackedFiles BuildSheet(const std::string& name, const std::vector<SpriteSource>& sprites, const PageStyle& style) {
+  return BuildSheetGroup(name, {{name, sprites}}, style);
+}
+
+PackedFiles BuildSheetGroup(const std::string& group, const std::vector<SheetSources>& sheets, const PageStyle& style) {
+  std::vector<SpriteSource> sprites;
+  for (const SheetSources& sheet : sheets) sprites.insert(sprites.end(), sheet.Sprites.begin(), sheet.Sprites.end());
   std::vector<Placed> placed = DrawAll(sprites);
-  std::vector<Raster> pages = Arrange(placed);
-  nlohmann::json sheet = {{"Pages", nlohmann::json::array()}, {"Sprites", nlohmann::json::array()}};
-  for (size_t i = 0; i < sprites.size(); ++i) {
-    Paste(placed[i], pages[placed[i].Page]);
-    sheet["Sprites"].push_back(Describe(sprites[i], placed[i]));
+  if (style.HasBlank) {
+    Placed& blank = placed.emplace_back(Raster(BlankSide * 2, BlankSide * 2), 0, 0, BlankSide, BlankSide);
+    std::ranges::fill(blank.Picture.Pixels, 0xffffffffu);
   }
+  std::vector<Raster> pages = Arrange(placed, style.Side);
+  nlohmann::json pageSizes = nlohmann::json::array();
   PackedFiles files;
+  for (size_t i = 0; i < placed.size(); ++i) Paste(placed[i], pages[placed[i].Page]);
   for (size_t i = 0; i < pages.size(); ++i) {
-    sheet["Pages"].push_back({pages[i].Width / 2, pages[i].Height / 2});
-    files[fmt::format("Sprites/{}.{}@1x.png", name, i)] = ToPng(Halved(pages[i]));
-    files[fmt::format("Sprites/{}.{}@2x.png", name, i)] = ToPng(std::move(pages[i]));
+    pageSizes.push_back({pages[i].Width / 2, pages[i].Height / 2});
+    files[fmt::format("Sprites/{}.{}@1x.png", group, i)] = ToPng(Halved(pages[i]));
+    if (style.HasDoubleSize) files[fmt::format("Sprites/{}.{}@2x.png", group, i)] = ToPng(std::move(pages[i]));
   }
-  files["Sprites/" + name + ".json"] = sheet.dump();
+  size_t first = 0;
+  for (const SheetSources& sheet : sheets) {
+    nlohmann::json description = {{"Pages", pageSizes}, {"Sprites", nlohmann::json::array()}};
+    if (sheet.Name != group) description["PageFiles"] = group;
+    if (!style.HasDoubleSize) description["Scales"] = {1};
+    if (style.HasBlank) {
+      const Placed& blank = placed.back();
+      description["Blank"] = {blank.Page, blank.X + BlankSide / 2, blank.Y + BlankSide / 2};
+    }
+    for (size_t i = first; i < first + sheet.Sprites.size(); ++i) {
+      description["Sprites"].push_back(Describe(sprites[i], placed[i]));
+    }
+    first += sheet.Sprites.size();
+    files["Sprites/" + sheet.Name + ".json"] = description.dump();
+  }
   return files;
 }
 
