@@ -162,7 +162,9 @@ PointData BaseChar::GetPoint(eFireBone fireBone) const {
 }
 
 Vec3 BaseChar::GetShootPoint(eFireBone fireBone) const {
-  if (const auto gun = PointsOf(fireBone)) return GetPointPos(gun->Shoot);
+  // A body without that gun bone, a creature's, shoots from its middle: its aim is taken at that height, and a shot
+  // from its feet would run along the ground under whatever it aims at.
+  if (const auto gun = PointsOf(fireBone)) return GetPoint(gun->Shoot, false) ? GetPointPos(gun->Shoot) : Center();
   if (fireBone == eFireBone::Center) return Center();
   if (fireBone != eFireBone::Target) return GetNode().Position();
   return IsValidTarget() ? Target->GetNode().Position() : GetNode().Position() + Vec3(0, 1, 0);

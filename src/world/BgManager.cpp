@@ -180,7 +180,7 @@ void BgManager::Load_Rect(const MapData& data, Vec2 tileSize) {
 void BgManager::Load_Tile(const MapData& data, Vec2 tileSize) {
   for (int i = 0; i < data.H; ++i) {
     for (int j = 0; j < data.W; ++j) {
-      const size_t index = static_cast<size_t>(j + i * data.W);
+      const size_t index = static_cast<size_t>(j) + static_cast<size_t>(i) * static_cast<size_t>(data.W);
       // A short list leaves the cells beyond its end bare.
       if (index >= data.Tiles.size() || data.Tiles[index].empty()) continue;
       const Vec3 center(BgRect.x + tileSize.x * (static_cast<float>(j) + 0.5f),

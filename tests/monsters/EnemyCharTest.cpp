@@ -1,4 +1,5 @@
 #include "combat/ObjectManager.h"
+#include "combat/fire/FireData.h"
 #include "data/monsters/MonsterInfo.h"
 #include "player/USER.h"
 #include "player/UserData.h"
@@ -162,6 +163,32 @@ TEST_F(Enemies, ADashStopsHalfAUnitShortAndFreesTheMonster) {
   EXPECT_FALSE(dasher->MoveAble());
   ASSERT_TRUE(StepUntil([&] { return dasher->MoveAble(); }, 2));
   EXPECT_NEAR(PosOf(dasher).x, 11.5f, 0.15f);
+}
+
+}  // namespace
+
+namespace {
+
+// A body without gun bones fires a gun's rounds from its middle, where its aim is taken: a tall creature close by
+// aims down at the chest, and a round from its feet would pass under everything.
+TEST_F(Enemies, RoundsFromABodyWithoutGunBonesHitTheLeaderCloseBy) {
+  for (const char* monsterID : {"Shambler", "Brute", "WDKing"}) {
+    for (const float apart : {1.f, 2.f, 4.f}) {
+      SCOPED_TRACE(testing::Message() << monsterID << " at " << apart);
+      Leader()->RecoveryHP(1);
+      const auto monster = Spawn(monsterID, {apart, 0}, "Idle");
+      monster->SetTarget(Leader());
+      monster->Look(Leader()->GetNode().Position());
+      Step(10);
+      monster->UpdateAtkDir();
+      EXPECT_NEAR(monster->GetShootPoint(eFireBone::BoneGun1).y, monster->Center().y, 1e-4f);
+      const int before = Leader()->HP;
+      monster->Fire(FireData::Create("Turret"));
+      EXPECT_TRUE(StepUntil([&] { return Leader()->HP < before; }, 1));
+      CharManager::DeleteChar(monster);
+      Step(2);
+    }
+  }
 }
 
 }  // namespace

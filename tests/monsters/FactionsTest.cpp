@@ -1,5 +1,6 @@
 #include "combat/fire/FireData.h"
 #include "data/items/ItemData.h"
+#include "data/weapons/WeaponInfo.h"
 #include "engine/render/Camera.h"
 #include "monsters/factions/ApexSites.h"
 #include "monsters/factions/FactionBosses.h"
@@ -73,7 +74,7 @@ class Factions : public Arena {
 TEST_F(Factions, EachFighterHurtsTheSquadDiesOnceAndFightsTheSameInItsNextLife) {
   const Shared<UserChar> saved = USER::Data()->CharList.at(0);
   for (const char* monsterID : {"ApexPointman", "ApexRifleman", "Raider", "ApexRocketeer", "ApexDroneLight",
-                                "ApexDroneHeavy", "OlymposBreacher", "OlymposGunner"}) {
+                                "ApexDroneHeavy", "OlymposBreacher", "OlymposGunner", "ApexSergeant", "ApexTracker"}) {
     Ref<EnemyChar> first;
     for (int life = 0; life < 2; ++life) {
       Leader()->RecoveryHP(1);
@@ -413,6 +414,34 @@ TEST_F(Bosses, TheGunshipFiresOnlyAheadAndSlipsToTheRightOfATargetBehindIt) {
   heli->OnDie(nullptr, eHitType::BodyT, false, 0);
   Wait(1);
   EXPECT_FALSE(Listed(heli));
+}
+
+}  // namespace
+
+namespace {
+
+// Of APEX, only its collared beast barks when it finds the squad; a rifleman's call is silent. Either brings the idle
+// APEX around it into the fight.
+TEST_F(Factions, OnlyTheTrackerBarksItsCallAndEitherCallBringsIdleApex) {
+  struct Case {
+    const char* MonsterID;
+    bool Barks;
+  };
+  for (const Case& c : {Case{"ApexTracker", true}, {"ApexRifleman", false}}) {
+    SCOPED_TRACE(c.MonsterID);
+    const auto caller = Spawn(c.MonsterID, {9, 0}, "Dummy");
+    const auto kin = Spawn("ApexRifleman", {13, 0}, "Dummy");
+    caller->StartBattle(Leader());
+    caller->PlayFirstAction(true);
+    const bool barked = std::ranges::any_of(caller->PlayFireDatas, [](const auto& step) {
+      return step->ClipType == Help && step->FireData->Data->WeaponID.starts_with("MOB32");
+    });
+    EXPECT_EQ(barked, c.Barks);
+    EXPECT_EQ(kin->Target, Leader());
+    CharManager::DeleteChar(caller);
+    CharManager::DeleteChar(kin);
+    Step();
+  }
 }
 
 }  // namespace

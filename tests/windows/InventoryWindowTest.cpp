@@ -2,8 +2,10 @@
 
 #include "combat/PlayData.h"
 #include "data/items/ItemInfo.h"
+#include "engine/gui/GuiButton.h"
 #include "engine/gui/GuiLabel.h"
 #include "engine/gui/GuiRect.h"
+#include "engine/gui/GuiScroll.h"
 #include "player/USER.h"
 #include "player/UserOption.h"
 #include "player/inventory/UserInventory.h"
@@ -267,6 +269,67 @@ TEST_F(InventoryWindow, ClosingGoesBackAlongTheChainPastItemsThatAreGone) {
   EXPECT_EQ(Info()->UserData(), spare) << "the rifle is gone, so back past it";
   Info()->Close();
   EXPECT_FALSE(Info()->IsShow());
+}
+
+}  // namespace
+
+namespace {
+
+// A long backpack keeps cells only for the rows about the view; as it scrolls, every cell shows the row it stands
+// for, so that a touch opens what it shows and a gone item still leaves a free slot in its place.
+TEST_F(InventoryWindow, ALongBackpackHandsItsFewCellsTheRowsThatScrollIntoView) {
+  PlayData::SquadInst()->InvenSlotMax = 130;
+  std::set<int64_t> owned;
+  for (int i = 0; i < 120; ++i) owned.insert(USER::AddItem(i % 2 ? kSight : kLaser, 0)->Key());
+  const auto window = Open();
+  Step(2);
+  ASSERT_EQ(window->DataList.size(), 130u);
+  EXPECT_LT(window->LayoutItemList.size(), 60u) << "not a cell for every slot";
+  const auto expectTrueCells = [&](std::string_view where) {
+    for (const auto& cell : window->LayoutItemList) {
+      if (!cell->GetNode().IsActiveSelf()) continue;
+      EXPECT_EQ(cell->Data, window->GetData(cell->Index)) << where << ", cell for row " << cell->Index;
+    }
+  };
+  expectTrueCells("at the top");
+
+  // Down the whole list by small steps, as a finger drags it: each item is shown on the way.
+  std::set<int64_t> seen;
+  for (float at = 0; at <= 1.0001f; at += 0.05f) {
+    window->scrollRect()->SetVerticalPosition(1 - at);
+    Step();
+    expectTrueCells(Format("at {0}", at));
+    for (const auto& cell : window->LayoutItemList) {
+      if (cell->GetNode().IsActiveSelf() && cell->Data) seen.insert(cell->Data->Key());
+    }
+  }
+  EXPECT_EQ(seen, owned);
+  const auto last = std::ranges::max_element(window->LayoutItemList, {}, [](const auto& c) { return c->Index; });
+  EXPECT_EQ((*last)->Index, 129);
+
+  // Brought into view, the last item opens at a touch.
+  const auto item = window->GetLayoutItem(119);
+  ASSERT_TRUE(item && item->Data);
+  window->scrollRect()->Reveal(item->MyRect());
+  Step(2);
+  expectTrueCells("by the last item");
+  ASSERT_EQ(window->GetLayoutItem(119), item) << "revealing it kept the rows where they were";
+  ASSERT_TRUE(GuiProbe::TouchPointOf(item->Btn));
+  const Shared<UserItemData> shown = item->Data;
+  Tap(*GuiProbe::TouchPointOf(item->Btn));
+  ASSERT_TRUE(StepUntil([] { return UIWindowManager::IsShow<UIWindowItemInfo>(); }, 2));
+  EXPECT_EQ(Info()->UserData(), shown);
+  Info()->Close();
+  Step(2);
+
+  // Gone from under the list, it leaves a free slot at the end, and the cells still show their rows.
+  USER::Inventory()->DelItem(shown->Key());
+  window->UpdateItemOnly(shown->Key());
+  Step();
+  expectTrueCells("after the item went");
+  EXPECT_EQ(std::ranges::count(window->DataList, nullptr), 11);
+  EXPECT_TRUE(
+      std::ranges::none_of(window->DataList, [&](const auto& row) { return row && row->Key() == shown->Key(); }));
 }
 
 }  // namespace

@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "combat/CharManager.h"
 #include "combat/TeamChar.h"
 #include "data/items/ItemInfo.h"
@@ -150,10 +152,24 @@ TEST_F(WorldRules, ZoneChangesLeaveNothingBehind) {
       Step(3);
     }
   };
-  round();  // what stays for good (sheets, pooled copies) is made in the first
-  const int nodes = SceneGraph::NodeCount();
+  // The pools keep as many copies as a zone ever needed at once, which depends on the luck of its spawns; all else
+  // that a zone makes must go with it.
+  const auto outsideThePools = [] {
+    std::function<int(const SceneNode&)> count = [&](const SceneNode& node) {
+      int nodes = 1;
+      for (const SceneNode* child : node.PeekChildren()) nodes += count(*child);
+      return nodes;
+    };
+    int nodes = 0;
+    for (const SceneNode* root : SceneGraph::Roots()) {
+      if (!root->Name.starts_with("Pool_")) nodes += count(*root);
+    }
+    return nodes;
+  };
   round();
-  EXPECT_EQ(SceneGraph::NodeCount(), nodes);
+  const int nodes = outsideThePools();
+  round();
+  EXPECT_EQ(outsideThePools(), nodes);
   EXPECT_EQ(Saved()->LastZoneID, maps.back());
 }
 

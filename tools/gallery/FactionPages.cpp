@@ -8,11 +8,11 @@ GALLERY_PAGE(FactionLineup) {
   const std::vector<std::vector<const char*>> rows = {
       {"Raider", "Hikan", "ApexRifleman", "ApexRocketeer", "ApexPointman", "ApexRadio4"},
       {"ApexDroneLight", "ApexDroneHeavy", "Marcus", "OlymposBreacher", "OlymposGunner"},
-      {"ApexAlarm6", "ApexRadar6"}};
+      {"ApexAlarm6", "ApexRadar6", "ApexSergeant", "ApexTracker"}};
   for (int row = 0; row < std::ssize(rows); ++row) {
     for (int i = 0; i < std::ssize(rows[row]); ++i) {
-      const float spacing = row == 2 ? 4.f : 1.6f;
-      Skirmish::Spawn(rows[row][i], {-4.2f + static_cast<float>(i) * spacing, 2.2f - static_cast<float>(row) * 2.6f},
+      const float spacing = row == 2 ? 3.f : 1.6f;
+      Skirmish::Spawn(rows[row][i], {-4.2f + static_cast<float>(i) * spacing, 2.4f - static_cast<float>(row) * 2.5f},
                       "Idle");
     }
   }

@@ -5,7 +5,6 @@
 
 #include <cstdio>
 #include <mutex>
-#include <set>
 
 namespace {
 
@@ -65,8 +64,3 @@ std::vector<std::string> TakeWarnings() {
 }
 
 }  // namespace Log
-
-void NotBuilt(const char* function, const char* file) {
-  static std::set<std::pair<const char*, const char*>> reported;
-  if (reported.emplace(function, file).second) Log::Info("not built yet: {0} in {1}", function, file);
-}

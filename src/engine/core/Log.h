@@ -40,6 +40,3 @@ std::vector<std::string> TakeErrors();
 std::vector<std::string> TakeWarnings();
 
 }  // namespace Log
-
-// The body of an operation that is declared but not written yet. It logs once.
-void NotBuilt(const char* function = __builtin_FUNCTION(), const char* file = __builtin_FILE_NAME());

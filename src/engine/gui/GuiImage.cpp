@@ -15,7 +15,9 @@ void AddFan(DrawList& list, const Texture& texture, const Affine& place, const s
   std::vector<Vertex> corners;
   std::vector<uint16_t> triangles;
   for (const Vec2& point : points) corners.push_back({place(point), uvAt(point), Color32(color)});
-  for (uint16_t i = 2; i < points.size(); ++i) triangles.insert(triangles.end(), {0, static_cast<uint16_t>(i - 1), i});
+  for (size_t i = 2; i < points.size(); ++i) {
+    triangles.insert(triangles.end(), {0, static_cast<uint16_t>(i - 1), static_cast<uint16_t>(i)});
+  }
   list.AddTriangles(texture, corners, triangles);
 }
 

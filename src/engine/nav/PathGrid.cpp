@@ -139,7 +139,8 @@ void PathGrid::Search(GridCell start, GridCell goal) {
       Mark& mark = Marks[next];
       if (mark.Search == Searches && (mark.Closed || mark.Cost <= cost)) continue;
       mark = {.Search = Searches, .Cost = cost, .Parent = index};
-      const auto total = static_cast<uint64_t>(cost + Estimate({cell.X + step.X, cell.Y + step.Y}, goal));
+      const uint64_t total =
+          static_cast<uint64_t>(cost) + static_cast<uint64_t>(Estimate({cell.X + step.X, cell.Y + step.Y}, goal));
       frontier.push(total << 32 | static_cast<uint64_t>(next));
     }
   }

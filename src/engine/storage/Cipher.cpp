@@ -36,12 +36,12 @@ std::string RunAes(std::string_view input, Cipher::KeyBytes key, Cipher::KeyByte
   return output;
 }
 
-constexpr int8_t NotADigit = -1;
+constexpr int NotADigit = -1;
 constexpr auto Base64Digits = [] {
   constexpr std::string_view alphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
-  std::array<int8_t, 256> digits{};
+  std::array<int, 256> digits{};
   digits.fill(NotADigit);
-  for (size_t i = 0; i < alphabet.size(); ++i) digits[alphabet[i]] = static_cast<int8_t>(i);
+  for (size_t i = 0; i < alphabet.size(); ++i) digits[static_cast<unsigned char>(alphabet[i])] = static_cast<int>(i);
   return digits;
 }();
 

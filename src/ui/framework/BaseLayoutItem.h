@@ -20,13 +20,18 @@ class BaseLayoutItem : public BaseUI {
   // Redraws it from its row.
   virtual void UpdateItem() {}
 
+  // The mark of the chosen cell. A chosen cell takes no touch: choosing it again would change nothing.
+  void SetSelect(bool selected);
+  bool Selected() const;
+
   void SetAction(Callback<int> action) { Action = std::move(action); }
   void ResetIndex(int index) { Index = index; }
   void Click();
   void UpdateParentWin();
 
-  int Index = -1;  // Of its row.
-  int Number = 0;  // Its place among the cells.
+  int Index = -1;             // Of its row.
+  int Number = 0;             // Its place among the cells.
+  Ref<SceneNode> SelectedBG;  // Shown on the chosen cell; a cell that is never chosen has none.
 
  private:
   Callback<int> Action;

@@ -9,7 +9,7 @@
 
 void UIWindowView::Describe(Schema<UIWindowView>& schema) {
   schema.Inherit<UIWindow>();
-  FIELDS(NoList, NoListImg, SortPos, ScrollView, ExtraBuffer);
+  FIELDS(NoList, NoListImg, SortPos, ScrollView, ExtraBuffer, OnlyVisibleRows);
 }
 
 Ref<GuiScroll> UIWindowView::scrollRect() { return Util::GetComponentInChildren(this, ScrollView); }
@@ -46,9 +46,73 @@ Ref<BaseLayoutItem> UIWindowView::MakeCell(int number) {
   return cell;
 }
 
+namespace {
+
+// Rows kept above the first one in view, and beyond the last.
+constexpr int RowsAbove = 2, RowsBelow = 4;
+
+}  // namespace
+
+bool UIWindowView::IsWindowed() { return OnlyVisibleRows && IsVertical() && layoutGroup().As<GuiGrid>(); }
+
+int UIWindowView::GridColumns() {
+  const auto grid = layoutGroup().As<GuiGrid>();
+  if (grid->Columns > 0) return grid->Columns;
+  const float room = scrollRect()->Viewport()->Size().x - GridPadding.Left - GridPadding.Right;
+  return std::max(1, Math::FloorToInt((room + grid->Spacing.x + 0.01f) / (grid->CellSize.x + grid->Spacing.x)));
+}
+
+// The rows above and below the cells become padding of the grid, so that it keeps the length of all its rows.
+void UIWindowView::PlaceWindow(int firstRow) {
+  const auto grid = layoutGroup().As<GuiGrid>();
+  const int columns = GridColumns();
+  const int rows = (RowCount() + columns - 1) / columns;
+  FirstRow = Math::Clamp(firstRow, 0, std::max(0, rows - WindowRows));
+  const float pitch = grid->CellSize.y + grid->Spacing.y;
+  GuiInsets padding = GridPadding;
+  padding.Top += static_cast<float>(FirstRow) * pitch;
+  padding.Bottom += static_cast<float>(std::max(0, rows - FirstRow - WindowRows)) * pitch;
+  grid->Padding = padding;
+  DataStartIndex = FirstRow * columns;
+}
+
+// The last rows of a grid may leave cells over.
+void UIWindowView::ShowRow(Ref<BaseLayoutItem> cell, int index) {
+  const bool shown = index < RowCount();
+  cell->GetNode().SetActive(shown);
+  if (shown) BindCell(cell, index);
+}
+
+void UIWindowView::FollowScroll() {
+  if (!IsWindowed() || WindowRows == 0 || Cells().empty()) return;
+  const auto grid = layoutGroup().As<GuiGrid>();
+  const float pitch = grid->CellSize.y + grid->Spacing.y;
+  const float offset = GetDragAmount() * moveSize() - GridPadding.Top;
+  const int first = std::max(0, Math::FloorToInt(offset / pitch) - RowsAbove);
+  const int before = FirstRow;
+  PlaceWindow(first);
+  if (FirstRow == before) return;
+  // By their places in the list, which a cell moved to the end (a used-up stack) has changed.
+  for (int number = 0; const auto& cell : Cells()) {
+    cell->Number = number++;
+    ShowRow(cell, DataStartIndex + cell->Number);
+  }
+  scrollRect()->Content->RebuildLayout();
+}
+
 void UIWindowView::InitList(int startIndex, bool forceMax, bool autoSortPos) {
   PoolSize = forceMax || RowCount() == 0 ? RowCount() : std::min(RowCount(), ViewItemCount() + ExtraBuffer + 3);
   DataStartIndex = Math::Clamp(startIndex, 0, RowCount() - PoolSize);
+  WindowRows = 0;
+  if (IsWindowed()) {
+    const auto grid = layoutGroup().As<GuiGrid>();
+    if (!std::exchange(HasGridPadding, true)) GridPadding = grid->Padding;
+    const int columns = GridColumns();
+    const int inView = Math::CeilToInt(viewSize() / (grid->CellSize.y + grid->Spacing.y)) + 1;
+    WindowRows = inView + RowsAbove + RowsBelow;
+    PoolSize = std::min(RowCount(), WindowRows * columns);
+    PlaceWindow(startIndex / columns);
+  }
   for (const auto& old : Cells()) {
     // Out of the layout now, but alive until the frame ends: its own click may be what led here.
     if (!old) continue;
@@ -60,7 +124,7 @@ void UIWindowView::InitList(int startIndex, bool forceMax, bool autoSortPos) {
   for (int i = 0; i < PoolSize; ++i) cells.push_back(MakeCell(i));
   SetCells(cells);
   for (const auto& cell : cells) {
-    BindCell(cell, DataStartIndex + cell->Number);
+    ShowRow(cell, DataStartIndex + cell->Number);
     cell->SetAction({this, &UIWindowView::OnItemAction});
   }
   scrollRect()->Content->RebuildLayout();
@@ -91,7 +155,7 @@ void UIWindowView::UpdateItemAll() {
 }
 
 void UIWindowView::UpdateAllItemIndex() {
-  for (int index = 0; const auto& cell : Cells()) cell->ResetIndex(index++);
+  for (int index = DataStartIndex; const auto& cell : Cells()) cell->ResetIndex(index++);
   UpdateItemAll();
   UpdateWin();
 }
@@ -99,6 +163,8 @@ void UIWindowView::UpdateAllItemIndex() {
 void UIWindowView::SetDragAmount(float rate) {
   if (IsVertical()) scrollRect()->SetVerticalPosition(1 - rate);
   if (IsHorizontal()) scrollRect()->SetHorizontalPosition(rate);
+  // The rows shown follow at once, not a frame later.
+  FollowScroll();
 }
 
 float UIWindowView::GetDragAmount() {

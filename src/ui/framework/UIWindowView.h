@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/gui/GuiInsets.h"
 #include "ui/framework/BaseLayoutItem.h"
 #include "ui/framework/UIWindow.h"
 
@@ -45,13 +46,19 @@ class UIWindowView : public UIWindow {
   float Spacing();
   int ViewItemCount() { return Math::FloorToInt(viewSize() / CellSize()); }
 
-  void EachFrame() override { OnUpdate(); }
+  void EachFrame() override {
+    OnUpdate();
+    FollowScroll();
+  }
 
   Ref<SceneNode> NoList;  // Shown when there are no rows.
   std::string NoListImg;
   eSortPos SortPos = eSortPos::First;
   Ref<GuiScroll> ScrollView;  // The first one in the window, unless the template names another.
   int ExtraBuffer = 10;
+  // A long grid that scrolls up and down keeps cells only for the rows in view and a few around them, and hands
+  // them the rows that scroll into view. Only the cells' count and their rows change; the cells stay.
+  bool OnlyVisibleRows = false;
   int PoolSize = 0;
   int DataStartIndex = 0;
 
@@ -66,6 +73,16 @@ class UIWindowView : public UIWindow {
  private:
   float Along(Vec2 size, float neither);
   Ref<BaseLayoutItem> MakeCell(int number);
+  // How many cells a row of the grid holds, and the rows from the first that the cells hold now.
+  bool IsWindowed();
+  int GridColumns();
+  void PlaceWindow(int firstRow);
+  void FollowScroll();
+  void ShowRow(Ref<BaseLayoutItem> cell, int index);
+
+  GuiInsets GridPadding;  // the grid's own, before the rows out of view were added to it
+  bool HasGridPadding = false;
+  int FirstRow = 0, WindowRows = 0;
 
   float _cellSize = -1;
 };

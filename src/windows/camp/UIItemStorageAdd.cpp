@@ -36,6 +36,7 @@ void UIItemStorageAdd::Set(Shared<UserNPC> userData, Callback<> upgradeCallback)
   Util::SetActive(DescRect, false);
   UserData = std::move(userData);
   UpgradeCallback = std::move(upgradeCallback);
+  ShownGrade = UserData ? UserData->Grade : -1;
   if (!UserData) return;
   const int grade = std::max(UserData->Grade, 0);
   CurData = SHOP_ITEM_INFO::Get(kOffers[std::min(grade, kOfferCount - 1)]);
@@ -52,32 +53,50 @@ void UIItemStorageAdd::Set(Shared<UserNPC> userData, Callback<> upgradeCallback)
   }
   if (grade < kOfferCount) {
     Util::SetActive(BtnCash, true);
-    // Before the store has answered there is no price to show yet.
-    const std::string price = IAP::GetProductPrice(SHOP_ITEM_INFO::GetIAPID(CurData));
-    if (BtnCashText) BtnCashText->Text = price.empty() ? STRING::Get("TXT_STORAGE_BUY") : price;
+    PriceWaiter.Stop();
+    if (!ShowPrice()) PriceWaiter = StartRoutine(WaitForPrice());
   } else {
     Util::SetActive(Purchased, true);
   }
   UpdateWait();
 }
 
-void UIItemStorageAdd::UpdateWait() {
-  if (!Wait) return;
-  const bool waiting = GameUtil::IsWaitShop();
-  Util::SetActive(Wait->NodeRef(), waiting);
-  Wait->Set(waiting);
+bool UIItemStorageAdd::ShowPrice() {
+  const std::string price = CurData ? IAP::GetProductPrice(SHOP_ITEM_INFO::GetIAPID(CurData)) : std::string();
+  // Until the store answers it has no price to give, and the button says that it is asking.
+  if (BtnCashText) BtnCashText->Text = price.empty() ? STRING::Get("TXT_SHOP_LOADING") : price;
+  return !price.empty();
 }
 
+Routine UIItemStorageAdd::WaitForPrice() {
+  co_await Until{
+      [this] { return IAP::IsInitialized() && !IAP::GetProductPrice(SHOP_ITEM_INFO::GetIAPID(CurData)).empty(); }};
+  ShowPrice();
+}
+
+void UIItemStorageAdd::UpdateWait() {
+  if (Wait) {
+    const bool waiting = GameUtil::IsWaitShop();
+    Util::SetActive(Wait->NodeRef(), waiting);
+    Wait->Set(waiting);
+  }
+  // The end of a wait may be a payment that went through.
+  Refresh();
+}
+
+// Booking the purchase is what extends the storage, whenever the store's answer comes: at once, after a payment that
+// was put off, or at the next start. The page only follows the grade.
 void UIItemStorageAdd::OnBuy() {
   if (!UserData || !CurData || UserData->IsUpgradeMax()) return;
-  GameUtil::BuyShop(CurData, "NONE", USER::Shop()->GetKey("NONE"), {this, [this](bool ok) {
-                                                                      if (!ok || !UserData || !UserData->Upgrade())
-                                                                        return;
-                                                                      BgManager::UpdateNPC(UserData->ID, false);
-                                                                      USER::SAVE(true);
-                                                                      UpgradeCallback();
-                                                                      Set(UserData, UpgradeCallback);
-                                                                    }});
+  GameUtil::BuyShop(CurData, "NONE", USER::Shop()->GetKey("NONE"), {this, [this](bool) { Refresh(); }});
+}
+
+void UIItemStorageAdd::Refresh() {
+  if (!UserData || UserData->Grade == ShownGrade) return;
+  BgManager::UpdateNPC(UserData->ID, false);
+  USER::SAVE(true);
+  UpgradeCallback();
+  Set(UserData, UpgradeCallback);
 }
 
 void UIItemStorageAdd::OnConfirm() {

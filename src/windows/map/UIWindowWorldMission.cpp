@@ -5,7 +5,6 @@
 #include "engine/gui/GuiButton.h"
 #include "engine/gui/GuiImage.h"
 #include "engine/gui/GuiLabel.h"
-#include "foundation/Util.Scene.h"
 
 REGISTER_COMPONENT(LayoutItemWorldMission);
 REGISTER_COMPONENT(UIWindowWorldMission);
@@ -18,7 +17,7 @@ constexpr Rgba LockedText = Rgba::FromHex(0x7F7F7F);
 
 void LayoutItemWorldMission::Describe(Schema<LayoutItemWorldMission>& schema) {
   schema.Inherit<BaseLayoutItem>();
-  FIELDS(Name, Bar, BarText, LockImg, SelectedBG);
+  FIELDS(Name, Bar, BarText, LockImg);
 }
 
 void LayoutItemWorldMission::OnAwake() {
@@ -50,13 +49,6 @@ void LayoutItemWorldMission::UpdateInfo() {
 void LayoutItemWorldMission::OnItemClick() {
   if (!Selected() && WorldMissionWin) WorldMissionWin->SelectItem(Index);
 }
-
-void LayoutItemWorldMission::SetSelect(bool selected) {
-  if (Btn) Btn->Interactable = !selected;
-  Util::SetActive(SelectedBG, selected);
-}
-
-bool LayoutItemWorldMission::Selected() const { return SelectedBG && SelectedBG->IsActiveSelf(); }
 
 void UIWindowWorldMission::Describe(Schema<UIWindowWorldMission>& schema) {
   schema.Inherit<UIWindowView>();

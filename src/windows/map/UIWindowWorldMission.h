@@ -16,18 +16,15 @@ class LayoutItemWorldMission : public BaseLayoutItem {
   void Init(Ref<UIWindow> parentWin, Ref<SceneNode> parent, int index, Shared<const WorldMissionInfo> data);
   void UpdateInfo();
   void OnItemClick() override;
-  void SetSelect(bool selected);
 
   Shared<const WorldMissionInfo> Data() const { return _data; }
   bool IsLock() const { return _isLock; }
   float CurRatio() const { return _curRatio; }
-  bool Selected() const;
 
   Ref<GuiLabel> Name;
   Ref<GuiImage> Bar;
   Ref<GuiLabel> BarText;
   Ref<GuiImage> LockImg;
-  Ref<SceneNode> SelectedBG;
   Ref<UIWindowWorldMission> WorldMissionWin;
   Ref<GuiButton> Btn;
 

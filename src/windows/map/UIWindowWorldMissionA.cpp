@@ -43,7 +43,7 @@ void Toast(const std::string& text) { NOTICE::Show(text, 0, 0, NoticeSeconds); }
 
 void LayoutItemWorldMissionA::Describe(Schema<LayoutItemWorldMissionA>& schema) {
   schema.Inherit<BaseLayoutItem>();
-  FIELDS(Name, Bar, BarText, LockImg, SelectedBG);
+  FIELDS(Name, Bar, BarText, LockImg);
 }
 
 void LayoutItemWorldMissionA::OnAwake() {
@@ -77,13 +77,6 @@ void LayoutItemWorldMissionA::OnItemClick() {
   WorldMissionAWin->SelectItem(Index);
   if (_isLock) Toast(STRING::GetFormat("TXT_UI_WM_04", _data->Unlock));
 }
-
-void LayoutItemWorldMissionA::SetSelect(bool selected) {
-  if (Btn) Btn->Interactable = !selected;
-  Util::SetActive(SelectedBG, selected);
-}
-
-bool LayoutItemWorldMissionA::Selected() const { return SelectedBG && SelectedBG->IsActiveSelf(); }
 
 // A mission line
 

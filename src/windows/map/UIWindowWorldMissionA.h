@@ -19,18 +19,15 @@ class LayoutItemWorldMissionA : public BaseLayoutItem {
   void Init(Ref<UIWindow> parentWin, Ref<SceneNode> parent, int index, Shared<const WorldMissionAInfo> data);
   void UpdateInfo();
   void OnItemClick() override;
-  void SetSelect(bool selected);
 
   Shared<const WorldMissionAInfo> Data() const { return _data; }
   bool IsLock() const { return _isLock; }
   float CurRatio() const { return _curRatio; }
-  bool Selected() const;
 
   Ref<GuiLabel> Name;
   Ref<GuiImage> Bar;
   Ref<GuiLabel> BarText;
   Ref<GuiImage> LockImg;
-  Ref<SceneNode> SelectedBG;
   Ref<UIWindowWorldMissionA> WorldMissionAWin;
   Ref<GuiButton> Btn;
 

@@ -3,7 +3,6 @@
 #include "data/common/SpriteInfo.h"
 #include "data/texts/HelpInfo.h"
 #include "data/texts/TextData.h"
-#include "engine/gui/GuiButton.h"
 #include "engine/gui/GuiImage.h"
 #include "engine/gui/GuiLabel.h"
 #include "engine/gui/GuiScroll.h"
@@ -13,7 +12,7 @@ REGISTER_COMPONENT(UIWindowHelp);
 
 void LayoutItemHelp::Describe(Schema<LayoutItemHelp>& schema) {
   schema.Inherit<BaseLayoutItem>();
-  FIELDS(Icon, Name, SelectedBG);
+  FIELDS(Icon, Name);
 }
 
 void LayoutItemHelp::Init(Ref<UIWindow> parentWin, Ref<SceneNode> parent, int index, Shared<const HelpInfo> data) {
@@ -22,11 +21,6 @@ void LayoutItemHelp::Init(Ref<UIWindow> parentWin, Ref<SceneNode> parent, int in
   SetSelect(false);
   SPRITE_INFO::SetSprite(Icon, data->HelpIcon);
   Name->Text = STRING::Get(data->HelpName);
-}
-
-void LayoutItemHelp::SetSelect(bool selected) {
-  GetNode().Get<GuiButton>()->Interactable = !selected;
-  SelectedBG->SetActive(selected);
 }
 
 void LayoutItemHelp::OnItemClick() { HelpWin->SelectItem(Index); }

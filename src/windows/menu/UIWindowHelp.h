@@ -13,14 +13,12 @@ class LayoutItemHelp : public BaseLayoutItem {
   static void Describe(Schema<LayoutItemHelp>& schema);
 
   void Init(Ref<UIWindow> parentWin, Ref<SceneNode> parent, int index, Shared<const HelpInfo> data);
-  void SetSelect(bool selected);
 
  private:
   void OnItemClick() override;
 
   Ref<GuiImage> Icon;
   Ref<GuiLabel> Name;
-  Ref<SceneNode> SelectedBG;
   Ref<UIWindowHelp> HelpWin;
 };
 

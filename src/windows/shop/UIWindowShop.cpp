@@ -160,10 +160,16 @@ void LayoutItemShop::UpdateBtn() {
   switch (ItemData->PriceType) {
     case ePriceType::AD:
       return Util::SetActive(BtnAds, true);
-    case ePriceType::Cash:
+    case ePriceType::Cash: {
       Util::SetActive(BtnCash, true);
-      BtnCashText->Text = IAP::GetProductPrice(SHOP_ITEM_INFO::GetIAPID(ItemData));
+      const std::string iapID = SHOP_ITEM_INFO::GetIAPID(ItemData);
+      const std::string price = IAP::GetProductPrice(iapID);
+      // Until the store answers it has no price to give, and the button says that it is asking.
+      BtnCashText->Text = price.empty() ? STRING::Get("TXT_SHOP_LOADING") : price;
+      PriceWaiter.Stop();
+      if (price.empty()) PriceWaiter = StartRoutine(WaitForPrice(iapID));
       return UpdateWait();
+    }
     case ePriceType::Item:
       Util::SetActive(BtnItem, true);
       SPRITE_INFO::SetSprite(BtnItemIcon, ITEM_INFO::GetIcon(ItemData->PayItemID));
@@ -179,6 +185,11 @@ void LayoutItemShop::UpdateWait() {
   const bool waiting = ItemData && ItemData->PriceType == ePriceType::Cash && GameUtil::IsWaitShop();
   Util::SetActive(Wait, waiting);
   Wait->Set(waiting);
+}
+
+Routine LayoutItemShop::WaitForPrice(std::string iapID) {
+  co_await Until{[iapID] { return IAP::IsInitialized() && !IAP::GetProductPrice(iapID).empty(); }};
+  UpdateBtn();
 }
 
 bool LayoutItemShop::CheckNetwork() {

@@ -82,6 +82,10 @@ class LayoutItemShop : public BaseLayoutItem {
   bool IsSell = true;
   bool IsDone = false;
   bool NotEnought = false;
+
+ private:
+  Routine WaitForPrice(std::string iapID);
+  RoutineHandle PriceWaiter;
 };
 
 // The shop: a tab per shop, and a cell per offer of the chosen one.

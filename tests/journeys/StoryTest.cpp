@@ -1,0 +1,189 @@
+#include "data/items/ItemInfo.h"
+#include "data/missions/MissionInfo.h"
+#include "data/texts/TextData.h"
+#include "engine/render/Screen.h"
+#include "journeys/WindowJourney.h"
+#include "monsters/EnemyChar.h"
+#include "player/UserData.h"
+#include "player/squad/UserChar.h"
+#include "player/story/MissionManager.h"
+#include "player/story/UserMissionCounter.h"
+#include "player/story/UserStory.h"
+#include "ui/UIItemRadio.h"
+#include "ui/UIWindowWorldMain.h"
+#include "ui/controls/UIFillButton.h"
+#include "ui/controls/UIItemControlTeam.h"
+#include "windows/camp/UIWindowNPCBed.h"
+#include "windows/camp/UIWindowProduction.h"
+#include "windows/story/UIWindowDialogue.h"
+#include "world/Gate.h"
+
+namespace {
+
+constexpr int kFireFinger = 2;
+
+// A new game follows the story from the wreck, one mission after the other, with the stick, the action button and
+// touches on what the missions and the radio show.
+class StoryJourney : public WindowJourney {
+ protected:
+  static Shared<UserMission> Mission(const std::string& id) { return USER::GetMission(id); }
+  static bool Running(const std::string& id) { return Mission(id) && Mission(id)->IsProgress(); }
+  static bool Done(const std::string& id) { return Mission(id) && Mission(id)->IsComplete(); }
+  static Vec2 Middle() { return Screen::Size() / 2.f; }
+  static Vec2 PosOf(Ref<Component> thing) { return thing->GetNode().Position(); }
+
+  static Ref<EnemyChar> NearestMonster() {
+    Ref<EnemyChar> nearest;
+    for (const Ref<BaseChar>& c : std::vector(CharManager::Inst()->CharList)) {
+      const Ref<EnemyChar> e = c.As<EnemyChar>();
+      if (!e || !e->IsLive()) continue;
+      if (!nearest || Math::Distance(PosOf(e), LeaderPos()) < Math::Distance(PosOf(nearest), LeaderPos())) nearest = e;
+    }
+    return nearest;
+  }
+
+  // The fire button held, the stick closing in on the nearest monster, until `done` or the time is up.
+  [[nodiscard]] bool FightUntil(const std::function<bool()>& done, double seconds = 120) {
+    Press(StickHome(), StickFinger);
+    Press(ActionButton(), kFireFinger);
+    const bool reached = StepUntil(
+        [&] {
+          if (done()) return true;
+          const Ref<EnemyChar> e = NearestMonster();
+          const Vec2 goal = e && Math::Distance(PosOf(e), LeaderPos()) > 5 ? PosOf(e) : LeaderPos();
+          const Vec2 push = goal == LeaderPos() ? Vec2() : Math::Normalize(goal - LeaderPos()) * 90.f;
+          MoveTo(StickHome() + push * GuiCanvas::ScreenScale(), StickFinger);
+          return false;
+        },
+        seconds);
+    Release(kFireFinger);
+    Release(StickFinger);
+    return reached;
+  }
+
+  void TapTextStartingWith(const std::string& start) {
+    const auto texts = GuiProbe::VisibleTexts();
+    const auto text = std::ranges::find_if(texts, [&](const std::string& t) { return t.starts_with(start); });
+    ASSERT_NE(text, texts.end()) << start;
+    TapControl(*text);
+  }
+
+  [[nodiscard]] bool AnswerTheRadio() {
+    const auto radio = [] {
+      return GuiProbe::TouchPointOf(UIWindowWorldMain::Inst()->Radio->GetNode().Get<GuiControl>());
+    };
+    if (!StepUntil([&] { return radio().has_value(); }, 5)) return false;
+    Tap(*radio());
+    return TalkThrough();
+  }
+
+  [[nodiscard]] bool ArriveIn(const std::string& mapID) {
+    return StepUntil([&] { return BgManager::CurMapID() == mapID && !WorldMain::Inst()->IsLoading; }, 30);
+  }
+
+  // Touches the talk on, page by page, until the window closes.
+  [[nodiscard]] bool TalkThrough(double seconds = 60) {
+    if (!Opens<UIWindowDialogue>(5)) return false;
+    return StepUntil(
+        [&] {
+          if (!UIWindowManager::IsShow<UIWindowDialogue>()) return true;
+          Tap(Middle());
+          Step(8);
+          return false;
+        },
+        seconds);
+  }
+};
+
+TEST_F(StoryJourney, ThePrologueIsPlayedInOrderAndTheRadioCallLeadsToLantern) {
+  EnterWorld();
+  ASSERT_TRUE(WalkTo(LeaderPos() + Vec2(6, 0)));
+  ASSERT_TRUE(Running("M0000"));
+  EXPECT_TRUE(GuiProbe::Shows(STRING::Get("TXT_MISSION_M0000")));
+
+  // The kit by the wreck: the mission marks it, and a touch on it patches the squad up.
+  UseFacility("1001");
+  ASSERT_TRUE(StepUntil([] { return Done("M0000") && Running("M0001"); }, 10));
+  EXPECT_TRUE(GuiProbe::Shows(STRING::Get("TXT_MISSION_M0001")));
+  Screenshot("Story_RoadAhead");
+
+  // East along the track, through both packs. Odile's call comes in on the way and waits on the radio.
+  ASSERT_TRUE(WalkTo(Vec2(-5, 0)));
+  ASSERT_TRUE(FightUntil([] { return Done("M0001"); }))
+      << "killed " << USER::Data()->MissionCounter->GetCount(eMissionType::TypeKill, "Wilder", "");
+  const auto radio = [] {
+    return GuiProbe::TouchPointOf(UIWindowWorldMain::Inst()->Radio->GetNode().Get<GuiControl>());
+  };
+  ASSERT_TRUE(StepUntil([&] { return radio().has_value(); }, 5)) << "no radio call is waiting";
+  Screenshot("Story_RadioWaiting");
+  Tap(*radio());
+  ASSERT_TRUE(TalkThrough());
+  ASSERT_TRUE(Running("M0002"));
+  EXPECT_TRUE(USER::Story()->WaitRadios().empty());
+
+  // The call says east: the gate at the end of the track leads to the camp, where the mission is.
+  const Ref<Gate> east = BgManager::FindGate(Camp);
+  ASSERT_TRUE(east);
+  ASSERT_TRUE(WalkTo(Vec2(PosOf(east).x - 6, 0)));
+  ASSERT_TRUE(WalkTo(PosOf(east)));
+  ASSERT_TRUE(StepUntil([] { return BgManager::CurMapID() == Camp && !WorldMain::Inst()->IsLoading; }, 30));
+  Step(10);
+  EXPECT_EQ(Mission("M0002")->Data->MissionZoneID, "Lantern");
+  ExpectCleanTexts();
+}
+
+// Odile's welcome done, the camp teaches its facilities one at a time, and her next call sends the squad down to
+// Millbrook, where the first two of the crew join and a member's skill is used.
+TEST_F(StoryJourney, TheCampTeachesSleepAndCraftingAndTheNextCallLeadsToTheFirstRecruits) {
+  EnterWorld();
+  GoToCamp();
+  USER::SaveStoryStep("Join_4001", eStoryStepState::End);
+  ASSERT_TRUE(MissionManager::Inst()->AcceptMission("M0003"));
+
+  // The bunks: a night's sleep.
+  UseFacility("2001");
+  ASSERT_TRUE(Opens<UIWindowNPCBed>());
+  TapControl("Info/Foot/Action");
+  ASSERT_TRUE(StepUntil([] { return Done("M0003") && Running("M0005"); }, 60));
+
+  // The workshop: a weapon light from scrap and circuits.
+  USER::AddItem("50001", 3, 0);
+  USER::AddItem("50004", 1, 0);
+  Wait(2);                                                                                 // the morning fades in
+  ASSERT_TRUE(WalkTo(Vec2(-8, -6))) << "from " << LeaderPos().x << ", " << LeaderPos().y;  // round the campfire
+  UseFacility("2004");
+  ASSERT_TRUE(Opens<UIWindowProduction>());
+  TapTextStartingWith(STRING::Get("TXT_PRODUCT_PARTS") + " (");
+  TapControl(ITEM_INFO::GetName(ITEM_INFO::Get("34001"), 0, false));
+  TapControl("Info/Foot/Action");
+  ASSERT_TRUE(StepUntil([] { return Done("M0005") && Running("M0006"); }, 10));
+  TapControl("UIWindowProduction/Close");
+  ASSERT_TRUE(Closes<UIWindowProduction>());
+
+  // Odile has seen smoke over Millbrook: down the lane from the camp's south gate.
+  ASSERT_TRUE(AnswerTheRadio());
+  const Ref<Gate> south = BgManager::FindGate("Zone_X11Y14");
+  ASSERT_TRUE(south);
+  ASSERT_TRUE(WalkTo(PosOf(south)));
+  ASSERT_TRUE(ArriveIn("Zone_X11Y14"));
+  Step(10);
+
+  // Tobias is marked in the farmyard; a touch on him and he joins.
+  UseFacility("10002");
+  ASSERT_TRUE(StepUntil([] { return Done("M0006") && Running("M0007"); }, 10));
+  EXPECT_GT(USER::GetChar("10002")->TeamSlot, 0);
+  Screenshot("Story_TobiasJoins");
+  ExpectCleanTexts();
+
+  // Each member's card has a skill; using one is the next lesson, and Ines is next.
+  for (const Ref<UIItemControlTeam>& card : UIWindowControl::This->ItemTeams) {
+    const auto point = card ? GuiProbe::TouchPointOf(card->SkillBtn()->GetNode().Get<GuiControl>()) : std::nullopt;
+    if (point && Running("M0007")) Tap(*point), Step(3);
+  }
+  ASSERT_TRUE(StepUntil([] { return Done("M0007") && Running("M0004"); }, 10));
+  UseFacility("10003");
+  ASSERT_TRUE(StepUntil([] { return Done("M0004") && Running("M0008"); }, 10));
+  EXPECT_GT(USER::GetChar("10003")->TeamSlot, 0);
+}
+
+}  // namespace

@@ -1,0 +1,106 @@
+#include <gmock/gmock.h>
+
+#include "packer/Pack.h"
+#include "packer/checks/Campaign.h"
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::StartsWith;
+
+namespace {
+
+std::vector<std::string> FaultsOf(const std::string& tables, const MapFinds& finds = {}) {
+  TableSources sources;
+  sources.AddTables(ParseYaml(tables, "t.yaml"));
+  sources.Finish();
+  EXPECT_THAT(sources.Errors, ElementsAre());
+  ContentCheck content(sources);
+  CheckCampaign(content, finds);
+  return content.Faults;
+}
+
+}  // namespace
+
+// The chain breaks after M0004: M0002 is started by nothing, while M0003 is reached through the monologue's mission.
+// The operation's mission starts in its zone; a story mission sent there would never count. A trigger mission in a
+// zone that is laid out needs its area on a map; one whose zone is not yet named waits for it.
+TEST(CampaignCheck, MissionsPastABrokenChainAreNeverStartedAndTriggersMustLieSomewhere) {
+  const MapFinds finds{.Triggers = {"Mast"}};
+  const auto faults = FaultsOf(R"(MissionInfo:
+  - {MissionID: M0000, NextMissionID: M0001, MissionType: Triger, MissionValue: Mast, MissionZoneID: Marsh}
+  - {MissionID: M0001, MissionType: Triger, MissionValue: Dock, MissionZoneID: Marsh, NextMissionID: M0004}
+  - {MissionID: M0002, NextMissionID: M0003}
+  - {MissionID: Told, NextMissionID: M0003}
+  - {MissionID: M0003, NextMissionID: M0000}
+  - {MissionID: W1, IsWMissionA: true, WMissionAID: Op, MissionZoneID: Depot}
+  - {MissionID: Astray, MissionZoneID: Depot}
+  - {MissionID: Shelved, IsWMissionA: true, WMissionAID: Shelf}
+  - {MissionID: M0004, MissionType: Triger, MissionValue: Dock}
+MonologueInfo: [{MonologueID: Hint, IsAddMission: true, MissionID: Told}]
+WorldMissionAInfo:
+  - {WMissionAID: Op, ZoneID: Depot, Mission1ID: W1}
+  - {WMissionAID: Shelf, ZoneID: Depot, Mission1ID: Shelved}
+ZoneInfo: [{ZoneID: Depot, IsWMissionA: true, WMissionAID: Op}, {ZoneID: Marsh}]
+)",
+                               finds);
+  EXPECT_THAT(faults,
+              ElementsAre(StartsWith("t.yaml:3: MissionInfo.MissionValue \"Dock\": is the value of no mission trigger"),
+                          AllOf(StartsWith("t.yaml:4: MissionInfo.MissionID \"M0002\""), HasSubstr("is never started")),
+                          StartsWith("t.yaml:8: MissionInfo.MissionID \"Astray\": is never started"),
+                          StartsWith("t.yaml:8: MissionInfo.MissionZoneID \"Depot\": is the zone of another"),
+                          StartsWith("t.yaml:9: MissionInfo.MissionID \"Shelved\": is never started")));
+}
+
+// The road's five kills are already on the counter when the next count of kills begins; a rescue counts apart.
+TEST(CampaignCheck, ACountAlongTheChainIsATotalOfTheCounterItShares) {
+  const auto faults = FaultsOf(R"(MissionInfo:
+  - defaults: {MissionType: TypeKill, MissionValue: Wilder}
+  - {MissionID: M0000, MIssionCount: 5, NextMissionID: M0001}
+  - {MissionID: M0001, MIssionCount: 1, MissionType: Survivor, MissionValue: "", NextMissionID: M0002}
+  - {MissionID: M0002, MIssionCount: 5, NextMissionID: M0003}
+  - {MissionID: M0003, MIssionCount: 9, NextMissionID: M0004}
+  - {MissionID: M0004, MIssionCount: 2, MissionType: Survivor, MissionValue: ""}
+)");
+  EXPECT_THAT(faults,
+              ElementsAre(StartsWith("t.yaml:5: MissionInfo.MIssionCount \"5\": must be above 5: the counter it "
+                                     "shares with M0000")));
+}
+
+// Scrap lies about and makes a gun, which gives a bolt back when taken apart; the placed heap gives coins, which buy
+// tin; the pond gives fish, and fish a meal. Gems come only from a heap that no map places, ore only for cash.
+TEST(CampaignCheck, AMaterialThatNothingGivesIsNamedWhereItIsNeeded) {
+  const MapFinds finds{.Loot = {"scrap"}, .Gathering = {"Heap"}};
+  const auto faults = FaultsOf(R"(ItemInfo:
+  - {ItemID: scrap}
+  - {ItemID: gun}
+  - {ItemID: bolt}
+  - {ItemID: coin}
+  - {ItemID: tin}
+  - {ItemID: gem}
+  - {ItemID: ore}
+  - {ItemID: fish}
+  - {ItemID: meal}
+ProductionInfo:
+  - {ProductID: P1, ProductItemID: gun, Material1ItemID: [scrap, 4, 0], Material2ItemID: [bolt, 1, 1]}
+  - {ProductID: P2, ProductItemID: scrap, Material1ItemID: [gun, 1], IsOnlyDisassemble: true}
+  - {ProductID: P3, ProductItemID: gun, Material1ItemID: [scrap, 9]}
+GatheringObjInfo:
+  - {GatheringObjID: Heap, Resource: heap, Reward1ID: [coin, 2]}
+  - {GatheringObjID: Cave, Resource: cave, Reward1ID: [gem, 1]}
+ShopItemInfo:
+  - {ShopItemID: Tin, Name: n, IsSell: true, PriceType: Item, PayItemID: coin, PayItemCount: 3, Item1ID: tin}
+  - {ShopItemID: Ore, Name: n, IsSell: true, PriceType: Cash, IAP_ID: ore, Item1ID: ore}
+FishInfo: [{FishID: Perch, FishItemID: fish}]
+FishingPointInfo: [{FishingPointID: Pond, SpawnFish1ID: [Perch, 100]}]
+CookingInfo: [{CookingID: C1, CookingItemID: meal, Material1ItemID: [fish, 1]}]
+NPCUpgradeInfo:
+  - {NPCID: Bunks, Material1ID: [bolt, 2], Material2ID: [tin, 1], Material3ID: [meal, 1], Material4ID: [gem, 1],
+     Material5ID: [ore, 1]}
+MissionInfo: [{MissionID: M0000, MissionType: Making, MissionValue: gem}]
+)",
+                               finds);
+  const char* never = "can never be obtained";
+  EXPECT_THAT(faults, ElementsAre(AllOf(StartsWith("t.yaml:25: NPCUpgradeInfo.Material4ID \"gem\""), HasSubstr(never)),
+                                  AllOf(StartsWith("t.yaml:26: NPCUpgradeInfo.Material5ID \"ore\""), HasSubstr(never)),
+                                  AllOf(StartsWith("t.yaml:27: MissionInfo.MissionValue \"gem\""), HasSubstr(never))));
+}

@@ -1,0 +1,228 @@
+// The campaign as a whole: the missions that can be started, and the materials that can be come by.
+
+#include "packer/checks/Campaign.h"
+
+#include "foundation/GameType.h"
+#include "packer/Pack.h"
+
+namespace {
+
+// A new game accepts it as the world first starts.
+constexpr const char* kFirstMissionID = "M0000";
+
+constexpr int kRewardSlots = 5;
+constexpr int kMaterialSlots = 5;
+constexpr int kShopItemSlots = 7;
+
+std::string Nth(const char* pattern, int slot) { return Format(pattern, slot); }
+
+// The missions that something starts, and those that the chains lead on to from them.
+ContentCheck::Names ReachedMissions(ContentCheck& content) {
+  std::vector<std::string> todo{kFirstMissionID};
+  for (const char* table : {"MonologueInfo", "DialogueInfo"}) {
+    for (const SourceRow& row : content.Rows(table)) {
+      if (row.Bool("IsAddMission")) todo.push_back(row.Text("MissionID"));
+    }
+  }
+  // Entering the zone of a world mission starts all of its missions.
+  for (const SourceRow& zone : content.Rows("ZoneInfo")) {
+    const SourceRow* operation =
+        zone.Bool("IsWMissionA") ? content.Find("WorldMissionAInfo", zone.Text("WMissionAID")) : nullptr;
+    for (int slot = 1; operation && slot <= 3; ++slot) todo.push_back(operation->Text(Nth("Mission{0}ID", slot)));
+  }
+
+  ContentCheck::Names reached;
+  while (!todo.empty()) {
+    const std::string id = std::move(todo.back());
+    todo.pop_back();
+    const SourceRow* mission = content.Find("MissionInfo", id);
+    if (!mission || !reached.insert(id).second) continue;
+    todo.push_back(mission->Text("NextMissionID"));
+  }
+  return reached;
+}
+
+// Missions that count the same thing share a counter, which runs only while one of them is open and is never reset.
+// Along the chain, then, each such mission's target is a total: one that asks for several but is not above the last
+// would be met by the first.
+void CheckCounters(ContentCheck& content) {
+  std::map<std::string, const SourceRow*> last;
+  ContentCheck::Names seen;
+  for (const SourceRow* mission = content.Find("MissionInfo", kFirstMissionID);
+       mission && seen.insert(mission->Key()).second;
+       mission = content.Find("MissionInfo", mission->Text("NextMissionID"))) {
+    const std::string counter = Format("{0}|{1}|{2}", mission->Text("MissionType"), mission->Text("MissionValue"),
+                                       mission->Text("WMissionAID"));
+    const SourceRow*& before = last[counter];
+    const int target = mission->Int("MIssionCount");
+    if (before && target > 1 && target <= before->Int("MIssionCount")) {
+      content.Fault(*mission, "MIssionCount",
+                    Format("must be above {0}: the counter it shares with {1} already stands there",
+                           before->Int("MIssionCount"), before->Key()));
+    }
+    before = mission;
+  }
+}
+
+void CheckMissions(ContentCheck& content, const MapFinds& finds) {
+  CheckCounters(content);
+  const ContentCheck::Names reached = ReachedMissions(content);
+  for (const SourceRow& mission : content.Rows("MissionInfo")) {
+    if (!reached.contains(mission.Key())) {
+      content.Fault(mission, "MissionID",
+                    Format("is never started: no mission leads to it from {0}, and no monologue, dialogue or "
+                           "world-mission zone starts it",
+                           kFirstMissionID));
+    }
+    // In a world mission's zone only the operation's own missions count.
+    const SourceRow* zone = content.Find("ZoneInfo", mission.Text("MissionZoneID"));
+    if (zone && zone->Bool("IsWMissionA") && mission.Text("WMissionAID") != zone->Text("WMissionAID")) {
+      content.Fault(mission, "MissionZoneID", "is the zone of another world mission, where this one never counts");
+    }
+    // A zone still to be laid out names no map yet; once it does, the area has to be there.
+    if (mission.Text("MissionType") == "Triger" && zone && !finds.Triggers.contains(mission.Text("MissionValue"))) {
+      content.Fault(mission, "MissionValue", "is the value of no mission trigger on any map");
+    }
+  }
+}
+
+// Everything the player can come by without paying cash: what lies about, drops, is gathered, fished, granted,
+// bought with what was found, crafted from it, cooked from it, or returned by taking it apart.
+class Obtainable {
+ public:
+  Obtainable(ContentCheck& content, const MapFinds& finds) : Content(content) {
+    for (const std::string& id : finds.Loot) Give(id);
+    for (const SourceRow& monster : content.Rows("MonsterInfo")) TakeDrops(monster, 3);
+    for (const SourceRow& door : content.Rows("DoorInfo")) TakeDrops(door, 3);
+    for (const SourceRow& heap : content.Rows("GatheringObjInfo")) {
+      if (finds.Gathering.contains(heap.Key())) TakeDrops(heap, kRewardSlots);
+    }
+    for (const SourceRow& talk : content.Rows("DialogueInfo")) {
+      Give(talk.Text("RewardItem1ID"));
+      Groups.insert(talk.Text("RewardRItem1ID"));
+    }
+    for (const SourceRow& operation : content.Rows("WorldMissionAInfo")) {
+      for (int slot = 1; slot <= kRewardSlots; ++slot) Give(operation.Text(Nth("Reward{0}ItemID", slot)));
+    }
+    for (const SourceRow& character : content.Rows("CharInfo")) {
+      for (const std::string& id : character.Items("ItemSet")) Give(id);
+    }
+    for (const SourceRow& point : content.Rows("FishingPointInfo")) {
+      for (int slot = 1; slot <= kRewardSlots; ++slot) {
+        if (const SourceRow* fish = content.Find("FishInfo", point.Text(Nth("SpawnFish{0}ID", slot))))
+          Give(fish->Text("FishItemID"));
+      }
+    }
+    for (const SourceRow& draw : content.Rows("RandItemInfo")) {
+      if (Groups.contains(draw.Text("RandItemID"))) Give(draw.Text("ItemID"));
+    }
+    // What is found opens shops, recipes and dishes, which give more, until nothing new comes.
+    for (bool more = true; more;) {
+      const size_t before = Items.size();
+      Shop();
+      Craft();
+      more = Items.size() != before;
+    }
+  }
+
+  bool Has(const std::string& id) const { return Items.contains(id); }
+
+ private:
+  void Give(const std::string& id) {
+    if (!id.empty()) Items.insert(id);
+  }
+
+  void TakeDrops(const SourceRow& row, int rewardSlots) {
+    for (int slot = 1; slot <= rewardSlots; ++slot) Give(row.Text(Nth("Reward{0}ID", slot)));
+    for (int slot = 1; slot <= 5; ++slot) Groups.insert(row.Text(Nth("RandItem{0}ID", slot)));
+  }
+
+  void Shop() {
+    for (const SourceRow& offer : Content.Rows("ShopItemInfo")) {
+      const std::string& price = offer.Text("PriceType");
+      const bool free = price == "AD" || ((price.empty() || price == "Item") && Has(offer.Text("PayItemID")));
+      if (!offer.Bool("IsSell") || !free) continue;
+      for (int slot = 1; slot <= kShopItemSlots; ++slot) Give(offer.Text(Nth("Item{0}ID", slot)));
+    }
+  }
+
+  bool HasAll(const SourceRow& recipe, const char* pattern, int slots) const {
+    for (int slot = 1; slot <= slots; ++slot) {
+      const std::string& id = recipe.Text(Nth(pattern, slot));
+      if (!id.empty() && !Has(id)) return false;
+    }
+    return true;
+  }
+
+  void Craft() {
+    for (const SourceRow& recipe : Content.Rows("ProductionInfo")) {
+      const std::string& product = recipe.Text("ProductItemID");
+      if (!recipe.Bool("IsOnlyDisassemble") && HasAll(recipe, "Material{0}ItemID", kMaterialSlots)) Give(product);
+      if (!Has(product)) continue;
+      for (int slot = 1; slot <= kMaterialSlots; ++slot) {
+        if (recipe.Int(Nth("M{0}DisassembleCount", slot)) > 0) Give(recipe.Text(Nth("Material{0}ItemID", slot)));
+      }
+    }
+    for (const SourceRow& dish : Content.Rows("CookingInfo")) {
+      if (HasAll(dish, "Material{0}ItemID", 3)) Give(dish.Text("CookingItemID"));
+    }
+  }
+
+  ContentCheck& Content;
+  ContentCheck::Names Items, Groups;
+};
+
+constexpr const char* kNoSource =
+    "can never be obtained: no loot, drop, heap, fish, reward, disassembly, recipe or shop row without cash gives it";
+
+void CheckMaterials(ContentCheck& content, const MapFinds& finds) {
+  const Obtainable obtainable(content, finds);
+  const auto need = [&](const SourceRow& row, const std::string& column) {
+    if (!row.Text(column).empty() && !obtainable.Has(row.Text(column))) content.Fault(row, column, kNoSource);
+  };
+  for (const SourceRow& recipe : content.Rows("ProductionInfo")) {
+    if (recipe.Bool("IsOnlyDisassemble")) continue;
+    for (int slot = 1; slot <= kMaterialSlots; ++slot) need(recipe, Nth("Material{0}ItemID", slot));
+  }
+  for (const SourceRow& dish : content.Rows("CookingInfo")) {
+    for (int slot = 1; slot <= 3; ++slot) need(dish, Nth("Material{0}ItemID", slot));
+  }
+  for (const SourceRow& upgrade : content.Rows("NPCUpgradeInfo")) {
+    for (int slot = 1; slot <= kMaterialSlots; ++slot) need(upgrade, Nth("Material{0}ID", slot));
+  }
+  for (const SourceRow& mission : content.Rows("MissionInfo")) {
+    const std::string& type = mission.Text("MissionType");
+    if (type == "Making" || type == "Cooking") need(mission, "MissionValue");
+  }
+  if (content.HasRow("ItemInfo", GameType::RepairToolsID) && !obtainable.Has(GameType::RepairToolsID)) {
+    content.Fault(Format("content/tables: the repair tool {0} {1}", GameType::RepairToolsID, kNoSource));
+  }
+}
+
+void CheckCampaignOfPack(Pack& pack) {
+  MapFinds finds;
+  for (const Pack::Path& file : pack.Sources("maps", ".yaml")) {
+    if (pack.NameOf(file, "maps").starts_with('_')) continue;
+    pack.Try([&] {
+      const Json map = ReadYaml(file);
+      for (const Json& item : map["Loot"].Items()) finds.Loot.insert(item["ID"].ToText());
+      for (const Json& heap : map["Gathering"].Items()) finds.Gathering.insert(heap["ID"].ToText());
+      for (const Json& area : map["Triggers"].Items()) {
+        if (area["Type"].ToText() == "MissionCount") finds.Triggers.insert(area["Value"].ToText());
+      }
+    });
+  }
+  const TableSources sources = TableSources::Read(pack);
+  ContentCheck content(sources);
+  CheckCampaign(content, finds);
+  for (const std::string& fault : content.Faults) pack.Error(fault);
+}
+
+const PackCheck kCheck("campaign", CheckCampaignOfPack);
+
+}  // namespace
+
+void CheckCampaign(ContentCheck& content, const MapFinds& finds) {
+  CheckMissions(content, finds);
+  CheckMaterials(content, finds);
+}

@@ -1,0 +1,15 @@
+#pragma once
+
+#include "packer/checks/ContentCheck.h"
+
+// What the maps leave within the squad's reach.
+struct MapFinds {
+  ContentCheck::Names Loot;       // items lying on the ground
+  ContentCheck::Names Gathering;  // gathering objects placed somewhere
+  ContentCheck::Names Triggers;   // the values of the trigger areas that count for missions
+};
+
+// That the campaign can be played through: every mission is started by something the player reaches, one that
+// counts a trigger area finds it on a map once its zone is named, and every material that a recipe, a dish, an upgrade,
+// a repair or a mission needs can be come by without paying cash.
+void CheckCampaign(ContentCheck& content, const MapFinds& finds);
