@@ -102,7 +102,7 @@ TEST_F(StoryJourney, ThePrologueIsPlayedInOrderAndTheRadioCallLeadsToLantern) {
   EXPECT_TRUE(GuiProbe::Shows(STRING::Get("TXT_MISSION_M0000")));
 
   // The kit by the wreck: the mission marks it, and a touch on it patches the squad up.
-  UseFacility("1001");
+  UseNPC("1001");
   ASSERT_TRUE(StepUntil([] { return Done("M0000") && Running("M0001"); }, 10));
   EXPECT_TRUE(GuiProbe::Shows(STRING::Get("TXT_MISSION_M0001")));
   Screenshot("Story_RoadAhead");
@@ -141,7 +141,7 @@ TEST_F(StoryJourney, TheCampTeachesSleepAndCraftingAndTheNextCallLeadsToTheFirst
   ASSERT_TRUE(MissionManager::Inst()->AcceptMission("M0003"));
 
   // The bunks: a night's sleep.
-  UseFacility("2001");
+  UseNPC("2001");
   ASSERT_TRUE(Opens<UIWindowNPCBed>());
   TapControl("Info/Foot/Action");
   ASSERT_TRUE(StepUntil([] { return Done("M0003") && Running("M0005"); }, 60));
@@ -151,7 +151,7 @@ TEST_F(StoryJourney, TheCampTeachesSleepAndCraftingAndTheNextCallLeadsToTheFirst
   USER::AddItem("50004", 1, 0);
   Wait(2);                                                                                 // the morning fades in
   ASSERT_TRUE(WalkTo(Vec2(-8, -6))) << "from " << LeaderPos().x << ", " << LeaderPos().y;  // round the campfire
-  UseFacility("2004");
+  UseNPC("2004");
   ASSERT_TRUE(Opens<UIWindowProduction>());
   TapTextStartingWith(STRING::Get("TXT_PRODUCT_PARTS") + " (");
   TapControl(ITEM_INFO::GetName(ITEM_INFO::Get("34001"), 0, false));
@@ -169,7 +169,7 @@ TEST_F(StoryJourney, TheCampTeachesSleepAndCraftingAndTheNextCallLeadsToTheFirst
   Step(10);
 
   // Tobias is marked in the farmyard; a touch on him and he joins.
-  UseFacility("10002");
+  UseNPC("10002");
   ASSERT_TRUE(StepUntil([] { return Done("M0006") && Running("M0007"); }, 10));
   EXPECT_GT(USER::GetChar("10002")->TeamSlot, 0);
   Screenshot("Story_TobiasJoins");
@@ -181,7 +181,7 @@ TEST_F(StoryJourney, TheCampTeachesSleepAndCraftingAndTheNextCallLeadsToTheFirst
     if (point && Running("M0007")) Tap(*point), Step(3);
   }
   ASSERT_TRUE(StepUntil([] { return Done("M0007") && Running("M0004"); }, 10));
-  UseFacility("10003");
+  UseNPC("10003");
   ASSERT_TRUE(StepUntil([] { return Done("M0004") && Running("M0008"); }, 10));
   EXPECT_GT(USER::GetChar("10003")->TeamSlot, 0);
 }
