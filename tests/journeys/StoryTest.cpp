@@ -226,4 +226,26 @@ TEST_F(StoryJourney, TheCampTeachesSleepAndCraftingAndTheNextCallLeadsToTheFirst
   ASSERT_TRUE(StepUntil([] { return Done("M0008") && Running("M0008-1"); }, 10));
 }
 
+// Met before the story asks for them, a crew member has already joined when their mission comes, which then ends
+// at once; and they no longer stand in the field waiting.
+TEST_F(StoryJourney, ACrewMemberFoundEarlyCompletesTheirMissionWhenItComes) {
+  EnterWorld();
+  WorldMain::Inst()->MoveMap("Zone_X11Y14", Vec3(12, 4, 0));
+  ASSERT_TRUE(ArriveIn("Zone_X11Y14"));
+  Step(10);
+  UseNPC("10002");
+  ASSERT_TRUE(StepUntil([] { return USER::GetChar("10002")->TeamSlot > 0; }, 5));
+
+  ASSERT_TRUE(MissionManager::Inst()->AcceptMission("M0006"));
+  ASSERT_TRUE(StepUntil([] { return Done("M0006") && Running("M0007"); }, 10));
+
+  WorldMain::Inst()->MoveMap("Zone_X11Y15", Vec3(-30, 0, 0));
+  ASSERT_TRUE(ArriveIn("Zone_X11Y15"));
+  WorldMain::Inst()->MoveMap("Zone_X11Y14", Vec3(12, 4, 0));
+  ASSERT_TRUE(ArriveIn("Zone_X11Y14"));
+  Step(10);
+  EXPECT_FALSE(BgManager::GetNPC("10002"));
+  EXPECT_TRUE(BgManager::GetNPC("10003")) << "Ines still waits";
+}
+
 }  // namespace
