@@ -134,10 +134,13 @@ TEST_F(StoryJourney, ThePrologueIsPlayedInOrderAndTheRadioCallLeadsToOdileAtLant
   EXPECT_EQ(Mission("M0002")->Data->MissionZoneID, "Lantern");
   ExpectCleanTexts();
 
-  // Odile, marked in the camp, takes the crew in; her welcome sends the squad to the bunks.
+  // Odile, marked in the camp, takes the crew in; her welcome, with the circuit board for a weapon light, sends the
+  // squad to the bunks.
+  const int boards = Owned("50004");
   UseNPC("4001");
   ASSERT_TRUE(TalkThrough());
   ASSERT_TRUE(StepUntil([] { return Done("M0002") && Running("M0003"); }, 10));
+  EXPECT_EQ(Owned("50004"), boards + 1);
 }
 
 // Odile's welcome done, the camp teaches its facilities one at a time, and her next call sends the squad down to
