@@ -35,8 +35,8 @@ const std::vector<Zone> kZones = {
     {"Zone_X12Y14", {-20, 0, 0}, {"Hikan", "Raider", "OlymposBreacher", "OlymposGunner", "ApexRadio6", "Pit6"}},
     {"Zone_X13Y14",
      {0, 7.5f, 0},
-     {"Coyle", "ApexRadio7", "ApexRifleman6", "ApexPointman", "ApexRocketeer", "ApexDroneLight", "ApexDroneHeavy",
-      "ApexAlarm7", "ApexRadar7", "Pit7", "Bloater"}},
+     {"Coyle", "ApexSergeant", "ApexRadio7", "ApexRifleman6", "ApexPointman", "ApexRocketeer", "ApexDroneLight",
+      "ApexDroneHeavy", "ApexAlarm7", "ApexRadar7", "Pit7", "Bloater"}},
     {"Zone_X12Y16", {0, 7.5f, 0}, {"Survivor", "Shambler", "Bloater", "Spitter", "Skulker", "Pit4"}},
     {"Sunken_Depot",
      {-30, 7.5f, 0},
@@ -44,6 +44,9 @@ const std::vector<Zone> kZones = {
     {"Barn_1F", {0, -1, 0}, {}},
     {"Quarry_Office", {0, -1, 0}, {}},
     {"Tollhouse", {0, -1, 0}, {}},
+    {"Zone_X13Y13", {-30, 7.5f, 0}, {"Marcus"}},
+    {"Zone_X14Y13", {-30, -7.5f, 0}, {}},
+    {"Hangar", {0, -2, 0}, {}},
     {"Zone_X10Y14", {0, 7.5f, 0}, {"Pit4", "Spitter", "Stalker", "Skulker", "Brute", "WDQueen", "Brood2", "WDKing"}},
 };
 
