@@ -243,12 +243,13 @@ TEST_F(MonsterJourney, MarcusCallsADropAtEachFifthAndLimpsOutByTheRightHandGate)
   EXPECT_EQ(CameraFollow::Inst()->Player, marcus->NodeRef());
   Wait(2);
   Screenshot("KestrelPass_HeLimpsOff");
-  const float startX = PosOf(marcus).x;
+  Vec2 lastSeen = PosOf(marcus);
   bool farewell = false;
   ASSERT_TRUE(ReadOnUntil(
       [&] {
         KeepSquadStanding();
         farewell |= UIWindowManager::IsShow<UIWindowDialogue>();
+        if (marcus && marcus->IsEscaping) lastSeen = PosOf(marcus);
         return !marcus || !marcus->IsEscaping;
       },
       60));
@@ -257,7 +258,7 @@ TEST_F(MonsterJourney, MarcusCallsADropAtEachFifthAndLimpsOutByTheRightHandGate)
   EXPECT_TRUE(USER::Event()->IsDone(eEventType::Kill_Boss_AP));
   EXPECT_EQ(CameraFollow::Inst()->Player, CharManager::LeaderInst()->NodeRef());
   EXPECT_TRUE(UIWindowControl::This->Enabled);
-  EXPECT_GT(right->GetNode().Position().x, startX);
+  EXPECT_LT(Math::Distance(lastSeen, Vec2(right->LinkPos())), 1.5f) << "he left by the right-hand gate";
   EXPECT_TRUE(WalkTo(LeaderPos() + Vec2(-2, 0), 10));
 }
 
