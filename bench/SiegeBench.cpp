@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <ctime>
 #include <fstream>
 #include <numeric>
 #include <set>
@@ -102,16 +103,25 @@ double Milliseconds(std::chrono::steady_clock::duration span) {
   return std::chrono::duration<double, std::milli>(span).count();
 }
 
-// The mean time of a step without drawing, in milliseconds; the fallen are replaced between steps, untimed.
+// This thread's processor time, in milliseconds: the step runs on it alone, and other work on the machine disturbs it
+// far less than the clock on the wall.
+double ThreadMilliseconds() {
+  timespec now{};
+  clock_gettime(CLOCK_THREAD_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+}
+
+// Steps without drawing, the fallen replaced between them, untimed. Returns the mean processor time of a step, and
+// adds the time of each on the wall to `times`.
 double MeanStep(BenchEngine& engine, SiegeRing& siege, int steps, std::vector<double>* times = nullptr) {
   double sum = 0;
   for (int frame = 0; frame < steps; ++frame) {
     siege.Refill();
     const auto start = std::chrono::steady_clock::now();
+    const double processor = ThreadMilliseconds();
     engine.Step();
-    const double time = Milliseconds(std::chrono::steady_clock::now() - start);
-    sum += time;
-    if (times) times->push_back(time);
+    sum += ThreadMilliseconds() - processor;
+    if (times) times->push_back(Milliseconds(std::chrono::steady_clock::now() - start));
   }
   return sum / steps;
 }
@@ -181,12 +191,20 @@ void Siege(benchmark::State& state) {
   std::printf("siege_live_monsters %d count\n", live);
   std::fflush(stdout);
 
-  // The same stretch of the fight, timed with a hundred and then with a thousand, each after a settling second.
-  MeanStep(engine, siege, 60);
-  const double hundred = MeanStep(engine, siege, 300);
-  siege.Besiege(kCrowd);
-  MeanStep(engine, siege, 60);
-  const double thousand = MeanStep(engine, siege, 300);
+  // The same stretch of a fight, from the first second after the rings close in, with a hundred and with a thousand:
+  // the least of three tries of each, as other work on the machine only ever adds.
+  const auto fresh = [&](int monsters) {
+    double least = Math::Infinity;
+    for (int attempt = 0; attempt < 3; ++attempt) {
+      CharManager::ClearAllEnemys();
+      siege.Besiege(monsters);
+      MeanStep(engine, siege, 60);
+      least = std::min(least, MeanStep(engine, siege, 300));
+    }
+    return least;
+  };
+  const double hundred = fresh(kMonsters);
+  const double thousand = fresh(kCrowd);
   std::printf("siege_step_mean_crowd %.3f ms\n", thousand);
   std::printf("siege_crowd_live_monsters %d count\n", LiveMonsters());
   std::printf("siege_scaling %.2f ratio\n", thousand / hundred);

@@ -116,6 +116,14 @@ void UIPopupMonologue::SetLine(int line) {
 }
 
 void UIPopupMonologue::AfterFrame() {
+  // Over a window the line would run across its header: it waits, hidden and with its time held, until the field
+  // shows again.
+  const bool covered = static_cast<bool>(UIWindow::TopWindow);
+  if (const Ref<SceneNode> line = Char ? Char->GetNode().Parent() : nullptr) line->SetActive(!covered);
+  if (covered) {
+    if (IsUpdate) EndTime += Clock::RealDelta();
+    return;
+  }
   if (IsUpdate && EndTime <= Clock::RealNow()) {
     IsUpdate = false;
     OnNext();

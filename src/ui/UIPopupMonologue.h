@@ -10,8 +10,8 @@ class GuiImage;
 class GuiLabel;
 class UIChar;
 
-// A speaker's portrait, and a line typed out beside it, over everything. Lines queue up behind the one shown. It runs
-// on real time, so it goes on behind windows that pause the game.
+// A speaker's portrait, and a line typed out beside it, over the field. Lines queue up behind the one shown. It runs
+// on real time; while a window covers the field, the line waits hidden.
 class UIPopupMonologue : public BaseUI {
  public:
   struct Data {

@@ -239,7 +239,10 @@ Ref<Gate> BgManager::CreateGate(eMapGateType type) {
 Ref<Door> BgManager::CreateDoor(eMapDoorType type) {
   const std::string name = DoorTemplate(type);
   if (name.empty()) return nullptr;
-  const Ref<Door> door = ObjectPool::Spawn<Door>(name, Node_Door);
+  // A right-hand door is the left-hand one mirrored by its template's scale, which the copy must keep: at scale 1 its
+  // opening area and mark would lie outside the room's wall, out of the squad's reach.
+  const Ref<SceneNode> copy = ObjectPool::SpawnOriginal(name, Node_Door);
+  const Ref<Door> door = copy ? copy->Get<Door>() : nullptr;
   AddUnlessPresent(Doors, door);
   return door;
 }

@@ -136,6 +136,22 @@ TEST_F(Casts, ACrowdIsCutToTheNearest) {
   EXPECT_EQ(found.back()->GetNode().Name, "32");
 }
 
+TEST_F(Casts, ASmallTriggerIsFoundWhereverItGoesAndOnlyThere) {
+  const Ref<SphereTrigger> small = Place<SphereTrigger>("Small", {}, Vec3(0.2f));
+  Place<SphereTrigger>("Wide", {0, 20, 0}, Vec3(10));  // kept apart from the small ones, and found too
+  Vec3 last;
+  // Along a cell's edge, across it, a jump, and far beyond any map and back.
+  for (const Vec3& at :
+       {Vec3(0.95f, 0.1f, 0), {1.2f, 0.1f, 0}, {1.6f, -0.4f, 0}, {-5.5f, -5.5f, 0}, {2e6f, 0, 0}, {0.5f, 0.5f, 0}}) {
+    small->GetNode().SetPosition(at);
+    Step();
+    EXPECT_EQ(NamesOf(TriggerWorld::RaycastAll(at - Vec3(0, 1, 0), {0, 1, 0}, 2)), Words{"Small"}) << at.x;
+    EXPECT_TRUE(TriggerWorld::OverlapSphere(last, 0.05f).empty()) << at.x;
+    last = at;
+  }
+  EXPECT_EQ(TriggerWorld::OverlapSphere({0, 16, 0}, 0.1f).size(), 1u);
+}
+
 TEST_F(Casts, OverlapsRaysAndSweepsAgreeWithBruteForce) {
   const auto anywhere = [] { return Vec3(Rng::Float(-15, 15), Rng::Float(-15, 15), 0); };
   std::vector<Ref<BoxTrigger>> boxes;

@@ -1,17 +1,28 @@
 #include "combat/CharManager.h"
 #include "combat/TeamChar.h"
+#include "data/maps/ZoneInfo.h"
+#include "data/npcs/BedInfo.h"
 #include "data/texts/TextData.h"
+#include "engine/gui/GuiButton.h"
 #include "engine/gui/GuiCanvas.h"
 #include "engine/gui/GuiControl.h"
 #include "engine/gui/GuiRect.h"
 #include "monsters/EnemyChar.h"
+#include "monsters/Monster_PC_UH60.h"
 #include "monsters/NPC.h"
 #include "monsters/Rope.h"
+#include "monsters/Survivor.h"
+#include "monsters/TeamDrone.h"
+#include "monsters/factions/ApexSites.h"
 #include "monsters/factions/FactionBosses.h"
+#include "player/GameUtil.Camp.h"
 #include "player/USER.h"
 #include "player/UserData.h"
+#include "player/UserNPC.h"
+#include "player/map/UserWorld.h"
 #include "player/story/MissionManager.h"
 #include "player/story/UserEvent.h"
+#include "player/story/UserGoal.h"
 #include "player/story/UserStory.h"
 #include "presentation/sound/SoundBGM.h"
 #include "presentation/sound/SoundManager.h"
@@ -19,18 +30,24 @@
 #include "ui/UIWindowControl.h"
 #include "ui/controls/MobileJoystick_UI.h"
 #include "ui/framework/UIWindowManager.h"
+#include "windows/map/UIItemWorldMapTile.h"
+#include "windows/map/UIWindowWorldMap.h"
 #include "windows/story/UIWindowDialogue.h"
 #include "windows/story/UIWindowEnding.h"
 #include "world/BgManager.h"
 #include "world/CameraEffector.h"
 #include "world/CameraFollow.h"
+#include "world/Door.h"
 #include "world/Gate.h"
+#include "world/InteractionManager.h"
+#include "world/InteractionObj.h"
+#include "world/MapData.h"
 #include "world/WorldMain.h"
 
 namespace {
 
 constexpr int kStickFinger = 1, kFireFinger = 2;
-constexpr const char *kCamp = "Zone_X11Y15", *kPass = "Zone_X13Y13", *kStrip = "Zone_X14Y13";
+constexpr const char *kCamp = "Zone_X11Y15", *kHollows = "Zone_X12Y15", *kPass = "Zone_X13Y13", *kStrip = "Zone_X14Y13";
 
 // The squad meets the monsters of the Basin's far end, acting through the stick, the action button and taps.
 class MonsterJourney : public GameTest {
@@ -229,8 +246,187 @@ TEST_F(MonsterJourney, MarcusCallsADropAtEachFifthAndLimpsOutByTheRightHandGate)
   EXPECT_EQ(CameraFollow::Inst()->Player, CharManager::LeaderInst()->NodeRef());
   EXPECT_TRUE(UIWindowControl::This->Enabled);
   EXPECT_GT(right->GetNode().Position().x, startX);
-  Screenshot("KestrelPass_HeIsGone");
   EXPECT_TRUE(WalkTo(LeaderPos() + Vec2(-2, 0), 10));
+}
+
+// A survivor hides behind a door of the farmhouse's upper floor: let out and talked to, it walks out and the count of
+// the rescued rises by one. Then, at the camp's heliport, the helicopter is called to the Hollows: it comes in with
+// its door shut, slides it open and lets its rope down; the squad is carried to the Hollows' pad, where the helicopter
+// pulls its rope up and leaves, and both of the squad's drones are still with it.
+TEST_F(MonsterJourney, ARescueBehindADoorThenTheHelicopterToTheHollowsWithBothDrones) {
+  EnterWorld();
+  for (const char* id : {"3001", "3002", "3005", "3007"}) USER::GetNPC(id, true)->Grade = 1;  // all mended at camp
+  USER::Data()->UpdateDroneSkills();
+  CharManager::Inst()->CheckDrone();
+  USER::Data()->World->ActivatedZone.push_back("Zone_X12Y15");
+  const auto rescued = [] {
+    const auto count = USER::Data()->Goal->GetCount(eGoalType::Survivor);
+    return count ? count->Count : 0;
+  };
+
+  // The hideout upstairs.
+  ASSERT_TRUE(GoTo("Farmhouse_2F", {2, 0}));
+  Ref<Door> hideout;
+  for (const Ref<Door>& door : BgManager::Inst()->Doors) {
+    if (door && door->RawData && door->RawData->ID == "Hideout") hideout = door;
+  }
+  ASSERT_TRUE(hideout);
+  const Vec2 atDoor = hideout->Link ? Vec2(hideout->Link->Position()) : PosOf(hideout);
+  // Up against it, and the squad stands while the bar fills.
+  ASSERT_TRUE(WalkTo(atDoor));
+  ASSERT_TRUE(StepUntil([&] { return hideout->IsOpen; }, 5));
+  Ref<Survivor> survivor;
+  ASSERT_TRUE(StepUntil(
+      [&] {
+        for (const Ref<BaseChar>& c : CharManager::Inst()->CharList) {
+          if (const auto found = c.As<Survivor>(); found && found->IsTargetable()) survivor = found;
+        }
+        return static_cast<bool>(survivor);
+      },
+      10));
+  Screenshot("Rescue_FoundInHiding");
+  const double before = rescued();
+  ASSERT_TRUE(WalkTo(PosOf(survivor) + Vec2(-1, 0)));
+  ASSERT_TRUE(StepUntil([&] { return InteractionManager::Inst()->NearObj == survivor->Interaction; }, 3));
+  Tap(ActionButton());
+  ASSERT_TRUE(StepUntil([] { return UIWindowManager::IsShow<UIWindowDialogue>(); }, 5));
+  Screenshot("Rescue_TheTalk");
+  ExpectCleanTexts();
+  ASSERT_TRUE(ReadOnUntil([&] { return !survivor->IsTargetable(); }, 20));
+  EXPECT_EQ(rescued(), before + 1);
+  const Vec2 hidAt = PosOf(survivor);
+  ASSERT_TRUE(StepUntil([&] { return !survivor->IsValid(); }, 20)) << "it walks out and is gone";
+  EXPECT_EQ(rescued(), before + 1) << "counted once";
+  EXPECT_NE(hidAt, PosOf(hideout));
+
+  // The camp's heliport.
+  ASSERT_TRUE(GoTo(kCamp, {-16, -8}));
+  Ref<NPC> pad = FindNPC("3007");
+  ASSERT_TRUE(pad);
+  const Ref<InteractionObj> talk = pad->GetNode().GetBelow<InteractionObj>();
+  ASSERT_TRUE(talk);
+  Press(StickHome(), kStickFinger);
+  const bool atPad = StepUntil(
+      [&] {
+        Steer(PosOf(talk));
+        return InteractionManager::Inst()->NearObj == talk;
+      },
+      20);
+  Release(kStickFinger);
+  ASSERT_TRUE(atPad);
+  GameUtil::OnFunction(eFunction::Heli_Ride, "3005");  // what the helicopter's crew does when spoken to
+  ASSERT_TRUE(StepUntil([] { return UIWindowManager::IsShow<UIWindowWorldMap>(); }, 3));
+  Ref<UIItemWorldMapTile> hollows;
+  for (const auto& tile : UIWindowManager::Find<UIWindowWorldMap>()->Tiles) {
+    if (tile->Data && tile->Data->ZoneDateID == "Zone_X12Y15") hollows = tile;
+  }
+  ASSERT_TRUE(hollows && hollows->Teleport);
+  Screenshot("Heliport_TheWorldMap");
+  const auto point = GuiProbe::TouchPointOf(hollows->Btn);
+  ASSERT_TRUE(point);
+  Tap(*point);
+
+  // It comes in with its door shut, opens it over the pad and lets the rope down.
+  const auto heli = [] {
+    for (const Ref<BaseChar>& c : CharManager::Inst()->CharList) {
+      if (const auto found = c.As<Monster_PC_UH60>()) return found;
+    }
+    return Ref<Monster_PC_UH60>();
+  };
+  ASSERT_TRUE(StepUntil([&] { return static_cast<bool>(heli()); }, 3));
+  const Ref<Monster_PC_UH60> pickUp = heli();
+  EXPECT_TRUE(pickUp->IsFoceMove);
+  EXPECT_NEAR(pickUp->Door->LocalPosition().x, pickUp->DoorCloseX, 1e-3f);
+  ASSERT_TRUE(StepUntil([&] { return pickUp && !pickUp->IsFoceMove; }, 10));
+  EXPECT_LT(Math::Distance(PosOf(pickUp), PosOf(pad)), 0.5f);
+  ASSERT_TRUE(StepUntil([&] { return pickUp && pickUp->Door->LocalPosition().x > pickUp->DoorOpenX - 0.01f; }, 3));
+  Wait(1.5);
+  Screenshot("Heliport_TheRopeDown");
+
+  // The Hollows' pad: set down, the rope pulled up, and off to the right.
+  ASSERT_TRUE(StepUntil([] { return BgManager::CurMapID() == "Zone_X12Y15" && !Conductor()->IsLoading; }, 20));
+  ASSERT_TRUE(StepUntil([&] { return static_cast<bool>(heli()); }, 3)) << "the drop-off";
+  const Ref<Monster_PC_UH60> dropOff = heli();
+  const Vec2 over = PosOf(dropOff);
+  Wait(0.8);
+  Screenshot("Heliport_SetDown");
+  ASSERT_TRUE(StepUntil([&] { return !dropOff || !dropOff->IsValid() || PosOf(dropOff).x > over.x + 5; }, 15));
+  ASSERT_TRUE(StepUntil([&] { return !heli(); }, 15)) << "it leaves";
+  EXPECT_LT(Math::Distance(LeaderPos(), over), 3) << "set down at the pad";
+  for (const Ref<TeamDrone>& drone : {CharManager::Inst()->GetDroneEB(), CharManager::Inst()->GetDroneBF()}) {
+    ASSERT_TRUE(drone);
+    EXPECT_TRUE(drone->IsLive());
+    EXPECT_LT(Math::Distance(PosOf(drone), LeaderPos()), 6) << "it follows";
+  }
+  Screenshot("Heliport_InTheHollows");
+}
+
+// The APEX listening post on the Hollows' heath. Worn down by the squad's fire it calls its five waves, each troop
+// behind a warning; wrecked, it burns out, and it is still the wreck after a night's sleep and after a restart.
+TEST_F(MonsterJourney, ARadarSiteWreckedStaysAWreckThroughASleepAndARestart) {
+  EnterWorld();
+  const auto findSite = [] {
+    for (const Ref<BaseChar>& c : CharManager::Inst()->CharList) {
+      if (const auto site = c.As<Monster_Battle_N_APEX_RadarSite>()) return site;
+    }
+    return Ref<Monster_Battle_N_APEX_RadarSite>();
+  };
+  ASSERT_TRUE(GoTo(kHollows, {22, -4}));
+  Ref<Monster_Battle_N_APEX_RadarSite> site = findSite();
+  ASSERT_TRUE(site);
+  ASSERT_FALSE(site->IsBroken());
+  // A fresh squad would be at it until dark; a site worn to a tenth still calls every wave, and sooner.
+  site->MaxHP = site->HP = site->MaxHP / 2;
+  site->DelayTime = 1;
+
+  int troops = 0;  // the most standing at once
+  Press(StickHome(), kStickFinger);
+  Press(ActionButton(), kFireFinger);
+  const bool wrecked = StepUntil(
+      [&] {
+        KeepSquadStanding();
+        int standing = 0;
+        for (const Ref<BaseChar>& c : CharManager::Inst()->CharList) standing += c && c->IsLive() && c->IsEnemy();
+        troops = std::max(troops, standing - 1);
+        if (Math::Distance(PosOf(site), LeaderPos()) > 6) {
+          Steer(PosOf(site));
+        } else {
+          MoveTo(StickHome(), kStickFinger);
+        }
+        return site->IsBroken();
+      },
+      300);
+  Release(kFireFinger);
+  Release(kStickFinger);
+  ASSERT_TRUE(wrecked) << "its health: " << site->HealthRate() << "%";
+  EXPECT_EQ(site->MonsterWave, 5);
+  EXPECT_GT(troops, 0) << "its waves arrived";
+  Wait(1);
+  Screenshot("RadarSite_Wrecked");
+  EXPECT_FALSE(site->IsLive());
+  EXPECT_FALSE(site->Comp_BulletCollider_BodyT);
+
+  // A night in the camp, and back: still the wreck.
+  ASSERT_TRUE(GoTo(kCamp, {0, -4}));
+  Conductor()->Sleep(BED_INFO::Get(1));
+  ASSERT_TRUE(StepUntil([] { return USER::Data()->IsRevive; }, 10));
+  Wait(1.5);
+  ASSERT_TRUE(GoTo(kHollows, {22, -4}));
+  site = findSite();
+  ASSERT_TRUE(site);
+  EXPECT_TRUE(site->IsBroken());
+  EXPECT_FALSE(site->IsLive());
+
+  // And after the game is shut and started again.
+  Restart(30);
+  EnterWorld();
+  ASSERT_EQ(BgManager::CurMapID(), kHollows);
+  site = findSite();
+  ASSERT_TRUE(site);
+  EXPECT_TRUE(site->IsBroken());
+  EXPECT_FALSE(site->IsLive());
+  EXPECT_EQ(site->GetClip_Idle(), eAnimClipType::Damaged);
+  Screenshot("RadarSite_StillAWreck");
 }
 
 }  // namespace

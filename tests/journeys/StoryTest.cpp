@@ -4,6 +4,7 @@
 #include "engine/render/Screen.h"
 #include "journeys/WindowJourney.h"
 #include "monsters/EnemyChar.h"
+#include "monsters/Survivor.h"
 #include "player/UserData.h"
 #include "player/squad/UserChar.h"
 #include "player/story/MissionManager.h"
@@ -16,7 +17,9 @@
 #include "windows/camp/UIWindowNPCBed.h"
 #include "windows/camp/UIWindowProduction.h"
 #include "windows/story/UIWindowDialogue.h"
+#include "world/Door.h"
 #include "world/Gate.h"
+#include "world/MapData.h"
 
 namespace {
 
@@ -95,7 +98,7 @@ class StoryJourney : public WindowJourney {
   }
 };
 
-TEST_F(StoryJourney, ThePrologueIsPlayedInOrderAndTheRadioCallLeadsToLantern) {
+TEST_F(StoryJourney, ThePrologueIsPlayedInOrderAndTheRadioCallLeadsToOdileAtLantern) {
   EnterWorld();
   ASSERT_TRUE(WalkTo(LeaderPos() + Vec2(6, 0)));
   ASSERT_TRUE(Running("M0000"));
@@ -130,6 +133,14 @@ TEST_F(StoryJourney, ThePrologueIsPlayedInOrderAndTheRadioCallLeadsToLantern) {
   Step(10);
   EXPECT_EQ(Mission("M0002")->Data->MissionZoneID, "Lantern");
   ExpectCleanTexts();
+
+  // Odile, marked in the camp, takes the crew in; her welcome, with the circuit board for a weapon light, sends the
+  // squad to the bunks.
+  const int boards = Owned("50004");
+  UseNPC("4001");
+  ASSERT_TRUE(TalkThrough());
+  ASSERT_TRUE(StepUntil([] { return Done("M0002") && Running("M0003"); }, 10));
+  EXPECT_EQ(Owned("50004"), boards + 1);
 }
 
 // Odile's welcome done, the camp teaches its facilities one at a time, and her next call sends the squad down to
@@ -184,6 +195,60 @@ TEST_F(StoryJourney, TheCampTeachesSleepAndCraftingAndTheNextCallLeadsToTheFirst
   UseNPC("10003");
   ASSERT_TRUE(StepUntil([] { return Done("M0004") && Running("M0008"); }, 10));
   EXPECT_GT(USER::GetChar("10003")->TeamSlot, 0);
+
+  // Someone knocks in the barn: into it, and up to the hayloft's door, which opens on a survivor.
+  const Ref<Gate> barn = BgManager::FindGate("Barn_1F");
+  ASSERT_TRUE(barn);
+  ASSERT_TRUE(WalkTo(Vec2(barn->GetNode().Position()) - Vec2(0, 2)));
+  ASSERT_TRUE(WalkTo(barn->GetNode().Position()));
+  ASSERT_TRUE(ArriveIn("Barn_1F"));
+  Step(10);
+  Ref<Door> hayloft;
+  for (const Ref<Door>& door : BgManager::Inst()->Doors) {
+    if (door && door->RawData && door->RawData->ID == "Hayloft") hayloft = door;
+  }
+  ASSERT_TRUE(hayloft);
+  ASSERT_TRUE(WalkTo(hayloft->Link ? Vec2(hayloft->Link->Position()) : Vec2(hayloft->GetNode().Position())));
+  ASSERT_TRUE(StepUntil([&] { return hayloft->IsOpen; }, 10));
+  Ref<Survivor> survivor;
+  ASSERT_TRUE(StepUntil(
+      [&] {
+        for (const Ref<BaseChar>& c : CharManager::Inst()->CharList) {
+          if (const Ref<Survivor> s = c.As<Survivor>(); s && s->IsTargetable()) survivor = s;
+        }
+        return static_cast<bool>(survivor);
+      },
+      10));
+
+  // A word with them, and they are safe: the rescue counts, and the pond is next.
+  ASSERT_TRUE(WalkTo(Vec2(survivor->GetNode().Position()) - Vec2(0, 1.2f)));
+  Step(5);
+  ASSERT_TRUE(InteractionManager::Inst()->NearObj);
+  Tap(ActionButton());
+  ASSERT_TRUE(TalkThrough());
+  ASSERT_TRUE(StepUntil([] { return Done("M0008") && Running("M0008-1"); }, 10));
+}
+
+// Met before the story asks for them, a crew member has already joined when their mission comes, which then ends
+// at once; and they no longer stand in the field waiting.
+TEST_F(StoryJourney, ACrewMemberFoundEarlyCompletesTheirMissionWhenItComes) {
+  EnterWorld();
+  WorldMain::Inst()->MoveMap("Zone_X11Y14", Vec3(12, 4, 0));
+  ASSERT_TRUE(ArriveIn("Zone_X11Y14"));
+  Step(10);
+  UseNPC("10002");
+  ASSERT_TRUE(StepUntil([] { return USER::GetChar("10002")->TeamSlot > 0; }, 5));
+
+  ASSERT_TRUE(MissionManager::Inst()->AcceptMission("M0006"));
+  ASSERT_TRUE(StepUntil([] { return Done("M0006") && Running("M0007"); }, 10));
+
+  WorldMain::Inst()->MoveMap("Zone_X11Y15", Vec3(-30, 0, 0));
+  ASSERT_TRUE(ArriveIn("Zone_X11Y15"));
+  WorldMain::Inst()->MoveMap("Zone_X11Y14", Vec3(12, 4, 0));
+  ASSERT_TRUE(ArriveIn("Zone_X11Y14"));
+  Step(10);
+  EXPECT_FALSE(BgManager::GetNPC("10002"));
+  EXPECT_TRUE(BgManager::GetNPC("10003")) << "Ines still waits";
 }
 
 }  // namespace

@@ -14,10 +14,16 @@
 #include "windows/camp/UIItemStorageAdd.h"
 #include "windows/camp/UIItemTimer.h"
 #include "windows/camp/UIWindowBaseNPC.h"
+#include "windows/camp/UIWindowNPCBed.h"
 #include "windows/camp/UIWindowNPC_Cooking.h"
+#include "windows/camp/UIWindowNPC_Drone.h"
+#include "windows/camp/UIWindowNPC_StatObject.h"
 #include "windows/camp/UIWindowNPC_Storage.h"
+#include "windows/camp/UIWindowNPC_TW.h"
 #include "windows/camp/UIWindowProduction.h"
+#include "windows/camp/UIWindowRepair.h"
 #include "windows/inventory/UIWindowInventory_Overlay.h"
+#include "windows/shop/UIWindowShop.h"
 #include "windows/shop/UIWindowShopConfirm.h"
 
 namespace {
@@ -242,6 +248,24 @@ TEST_F(WindowCamp, StorageExtensionsArePaidOnceAndTheDeferredOneGrowsTheStorageW
   ASSERT_TRUE(Closes<UIWindowShopConfirm>());
   EXPECT_FALSE(GameUtil::IsWaitShop());
   EXPECT_EQ(extension->Grade, 0);
+  // The store's own sheet stays for its answer whatever the back key closes beneath it, and turned down, it buys
+  // nothing.
+  TapControl("Extension/Buy");
+  ASSERT_TRUE(Opens<UIWindowShopConfirm>());
+  TapControl("Foot/Cash");
+  ASSERT_TRUE(StepUntil([] { return GuiProbe::Shows("Buy now"); }, 3));
+  TapKey("Escape");
+  Step(2);
+  TapControl("Cancel");
+  ASSERT_TRUE(StepUntil([] { return !GuiProbe::Shows("Buy now") && !GameUtil::IsWaitShop(); }, 3));
+  Step(4);
+  EXPECT_EQ(extension->Grade, 0);
+  EXPECT_FALSE(USER::Shop()->GetBuyedItem(offer(0)->ShopItemID, false));
+  if (!UIWindowManager::IsShow<UIWindowNPC_Storage>()) {
+    UseNPC(kStorage);
+    ASSERT_TRUE(Opens<UIWindowNPC_Storage>());
+    TapControl("Menu/Extension");
+  }
 
   buy("Buy now");
   EXPECT_EQ(extension->Grade, 1);
@@ -282,6 +306,52 @@ TEST_F(WindowCamp, StorageExtensionsArePaidOnceAndTheDeferredOneGrowsTheStorageW
   for (int grade = 0; grade < 3; ++grade) {
     EXPECT_EQ(USER::Shop()->GetBuyedItem(offer(grade)->ShopItemID, false)->BuyCount(), 1) << grade;
   }
+}
+
+// Each facility in the camp opens its own window at a touch of the action button beside it; one not yet built
+// opens its repair, and once repaired, its own window.
+TEST_F(WindowCamp, EveryFacilityOpensItsWindowFromItsPlaceInTheCamp) {
+  EnterWorld();
+  GoToCamp();
+  Screenshot("Camp_Yard");
+  using Shown = bool (*)();
+  const std::vector<std::pair<const char*, Shown>> facilities = {
+      {"2001", [] { return UIWindowManager::IsShow<UIWindowNPCBed>(); }},
+      {"2002", [] { return UIWindowManager::IsShow<UIWindowNPC_Cooking>(); }},
+      {kStorage, [] { return UIWindowManager::IsShow<UIWindowNPC_Storage>(); }},
+      {kWorkshop, [] { return UIWindowManager::IsShow<UIWindowProduction>(); }},
+      {"2007", [] { return UIWindowManager::IsShow<UIWindowShop>(); }},
+      {"2005", [] { return UIWindowManager::IsShow<UIWindowNPC_StatObject>(); }},
+      {"2006", [] { return UIWindowManager::IsShow<UIWindowNPC_StatObject>(); }},
+      {"2008", [] { return UIWindowManager::IsShow<UIWindowNPC_TW>(); }},
+      {"3001", [] { return UIWindowManager::IsShow<UIWindowNPC_Drone>(); }},
+  };
+  for (const auto& [npcID, shown] : facilities) {
+    SCOPED_TRACE(npcID);
+    if (USER::GetNPC(npcID, true)->Grade == 0) {
+      UseNPC(npcID);
+      ASSERT_TRUE(Opens<UIWindowRepair>());
+      ExpectCleanTexts();
+      Stock(npcID);
+      TapControl("UIWindowRepair/Close");
+      ASSERT_TRUE(Closes<UIWindowRepair>());
+      UseNPC(npcID);
+      ASSERT_TRUE(Opens<UIWindowRepair>());
+      TapControl("Info/Foot/Action");
+      ASSERT_TRUE(Closes<UIWindowRepair>());
+      EXPECT_EQ(USER::GetNPC(npcID, true)->Grade, 1);
+    }
+    UseNPC(npcID);
+    ASSERT_TRUE(StepUntil(shown, 3));
+    Screenshot(Format("Camp_{0}", npcID));
+    ExpectCleanTexts();
+    TapKey("Escape");
+    ASSERT_TRUE(StepUntil([&] { return !shown() && !UIWindow::TopWindow; }, 3));
+  }
+  // Once the workshop has been used, the field's own button shows its plans anywhere.
+  TapControl("UIWindowWorldHud/Product");
+  ASSERT_TRUE(Opens<UIWindowProduction>());
+  EXPECT_TRUE(UIWindowManager::Find<UIWindowProduction>()->IsShowHud);
 }
 
 }  // namespace

@@ -203,6 +203,9 @@ TEST_F(Factions, ARadarSiteCallsItsFiveWavesInOrderBurnsOutAndStaysAWreck) {
   EXPECT_FALSE(site->IsLive());
   EXPECT_EQ(site->GetClip_Idle(), Damaged);
   EXPECT_FALSE(site->Comp_BulletCollider_BodyT);
+  // Its stats applied again, as at dawn or after a sleep, leave it the wreck rather than merely dead.
+  site->SetHP(site->MaxHP, false, true);
+  EXPECT_TRUE(record->IsBroken());
 
   // Set up again from that record, as the zone does after a sleep or a restart, it is still the wreck.
   CharManager::DeleteChar(site);

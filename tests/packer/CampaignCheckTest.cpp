@@ -51,7 +51,8 @@ ZoneInfo: [{ZoneID: Depot, IsWMissionA: true, WMissionAID: Op}, {ZoneID: Marsh}]
                           StartsWith("t.yaml:9: MissionInfo.MissionID \"Shelved\": is never started")));
 }
 
-// The road's five kills are already on the counter when the next count of kills begins; a rescue counts apart.
+// The road's five kills are already on the counter when the next count of kills begins; a rescue counts apart, and
+// only for a survivor that has something to say.
 TEST(CampaignCheck, ACountAlongTheChainIsATotalOfTheCounterItShares) {
   const auto faults = FaultsOf(R"(MissionInfo:
   - defaults: {MissionType: TypeKill, MissionValue: Wilder}
@@ -60,10 +61,15 @@ TEST(CampaignCheck, ACountAlongTheChainIsATotalOfTheCounterItShares) {
   - {MissionID: M0002, MIssionCount: 5, NextMissionID: M0003}
   - {MissionID: M0003, MIssionCount: 9, NextMissionID: M0004}
   - {MissionID: M0004, MIssionCount: 2, MissionType: Survivor, MissionValue: ""}
+MonsterInfo:
+  - {MonsterID: Mute, MonterAI: NPC_Survivor}
+  - {MonsterID: Grateful, MonterAI: NPC_Survivor}
+NPCActionInfo: [{NPCID: Grateful, StoryStepID: All, DialogueID: Thanks}]
 )");
   EXPECT_THAT(faults,
               ElementsAre(StartsWith("t.yaml:5: MissionInfo.MIssionCount \"5\": must be above 5: the counter it "
-                                     "shares with M0000")));
+                                     "shares with M0000"),
+                          StartsWith("t.yaml:9: MonsterInfo.MonsterID \"Mute\": needs an NPCActionInfo row")));
 }
 
 // Scrap lies about and makes a gun, which gives a bolt back when taken apart; the placed heap gives coins, which buy

@@ -1,4 +1,5 @@
 #include "data/npcs/NPCUpgradeInfo.h"
+#include "data/shop/ShopItemInfo.h"
 #include "engine/gui/GuiToggle.h"
 #include "engine/render/Screen.h"
 #include "gallery/Gallery.h"
@@ -6,6 +7,7 @@
 #include "player/USER.h"
 #include "player/UserNPC.h"
 #include "player/inventory/UserInventory.h"
+#include "player/online/IAP.h"
 #include "support/Skirmish.h"
 #include "ui/framework/UIWindowManager.h"
 #include "windows/camp/UIItemNpcInfo.h"
@@ -105,5 +107,8 @@ GALLERY_PAGE(CampFacilities) {
   open(eFunction::BC_Storage, "2003", "Storage", nullptr);
   open(eFunction::BC_Storage, "2003", "StorageUpgrade", [&] { return storage->ItemUpgrade; });
   USER::GetNPC("2003", true)->Grade = 3;
+  // The extensions are sold by the store, which names their prices once it is open.
+  if (!IAP::IsInitialized()) IAPManager::CreateIAP(&SHOP_ITEM_INFO::OnPurchaser);
+  for (int frame = 0; frame < 120 && !IAP::IsInitialized(); ++frame) gallery.Step(1);
   open(eFunction::BC_Storage, "2003", "StorageExtension", [&] { return storage->ItemStorageAdd; });
 }

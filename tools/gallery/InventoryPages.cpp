@@ -2,6 +2,7 @@
 #include "combat/TeamChar.h"
 #include "combat/previews/CharRTManager.h"
 #include "data/items/ItemInfo.h"
+#include "data/weapons/WeaponInfo.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
 #include "gallery/Gallery.h"
@@ -24,6 +25,8 @@ constexpr Vec2i kScreens[] = {{1280, 720}, {2340, 1080}, {1024, 768}};
 void StageSquad(Skirmish& field) {
   field.Begin({"10001", "10003", "10005", "10006"});
   field.StopWorldClock();
+  // The loading scene finds the best weapons, by which the stat bars are measured.
+  WEAPON_INFO::Init();
   CharRTManager::Inst()->InitTeams();
   const Ref<TeamChar> leader = Skirmish::Leader();
   Skirmish::Equip(leader, "10005", 0);

@@ -31,11 +31,13 @@ Ref<ICharRT> CharRTManager::CreateCustom(Shared<UserChar> data, const std::vecto
 }
 
 Ref<ICharRT> CharRTManager::CreateByID(const std::string& id) {
-  if (const auto npc = NPC_INFO::Get(id)) {
-    const auto rt = npc->NPCResourceType == eNPCResourceType::Anim ? ObjectPool::Spawn<RT_NPC>(NodeRef()) : nullptr;
+  // A survivor is talked to through an NPC row without a body of its own: its picture is its monster's.
+  if (const auto npc = NPC_INFO::Get(id); npc && npc->NPCResourceType == eNPCResourceType::Anim) {
+    const auto rt = ObjectPool::Spawn<RT_NPC>(NodeRef());
     if (rt) rt->Load(npc, USER::GetNPCGrade(id), NextIndex());
     return Add(rt, IsLowSpec());
   }
+  if (NPC_INFO::Get(id) && !MONSTER_INFO::Get(id)) return {};
   const auto monster = MONSTER_INFO::Get(id);
   const auto rt =
       monster && monster->MonsterCamp == eMonsterCamp::PC ? ObjectPool::Spawn<RT_Survivor>(NodeRef()) : nullptr;

@@ -33,8 +33,11 @@ class CollisionShape : public Component {
   static constexpr int NoProxy = -1;
 
   ShapeIndex* Index = nullptr;
-  int Proxy = NoProxy;
+  int Proxy = NoProxy;  // in the index's tree
   Vec2 IndexedCenter;
+  std::optional<Rect2> GridMargin;  // in the index's grid: the footprint, grown, that its cells were chosen for
+  size_t FiledAt = 0;               // its place in the list of those in the grid
+  uint64_t LastQuery = 0;           // the last that found it, so that one spanning cells is found once
   ActiveSlot ChangedSlot;
   uint64_t SerialNumber = 0;
   mutable bool IsPlaced = false;

@@ -4,7 +4,21 @@
 
 namespace {
 
+constexpr float CellSide = 1;
+// Larger shapes go into the tree, as would any far outside a map, whose cells could not be numbered.
+constexpr float LargestInGrid = 2 * CellSide;
+constexpr float FarthestInGrid = 1e6f;
+// A shape may move this far out of its cells' footprint before it is filed again.
+constexpr float Margin = 0.25f;
+
 b2AABB ToAabb(const Rect2& area) { return {{area.x, area.y}, {area.Right(), area.Top()}}; }
+
+uint64_t CellKey(int x, int y) { return uint64_t{static_cast<uint32_t>(x)} << 32 | static_cast<uint32_t>(y); }
+
+// Rectangles that only touch still count, as in the tree.
+bool Reaches(const Rect2& a, const Rect2& b) {
+  return a.x <= b.Right() && b.x <= a.Right() && a.y <= b.Top() && b.y <= a.Top();
+}
 
 struct Collector {
   bool QueryCallback(int proxy) {
@@ -22,17 +36,49 @@ ShapeIndex::ShapeIndex() : Tree(std::make_unique<b2DynamicTree>()) {}
 
 ShapeIndex::~ShapeIndex() = default;
 
+ShapeIndex::CellRange ShapeIndex::CellsOf(const Rect2& area) {
+  const auto cell = [](float at) { return static_cast<int>(std::floor(at / CellSide)); };
+  return {{cell(area.x), cell(area.y)}, {cell(area.Right()), cell(area.Top())}};
+}
+
 void ShapeIndex::Remove(CollisionShape& shape) {
   Changed.Remove(shape.ChangedSlot);
   if (shape.Proxy != CollisionShape::NoProxy) Tree->DestroyProxy(shape.Proxy);
   shape.Proxy = CollisionShape::NoProxy;
+  Unfile(shape);
 }
 
 void ShapeIndex::Query(const Rect2& area, std::vector<CollisionShape*>& found) {
   if (Changed.Size() > 0) Changed.ForEach([this](CollisionShape& shape) { Update(shape); });
   const b2AABB box = ToAabb(area);
+  if (!box.IsValid()) return;
   Collector collector{*Tree, found};
-  if (box.IsValid()) Tree->Query(&collector, box);
+  Tree->Query(&collector, box);
+  if (Filed.empty()) return;
+
+  ++Queries;
+  // The grid holds nothing beyond this; the margin keeps the cells at the edge.
+  const float edge = FarthestInGrid + LargestInGrid;
+  const Vec2 min = glm::max(area.Min(), Vec2(-edge)), max = glm::min(area.Max(), Vec2(edge));
+  if (min.x > max.x || min.y > max.y) return;
+  const CellRange cells = CellsOf(Rect2::Between(min, max));
+  if (cells.Count() > static_cast<int64_t>(Filed.size())) {
+    for (CollisionShape* shape : Filed) Collect(*shape, area, found);
+    return;
+  }
+  for (int y = cells.Min.y; y <= cells.Max.y; ++y) {
+    for (int x = cells.Min.x; x <= cells.Max.x; ++x) {
+      const auto cell = Cells.find(CellKey(x, y));
+      if (cell == Cells.end()) continue;
+      for (CollisionShape* shape : cell->second) Collect(*shape, area, found);
+    }
+  }
+}
+
+void ShapeIndex::Collect(CollisionShape& shape, const Rect2& area, std::vector<CollisionShape*>& found) {
+  if (shape.LastQuery == Queries || !Reaches(*shape.GridMargin, area)) return;
+  shape.LastQuery = Queries;
+  found.push_back(&shape);
 }
 
 void ShapeIndex::Update(CollisionShape& shape) {
@@ -41,6 +87,18 @@ void ShapeIndex::Update(CollisionShape& shape) {
   const b2AABB box = ToAabb(footprint);
   // A shape at infinity or NaN is nowhere, and would corrupt the tree.
   if (!box.IsValid()) return Remove(shape);
+
+  const bool isSmall = std::max(footprint.width, footprint.height) <= LargestInGrid &&
+                       glm::all(glm::lessThan(glm::abs(footprint.Center()), Vec2(FarthestInGrid)));
+  if (isSmall) {
+    if (shape.Proxy != CollisionShape::NoProxy) Tree->DestroyProxy(shape.Proxy);
+    shape.Proxy = CollisionShape::NoProxy;
+    const bool isInside = shape.GridMargin && glm::all(glm::lessThanEqual(shape.GridMargin->Min(), footprint.Min())) &&
+                          glm::all(glm::lessThanEqual(footprint.Max(), shape.GridMargin->Max()));
+    if (!isInside) File(shape, footprint.Grown(Margin));
+    return;
+  }
+  Unfile(shape);
 
   // The tree leaves room ahead of a shape that travels, to spare itself most updates; a jump foretells nothing.
   constexpr float LongestTravel = 2;
@@ -51,4 +109,36 @@ void ShapeIndex::Update(CollisionShape& shape) {
   } else {
     Tree->MoveProxy(shape.Proxy, box, {travel.x, travel.y});
   }
+}
+
+void ShapeIndex::File(CollisionShape& shape, const Rect2& margin) {
+  const CellRange cells = CellsOf(margin);
+  if (shape.GridMargin && CellsOf(*shape.GridMargin) == cells) {
+    shape.GridMargin = margin;
+    return;
+  }
+  Unfile(shape);
+  for (int y = cells.Min.y; y <= cells.Max.y; ++y) {
+    for (int x = cells.Min.x; x <= cells.Max.x; ++x) Cells[CellKey(x, y)].push_back(&shape);
+  }
+  shape.GridMargin = margin;
+  shape.FiledAt = Filed.size();
+  Filed.push_back(&shape);
+}
+
+// Lists keep their order but for the one that takes the leaver's place.
+void ShapeIndex::Unfile(CollisionShape& shape) {
+  if (!shape.GridMargin) return;
+  const CellRange cells = CellsOf(*shape.GridMargin);
+  for (int y = cells.Min.y; y <= cells.Max.y; ++y) {
+    for (int x = cells.Min.x; x <= cells.Max.x; ++x) {
+      std::vector<CollisionShape*>& cell = Cells.at(CellKey(x, y));
+      *std::ranges::find(cell, &shape) = cell.back();
+      cell.pop_back();
+    }
+  }
+  Filed.back()->FiledAt = shape.FiledAt;
+  Filed[shape.FiledAt] = Filed.back();
+  Filed.pop_back();
+  shape.GridMargin.reset();
 }

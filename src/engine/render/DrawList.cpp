@@ -55,6 +55,12 @@ Rect2 TrimmedWithin(const SpriteDef& sprite, const Rect2& frame) {
   return Rect2::Between(min, min + sprite.Bounds.Size() * scale);
 }
 
+Rect2 Around(const Rect2& a, const Rect2& b) {
+  return Rect2::Between(glm::min(a.Min(), b.Min()), glm::max(a.Max(), b.Max()));
+}
+
+float Area(const Rect2& rect) { return rect.width * rect.height; }
+
 }  // namespace
 
 Affine Affine::Inverse() const {
@@ -67,6 +73,23 @@ Affine Affine::Inverse() const {
 
 Rect2 Affine::Around(const Rect2& local) const {
   return Rect2::Around((*this)(local.Center()), glm::abs(X * local.width) + glm::abs(Y * local.height));
+}
+
+bool DrawList::Run::Overlaps(const Rect2& area) const {
+  return std::any_of(Areas.begin(), Areas.begin() + AreaCount, [&](const Rect2& a) { return a.Overlaps(area); });
+}
+
+// When all the rectangles are taken, the new one joins the one that grows least for it.
+void DrawList::Run::Cover(const Rect2& area) {
+  if (AreaCount < MostAreas) {
+    Areas[AreaCount++] = area;
+    return;
+  }
+  Rect2* best = &Areas[0];
+  for (Rect2& a : Areas) {
+    if (Area(Around(a, area)) - Area(a) < Area(Around(*best, area)) - Area(*best)) best = &a;
+  }
+  *best = Around(*best, area);
 }
 
 void DrawList::Begin(const Rect2& newView, float newPixelsPerUnit) {
@@ -110,11 +133,11 @@ size_t DrawList::BatchFor(const Texture& texture, const Rect2& bounds) {
         batch.Shader == program && batch.GrayscaleAmount == grayscaleAmount && batch.Clip == clip) {
       return i;
     }
-    if (runs[i].Bounds.Overlaps(core)) break;
+    if (runs[i].Overlaps(core)) break;
   }
   batches.push_back({&texture, program, grayscaleAmount, clip});
   if (runs.size() < batches.size()) runs.emplace_back();
-  runs[batches.size() - 1].Bounds = {};
+  runs[batches.size() - 1].AreaCount = 0;
   return batches.size() - 1;
 }
 
@@ -159,9 +182,7 @@ void DrawList::Append(const Texture& texture, std::span<const Vertex> corners, s
   const size_t batch = BatchFor(texture, bounds);
   batches[batch].IndexCount += triangles.size();
   Run& run = runs[batch];
-  run.Bounds = run.Indices.empty()
-                   ? bounds
-                   : Rect2::Between(glm::min(run.Bounds.Min(), bounds.Min()), glm::max(run.Bounds.Max(), bounds.Max()));
+  run.Cover(bounds);
   const auto first = static_cast<uint32_t>(vertices.size());
   for (const Vertex& corner : corners) vertices.emplace_back(corner).Color = Shade(corner.Color);
   // A plain fill in another texture's batch samples its blank alone.

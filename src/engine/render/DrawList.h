@@ -99,9 +99,16 @@ class DrawList {
   std::span<const Batch> Batches() const;
 
  private:
-  // A batch's triangles while the list is filled, and the rectangle round them.
+  // A batch's triangles while the list is filled, and a few rectangles that together cover them: rows of ground
+  // tiles, or figures far apart, are not taken for one block that covers everything between them.
   struct Run {
-    Rect2 Bounds;
+    static constexpr size_t MostAreas = 8;
+
+    bool Overlaps(const Rect2& area) const;
+    void Cover(const Rect2& area);
+
+    std::array<Rect2, MostAreas> Areas;
+    size_t AreaCount = 0;
     std::vector<uint32_t> Indices;  // kept from frame to frame, for their room
   };
 

@@ -131,6 +131,12 @@ class Monster_Battle_N_APEX_RadarSite : public EnemyChar {
 
   // It becomes the wreck: HP for good below 0, and no icons, hit boxes or plate.
   void OnBroken() override;
+  // A wreck stays one: a later setting of its health (its stats applied again at dawn or after a sleep) would
+  // otherwise write 0 to its record, which is merely dead and comes back to nothing.
+  void OnChangedHP() override {
+    if (IsBroken()) HP = GameType::BrokenHP;
+    EnemyChar::OnChangedHP();
+  }
 
   std::array<Shared<FireData>, 8> Rows;
   int MonsterWave = 0;

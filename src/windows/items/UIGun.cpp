@@ -1,10 +1,10 @@
 #include "windows/items/UIGun.h"
 
 #include "data/weapons/WeaponInfo.h"
+#include "engine/gui/GuiCanvas.h"
 #include "engine/gui/GuiImage.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderTexture.h"
-#include "engine/render/Screen.h"
 #include "foundation/Util.Drawing.h"
 #include "presentation/sprites/GunSprite.h"
 
@@ -26,11 +26,15 @@ void UIGun::Set(const std::string& itemID, const std::vector<std::string>& parts
 void UIGun::InitRT(int texSize) {
   if (RT) return;
   RT = Util::CreateRenderTexture("CharRT", texSize, texSize, 0);
-  if (Cam) {
-    Cam->Target = RT;
-    Cam->OrthographicSize = Screen::Size().y * 0.005f;
-  }
+  if (Cam) Cam->Target = RT;
+  FollowScreen();
   if (Img) Img->Texture = RT;
+}
+
+// The stage hangs under the canvas and grows with it, so the camera's view grows as much: the gun keeps its place in
+// its picture at any size of the screen.
+void UIGun::FollowScreen() {
+  if (Cam) Cam->OrthographicSize = kViewHalfHeight * GuiCanvas::ScreenScale();
 }
 
 void UIGun::ResetRT() {

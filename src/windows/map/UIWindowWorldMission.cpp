@@ -9,25 +9,18 @@
 REGISTER_COMPONENT(LayoutItemWorldMission);
 REGISTER_COMPONENT(UIWindowWorldMission);
 
-namespace {
-
-constexpr Rgba LockedText = Rgba::FromHex(0x7F7F7F);
-
-}  // namespace
-
 void LayoutItemWorldMission::Describe(Schema<LayoutItemWorldMission>& schema) {
-  schema.Inherit<BaseLayoutItem>();
-  FIELDS(Name, Bar, BarText, LockImg);
+  schema.Inherit<LayoutItemMissionRow>();
 }
 
 void LayoutItemWorldMission::OnAwake() {
-  BaseLayoutItem::OnAwake();
+  LayoutItemMissionRow::OnAwake();
   Btn = GetNode().Get<GuiButton>();
 }
 
 void LayoutItemWorldMission::Init(Ref<UIWindow> parentWin, Ref<SceneNode> parent, int index,
                                   Shared<const WorldMissionInfo> data) {
-  BaseLayoutItem::Init(parentWin, parent, index, data);
+  LayoutItemMissionRow::Init(parentWin, parent, index, data);
   WorldMissionWin = parentWin.As<UIWindowWorldMission>();
   _data = data;
   _isLock = true;
@@ -36,14 +29,7 @@ void LayoutItemWorldMission::Init(Ref<UIWindow> parentWin, Ref<SceneNode> parent
 
 // This list only ever shows its entries locked and empty.
 void LayoutItemWorldMission::UpdateInfo() {
-  if (!_data) return;
-  const Rgba color = _isLock ? LockedText : Rgba::White;
-  Name->Text = Format("{0} [Lv. {1}]", STRING::Get(_data->WorldMissionName), _data->Lv);
-  Name->Color = color;
-  _curRatio = 0;
-  Bar->SetFillAmount(0);
-  BarText->Text = STRING::GetFormat("TXT_WORLD_MISSION_PER", 0);
-  BarText->Color = color;
+  if (_data) ShowRow(STRING::Get(_data->WorldMissionName), _data->Lv, 0);
 }
 
 void LayoutItemWorldMission::OnItemClick() {
@@ -60,21 +46,6 @@ void UIWindowWorldMission::Show() {
   DataList = WORLD_MISSION_INFO::Table().DataList();
   InitList(0, true, false);
   SelectItem(std::max(SelectedIndex, 0));
-}
-
-void UIWindowWorldMission::SelectItem(int index) {
-  if (LayoutItemList.empty()) return;
-  SelectItem(SelectedIndex, false);
-  SelectItem(index, true);
-}
-
-void UIWindowWorldMission::SelectItem(int index, bool selected) {
-  const auto cell = GetLayoutItem(index);
-  if (!cell) return;
-  cell->SetSelect(selected);
-  if (!selected) return;
-  SelectedIndex = index;
-  SetInfo(cell);
 }
 
 void UIWindowWorldMission::SetInfo(Ref<LayoutItemWorldMission> cell) {

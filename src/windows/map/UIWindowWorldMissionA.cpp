@@ -29,7 +29,6 @@ REGISTER_COMPONENT(UIWindowWorldMissionA);
 
 namespace {
 
-constexpr Rgba LockedText = Rgba::FromHex(0x7F7F7F);
 constexpr Rgba TakenText{0.5f, 0.5f, 0.5f, 1};
 constexpr int MissionLines = 3, RewardSlots = 5;
 constexpr float DescLineHeight = 24;
@@ -42,18 +41,17 @@ void Toast(const std::string& text) { NOTICE::Show(text, 0, 0, NoticeSeconds); }
 // A cell
 
 void LayoutItemWorldMissionA::Describe(Schema<LayoutItemWorldMissionA>& schema) {
-  schema.Inherit<BaseLayoutItem>();
-  FIELDS(Name, Bar, BarText, LockImg);
+  schema.Inherit<LayoutItemMissionRow>();
 }
 
 void LayoutItemWorldMissionA::OnAwake() {
-  BaseLayoutItem::OnAwake();
+  LayoutItemMissionRow::OnAwake();
   Btn = GetNode().Get<GuiButton>();
 }
 
 void LayoutItemWorldMissionA::Init(Ref<UIWindow> parentWin, Ref<SceneNode> parent, int index,
                                    Shared<const WorldMissionAInfo> data) {
-  BaseLayoutItem::Init(parentWin, parent, index, data);
+  LayoutItemMissionRow::Init(parentWin, parent, index, data);
   WorldMissionAWin = parentWin.As<UIWindowWorldMissionA>();
   _data = data;
   _isLock = data && data->Unlock > 0 && WorldMissionAWin && WorldMissionAWin->UnlockCount() < data->Unlock;
@@ -61,15 +59,7 @@ void LayoutItemWorldMissionA::Init(Ref<UIWindow> parentWin, Ref<SceneNode> paren
 }
 
 void LayoutItemWorldMissionA::UpdateInfo() {
-  if (!_data) return;
-  const Rgba color = _isLock ? LockedText : Rgba::White;
-  Name->Text = Format("{0} [Lv. {1}]", STRING::Get(_data->Name), _data->Lv);
-  Name->Color = color;
-  _curRatio = Math::Clamp01(WORLD_MISSION_A_INFO::CaluateCurRatio(_data));
-  Bar->SetFillAmount(_curRatio);
-  BarText->Text = STRING::GetFormat("TXT_WORLD_MISSION_PER", Math::FloorToInt(_curRatio * 100));
-  BarText->Color = color;
-  Util::SetActive(LockImg, _isLock);
+  if (_data) ShowRow(STRING::Get(_data->Name), _data->Lv, Math::Clamp01(WORLD_MISSION_A_INFO::CaluateCurRatio(_data)));
 }
 
 void LayoutItemWorldMissionA::OnItemClick() {
@@ -183,24 +173,14 @@ void UIWindowWorldMissionA::Show() {
   SelectItem(std::max(SelectedIndex, 0));
 }
 
-void UIWindowWorldMissionA::SelectItem(int index) {
-  if (LayoutItemList.empty()) return;
-  SelectItem(SelectedIndex, false);
-  SelectItem(index, true);
-}
-
-void UIWindowWorldMissionA::SelectItem(int index, bool selected) {
-  const auto cell = GetLayoutItem(index);
-  if (!cell) return;
-  cell->SetSelect(selected);
-  if (!selected) return;
-  SelectedIndex = index;
-  SetInfo(cell);
+// The pin on the map bobs at each choice, from where the map puts it.
+void UIWindowWorldMissionA::SetInfo(Ref<LayoutItemWorldMissionA> cell) {
+  ShowInfo(cell);
   PinTweener.Complete();
   PinTweener = Tween::MoveY(Pin->NodeRef(), 6, 0.4f).Loops(6, TweenLoop::Yoyo).With(Ease::OutSine).Unscaled();
 }
 
-void UIWindowWorldMissionA::SetInfo(Ref<LayoutItemWorldMissionA> cell) {
+void UIWindowWorldMissionA::ShowInfo(Ref<LayoutItemWorldMissionA> cell) {
   Data = cell->Data();
   if (!Data) return;
   UserData = USER::GetWorldMission(Data->WMissionAID, true);

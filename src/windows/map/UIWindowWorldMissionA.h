@@ -2,7 +2,7 @@
 
 #include "data/items/RewardItemData.h"
 #include "engine/anim/Tween.h"
-#include "ui/framework/UIWindowView.h"
+#include "windows/map/LayoutItemMissionRow.h"
 
 class GuiButton;
 class GuiImage;
@@ -12,7 +12,7 @@ class UserWorldMission;
 struct WorldMissionAInfo;
 
 // One operation on the board: name, level, progress and lock.
-class LayoutItemWorldMissionA : public BaseLayoutItem {
+class LayoutItemWorldMissionA : public LayoutItemMissionRow {
  public:
   static void Describe(Schema<LayoutItemWorldMissionA>& schema);
 
@@ -21,13 +21,7 @@ class LayoutItemWorldMissionA : public BaseLayoutItem {
   void OnItemClick() override;
 
   Shared<const WorldMissionAInfo> Data() const { return _data; }
-  bool IsLock() const { return _isLock; }
-  float CurRatio() const { return _curRatio; }
 
-  Ref<GuiLabel> Name;
-  Ref<GuiImage> Bar;
-  Ref<GuiLabel> BarText;
-  Ref<GuiImage> LockImg;
   Ref<UIWindowWorldMissionA> WorldMissionAWin;
   Ref<GuiButton> Btn;
 
@@ -35,8 +29,6 @@ class LayoutItemWorldMissionA : public BaseLayoutItem {
   void OnAwake() override;
 
   Shared<const WorldMissionAInfo> _data;
-  bool _isLock = false;
-  float _curRatio = 0;
 };
 
 // One mission of an operation, with its count.
@@ -75,15 +67,13 @@ class UIItemWorldMissionA_Reward : public Component {
 
 // The board of operations, at a base-camp NPC: each with its level, progress and lock; the chosen one with its
 // description, place, missions and rewards, and the button that flies the squad there.
-class UIWindowWorldMissionA : public UIWindowScrollView<const WorldMissionAInfo, LayoutItemWorldMissionA> {
+class UIWindowWorldMissionA : public UIWindowMissionList<const WorldMissionAInfo, LayoutItemWorldMissionA> {
  public:
   static void Describe(Schema<UIWindowWorldMissionA>& schema);
 
   using UIWindow::Show;
   void Show() override;
-  void SelectItem(int index);
-  void SelectItem(int index, bool selected);
-  void SetInfo(Ref<LayoutItemWorldMissionA> cell);
+  void SetInfo(Ref<LayoutItemWorldMissionA> cell) override;
   void OnStartWorldMission();
   // Operations whose missions are all complete, counted at each opening.
   int UnlockCount() const { return _unlockCount; }
@@ -98,11 +88,12 @@ class UIWindowWorldMissionA : public UIWindowScrollView<const WorldMissionAInfo,
   Ref<GuiButton> StartBtn;
   std::vector<Ref<UIItemWorldMissionA_Mission>> Missions;
   std::vector<Ref<UIItemWorldMissionA_Reward>> Rewards;
-  int SelectedIndex = -1;
   Tween PinTweener;
   Shared<const WorldMissionAInfo> Data;
   Shared<UserWorldMission> UserData;
 
  private:
+  void ShowInfo(Ref<LayoutItemWorldMissionA> cell);
+
   int _unlockCount = 0;
 };

@@ -14,8 +14,8 @@ struct SheetSources {
 // How the pages of a sheet, or of a group of sheets, are made.
 struct PageStyle {
   int Side = 1024;  // at 1x; a page grows for a larger sprite
-  // Without it only the 1x pages are made, which the game then draws at both scales: for art that the screen always
-  // shows at less than half its 2x size, where the 2x page would only be filtered down to its 1x half.
+  // Without it only the 1x pages are made, which the game then draws at both scales: for flat art that loses next to
+  // nothing at 1x, where 2x pages would take four times the memory.
   bool HasDoubleSize = true;
   // A small patch of plain white on the first page, from which plain fills are drawn among the sprites without a
   // change of texture. Its centre is the sheet's "Blank": page, then 1x pixels across and down.

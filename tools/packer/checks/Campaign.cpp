@@ -64,8 +64,24 @@ void CheckCounters(ContentCheck& content) {
   }
 }
 
+// A survivor is rescued when the talk that its action row opens ends well; without one it is never counted.
+void CheckRescues(ContentCheck& content) {
+  const auto& missions = content.Rows("MissionInfo");
+  if (std::ranges::none_of(missions, [](const SourceRow& m) { return m.Text("MissionType") == "Survivor"; })) return;
+  for (const SourceRow& monster : content.Rows("MonsterInfo")) {
+    if (monster.Text("MonterAI") != "NPC_Survivor") continue;
+    const auto& actions = content.Rows("NPCActionInfo");
+    if (std::ranges::none_of(actions, [&](const SourceRow& action) {
+          return action.Text("NPCID") == monster.Key() && !action.Text("DialogueID").empty();
+        })) {
+      content.Fault(monster, "MonsterID", "needs an NPCActionInfo row with a dialogue, or no rescue of it ever counts");
+    }
+  }
+}
+
 void CheckMissions(ContentCheck& content, const MapFinds& finds) {
   CheckCounters(content);
+  CheckRescues(content);
   const ContentCheck::Names reached = ReachedMissions(content);
   for (const SourceRow& mission : content.Rows("MissionInfo")) {
     if (!reached.contains(mission.Key())) {
