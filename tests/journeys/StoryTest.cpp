@@ -134,10 +134,13 @@ TEST_F(StoryJourney, ThePrologueIsPlayedInOrderAndTheRadioCallLeadsToOdileAtLant
   EXPECT_EQ(Mission("M0002")->Data->MissionZoneID, "Lantern");
   ExpectCleanTexts();
 
-  // Odile, marked in the camp, takes the crew in; her welcome sends the squad to the bunks.
+  // Odile, marked in the camp, takes the crew in; her welcome, with the circuit board for a weapon light, sends the
+  // squad to the bunks.
+  const int boards = Owned("50004");
   UseNPC("4001");
   ASSERT_TRUE(TalkThrough());
   ASSERT_TRUE(StepUntil([] { return Done("M0002") && Running("M0003"); }, 10));
+  EXPECT_EQ(Owned("50004"), boards + 1);
 }
 
 // Odile's welcome done, the camp teaches its facilities one at a time, and her next call sends the squad down to
@@ -224,6 +227,28 @@ TEST_F(StoryJourney, TheCampTeachesSleepAndCraftingAndTheNextCallLeadsToTheFirst
   Tap(ActionButton());
   ASSERT_TRUE(TalkThrough());
   ASSERT_TRUE(StepUntil([] { return Done("M0008") && Running("M0008-1"); }, 10));
+}
+
+// Met before the story asks for them, a crew member has already joined when their mission comes, which then ends
+// at once; and they no longer stand in the field waiting.
+TEST_F(StoryJourney, ACrewMemberFoundEarlyCompletesTheirMissionWhenItComes) {
+  EnterWorld();
+  WorldMain::Inst()->MoveMap("Zone_X11Y14", Vec3(12, 4, 0));
+  ASSERT_TRUE(ArriveIn("Zone_X11Y14"));
+  Step(10);
+  UseNPC("10002");
+  ASSERT_TRUE(StepUntil([] { return USER::GetChar("10002")->TeamSlot > 0; }, 5));
+
+  ASSERT_TRUE(MissionManager::Inst()->AcceptMission("M0006"));
+  ASSERT_TRUE(StepUntil([] { return Done("M0006") && Running("M0007"); }, 10));
+
+  WorldMain::Inst()->MoveMap("Zone_X11Y15", Vec3(-30, 0, 0));
+  ASSERT_TRUE(ArriveIn("Zone_X11Y15"));
+  WorldMain::Inst()->MoveMap("Zone_X11Y14", Vec3(12, 4, 0));
+  ASSERT_TRUE(ArriveIn("Zone_X11Y14"));
+  Step(10);
+  EXPECT_FALSE(BgManager::GetNPC("10002"));
+  EXPECT_TRUE(BgManager::GetNPC("10003")) << "Ines still waits";
 }
 
 }  // namespace
