@@ -251,4 +251,17 @@ TEST_F(StoryJourney, ACrewMemberFoundEarlyCompletesTheirMissionWhenItComes) {
   EXPECT_TRUE(BgManager::GetNPC("10003")) << "Ines still waits";
 }
 
+// The Brood Mother is met once. Her mission is taken up on the way into her wood, wherever the chain stands, so that
+// no kill of her goes uncounted.
+TEST_F(StoryJourney, TheBroodMothersMissionIsTakenUpOnTheWayIntoThornwood) {
+  EnterWorld();
+  WorldMain::Inst()->MoveMap("Zone_X10Y14", Vec3(0, 26, 0));
+  ASSERT_TRUE(ArriveIn("Zone_X10Y14"));
+  Step(10);
+  ASSERT_FALSE(Running("M0016"));
+  ASSERT_TRUE(WalkTo(Vec2(0, 17)));
+  ASSERT_TRUE(StepUntil([] { return Running("M0016"); }, 5));
+  EXPECT_TRUE(GuiProbe::Shows(STRING::Get("TXT_MISSION_M0016")));
+}
+
 }  // namespace
