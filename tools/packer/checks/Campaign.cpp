@@ -99,6 +99,11 @@ void CheckMissions(ContentCheck& content, const MapFinds& finds) {
     if (mission.Text("MissionType") == "Triger" && zone && !finds.Triggers.contains(mission.Text("MissionValue"))) {
       content.Fault(mission, "MissionValue", "is the value of no mission trigger on any map");
     }
+    for (const std::string& npc : mission.Items("FocusNPCID")) {
+      if (zone && !finds.Npcs.contains(npc)) {
+        content.Fault(mission, "FocusNPCID", Format("marks {0}, who stands on no map", npc));
+      }
+    }
   }
 }
 
@@ -223,6 +228,7 @@ void CheckCampaignOfPack(Pack& pack) {
       const Json map = ReadYaml(file);
       for (const Json& item : map["Loot"].Items()) finds.Loot.insert(item["ID"].ToText());
       for (const Json& heap : map["Gathering"].Items()) finds.Gathering.insert(heap["ID"].ToText());
+      for (const Json& npc : map["Npcs"].Items()) finds.Npcs.insert(npc["ID"].ToText());
       for (const Json& area : map["Triggers"].Items()) {
         if (area["Type"].ToText() == "MissionCount") finds.Triggers.insert(area["Value"].ToText());
       }

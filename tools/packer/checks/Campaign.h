@@ -7,9 +7,10 @@ struct MapFinds {
   ContentCheck::Names Loot;       // items lying on the ground
   ContentCheck::Names Gathering;  // gathering objects placed somewhere
   ContentCheck::Names Triggers;   // the values of the trigger areas that count for missions
+  ContentCheck::Names Npcs;       // the NPCs that stand somewhere
 };
 
 // That the campaign can be played through: every mission is started by something the player reaches, one that
-// counts a trigger area finds it on a map once its zone is named, and every material that a recipe, a dish, an upgrade,
-// a repair or a mission needs can be come by without paying cash.
+// counts a trigger area or marks an NPC finds it on a map once its zone is named, and every material that a recipe, a
+// dish, an upgrade, a repair or a mission needs can be come by without paying cash.
 void CheckCampaign(ContentCheck& content, const MapFinds& finds);
