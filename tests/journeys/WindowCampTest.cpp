@@ -248,24 +248,17 @@ TEST_F(WindowCamp, StorageExtensionsArePaidOnceAndTheDeferredOneGrowsTheStorageW
   ASSERT_TRUE(Closes<UIWindowShopConfirm>());
   EXPECT_FALSE(GameUtil::IsWaitShop());
   EXPECT_EQ(extension->Grade, 0);
-  // The store's own sheet stays for its answer whatever the back key closes beneath it, and turned down, it buys
-  // nothing.
+  // The back key on the store's own sheet turns the purchase down there, and leaves the storage open.
   TapControl("Extension/Buy");
   ASSERT_TRUE(Opens<UIWindowShopConfirm>());
   TapControl("Foot/Cash");
   ASSERT_TRUE(StepUntil([] { return GuiProbe::Shows("Buy now"); }, 3));
   TapKey("Escape");
-  Step(2);
-  TapControl("Cancel");
   ASSERT_TRUE(StepUntil([] { return !GuiProbe::Shows("Buy now") && !GameUtil::IsWaitShop(); }, 3));
   Step(4);
+  EXPECT_TRUE(UIWindowManager::IsShow<UIWindowNPC_Storage>());
   EXPECT_EQ(extension->Grade, 0);
   EXPECT_FALSE(USER::Shop()->GetBuyedItem(offer(0)->ShopItemID, false));
-  if (!UIWindowManager::IsShow<UIWindowNPC_Storage>()) {
-    UseNPC(kStorage);
-    ASSERT_TRUE(Opens<UIWindowNPC_Storage>());
-    TapControl("Menu/Extension");
-  }
 
   buy("Buy now");
   EXPECT_EQ(extension->Grade, 1);
