@@ -5,9 +5,11 @@
 #include "journeys/WindowJourney.h"
 #include "monsters/EnemyChar.h"
 #include "monsters/Survivor.h"
+#include "player/GameUtil.Story.h"
 #include "player/UserData.h"
 #include "player/squad/UserChar.h"
 #include "player/story/MissionManager.h"
+#include "player/story/UserEvent.h"
 #include "player/story/UserMissionCounter.h"
 #include "player/story/UserStory.h"
 #include "ui/UIItemRadio.h"
@@ -262,6 +264,17 @@ TEST_F(StoryJourney, TheBroodMothersMissionIsTakenUpOnTheWayIntoThornwood) {
   ASSERT_TRUE(WalkTo(Vec2(0, 17)));
   ASSERT_TRUE(StepUntil([] { return Running("M0016"); }, 5));
   EXPECT_TRUE(GuiProbe::Shows(STRING::Get("TXT_MISSION_M0016")));
+}
+
+// Tally Brand's greeting, played as he first turns on the squad, takes up the mission to beat him: the fight that
+// follows is counted, wherever the chain stands.
+TEST_F(StoryJourney, TallyBrandsGreetingTakesUpTheMissionToBeatHim) {
+  EnterWorld();
+  ASSERT_FALSE(Running("M0028"));
+  GameUtil::PlayEvent(eEventType::Meet_Boss_SC);
+  ASSERT_TRUE(TalkThrough());
+  EXPECT_TRUE(Running("M0028"));
+  EXPECT_TRUE(USER::Event()->IsDone(eEventType::Meet_Boss_SC));
 }
 
 }  // namespace
