@@ -21,11 +21,13 @@ std::vector<std::string> FaultsOf(const std::string& tables, const MapFinds& fin
 
 }  // namespace
 
-// The chain breaks after M0004: M0002 is started by nothing, while M0003 is reached through the monologue's mission.
-// The operation's mission starts in its zone; a story mission sent there would never count. A trigger mission in a
-// zone that is laid out needs its area on a map, and a marked NPC a place; one whose zone is not yet named waits.
+// The chain breaks after M0004: M0002 is started by nothing, while M0003 is reached through the mission that a spoken
+// monologue adds, and M0005 through the one that the code's greeting leads on to. What nobody says or shows starts
+// nothing. The operation's mission starts in its zone; a story mission sent there would never count. A trigger
+// mission in a zone that is laid out needs its area on a map, and a marked NPC a place; one whose zone is not yet
+// named waits.
 TEST(CampaignCheck, MissionsPastABrokenChainAreNeverStartedAndTriggersMustLieSomewhere) {
-  const MapFinds finds{.Triggers = {"Mast"}, .Npcs = {"Rigger"}};
+  const MapFinds finds{.Triggers = {"Mast"}, .Npcs = {"Rigger"}, .Monologues = {"Hint"}, .CodeNames = {"Hello"}};
   const auto faults = FaultsOf(R"(MissionInfo:
   - {MissionID: M0000, NextMissionID: M0001, MissionType: Triger, MissionValue: Mast, MissionZoneID: Marsh,
      FocusNPCID: Rigger&Diver}
@@ -37,7 +39,15 @@ TEST(CampaignCheck, MissionsPastABrokenChainAreNeverStartedAndTriggersMustLieSom
   - {MissionID: Astray, MissionZoneID: Depot}
   - {MissionID: Shelved, IsWMissionA: true, WMissionAID: Shelf}
   - {MissionID: M0004, MissionType: Triger, MissionValue: Dock}
-MonologueInfo: [{MonologueID: Hint, IsAddMission: true, MissionID: Told}]
+  - {MissionID: M0005}
+  - {MissionID: Unsaid}
+MonologueInfo:
+  - {MonologueID: Hint, IsAddMission: true, MissionID: Told}
+  - {MonologueID: Thought, IsAddMission: true, MissionID: Unsaid}
+DialogueInfo:
+  - {DialogueID: Hello, Lines: l, IsAuto: true, NextDialogueID: Offer}
+  - {DialogueID: Offer, Lines: l, IsAuto: true, NextDialogueID: End, IsAddMission: true, MissionID: M0005}
+  - {DialogueID: Unheard, Lines: l, IsAuto: true, NextDialogueID: End, IsAddMission: true, MissionID: Unsaid}
 WorldMissionAInfo:
   - {WMissionAID: Op, ZoneID: Depot, Mission1ID: W1}
   - {WMissionAID: Shelf, ZoneID: Depot, Mission1ID: Shelved}
@@ -51,7 +61,8 @@ ZoneInfo: [{ZoneID: Depot, IsWMissionA: true, WMissionAID: Op}, {ZoneID: Marsh}]
                   AllOf(StartsWith("t.yaml:5: MissionInfo.MissionID \"M0002\""), HasSubstr("is never started")),
                   StartsWith("t.yaml:9: MissionInfo.MissionID \"Astray\": is never started"),
                   StartsWith("t.yaml:9: MissionInfo.MissionZoneID \"Depot\": is the zone of another"),
-                  StartsWith("t.yaml:10: MissionInfo.MissionID \"Shelved\": is never started")));
+                  StartsWith("t.yaml:10: MissionInfo.MissionID \"Shelved\": is never started"),
+                  StartsWith("t.yaml:13: MissionInfo.MissionID \"Unsaid\": is never started")));
 }
 
 // The road's five kills are already on the counter when the next count of kills begins; a rescue counts apart, and

@@ -2,12 +2,14 @@
 
 #include "packer/checks/ContentCheck.h"
 
-// What the maps leave within the squad's reach.
+// What the maps leave within the squad's reach, and what the code names.
 struct MapFinds {
-  ContentCheck::Names Loot;       // items lying on the ground
-  ContentCheck::Names Gathering;  // gathering objects placed somewhere
-  ContentCheck::Names Triggers;   // the values of the trigger areas that count for missions
-  ContentCheck::Names Npcs;       // the NPCs that stand somewhere
+  ContentCheck::Names Loot;        // items lying on the ground
+  ContentCheck::Names Gathering;   // gathering objects placed somewhere
+  ContentCheck::Names Triggers;    // the values of the trigger areas that count for missions
+  ContentCheck::Names Npcs;        // the NPCs that stand somewhere
+  ContentCheck::Names Monologues;  // what the trigger areas have the leader say
+  ContentCheck::Names CodeNames;   // the texts of the code's string literals, among them the ids it shows
 };
 
 // That the campaign can be played through: every mission is started by something the player reaches, one that
