@@ -86,7 +86,7 @@ class StoryJourney : public WindowJourney {
     return StepUntil([&] { return BgManager::CurMapID() == mapID && !WorldMain::Inst()->IsLoading; }, 30);
   }
 
-  // Touches the talk on, page by page, until the window closes.
+  // Touches the talk on, page by page, until the window closes; each page, typed out, fits its box.
   [[nodiscard]] bool TalkThrough(double seconds = 60) {
     if (!Opens<UIWindowDialogue>(5)) return false;
     return StepUntil(
@@ -94,6 +94,7 @@ class StoryJourney : public WindowJourney {
           if (!UIWindowManager::IsShow<UIWindowDialogue>()) return true;
           Tap(Middle());
           Step(8);
+          if (UIWindowManager::IsShow<UIWindowDialogue>()) ExpectCleanTexts();
           return false;
         },
         seconds);
