@@ -7,10 +7,11 @@
 
 namespace {
 
-constexpr bool kDraw = true;  // the opening counts its first drawn frame
-
-// The backpack opened on 200 items, each time built afresh as every opening does.
+// The backpack opened on 200 items, each time built afresh as every opening does. The opening counts its first
+// drawn frame; with the argument 0 it counts only the building, which leaves out the redraw of the whole screen
+// that any window costs.
 void InventoryOpensWith200Items(benchmark::State& state) {
+  const bool draw = state.range(0) != 0;
   BenchEngine engine;
   Skirmish field;
   field.Begin({"10001", "10003", "10005", "10006"});
@@ -21,7 +22,7 @@ void InventoryOpensWith200Items(benchmark::State& state) {
   engine.Step();
   for (auto _ : state) {
     UIWindowManager::Show<UIWindowInventory>();
-    engine.Step(kDraw);
+    engine.Step(draw);
     state.PauseTiming();
     window->Close();
     engine.Step();
@@ -29,7 +30,7 @@ void InventoryOpensWith200Items(benchmark::State& state) {
   }
   state.counters["cells"] = static_cast<double>(window->LayoutItemList.size());
 }
-BENCHMARK(InventoryOpensWith200Items)->Unit(benchmark::kMillisecond)->Iterations(20);
+BENCHMARK(InventoryOpensWith200Items)->Arg(1)->Arg(0)->Unit(benchmark::kMillisecond)->Iterations(20);
 
 }  // namespace
 

@@ -191,12 +191,17 @@ void Siege(benchmark::State& state) {
   std::printf("siege_live_monsters %d count\n", live);
   std::fflush(stdout);
 
-  // The same stretch of a fight, from the first second after the rings close in, with a hundred and with a thousand.
+  // The same stretch of a fight, from the first second after the rings close in, with a hundred and with a thousand:
+  // the least of three tries of each, as other work on the machine only ever adds.
   const auto fresh = [&](int monsters) {
-    CharManager::ClearAllEnemys();
-    siege.Besiege(monsters);
-    MeanStep(engine, siege, 60);
-    return MeanStep(engine, siege, 300);
+    double least = Math::Infinity;
+    for (int attempt = 0; attempt < 3; ++attempt) {
+      CharManager::ClearAllEnemys();
+      siege.Besiege(monsters);
+      MeanStep(engine, siege, 60);
+      least = std::min(least, MeanStep(engine, siege, 300));
+    }
+    return least;
   };
   const double hundred = fresh(kMonsters);
   const double thousand = fresh(kCrowd);

@@ -30,12 +30,16 @@ struct Zone {
 };
 
 const std::vector<Zone> kZones = {
+    {"Zone_X10Y15", {-44, 0, 0}, {"Shambler"}},
+    {"Zone_X11Y15", {0, 0, 0}, {}},
+    {"Zone_X12Y15", {0, -4, 0}, {"Shambler", "Raider", "ApexRadar6"}},
+    {"Pumpworks", {-20, 0, 0}, {"Raider", "Shambler"}},
     {"Zone_X11Y14", {0, 7.5f, 0}, {"Shambler", "Clawer", "Runner", "Pit2", "Pit3"}},
     {"Zone_X13Y15", {0, -7.5f, 0}, {"Raider", "Pit5", "ApexAlarm6", "ApexRifleman4", "Spitter"}},
     {"Zone_X12Y14", {-20, 0, 0}, {"Hikan", "Raider", "OlymposBreacher", "OlymposGunner", "ApexRadio6", "Pit6"}},
     {"Zone_X13Y14",
      {0, 7.5f, 0},
-     {"Marcus_V1", "ApexSergeant", "ApexRadio7", "ApexRifleman6", "ApexPointman", "ApexRocketeer", "ApexDroneLight",
+     {"Coyle", "ApexSergeant", "ApexRadio7", "ApexRifleman6", "ApexPointman", "ApexRocketeer", "ApexDroneLight",
       "ApexDroneHeavy", "ApexAlarm7", "ApexRadar7", "Pit7", "Bloater"}},
     {"Zone_X12Y16", {0, 7.5f, 0}, {"Survivor", "Shambler", "Bloater", "Spitter", "Skulker", "Pit4"}},
     {"Sunken_Depot",

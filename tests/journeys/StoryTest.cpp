@@ -5,9 +5,11 @@
 #include "journeys/WindowJourney.h"
 #include "monsters/EnemyChar.h"
 #include "monsters/Survivor.h"
+#include "player/GameUtil.Story.h"
 #include "player/UserData.h"
 #include "player/squad/UserChar.h"
 #include "player/story/MissionManager.h"
+#include "player/story/UserEvent.h"
 #include "player/story/UserMissionCounter.h"
 #include "player/story/UserStory.h"
 #include "ui/UIItemRadio.h"
@@ -84,7 +86,7 @@ class StoryJourney : public WindowJourney {
     return StepUntil([&] { return BgManager::CurMapID() == mapID && !WorldMain::Inst()->IsLoading; }, 30);
   }
 
-  // Touches the talk on, page by page, until the window closes.
+  // Touches the talk on, page by page, until the window closes; each page, typed out, fits its box.
   [[nodiscard]] bool TalkThrough(double seconds = 60) {
     if (!Opens<UIWindowDialogue>(5)) return false;
     return StepUntil(
@@ -92,6 +94,7 @@ class StoryJourney : public WindowJourney {
           if (!UIWindowManager::IsShow<UIWindowDialogue>()) return true;
           Tap(Middle());
           Step(8);
+          if (UIWindowManager::IsShow<UIWindowDialogue>()) ExpectCleanTexts();
           return false;
         },
         seconds);
@@ -134,10 +137,13 @@ TEST_F(StoryJourney, ThePrologueIsPlayedInOrderAndTheRadioCallLeadsToOdileAtLant
   EXPECT_EQ(Mission("M0002")->Data->MissionZoneID, "Lantern");
   ExpectCleanTexts();
 
-  // Odile, marked in the camp, takes the crew in; her welcome sends the squad to the bunks.
+  // Odile, marked in the camp, takes the crew in; her welcome, with the circuit board for a weapon light, sends the
+  // squad to the bunks.
+  const int boards = Owned("50004");
   UseNPC("4001");
   ASSERT_TRUE(TalkThrough());
   ASSERT_TRUE(StepUntil([] { return Done("M0002") && Running("M0003"); }, 10));
+  EXPECT_EQ(Owned("50004"), boards + 1);
 }
 
 // Odile's welcome done, the camp teaches its facilities one at a time, and her next call sends the squad down to
@@ -224,6 +230,52 @@ TEST_F(StoryJourney, TheCampTeachesSleepAndCraftingAndTheNextCallLeadsToTheFirst
   Tap(ActionButton());
   ASSERT_TRUE(TalkThrough());
   ASSERT_TRUE(StepUntil([] { return Done("M0008") && Running("M0008-1"); }, 10));
+}
+
+// Met before the story asks for them, a crew member has already joined when their mission comes, which then ends
+// at once; and they no longer stand in the field waiting.
+TEST_F(StoryJourney, ACrewMemberFoundEarlyCompletesTheirMissionWhenItComes) {
+  EnterWorld();
+  WorldMain::Inst()->MoveMap("Zone_X11Y14", Vec3(12, 4, 0));
+  ASSERT_TRUE(ArriveIn("Zone_X11Y14"));
+  Step(10);
+  UseNPC("10002");
+  ASSERT_TRUE(StepUntil([] { return USER::GetChar("10002")->TeamSlot > 0; }, 5));
+
+  ASSERT_TRUE(MissionManager::Inst()->AcceptMission("M0006"));
+  ASSERT_TRUE(StepUntil([] { return Done("M0006") && Running("M0007"); }, 10));
+
+  WorldMain::Inst()->MoveMap("Zone_X11Y15", Vec3(-30, 0, 0));
+  ASSERT_TRUE(ArriveIn("Zone_X11Y15"));
+  WorldMain::Inst()->MoveMap("Zone_X11Y14", Vec3(12, 4, 0));
+  ASSERT_TRUE(ArriveIn("Zone_X11Y14"));
+  Step(10);
+  EXPECT_FALSE(BgManager::GetNPC("10002"));
+  EXPECT_TRUE(BgManager::GetNPC("10003")) << "Ines still waits";
+}
+
+// The Brood Mother is met once. Her mission is taken up on the way into her wood, wherever the chain stands, so that
+// no kill of her goes uncounted.
+TEST_F(StoryJourney, TheBroodMothersMissionIsTakenUpOnTheWayIntoThornwood) {
+  EnterWorld();
+  WorldMain::Inst()->MoveMap("Zone_X10Y14", Vec3(0, 26, 0));
+  ASSERT_TRUE(ArriveIn("Zone_X10Y14"));
+  Step(10);
+  ASSERT_FALSE(Running("M0016"));
+  ASSERT_TRUE(WalkTo(Vec2(0, 17)));
+  ASSERT_TRUE(StepUntil([] { return Running("M0016"); }, 5));
+  EXPECT_TRUE(GuiProbe::Shows(STRING::Get("TXT_MISSION_M0016")));
+}
+
+// Tally Brand's greeting, played as he first turns on the squad, takes up the mission to beat him: the fight that
+// follows is counted, wherever the chain stands.
+TEST_F(StoryJourney, TallyBrandsGreetingTakesUpTheMissionToBeatHim) {
+  EnterWorld();
+  ASSERT_FALSE(Running("M0028"));
+  GameUtil::PlayEvent(eEventType::Meet_Boss_SC);
+  ASSERT_TRUE(TalkThrough());
+  EXPECT_TRUE(Running("M0028"));
+  EXPECT_TRUE(USER::Event()->IsDone(eEventType::Meet_Boss_SC));
 }
 
 }  // namespace

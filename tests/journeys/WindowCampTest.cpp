@@ -248,6 +248,17 @@ TEST_F(WindowCamp, StorageExtensionsArePaidOnceAndTheDeferredOneGrowsTheStorageW
   ASSERT_TRUE(Closes<UIWindowShopConfirm>());
   EXPECT_FALSE(GameUtil::IsWaitShop());
   EXPECT_EQ(extension->Grade, 0);
+  // The back key on the store's own sheet turns the purchase down there, and leaves the storage open.
+  TapControl("Extension/Buy");
+  ASSERT_TRUE(Opens<UIWindowShopConfirm>());
+  TapControl("Foot/Cash");
+  ASSERT_TRUE(StepUntil([] { return GuiProbe::Shows("Buy now"); }, 3));
+  TapKey("Escape");
+  ASSERT_TRUE(StepUntil([] { return !GuiProbe::Shows("Buy now") && !GameUtil::IsWaitShop(); }, 3));
+  Step(4);
+  EXPECT_TRUE(UIWindowManager::IsShow<UIWindowNPC_Storage>());
+  EXPECT_EQ(extension->Grade, 0);
+  EXPECT_FALSE(USER::Shop()->GetBuyedItem(offer(0)->ShopItemID, false));
 
   buy("Buy now");
   EXPECT_EQ(extension->Grade, 1);

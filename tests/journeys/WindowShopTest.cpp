@@ -1,8 +1,11 @@
 #include "data/shop/ShopItemInfo.h"
 #include "data/texts/TextData.h"
 #include "engine/gui/GuiButton.h"
+#include "engine/gui/GuiLabel.h"
 #include "journeys/WindowJourney.h"
+#include "player/GameUtil.Shop.h"
 #include "player/UserShop.h"
+#include "player/online/IAP.h"
 #include "windows/shop/UIWindowShop.h"
 #include "windows/shop/UIWindowShopConfirm.h"
 
@@ -114,6 +117,39 @@ TEST_F(WindowShop, AnOfferIsBoughtToItsLimitAndAPaidRestockOffersItAgain) {
   Launch();
   EXPECT_EQ(Owned(kTokens), tokens - 23);
   EXPECT_EQ(Owned(kBeans), beans + 9);
+}
+
+// Tokens bought from the store with the payment put off arrive once the payment goes through, once, and the next start
+// hands nothing over a second time.
+TEST_F(WindowShop, TokensPaidLaterArriveOnceWhenThePaymentGoesThrough) {
+  EnterWorld();
+  ASSERT_TRUE(StepUntil(IAP::IsInitialized));
+  GoToCamp();
+  UseNPC("2007");
+  ASSERT_TRUE(Opens<UIWindowShop>());
+  const int tokens = Owned(kTokens);
+  const auto cell = Cell("Tokens");
+  ASSERT_TRUE(cell);
+  EXPECT_EQ(cell->BtnCashText->Text, IAP::GetProductPrice(SHOP_ITEM_INFO::GetIAPID(cell->ItemData)));
+  Tap(GuiProbe::TouchPointOf(cell->BtnCash).value());
+  ASSERT_TRUE(Opens<UIWindowShopConfirm>());
+  const Vec2 cash = GuiProbe::Locate("Foot/Cash");
+  Tap(cash);
+  Tap(cash);
+  ASSERT_TRUE(StepUntil([] { return GuiProbe::Shows("Buy later"); }, 3));
+  TapControl("Buy later");
+  Step(4);
+  EXPECT_TRUE(GameUtil::IsWaitShop());
+  EXPECT_EQ(Owned(kTokens), tokens);
+  Screenshot("Shop_Awaiting");
+  ASSERT_TRUE(StepUntil([] { return !GameUtil::IsWaitShop(); }, 30)) << "the payment went through";
+  Step(4);
+  EXPECT_EQ(Owned(kTokens), tokens + 200);
+
+  Restart();
+  EnterWorld();
+  Wait(2);
+  EXPECT_EQ(Owned(kTokens), tokens + 200);
 }
 
 }  // namespace

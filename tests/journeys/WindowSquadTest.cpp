@@ -19,11 +19,11 @@ namespace {
 
 class WindowSquad : public WindowJourney {
  protected:
-  // Fills the squad to four with the first characters outside it, and returns the next one.
-  static std::string FillSquad() {
+  // Fills the squad to four with the first characters outside it but the newcomer.
+  static void FillSquad(const std::string& newcomer) {
     std::vector<std::string> spare;
     for (const auto& id : CHAR_INFO::GetAllCharIDs()) {
-      if (!USER::IsTeam(id)) spare.push_back(id);
+      if (!USER::IsTeam(id) && id != newcomer) spare.push_back(id);
     }
     std::ranges::sort(spare);
     for (int slot = 1; slot <= 4; ++slot) {
@@ -34,7 +34,6 @@ class WindowSquad : public WindowJourney {
       CharManager::Inst()->CreateTeamChar(slot, true, true);
     }
     CharManager::Inst()->UpdateMemberFollow();
-    return spare.front();
   }
   static std::vector<std::string> Standing() {
     std::vector<std::string> ids;
@@ -51,23 +50,25 @@ class WindowSquad : public WindowJourney {
   }
 };
 
-// A survivor met in the field joins in the leader's place: the newcomer leads, with the cameras and the squad behind,
-// the old leader goes back to camp; a skill raised and a goal claimed show in the newcomer's stats.
+// A crew member met in the field joins in the leader's place: the newcomer leads, with the cameras and the squad
+// behind, the old leader goes back to camp; a skill raised and a goal claimed show in the newcomer's stats.
 TEST_F(WindowSquad, ANewcomerTakesTheLeadersPlaceAndTheSquadFollowsWithTheStatsChanged) {
   EnterWorld();
   // The first aid kit by the wreck brings the leader round, and with that the squad's buttons.
   UseNPC("1001");
   ASSERT_TRUE(StepUntil([] { return !USER::Tutorial()->IsWeakness(); }, 10));
   Wait(3);
-  const std::string oldLeader = USER::GetLeader()->CharID, newcomer = FillSquad();
+  // Ines waits by the pond north of the camp.
+  const std::string oldLeader = USER::GetLeader()->CharID, newcomer = "10003";
+  FillSquad(newcomer);
   const auto before = Standing();
   ASSERT_EQ(before.size(), 4u);
-
-  // The survivor stands a few steps down the track.
-  USER::UnlockChar(newcomer, 0);
-  const Ref<NPC> survivor = NPC::Create(newcomer, Vec3(LeaderPos() + Vec2(4, 0), 0), true);
-  BgManager::Inst()->Npcs.push_back(survivor);
-  Step(3);
+  USER::UnlockChar(newcomer, 0);  // met before, and so known by sight
+  WorldMain::Inst()->MoveMap("Zone_X11Y14", Vec3(20, 9, 0));
+  ASSERT_TRUE(StepUntil([] { return BgManager::CurMapID() == "Zone_X11Y14" && !WorldMain::Inst()->IsLoading; }, 30));
+  Step(10);
+  const Ref<NPC> survivor = BgManager::GetNPC(newcomer);
+  ASSERT_TRUE(survivor) << "Ines is not by the pond";
   ASSERT_TRUE(WalkTo(Vec2(survivor->GetNode().Position()) - Vec2(1.2f, 0)));
   Step(5);
   ASSERT_TRUE(InteractionManager::Inst()->NearObj);
@@ -89,7 +90,7 @@ TEST_F(WindowSquad, ANewcomerTakesTheLeadersPlaceAndTheSquadFollowsWithTheStatsC
   EXPECT_EQ(USER::GetLeader()->CharID, newcomer);
   EXPECT_EQ(USER::GetTeamSlot(oldLeader), 0) << "the old leader is back in camp";
   EXPECT_THAT(Standing(), testing::ElementsAre(newcomer, before[1], before[2], before[3]));
-  EXPECT_FALSE(BgManager::GetNPC(newcomer)) << "the survivor has joined, not stayed";
+  EXPECT_FALSE(BgManager::GetNPC(newcomer)) << "Ines has joined, not stayed";
   const Ref<TeamChar> leader = CharManager::LeaderInst();
   ASSERT_EQ(leader->CharID(), newcomer);
   EXPECT_EQ(CameraFollow::Inst()->Player, leader->NodeRef());
@@ -143,6 +144,14 @@ TEST_F(WindowSquad, ANewcomerTakesTheLeadersPlaceAndTheSquadFollowsWithTheStatsC
     EXPECT_LT(Math::Distance(Vec2(c->GetNode().Position()), LeaderPos()), 4) << c->CharID() << " fell behind";
   }
   Screenshot("Squad_WalkedOff");
+
+  // Back in the camp, the old leader waits by the fire, and the newcomer is out with the squad, not beside it.
+  GoToCamp();
+  const Ref<NPC> waiting = BgManager::GetNPC(oldLeader);
+  ASSERT_TRUE(waiting) << "the old leader is not in the camp";
+  EXPECT_TRUE(waiting->Char) << "the old leader stands there without a figure";
+  EXPECT_FALSE(BgManager::GetNPC(newcomer));
+  Screenshot("Squad_OldLeaderInCamp");
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "ui/framework/UIWindowManager.h"
 
 #include "engine/input/Input.h"
+#include "engine/services/ServiceScreens.h"
 #include "foundation/GameCtrl.h"
 #include "foundation/Util.Scene.h"
 #include "foundation/Util.Screen.h"
@@ -118,8 +119,9 @@ void UIWindowManager::OnESC() {
   if (!top->IsLockEsc) top->Close();
 }
 
+// The store's and the services' own screens cover the game and take the back key themselves.
 void UIWindowManager::EachFrame() {
-  if (Input::WasBackReleased()) OnESC();
+  if (Input::WasBackReleased() && !Scene::Find<StoreSheet>() && !Scene::Find<ServiceList>()) OnESC();
 }
 
 // Catches a blur left on by popups that were destroyed instead of closed.
