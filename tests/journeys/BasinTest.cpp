@@ -39,7 +39,7 @@ const std::vector<Zone> kZones = {
     {"Zone_X12Y14", {-20, 0, 0}, {"Hikan", "Raider", "OlymposBreacher", "OlymposGunner", "ApexRadio6", "Pit6"}},
     {"Zone_X13Y14",
      {0, 7.5f, 0},
-     {"Marcus_V1", "ApexSergeant", "ApexRadio7", "ApexRifleman6", "ApexPointman", "ApexRocketeer", "ApexDroneLight",
+     {"Coyle", "ApexSergeant", "ApexRadio7", "ApexRifleman6", "ApexPointman", "ApexRocketeer", "ApexDroneLight",
       "ApexDroneHeavy", "ApexAlarm7", "ApexRadar7", "Pit7", "Bloater"}},
     {"Zone_X12Y16", {0, 7.5f, 0}, {"Survivor", "Shambler", "Bloater", "Spitter", "Skulker", "Pit4"}},
     {"Sunken_Depot",

@@ -1,13 +1,16 @@
 #include "combat/CharManager.h"
 #include "combat/TeamChar.h"
 #include "data/maps/ZoneInfo.h"
+#include "data/monsters/MonsterInfo.h"
 #include "data/npcs/BedInfo.h"
 #include "data/texts/TextData.h"
 #include "engine/gui/GuiButton.h"
 #include "engine/gui/GuiCanvas.h"
 #include "engine/gui/GuiControl.h"
 #include "engine/gui/GuiRect.h"
+#include "foundation/Util.Ranges.h"
 #include "monsters/EnemyChar.h"
+#include "monsters/EnemyChar_WD.h"
 #include "monsters/Monster_PC_UH60.h"
 #include "monsters/NPC.h"
 #include "monsters/Rope.h"
@@ -18,8 +21,12 @@
 #include "player/GameUtil.Camp.h"
 #include "player/USER.h"
 #include "player/UserData.h"
+#include "player/UserGameTime.h"
 #include "player/UserNPC.h"
+#include "player/map/DropItemBoxData.h"
+#include "player/map/UserSpawn.h"
 #include "player/map/UserWorld.h"
+#include "player/squad/UserChar.h"
 #include "player/story/MissionManager.h"
 #include "player/story/UserEvent.h"
 #include "player/story/UserGoal.h"
@@ -32,22 +39,27 @@
 #include "ui/framework/UIWindowManager.h"
 #include "windows/map/UIItemWorldMapTile.h"
 #include "windows/map/UIWindowWorldMap.h"
+#include "windows/menu/UIWindowHelp.h"
 #include "windows/story/UIWindowDialogue.h"
 #include "windows/story/UIWindowEnding.h"
 #include "world/BgManager.h"
 #include "world/CameraEffector.h"
 #include "world/CameraFollow.h"
 #include "world/Door.h"
+#include "world/DropItemBox.h"
+#include "world/GameUtil.World.h"
 #include "world/Gate.h"
 #include "world/InteractionManager.h"
 #include "world/InteractionObj.h"
 #include "world/MapData.h"
+#include "world/SpawnManager.h"
 #include "world/WorldMain.h"
 
 namespace {
 
 constexpr int kStickFinger = 1, kFireFinger = 2;
-constexpr const char *kCamp = "Zone_X11Y15", *kHollows = "Zone_X12Y15", *kPass = "Zone_X13Y13", *kStrip = "Zone_X14Y13";
+constexpr const char *kCamp = "Zone_X11Y15", *kHollows = "Zone_X12Y15", *kFarms = "Zone_X11Y14", *kWood = "Zone_X10Y14",
+                     *kPass = "Zone_X13Y13", *kStrip = "Zone_X14Y13";
 
 // The squad meets the monsters of the Basin's far end, acting through the stick, the action button and taps.
 class MonsterJourney : public GameTest {
@@ -231,12 +243,13 @@ TEST_F(MonsterJourney, MarcusCallsADropAtEachFifthAndLimpsOutByTheRightHandGate)
   EXPECT_EQ(CameraFollow::Inst()->Player, marcus->NodeRef());
   Wait(2);
   Screenshot("KestrelPass_HeLimpsOff");
-  const float startX = PosOf(marcus).x;
+  Vec2 lastSeen = PosOf(marcus);
   bool farewell = false;
   ASSERT_TRUE(ReadOnUntil(
       [&] {
         KeepSquadStanding();
         farewell |= UIWindowManager::IsShow<UIWindowDialogue>();
+        if (marcus && marcus->IsEscaping) lastSeen = PosOf(marcus);
         return !marcus || !marcus->IsEscaping;
       },
       60));
@@ -245,7 +258,7 @@ TEST_F(MonsterJourney, MarcusCallsADropAtEachFifthAndLimpsOutByTheRightHandGate)
   EXPECT_TRUE(USER::Event()->IsDone(eEventType::Kill_Boss_AP));
   EXPECT_EQ(CameraFollow::Inst()->Player, CharManager::LeaderInst()->NodeRef());
   EXPECT_TRUE(UIWindowControl::This->Enabled);
-  EXPECT_GT(right->GetNode().Position().x, startX);
+  EXPECT_LT(Math::Distance(lastSeen, Vec2(right->LinkPos())), 1.5f) << "he left by the right-hand gate";
   EXPECT_TRUE(WalkTo(LeaderPos() + Vec2(-2, 0), 10));
 }
 
@@ -427,6 +440,179 @@ TEST_F(MonsterJourney, ARadarSiteWreckedStaysAWreckThroughASleepAndARestart) {
   EXPECT_FALSE(site->IsLive());
   EXPECT_EQ(site->GetClip_Idle(), eAnimClipType::Damaged);
   Screenshot("RadarSite_StillAWreck");
+}
+
+// A pack of runners in the Thornwood. Shot at, one calls its idle kin nearby into the fight; a kill counts for the
+// hunting mission and gives experience and a drop. Left and come back to, the wounded have kept their HP
+// and the dead are still dead.
+TEST_F(MonsterJourney, APackShotAtJoinsInAndKeepsItsWoundsAndItsDeadAfterTheSquadLeaves) {
+  EnterWorld();
+  ASSERT_TRUE(GoTo(kWood, {12, -4}));
+  ASSERT_TRUE(MissionManager::Inst()->AcceptMission("M0001"));
+  const auto pack = [] {
+    std::vector<Ref<EnemyChar>> found;
+    for (const Ref<BaseChar>& c : CharManager::Inst()->CharList) {
+      const Ref<EnemyChar> e = c.As<EnemyChar>();
+      if (e && e->IsLive() && e->UserData && e->UserData->Key == 7) found.push_back(e);
+    }
+    return found;
+  };
+  const std::vector<Ref<EnemyChar>> all = pack();
+  ASSERT_EQ(all.size(), 3u);
+  for (const Ref<EnemyChar>& e : all) ASSERT_EQ(e->CurState, EnemyChar::eState::Idle);
+  const auto callRange = [](const Ref<EnemyChar>& e) { return Util::ConvertWP(float(e->MonsterData->HelpCallRange)); };
+  // A caller with kin well within its call, for it steps towards the squad before it calls.
+  constexpr float kMargin = 2;
+  Ref<EnemyChar> caller;
+  for (const Ref<EnemyChar>& a : all) {
+    for (const Ref<EnemyChar>& b : all) {
+      if (!caller && a != b && a->MonsterData->UseHelpCall &&
+          Math::Distance(PosOf(a), PosOf(b)) <= callRange(a) - kMargin) {
+        caller = a;
+      }
+    }
+  }
+  ASSERT_TRUE(caller) << "a runner with its kin beside it";
+  Vec2 kin;
+  for (const Ref<EnemyChar>& e : all) kin += PosOf(e) / 3.f;
+  const int exp = USER::Data()->CharList.at(0)->Exp, level = USER::Data()->CharList.at(0)->Level;
+  int killed = 0, needed = 0;
+  USER::GetMissionCountMax("M0001", killed, needed);
+  const int killedBefore = killed;
+  std::vector<Ref<EnemyChar>> neighbours;
+  for (const Ref<EnemyChar>& e : all) {
+    if (e != caller && Math::Distance(PosOf(e), PosOf(caller)) <= callRange(caller) - kMargin) neighbours.push_back(e);
+  }
+  // Round to its far side, so that it is the nearest; then the fire button, until it is hit.
+  CharManager::Inst()->MoveTeams(PosOf(caller) + Math::Normalize(PosOf(caller) - kin) * 6.5f, true);
+  Step(2);
+  Press(ActionButton(), kFireFinger);
+  ASSERT_TRUE(
+      StepUntil([&] { return caller->HP < caller->MaxHP || caller->CurState == EnemyChar::eState::Battle; }, 10));
+  Release(kFireFinger);
+  Wait(1.5);
+  ASSERT_GE(neighbours.size(), 1u);
+  for (const Ref<EnemyChar>& e : neighbours) {
+    EXPECT_EQ(e->CurState, EnemyChar::eState::Battle) << e->CharID() << " joined the fight";
+    EXPECT_TRUE(e->Target && e->Target->IsPC());
+  }
+  Screenshot("Pack_JoinsIn");
+
+  const auto nearest = [&] {
+    Ref<EnemyChar> pick;
+    for (const Ref<EnemyChar>& e : pack()) {
+      if (!pick || Math::Distance(PosOf(e), LeaderPos()) < Math::Distance(PosOf(pick), LeaderPos())) pick = e;
+    }
+    return pick;
+  };
+  const auto hurt = [&] {
+    return std::ranges::count_if(pack(), [](const Ref<EnemyChar>& e) { return e->HP < e->MaxHP; });
+  };
+
+  // Fire until one is down and the other hurt.
+  Press(StickHome(), kStickFinger);
+  Press(ActionButton(), kFireFinger);
+  ASSERT_TRUE(StepUntil(
+      [&] {
+        KeepSquadStanding();
+        if (const Ref<EnemyChar> e = nearest(); e && Math::Distance(PosOf(e), LeaderPos()) > 5) {
+          Steer(PosOf(e));
+        } else {
+          MoveTo(StickHome(), kStickFinger);
+        }
+        return pack().size() <= 2 && hurt() > 0;
+      },
+      60));
+  Release(kFireFinger);
+  Release(kStickFinger);
+  USER::GetMissionCountMax("M0001", killed, needed);
+  EXPECT_EQ(killed, killedBefore + 3 - static_cast<int>(pack().size()));
+  const auto saved = USER::Data()->CharList.at(0);
+  EXPECT_TRUE(saved->Exp > exp || saved->Level > level) << "experience for the kill";
+  EXPECT_TRUE(std::ranges::any_of(BgManager::Inst()->DropItems, [](const Ref<DropItemBox>& box) {
+    return box && box->IsActive && box->UserData && box->UserData->IsDrop;
+  })) << "a drop";
+  Screenshot("Pack_OneDown");
+
+  // What the squad leaves behind, as it goes.
+  struct Left {
+    int Index1, Index2, HP;
+  };
+  std::vector<Left> left;
+  for (const Ref<EnemyChar>& e : pack()) left.push_back({e->UserData->Index1, e->UserData->Index2, e->HP});
+  ASSERT_TRUE(GoTo(kCamp, {0, -4}));
+  Wait(1);
+  ASSERT_TRUE(GoTo(kWood, {-20, 14}));
+  Step(5);
+  const std::vector<Ref<EnemyChar>> again = pack();
+  ASSERT_EQ(again.size(), left.size()) << "the dead stay dead";
+  for (const Left& l : left) {
+    const auto found = std::ranges::find_if(again, [&](const Ref<EnemyChar>& e) {
+      return e->UserData->Index1 == l.Index1 && e->UserData->Index2 == l.Index2;
+    });
+    ASSERT_NE(found, again.end());
+    EXPECT_EQ((*found)->HP, l.HP) << "its wounds kept";
+  }
+}
+
+// Night falls on Millbrook. The creatures roar and turn their night heads, swell by the night's share of their health,
+// and those beyond the squad's reach are dark shapes. A Bloater shot dead in its rush counts once.
+TEST_F(MonsterJourney, NightSwellsTheCreaturesAndABloaterShotInItsRushCountsOnce) {
+  EnterWorld();
+  ASSERT_TRUE(GoTo(kFarms, {0, 7.5f}));
+  ASSERT_TRUE(MissionManager::Inst()->AcceptMission("M0001"));
+
+  // The Bloater, by day, in the open.
+  const Ref<EnemyChar> bloater =
+      SpawnManager::SpawnRealtimeMob("Bloater", 1, Vec3(LeaderPos() + Vec2(7, 0), 0), true, eSpawnEffectType::None)
+          .As<EnemyChar>();
+  ASSERT_TRUE(bloater);
+  int killed = 0, needed = 0;
+  USER::GetMissionCountMax("M0001", killed, needed);
+  const int killedBefore = killed;
+  ASSERT_TRUE(StepUntil([&] { return bloater->IsAIMoving; }, 15)) << "its rush";
+  Press(ActionButton(), kFireFinger);
+  ASSERT_TRUE(StepUntil([&] { return !bloater->IsLive(); }, 3)) << "shot in its rush";
+  Release(kFireFinger);
+  const int exp = USER::Data()->CharList.at(0)->Exp;
+  Wait(3);
+  USER::GetMissionCountMax("M0001", killed, needed);
+  EXPECT_EQ(killed, killedBefore + 1);
+  EXPECT_EQ(USER::Data()->CharList.at(0)->Exp, exp) << "once";
+
+  // Dusk.
+  std::vector<std::pair<Ref<EnemyChar_WD>, int>> creatures;
+  for (const Ref<BaseChar>& c : CharManager::Inst()->CharList) {
+    const auto wd = c.As<EnemyChar_WD>();
+    if (wd && wd->IsLive() && wd->UseNightAnim()) creatures.emplace_back(wd, wd->MaxHP);
+  }
+  ASSERT_GE(creatures.size(), 3u);
+  USER::Data()->GameTime->Type = eDayType::Day;
+  USER::Data()->GameTime->RemainTime = 2;
+  ASSERT_TRUE(StepUntil([] { return GameUtil::IsNight(); }, 10));
+  bool roared = false;
+  for (int frame = 0; frame < 30 && !roared; ++frame) {
+    Step();
+    for (const auto& [c, hp] : creatures) roared |= c && c->IsPlaying("NightStart", c->AnimTrackPlay3());
+  }
+  EXPECT_TRUE(roared);
+  bool dark = false;
+  for (const auto& [c, dayHP] : creatures) {
+    if (!c) continue;
+    SCOPED_TRACE(c->CharID());
+    EXPECT_EQ(c->MaxHP, Math::RoundToInt(1.3f * float(dayHP)));
+    EXPECT_TRUE(c->IsShowSlot("head_night"));
+    EXPECT_FALSE(c->IsShowSlot("head_day"));
+    if (!CharManager::Inst()->IsInTargetRange(c)) {
+      EXPECT_EQ(c->BaseColor.r, Rgba::Black.r);
+      dark = true;
+    }
+  }
+  EXPECT_TRUE(dark) << "some are beyond the squad's reach";
+  // The field guide's page on the night comes up once; read, it is closed.
+  if (UIWindowManager::IsShow<UIWindowHelp>()) TapControl("UIWindowHelp/Frame/Close");
+  Wait(1);
+  Screenshot("Night_Millbrook");
 }
 
 }  // namespace

@@ -144,6 +144,14 @@ TEST_F(WindowSquad, ANewcomerTakesTheLeadersPlaceAndTheSquadFollowsWithTheStatsC
     EXPECT_LT(Math::Distance(Vec2(c->GetNode().Position()), LeaderPos()), 4) << c->CharID() << " fell behind";
   }
   Screenshot("Squad_WalkedOff");
+
+  // Back in the camp, the old leader waits by the fire, and the newcomer is out with the squad, not beside it.
+  GoToCamp();
+  const Ref<NPC> waiting = BgManager::GetNPC(oldLeader);
+  ASSERT_TRUE(waiting) << "the old leader is not in the camp";
+  EXPECT_TRUE(waiting->Char) << "the old leader stands there without a figure";
+  EXPECT_FALSE(BgManager::GetNPC(newcomer));
+  Screenshot("Squad_OldLeaderInCamp");
 }
 
 }  // namespace

@@ -7,7 +7,7 @@ GALLERY_PAGE(FactionLineup) {
   field.Begin();
   const std::vector<std::vector<const char*>> rows = {
       {"Raider", "Hikan", "ApexRifleman", "ApexRocketeer", "ApexPointman", "ApexRadio4"},
-      {"ApexDroneLight", "ApexDroneHeavy", "Marcus", "OlymposBreacher", "OlymposGunner"},
+      {"ApexDroneLight", "ApexDroneHeavy", "Marcus", "Coyle", "OlymposBreacher", "OlymposGunner"},
       {"ApexAlarm6", "ApexRadar6", "ApexSergeant", "ApexTracker"}};
   for (int row = 0; row < std::ssize(rows); ++row) {
     for (int i = 0; i < std::ssize(rows[row]); ++i) {
