@@ -166,7 +166,13 @@ int Play(int seeds, double hours, int processes) {
     if (!running.contains(child)) continue;
     if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
       ++failures;
-      if (!WIFEXITED(status)) std::printf("play seed %d crashed\n", running[child]);
+      if (!WIFEXITED(status)) {
+        const int seed = running[child];
+        std::printf(
+            "play seed %d crashed\n  repeat with: build/check/duskward_soak play-one --seed %d --save %s --seconds "
+            "%.0f\n",
+            seed, seed, NameOf(static_cast<StartSave>(seed % 3)).data(), seconds);
+      }
     }
     running.erase(child);
   }
