@@ -67,7 +67,7 @@ void CopyProfile(const fs::path& from, const fs::path& to) {
 std::string Describe(const Soak::PlayResult& result) {
   return Format(
       "{0:F0} game s ({6:F0} in the field, {7:F0} of them with no window open), {1} resizes, {2} minimised, {3} "
-      "languages, {4} deaths, memory +{5:F1} MB",
+      "languages, {4} deaths, memory {5:+0.0;-0.0} MB",
       result.Seconds, result.Counts.Resizes, result.Counts.Minimised, result.Counts.Languages, result.Counts.Deaths,
       static_cast<double>(result.Growth) / (1 << 20), result.Counts.InField, result.Counts.Free);
 }
