@@ -42,14 +42,12 @@ class SceneNode final : public Entity {
   // True for the node itself too.
   bool IsUnder(Ref<SceneNode> ancestor) const;
   int ChildCount() const { return static_cast<int>(ChildNodes.size()); }
-  Ref<SceneNode> Child(int index) const { return ChildNodes.at(index); }
   // A copy, so the tree may change during the walk.
   std::vector<Ref<SceneNode>> Children() const { return {ChildNodes.begin(), ChildNodes.end()}; }
   // By a path of child names, "a/b"; inactive nodes count.
   Ref<SceneNode> FindChild(std::string_view path) const;
   // The first so named, depth-first; never the node itself.
   Ref<SceneNode> FindDescendant(std::string_view name) const;
-  int SiblingIndex() const;
   // An index past the end means last.
   void SetSiblingIndex(int index);
   void MoveToLastSibling() { SetSiblingIndex(INT32_MAX); }
@@ -116,7 +114,6 @@ class SceneNode final : public Entity {
   void SetPosition(Vec3 position);
   void SetRotation(Quat rotation);
   void Move(Vec3 worldOffset) { SetPosition(Position() + worldOffset); }
-  void MoveAlongOwnAxes(Vec3 offset) { Move(Rotation() * offset); }
   void TurnAboutOwnAxes(Vec3 degrees) { SetLocalRotation(glm::normalize(Turn * Math::FromEuler(degrees))); }
 
   Vec3 PointToWorld(Vec3 local) const { return WorldMatrix() * Vec4(local, 1); }
