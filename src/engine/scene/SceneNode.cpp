@@ -82,6 +82,11 @@ Ref<SceneNode> SceneNode::FindDescendant(std::string_view name) const {
   return {};
 }
 
+int SceneNode::SiblingIndex() const {
+  const auto& siblings = SceneGraph::SiblingsOf(*this);
+  return static_cast<int>(std::ranges::find(siblings, this) - siblings.begin());
+}
+
 void SceneNode::SetSiblingIndex(int index) {
   auto& siblings = SceneGraph::SiblingsOf(*this);
   if (std::erase(siblings, this) == 0) return;

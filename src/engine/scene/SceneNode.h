@@ -42,14 +42,19 @@ class SceneNode final : public Entity {
   // True for the node itself too.
   bool IsUnder(Ref<SceneNode> ancestor) const;
   int ChildCount() const { return static_cast<int>(ChildNodes.size()); }
+  Ref<SceneNode> Child(int index) const { return ChildNodes.at(index); }
   // A copy, so the tree may change during the walk.
   std::vector<Ref<SceneNode>> Children() const { return {ChildNodes.begin(), ChildNodes.end()}; }
   // By a path of child names, "a/b"; inactive nodes count.
   Ref<SceneNode> FindChild(std::string_view path) const;
   // The first so named, depth-first; never the node itself.
   Ref<SceneNode> FindDescendant(std::string_view name) const;
+  int SiblingIndex() const;
   // An index past the end means last.
   void SetSiblingIndex(int index);
+  // For a holder of many interchangeable children, such as a pool: a child that leaves takes the last one's place,
+  // so the others' order changes, but leaving costs the same however many stay.
+  void LetChildrenReorder() { LooseOrderFlag = true; }
   void MoveToLastSibling() { SetSiblingIndex(INT32_MAX); }
   std::string DebugName() const override;
 
@@ -161,12 +166,14 @@ class SceneNode final : public Entity {
   mutable uint32_t Stamp = 0;
   mutable bool IsStale = true;
   uint32_t LifeNumber = 0;
+  int PlaceHint = -1;  // where it was put among its siblings; checked before use, as others may have moved since
   bool ActiveFlag = true;
   bool InTreeFlag = false;
   bool TemplateFlag = false;
   bool KeptFlag = false;
   bool ReportsMoves = false;
   bool DyingFlag = false;
+  bool LooseOrderFlag = false;
 };
 
 // A copy of the component's whole node; returns the same component of the copy.
