@@ -1,4 +1,6 @@
+#include "data/texts/TextData.h"
 #include "journeys/WindowJourney.h"
+#include "player/UserOption.h"
 #include "player/story/UserTutorial.h"
 #include "windows/menu/UIWindowAbout.h"
 #include "windows/menu/UIWindowHelp.h"
@@ -19,7 +21,7 @@ bool IsShown() {
   return UIWindowManager::IsShow<T>();
 }
 
-class WindowMenus : public WindowJourney {
+class WindowMenus : public WindowJourney, public testing::WithParamInterface<eLanguage> {
  protected:
   // Touches the control, sees the window come, and sends it away with the back key.
   void OpenAndLeave(std::string_view control, Shown shown, std::string_view picture) {
@@ -34,10 +36,22 @@ class WindowMenus : public WindowJourney {
   }
 };
 
-// The field's buttons each open their window, and the pause window's buttons theirs. (The workshop's and the shop's
-// buttons show once their facilities have been used, as the camp's journeys show.)
-TEST_F(WindowMenus, TheFieldsButtonsAndThePauseWindowsOpenTheirWindows) {
-  EnterWorld();
+// The field's buttons each open their window, and the pause window's buttons theirs, in every language, with every
+// label inside its box. (The workshop's and the shop's buttons show once their facilities have been used, as the
+// camp's journeys show.)
+TEST_P(WindowMenus, TheFieldsButtonsAndThePauseWindowsOpenTheirWindows) {
+  LaunchToTitle();
+  if (GetParam() != USER::Option()->Language) {
+    TapControl("UIWindowIntroMain/Language");
+    TapControl("UIWindowLanguage/" + EnumName(GetParam()));
+    Step(3);
+    WaitForText(STRING::Get("TXT_INTRO_TOUCH"));
+  }
+  ASSERT_EQ(USER::Option()->Language, GetParam());
+  USER::Tutorial()->Opening = true;
+  TapControl("UIWindowIntroMain/Start");
+  WaitForScene("World");
+  ASSERT_TRUE(StepUntil([] { return WorldMain::IsValid() && !WorldMain::Inst()->IsLoading; }, 30));
   UseNPC("1001");  // the first aid kit brings the leader round, and the squad's buttons with it
   ASSERT_TRUE(StepUntil([] { return !USER::Tutorial()->IsWeakness(); }, 10));
   Wait(3);
@@ -48,7 +62,8 @@ TEST_F(WindowMenus, TheFieldsButtonsAndThePauseWindowsOpenTheirWindows) {
            {"UIWindowWorldHud/Goal", IsShown<UIWindowGoal>},
        }) {
     OpenAndLeave(control, shown,
-                 Format("Menus_{0}", std::string_view(control).substr(17)));  // after "UIWindowWorldHud/"
+                 Format("Menus_{0}_{1}", EnumName(GetParam()),
+                        std::string_view(control).substr(17)));  // after "UIWindowWorldHud/"
   }
 
   TapControl("UIWindowWorldHud/Pause");
@@ -60,11 +75,14 @@ TEST_F(WindowMenus, TheFieldsButtonsAndThePauseWindowsOpenTheirWindows) {
            {"Spec/Value", IsShown<UIWindowSpec>},
            {"UIWindowPause/Opening", IsShown<UIWindowOpening>},
        }) {
-    std::string picture = Format("Menus_Pause_{0}", control);
+    std::string picture = Format("Menus_{0}_Pause_{1}", EnumName(GetParam()), control);
     std::ranges::replace(picture, '/', '_');
     OpenAndLeave(control, shown, picture);
     ASSERT_TRUE(StepUntil(IsShown<UIWindowPause>, 3)) << control << ": the pause window stays beneath";
   }
 }
+
+INSTANTIATE_TEST_SUITE_P(Languages, WindowMenus, testing::ValuesIn(EnumValues<eLanguage>()),
+                         [](const testing::TestParamInfo<eLanguage>& info) { return EnumName(info.param); });
 
 }  // namespace
