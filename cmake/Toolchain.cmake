@@ -3,6 +3,7 @@ if(NOT CMAKE_CXX_COMPILER_ID STREQUAL "Clang" OR CMAKE_CXX_COMPILER_VERSION VERS
 endif()
 
 option(DUSKWARD_TESTS "Build the tests" ON)
+option(DUSKWARD_FUZZ "Build the fuzzers of the readers (the fuzz preset)" OFF)
 set(DUSKWARD_ENGINE_FLAGS "" CACHE STRING "Further compiler flags for the engine alone")
 
 set(CMAKE_CXX_STANDARD 20)

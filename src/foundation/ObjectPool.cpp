@@ -39,6 +39,8 @@ Ref<SceneNode> ObjectPool::AddPooledObjectData(Shared<ObjectPoolData> data) {
   copy->SetActive(false);
   data->Name = data->Template->Name;
   DataByName.emplace(data->Name, data);
+  // Idle copies are handed out by the lists below, never by their place under the pool.
+  GetNode().LetChildrenReorder();
   copy->SetParent(NodeRef());
   UpdateSpec(*copy);
   PooledObjectList[data->Name].push_back(copy);

@@ -220,6 +220,33 @@ TEST_F(SceneRules, TransformsComposeAndReparentingKeepsThePlace) {
   EXPECT_THROW(parent->SetParent(child), std::logic_error);
 }
 
+// Children leave and return in any order, also after the holder was rearranged by other means: an ordinary
+// holder keeps the order of the rest, one that may reorder keeps exactly the rest.
+TEST_F(SceneRules, ChildrenLeaveAHolderWhateverItsOrder) {
+  for (const bool loose : {false, true}) {
+    const auto holder = SceneNode::Create("holder"), away = SceneNode::Create("away");
+    if (loose) holder->LetChildrenReorder();
+    std::vector<Ref<SceneNode>> children;
+    for (const char* name : {"a", "b", "c", "d", "e", "f"}) children.push_back(SceneNode::Create(name, holder));
+    children[4]->SetSiblingIndex(0);
+    for (const int leaving : {0, 5, 4, 2}) children[leaving]->SetParent(away);
+    children[0]->SetParent(holder);
+    std::string names;
+    for (int i = 0; i < holder->ChildCount(); ++i) {
+      EXPECT_EQ(holder->Child(i)->SiblingIndex(), i);
+      names += holder->Child(i)->Name;
+    }
+    if (!loose) EXPECT_EQ(names, "bda");
+    std::ranges::sort(names);
+    EXPECT_EQ(names, "abd") << loose;
+    EXPECT_EQ(away->ChildCount(), 3);
+    for (const Ref<SceneNode>& child : children) child->SetParent(away);
+    EXPECT_EQ(holder->ChildCount(), 0);
+    holder->DestroyNow();
+    away->DestroyNow();
+  }
+}
+
 TEST_F(SceneRules, TemplatesNestAndCopiesPointIntoThemselves) {
   const auto source = Build(R"(
 templates:

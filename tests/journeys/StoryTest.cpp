@@ -5,9 +5,11 @@
 #include "journeys/WindowJourney.h"
 #include "monsters/EnemyChar.h"
 #include "monsters/Survivor.h"
+#include "player/GameUtil.Story.h"
 #include "player/UserData.h"
 #include "player/squad/UserChar.h"
 #include "player/story/MissionManager.h"
+#include "player/story/UserEvent.h"
 #include "player/story/UserMissionCounter.h"
 #include "player/story/UserStory.h"
 #include "ui/UIItemRadio.h"
@@ -84,7 +86,7 @@ class StoryJourney : public WindowJourney {
     return StepUntil([&] { return BgManager::CurMapID() == mapID && !WorldMain::Inst()->IsLoading; }, 30);
   }
 
-  // Touches the talk on, page by page, until the window closes.
+  // Touches the talk on, page by page, until the window closes; each page, typed out, fits its box.
   [[nodiscard]] bool TalkThrough(double seconds = 60) {
     if (!Opens<UIWindowDialogue>(5)) return false;
     return StepUntil(
@@ -92,6 +94,7 @@ class StoryJourney : public WindowJourney {
           if (!UIWindowManager::IsShow<UIWindowDialogue>()) return true;
           Tap(Middle());
           Step(8);
+          if (UIWindowManager::IsShow<UIWindowDialogue>()) ExpectCleanTexts();
           return false;
         },
         seconds);
@@ -249,6 +252,30 @@ TEST_F(StoryJourney, ACrewMemberFoundEarlyCompletesTheirMissionWhenItComes) {
   Step(10);
   EXPECT_FALSE(BgManager::GetNPC("10002"));
   EXPECT_TRUE(BgManager::GetNPC("10003")) << "Ines still waits";
+}
+
+// The Brood Mother is met once. Her mission is taken up on the way into her wood, wherever the chain stands, so that
+// no kill of her goes uncounted.
+TEST_F(StoryJourney, TheBroodMothersMissionIsTakenUpOnTheWayIntoThornwood) {
+  EnterWorld();
+  WorldMain::Inst()->MoveMap("Zone_X10Y14", Vec3(0, 26, 0));
+  ASSERT_TRUE(ArriveIn("Zone_X10Y14"));
+  Step(10);
+  ASSERT_FALSE(Running("M0016"));
+  ASSERT_TRUE(WalkTo(Vec2(0, 17)));
+  ASSERT_TRUE(StepUntil([] { return Running("M0016"); }, 5));
+  EXPECT_TRUE(GuiProbe::Shows(STRING::Get("TXT_MISSION_M0016")));
+}
+
+// Tally Brand's greeting, played as he first turns on the squad, takes up the mission to beat him: the fight that
+// follows is counted, wherever the chain stands.
+TEST_F(StoryJourney, TallyBrandsGreetingTakesUpTheMissionToBeatHim) {
+  EnterWorld();
+  ASSERT_FALSE(Running("M0028"));
+  GameUtil::PlayEvent(eEventType::Meet_Boss_SC);
+  ASSERT_TRUE(TalkThrough());
+  EXPECT_TRUE(Running("M0028"));
+  EXPECT_TRUE(USER::Event()->IsDone(eEventType::Meet_Boss_SC));
 }
 
 }  // namespace

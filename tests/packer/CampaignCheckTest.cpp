@@ -21,13 +21,16 @@ std::vector<std::string> FaultsOf(const std::string& tables, const MapFinds& fin
 
 }  // namespace
 
-// The chain breaks after M0004: M0002 is started by nothing, while M0003 is reached through the monologue's mission.
-// The operation's mission starts in its zone; a story mission sent there would never count. A trigger mission in a
-// zone that is laid out needs its area on a map; one whose zone is not yet named waits for it.
+// The chain breaks after M0004: M0002 is started by nothing, while M0003 is reached through the mission that a spoken
+// monologue adds, and M0005 through the one that the code's greeting leads on to. What nobody says or shows starts
+// nothing. The operation's mission starts in its zone; a story mission sent there would never count. A trigger
+// mission in a zone that is laid out needs its area on a map, and a marked NPC a place; one whose zone is not yet
+// named waits.
 TEST(CampaignCheck, MissionsPastABrokenChainAreNeverStartedAndTriggersMustLieSomewhere) {
-  const MapFinds finds{.Triggers = {"Mast"}};
+  const MapFinds finds{.Triggers = {"Mast"}, .Npcs = {"Rigger"}, .Monologues = {"Hint"}, .CodeNames = {"Hello"}};
   const auto faults = FaultsOf(R"(MissionInfo:
-  - {MissionID: M0000, NextMissionID: M0001, MissionType: Triger, MissionValue: Mast, MissionZoneID: Marsh}
+  - {MissionID: M0000, NextMissionID: M0001, MissionType: Triger, MissionValue: Mast, MissionZoneID: Marsh,
+     FocusNPCID: Rigger&Diver}
   - {MissionID: M0001, MissionType: Triger, MissionValue: Dock, MissionZoneID: Marsh, NextMissionID: M0004}
   - {MissionID: M0002, NextMissionID: M0003}
   - {MissionID: Told, NextMissionID: M0003}
@@ -36,19 +39,30 @@ TEST(CampaignCheck, MissionsPastABrokenChainAreNeverStartedAndTriggersMustLieSom
   - {MissionID: Astray, MissionZoneID: Depot}
   - {MissionID: Shelved, IsWMissionA: true, WMissionAID: Shelf}
   - {MissionID: M0004, MissionType: Triger, MissionValue: Dock}
-MonologueInfo: [{MonologueID: Hint, IsAddMission: true, MissionID: Told}]
+  - {MissionID: M0005}
+  - {MissionID: Unsaid}
+MonologueInfo:
+  - {MonologueID: Hint, IsAddMission: true, MissionID: Told}
+  - {MonologueID: Thought, IsAddMission: true, MissionID: Unsaid}
+DialogueInfo:
+  - {DialogueID: Hello, Lines: l, IsAuto: true, NextDialogueID: Offer}
+  - {DialogueID: Offer, Lines: l, IsAuto: true, NextDialogueID: End, IsAddMission: true, MissionID: M0005}
+  - {DialogueID: Unheard, Lines: l, IsAuto: true, NextDialogueID: End, IsAddMission: true, MissionID: Unsaid}
 WorldMissionAInfo:
   - {WMissionAID: Op, ZoneID: Depot, Mission1ID: W1}
   - {WMissionAID: Shelf, ZoneID: Depot, Mission1ID: Shelved}
 ZoneInfo: [{ZoneID: Depot, IsWMissionA: true, WMissionAID: Op}, {ZoneID: Marsh}]
 )",
                                finds);
-  EXPECT_THAT(faults,
-              ElementsAre(StartsWith("t.yaml:3: MissionInfo.MissionValue \"Dock\": is the value of no mission trigger"),
-                          AllOf(StartsWith("t.yaml:4: MissionInfo.MissionID \"M0002\""), HasSubstr("is never started")),
-                          StartsWith("t.yaml:8: MissionInfo.MissionID \"Astray\": is never started"),
-                          StartsWith("t.yaml:8: MissionInfo.MissionZoneID \"Depot\": is the zone of another"),
-                          StartsWith("t.yaml:9: MissionInfo.MissionID \"Shelved\": is never started")));
+  EXPECT_THAT(
+      faults,
+      ElementsAre(StartsWith("t.yaml:3: MissionInfo.FocusNPCID \"Rigger&Diver\": marks Diver, who stands on no"),
+                  StartsWith("t.yaml:4: MissionInfo.MissionValue \"Dock\": is the value of no mission trigger"),
+                  AllOf(StartsWith("t.yaml:5: MissionInfo.MissionID \"M0002\""), HasSubstr("is never started")),
+                  StartsWith("t.yaml:9: MissionInfo.MissionID \"Astray\": is never started"),
+                  StartsWith("t.yaml:9: MissionInfo.MissionZoneID \"Depot\": is the zone of another"),
+                  StartsWith("t.yaml:10: MissionInfo.MissionID \"Shelved\": is never started"),
+                  StartsWith("t.yaml:13: MissionInfo.MissionID \"Unsaid\": is never started")));
 }
 
 // The road's five kills are already on the counter when the next count of kills begins; a rescue counts apart, and

@@ -18,8 +18,11 @@ void EngineTest::TearDown() {
   for (const std::string& error : errors) ADD_FAILURE() << "An error was logged: " << error;
 }
 
+// Taking pictures, every frame is drawn as in the game, so that what is drawn into textures a frame at a time (the
+// portraits, the minimap) is in them; otherwise frames are only drawn for a screenshot.
 void EngineTest::Step(int frames) {
-  for (int i = 0; i < frames; ++i) GetEngine().Step(FrameTime, false);
+  static const bool drawing = std::getenv("DUSKWARD_SCREENSHOTS") != nullptr;
+  for (int i = 0; i < frames; ++i) GetEngine().Step(FrameTime, drawing);
 }
 
 void EngineTest::Wait(double realSeconds) { Step(Math::RoundToInt(realSeconds / FrameTime)); }

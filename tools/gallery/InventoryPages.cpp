@@ -63,6 +63,31 @@ GALLERY_PAGE(WindowInventory) {
   ShootSizes(gallery, "Backpack");
 }
 
+// The backpack full of the campaign's later finds, for their icons, names and grades side by side.
+GALLERY_PAGE(WindowInventoryFinds) {
+  Skirmish field;
+  field.Begin({"10001", "10002", "10004", "10007"});
+  field.StopWorldClock();
+  WEAPON_INFO::Init();
+  CharRTManager::Inst()->InitTeams();
+  const Ref<TeamChar> leader = Skirmish::Leader();
+  Skirmish::Equip(leader, "10009", 0);
+  Skirmish::Equip(leader, "17010", 1);
+  for (const char* id : {"21003", "22003", "23003", "24002", "25002"}) Skirmish::Equip(leader, id);
+  for (const char* id : {"11020", "12010", "13005", "14002", "15002", "16009", "20002", "26003"})
+    GameUtil::AddItem(id, 1);
+  for (const char* id : {"50007", "50008", "50009", "51005", "51006", "60004", "60005", "60006", "62003"}) {
+    GameUtil::AddItem(id, 3, 0);
+  }
+  PlayData::SquadInst()->InvenSlotMax = 40;
+  UIWindowManager::Show<UIWindowInventory>();
+  gallery.Wait(1);
+  for (const Ref<ICharRT>& preview : CharRTManager::Inst()->List) preview->GetSceneObject()->SetActive(true);
+  Screen::SetSize(1280, 720);
+  gallery.Step(3);
+  gallery.Shoot();
+}
+
 GALLERY_PAGE(WindowPause) {
   Skirmish field;
   field.Begin({"10001"});

@@ -94,14 +94,24 @@ void SceneGraph::TellChildrenChanged(SceneNode* parent) {
 
 void SceneGraph::Link(SceneNode& node, SceneNode* parent) {
   node.ParentNode = parent;
-  SiblingsOf(node).push_back(&node);
+  std::vector<SceneNode*>& siblings = SiblingsOf(node);
+  node.PlaceHint = static_cast<int>(siblings.size());
+  siblings.push_back(&node);
   node.MarkStale();
   for (Component* part : node.Parts) Guard(part, "WhenParentChanged", [&] { part->WhenParentChanged(); });
   TellChildrenChanged(parent);
 }
 
 void SceneGraph::Unlink(SceneNode& node) {
-  EraseLast(SiblingsOf(node), &node);
+  std::vector<SceneNode*>& siblings = SiblingsOf(node);
+  const auto place = static_cast<size_t>(node.PlaceHint);
+  if (node.ParentNode && node.ParentNode->LooseOrderFlag && place < siblings.size() && siblings[place] == &node) {
+    siblings[place] = siblings.back();
+    siblings[place]->PlaceHint = static_cast<int>(place);
+    siblings.pop_back();
+  } else {
+    EraseLast(siblings, &node);
+  }
   TellChildrenChanged(std::exchange(node.ParentNode, nullptr));
 }
 

@@ -52,6 +52,9 @@ class SceneNode final : public Entity {
   int SiblingIndex() const;
   // An index past the end means last.
   void SetSiblingIndex(int index);
+  // For a holder of many interchangeable children, such as a pool: a child that leaves takes the last one's place,
+  // so the others' order changes, but leaving costs the same however many stay.
+  void LetChildrenReorder() { LooseOrderFlag = true; }
   void MoveToLastSibling() { SetSiblingIndex(INT32_MAX); }
   std::string DebugName() const override;
 
@@ -164,12 +167,14 @@ class SceneNode final : public Entity {
   mutable uint32_t Stamp = 0;
   mutable bool IsStale = true;
   uint32_t LifeNumber = 0;
+  int PlaceHint = -1;  // where it was put among its siblings; checked before use, as others may have moved since
   bool ActiveFlag = true;
   bool InTreeFlag = false;
   bool TemplateFlag = false;
   bool KeptFlag = false;
   bool ReportsMoves = false;
   bool DyingFlag = false;
+  bool LooseOrderFlag = false;
 };
 
 // A copy of the component's whole node; returns the same component of the copy.

@@ -16,12 +16,41 @@ constexpr int kShopItemSlots = 7;
 
 std::string Nth(const char* pattern, int slot) { return Format(pattern, slot); }
 
-// The missions that something starts, and those that the chains lead on to from them.
-ContentCheck::Names ReachedMissions(ContentCheck& content) {
+// The dialogues that an NPC, a radio message or the code opens, and those that they lead on to.
+ContentCheck::Names ShownDialogues(ContentCheck& content, const MapFinds& finds) {
+  std::vector<std::string> todo(finds.CodeNames.begin(), finds.CodeNames.end());
+  for (const SourceRow& action : content.Rows("NPCActionInfo")) todo.push_back(action.Text("DialogueID"));
+  for (const SourceRow& radio : content.Rows("RadioInfo")) todo.push_back(radio.Text("DialogueID"));
+  ContentCheck::Names shown;
+  while (!todo.empty()) {
+    const std::string id = std::move(todo.back());
+    todo.pop_back();
+    const SourceRow* talk = content.Find("DialogueInfo", id);
+    if (!talk || !shown.insert(id).second) continue;
+    todo.push_back(talk->Text("NextDialogueID"));
+    for (int choice = 1; choice <= 12; ++choice) todo.push_back(talk->Text(Nth("Select{0}DialogueID", choice)));
+  }
+  return shown;
+}
+
+// The monologues that a trigger area, the end of a mission, an NPC or the code has spoken.
+ContentCheck::Names SpokenMonologues(ContentCheck& content, const MapFinds& finds) {
+  ContentCheck::Names spoken = finds.Monologues;
+  spoken.insert(finds.CodeNames.begin(), finds.CodeNames.end());
+  for (const SourceRow& mission : content.Rows("MissionInfo")) spoken.insert(mission.Text("CompleteMonologueID"));
+  for (const SourceRow& action : content.Rows("NPCActionInfo")) spoken.insert(action.Text("MonologueID"));
+  return spoken;
+}
+
+// The missions that something starts, and those that the chains lead on to from them. A monologue or dialogue that
+// adds a mission starts it only if something ever shows it.
+ContentCheck::Names ReachedMissions(ContentCheck& content, const MapFinds& finds) {
   std::vector<std::string> todo{kFirstMissionID};
-  for (const char* table : {"MonologueInfo", "DialogueInfo"}) {
+  const std::pair<const char*, ContentCheck::Names> starters[] = {{"MonologueInfo", SpokenMonologues(content, finds)},
+                                                                  {"DialogueInfo", ShownDialogues(content, finds)}};
+  for (const auto& [table, shown] : starters) {
     for (const SourceRow& row : content.Rows(table)) {
-      if (row.Bool("IsAddMission")) todo.push_back(row.Text("MissionID"));
+      if (row.Bool("IsAddMission") && shown.contains(row.Key())) todo.push_back(row.Text("MissionID"));
     }
   }
   // Entering the zone of a world mission starts all of its missions.
@@ -82,12 +111,12 @@ void CheckRescues(ContentCheck& content) {
 void CheckMissions(ContentCheck& content, const MapFinds& finds) {
   CheckCounters(content);
   CheckRescues(content);
-  const ContentCheck::Names reached = ReachedMissions(content);
+  const ContentCheck::Names reached = ReachedMissions(content, finds);
   for (const SourceRow& mission : content.Rows("MissionInfo")) {
     if (!reached.contains(mission.Key())) {
       content.Fault(mission, "MissionID",
-                    Format("is never started: no mission leads to it from {0}, and no monologue, dialogue or "
-                           "world-mission zone starts it",
+                    Format("is never started: no mission leads to it from {0}, and no monologue or dialogue that "
+                           "is ever shown, nor any world-mission zone, starts it",
                            kFirstMissionID));
     }
     // In a world mission's zone only the operation's own missions count.
@@ -98,6 +127,11 @@ void CheckMissions(ContentCheck& content, const MapFinds& finds) {
     // A zone still to be laid out names no map yet; once it does, the area has to be there.
     if (mission.Text("MissionType") == "Triger" && zone && !finds.Triggers.contains(mission.Text("MissionValue"))) {
       content.Fault(mission, "MissionValue", "is the value of no mission trigger on any map");
+    }
+    for (const std::string& npc : mission.Items("FocusNPCID")) {
+      if (zone && !finds.Npcs.contains(npc)) {
+        content.Fault(mission, "FocusNPCID", Format("marks {0}, who stands on no map", npc));
+      }
     }
   }
 }
@@ -215,6 +249,21 @@ void CheckMaterials(ContentCheck& content, const MapFinds& finds) {
   }
 }
 
+// The string literals of a file of code, outside comments; a character literal is stepped over.
+void AddLiterals(std::string_view code, ContentCheck::Names& literals) {
+  for (const std::string& text : Strings::Split(code, '\n')) {
+    const std::string_view line = text;
+    for (size_t at = 0; at < line.size() && line.substr(at, 2) != "//"; ++at) {
+      const bool opensCharacter =
+          line[at] == '\'' && (at == 0 || !std::isalnum(static_cast<unsigned char>(line[at - 1])));
+      if (line[at] != '"' && !opensCharacter) continue;
+      const size_t open = at;
+      for (++at; at < line.size() && line[at] != line[open];) at += line[at] == '\\' ? 2 : 1;
+      if (line[open] == '"') literals.insert(std::string(line.substr(open + 1, std::min(at, line.size()) - open - 1)));
+    }
+  }
+}
+
 void CheckCampaignOfPack(Pack& pack) {
   MapFinds finds;
   for (const Pack::Path& file : pack.Sources("maps", ".yaml")) {
@@ -223,10 +272,15 @@ void CheckCampaignOfPack(Pack& pack) {
       const Json map = ReadYaml(file);
       for (const Json& item : map["Loot"].Items()) finds.Loot.insert(item["ID"].ToText());
       for (const Json& heap : map["Gathering"].Items()) finds.Gathering.insert(heap["ID"].ToText());
+      for (const Json& npc : map["Npcs"].Items()) finds.Npcs.insert(npc["ID"].ToText());
       for (const Json& area : map["Triggers"].Items()) {
         if (area["Type"].ToText() == "MissionCount") finds.Triggers.insert(area["Value"].ToText());
+        if (area["Type"].ToText() == "Monologue") finds.Monologues.insert(area["Value"].ToText());
       }
     });
+  }
+  for (const char* extension : {".h", ".cpp"}) {
+    for (const Pack::Path& file : pack.Sources("../src", extension)) AddLiterals(ReadFile(file), finds.CodeNames);
   }
   const TableSources sources = TableSources::Read(pack);
   ContentCheck content(sources);

@@ -2,14 +2,17 @@
 
 #include "packer/checks/ContentCheck.h"
 
-// What the maps leave within the squad's reach.
+// What the maps leave within the squad's reach, and what the code names.
 struct MapFinds {
-  ContentCheck::Names Loot;       // items lying on the ground
-  ContentCheck::Names Gathering;  // gathering objects placed somewhere
-  ContentCheck::Names Triggers;   // the values of the trigger areas that count for missions
+  ContentCheck::Names Loot;        // items lying on the ground
+  ContentCheck::Names Gathering;   // gathering objects placed somewhere
+  ContentCheck::Names Triggers;    // the values of the trigger areas that count for missions
+  ContentCheck::Names Npcs;        // the NPCs that stand somewhere
+  ContentCheck::Names Monologues;  // what the trigger areas have the leader say
+  ContentCheck::Names CodeNames;   // the texts of the code's string literals, among them the ids it shows
 };
 
 // That the campaign can be played through: every mission is started by something the player reaches, one that
-// counts a trigger area finds it on a map once its zone is named, and every material that a recipe, a dish, an upgrade,
-// a repair or a mission needs can be come by without paying cash.
+// counts a trigger area or marks an NPC finds it on a map once its zone is named, and every material that a recipe, a
+// dish, an upgrade, a repair or a mission needs can be come by without paying cash.
 void CheckCampaign(ContentCheck& content, const MapFinds& finds);

@@ -1,0 +1,131 @@
+// Saving that is cut short. A child process, forked from a running game, saves in a loop until it is killed; or it
+// saves once onto a disk that fills up part way through the file. Each time the game then starts afresh on the same
+// profile, and must find the save it had before, or a newer one, whole.
+
+#include <signal.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <chrono>
+#include <cstdio>
+#include <filesystem>
+#include <random>
+#include <thread>
+
+#include "engine/storage/Preferences.h"
+#include "engine/storage/Profile.h"
+#include "player/USER.h"
+#include "player/UserData.h"
+#include "player/save/User.h"
+#include "soak/Soak.h"
+#include "support/ScratchFolder.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+int Count() { return USER::Data()->TotalPlayCount; }
+
+// What a start of the game reads: the profile's files afresh, then the player's state from them.
+void NextStart(const fs::path& folder) {
+  Profile::Open(folder);
+  User::Clear();
+  User::Create();
+}
+
+// Anything that the start found broken: a store or a save set aside, a warning, an error.
+std::vector<std::string> Damage(const fs::path& folder) {
+  std::vector<std::string> found = Log::TakeErrors();
+  for (const std::string& warning : Log::TakeWarnings()) found.push_back(warning);
+  for (const auto& entry : fs::directory_iterator(folder)) {
+    const std::string name = entry.path().filename();
+    if (name.find("damaged") != name.npos || name.starts_with("unreadable-save-"))
+      found.push_back("kept aside: " + name);
+  }
+  return found;
+}
+
+template <class Work>
+pid_t Fork(Work work) {
+  std::fflush(nullptr);
+  const pid_t child = fork();
+  if (child == 0) _exit(work());
+  return child;
+}
+
+int ExitStatus(pid_t child) {
+  int status = 0;
+  waitpid(child, &status, 0);
+  return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+}  // namespace
+
+namespace Soak {
+
+int Saving(int kills, uint64_t seed) {
+  const ScratchFolder scratch;
+  const fs::path folder = scratch.Path() / "profile";
+  Game game(folder);
+  game.Step(2);
+  std::mt19937_64 random(seed);
+  int failures = 0, newer = 0;
+  const auto fail = [&](std::string_view what, const std::vector<std::string>& found) {
+    ++failures;
+    std::printf("saving: %.*s (repeat with --seed %llu)\n", int(what.size()), what.data(),
+                static_cast<unsigned long long>(seed));
+    for (const std::string& line : found) std::printf("  %s\n", line.c_str());
+  };
+
+  for (int round = 0; round < kills && failures < 5; ++round) {
+    USER::Data()->TotalPlayCount = Count() + 1;
+    User::Inst()->SaveData(true);
+    const int before = Count();
+    const pid_t child = Fork([] {
+      for (;;) {
+        ++USER::Data()->TotalPlayCount;
+        User::Inst()->SaveData(true);
+      }
+      return 0;
+    });
+    std::this_thread::sleep_for(std::chrono::microseconds(std::uniform_int_distribution(0, 20'000)(random)));
+    kill(child, SIGKILL);
+    waitpid(child, nullptr, 0);
+
+    NextStart(folder);
+    if (const std::vector<std::string> found = Damage(folder); !found.empty() || Count() < before) {
+      fail(Format("kill {0}: the save had {1} plays, the next start {2}", round + 1, before, Count()), found);
+    }
+    newer += Count() > before;
+  }
+
+  // The file may be cut at any length: before its first byte, inside it, one byte short.
+  const int64_t whole = static_cast<int64_t>(fs::file_size(folder / Preferences::FileName));
+  int fullDisks = 0;
+  for (const int64_t room : {int64_t{0}, int64_t{1}, whole / 2, whole - 1}) {
+    const int before = Count();
+    const pid_t child = Fork([room] {
+      signal(SIGXFSZ, SIG_IGN);
+      const rlimit limit{static_cast<rlim_t>(room), static_cast<rlim_t>(room)};
+      setrlimit(RLIMIT_FSIZE, &limit);
+      USER::Data()->TotalPlayCount += 1000;
+      User::Inst()->SaveData(false);
+      // A write that could not be made is reported, and logged as the one error.
+      return !Preferences::Flush() && Log::TakeErrors().size() == 1 ? 0 : 1;
+    });
+    if (ExitStatus(child) != 0) fail(Format("a disk with {0} bytes free: the failed save was not reported", room), {});
+    NextStart(folder);
+    if (const std::vector<std::string> found = Damage(folder); !found.empty() || Count() != before) {
+      fail(Format("a disk with {0} bytes free: the save had {1} plays, the next start {2}", room, before, Count()),
+           found);
+    }
+    ++fullDisks;
+  }
+
+  std::printf("saving: %d kills during saving (%d found the newer save), %d full disks, %d broken or lost saves\n",
+              kills, newer, fullDisks, failures);
+  return failures == 0 ? 0 : 1;
+}
+
+}  // namespace Soak
