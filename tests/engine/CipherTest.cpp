@@ -40,6 +40,14 @@ TEST(Cipher, EncodingsTakeEveryLengthAndMendBrokenText) {
   for (std::string bytes; bytes.size() < 8; bytes += static_cast<char>(255 - 51 * bytes.size())) {
     EXPECT_EQ(Cipher::FromBase64(Cipher::ToBase64(bytes)), bytes);
   }
+  const std::pair<const char*, const char*> standard[] = {{"", ""},
+                                                          {"f", "Zg=="},
+                                                          {"fo", "Zm8="},
+                                                          {"foo", "Zm9v"},
+                                                          {"foob", "Zm9vYg=="},
+                                                          {"fooba", "Zm9vYmE="},
+                                                          {"\xFB\xFF\xBF", "+/+/"}};
+  for (const auto& [bytes, text] : standard) EXPECT_EQ(Cipher::ToBase64(bytes), text) << bytes;
   using namespace std::string_literals;
   EXPECT_EQ(Cipher::FromUtf16("\x00\xD8z\x00!"s), "\uFFFDz\uFFFD");
   EXPECT_EQ(Cipher::ToUtf16("\xFFz"), "\xFD\xFFz\x00"s);

@@ -94,6 +94,23 @@ TEST(ContentCheck, NamesTheFileLineColumnAndValueOfAFault) {
   }
 }
 
+TEST(ContentCheck, ItemsThePlayerCanHoldHavePictures) {
+  const TableSources sources = SourcesOf(R"(
+    ItemInfo:
+      - {ItemID: rope, IsOpen: true, Icon: NoImage}
+      - {ItemID: tin, IsOpen: true}
+      - {ItemID: cog, IsOpen: true, Icon: Item_Cog}
+      - {ItemID: claw, Icon: NoImage})");
+  ContentCheck content(sources);
+  content.RunRules();
+  EXPECT_THAT(content.Faults,
+              Contains("t.yaml:3: ItemInfo.Icon \"NoImage\": an item the player can hold needs a picture"));
+  EXPECT_THAT(content.Faults, Contains("t.yaml:4: ItemInfo.Icon \"\": an item the player can hold needs a picture"));
+  // The one with a picture and the monster's claw, which no player holds, pass.
+  EXPECT_EQ(
+      std::ranges::count_if(content.Faults, [](const std::string& f) { return Strings::Contains(f, "a picture"); }), 2);
+}
+
 TEST(ContentCheck, FindsWhatTheCodeNamesAndThePackLacks) {
   const TableSources sources = SourcesOf("CommonInfo: [{CommonID: Known}]", "TXT_DAY_1: x");
   ContentCheck content(sources);

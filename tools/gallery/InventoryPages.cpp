@@ -86,6 +86,13 @@ GALLERY_PAGE(WindowInventoryFinds) {
   Screen::SetSize(1280, 720);
   gallery.Step(3);
   gallery.Shoot();
+  // The longest of the new names, as a shop shows them: a battle rifle and a whole outfit.
+  for (const char* id : {"11003", "27002"}) {
+    GameUtil::ShowItemInfo(id, 2, 1, false, true, false);
+    gallery.Wait(0.5);
+    gallery.Shoot(Format("Info{0}", id));
+    UIWindowManager::Close<UIWindowItemInfo>();
+  }
 }
 
 GALLERY_PAGE(WindowPause) {

@@ -42,6 +42,8 @@ class Json {
   static Json Parse(std::string_view text);
   // Compact. Infinity and NaN, which JSON lacks, are written as the texts "Infinity", "-Infinity" and "NaN".
   std::string Dump() const;
+  // The same, appended: a caller that knows the length can make room for it first.
+  void DumpTo(std::string& out) const;
 
   Kind GetKind() const { return Holds; }
   bool IsNull() const { return Holds == Kind::Null; }
@@ -90,7 +92,6 @@ class Json {
 
  private:
   void Expect(Kind kind) const;
-  void DumpTo(std::string& out) const;
 
   Kind Holds = Kind::Null;
   uint16_t File = 0;

@@ -37,11 +37,13 @@ std::string RunAes(std::string_view input, Cipher::KeyBytes key, Cipher::KeyByte
 }
 
 constexpr int NotADigit = -1;
+constexpr std::string_view Base64Alphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
 constexpr auto Base64Digits = [] {
-  constexpr std::string_view alphabet = "ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz0123456789+/";
   std::array<int, 256> digits{};
   digits.fill(NotADigit);
-  for (size_t i = 0; i < alphabet.size(); ++i) digits[static_cast<unsigned char>(alphabet[i])] = static_cast<int>(i);
+  for (size_t i = 0; i < Base64Alphabet.size(); ++i) {
+    digits[static_cast<unsigned char>(Base64Alphabet[i])] = static_cast<int>(i);
+  }
   return digits;
 }();
 
@@ -64,10 +66,27 @@ std::string Encrypt(std::string_view bytes, KeyBytes key, KeyBytes iv) { return 
 
 std::string Decrypt(std::string_view bytes, KeyBytes key, KeyBytes iv) { return RunAes(bytes, key, iv, false); }
 
+// Written here rather than by the library, which takes twice as long over a long game's save.
 std::string ToBase64(std::string_view bytes) {
   if (bytes.size() > INT_MAX / 2) throw CipherError("the text is too long");
-  std::string text((bytes.size() + 2) / 3 * 4 + 1, '\0');
-  text.resize(EVP_EncodeBlock(Raw(text), Raw(bytes), static_cast<int>(bytes.size())));
+  const auto digit = [](uint32_t group, int shift) { return Base64Alphabet[(group >> shift) & 63]; };
+  std::string text((bytes.size() + 2) / 3 * 4, '=');
+  char* out = text.data();
+  const unsigned char* in = Raw(bytes);
+  size_t left = bytes.size();
+  for (; left >= 3; left -= 3, in += 3, out += 4) {
+    const uint32_t group = uint32_t{in[0]} << 16 | uint32_t{in[1]} << 8 | in[2];
+    out[0] = digit(group, 18);
+    out[1] = digit(group, 12);
+    out[2] = digit(group, 6);
+    out[3] = digit(group, 0);
+  }
+  if (left > 0) {
+    const uint32_t group = uint32_t{in[0]} << 16 | (left > 1 ? uint32_t{in[1]} << 8 : 0);
+    out[0] = digit(group, 18);
+    out[1] = digit(group, 12);
+    if (left > 1) out[2] = digit(group, 6);
+  }
   return text;
 }
 

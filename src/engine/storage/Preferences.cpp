@@ -30,7 +30,14 @@ void Set(std::string_view key, std::string value) {
 }
 
 bool Flush() {
-  if (HasChanges) HasChanges = !Profile::Write(FileName, Values.Dump());
+  if (!HasChanges) return true;
+  // The store is texts alone, so its size is known before it is written; a save holds a megabyte of them.
+  size_t size = 2;
+  for (const auto& [key, value] : Values.Members()) size += key.size() + value.AsText().size() + 6;
+  std::string text;
+  text.reserve(size);
+  Values.DumpTo(text);
+  HasChanges = !Profile::Write(FileName, text);
   return !HasChanges;
 }
 

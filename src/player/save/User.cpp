@@ -97,7 +97,11 @@ bool User::LoadJson(const std::string& value) {
 }
 
 std::string User::SaveJson(bool isLocal, bool force) {
-  std::string text = ToJson(*Data).Dump();
+  // Room for what the last save took, and a little more, so the text is not copied as it grows.
+  std::string text;
+  text.reserve(LastSaveSize + LastSaveSize / 8);
+  ToJson(*Data).DumpTo(text);
+  LastSaveSize = text.size();
   if (!isLocal) return text;
   if (!IsLoaded) return {};
   const DataSecurity security = DataSecurity::FromSettings("Save");

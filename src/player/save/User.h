@@ -37,4 +37,5 @@ class User : public DontDestroy<User> {
   float StartGameTime = 0;  // the play time that was loaded
   double LoadedAt = 0;      // in real seconds
   bool IsLoaded = false;    // a load that was cut short must not be written over the save
+  size_t LastSaveSize = 0;  // in bytes, before enciphering
 };

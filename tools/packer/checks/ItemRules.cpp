@@ -95,6 +95,16 @@ CONTENT_RULE(ItemsHaveTheRowsOfTheirKind) {
   }
 }
 
+// What the backpack, a shop or a recipe shows needs a picture of its own; only monsters' and machines' guns go without.
+CONTENT_RULE(OpenItemsHavePictures) {
+  for (const SourceRow& item : content.Rows("ItemInfo")) {
+    const std::string& icon = item.Text("Icon");
+    if (item.Bool("IsOpen") && (icon.empty() || icon == "NoImage")) {
+      content.Fault(item, "Icon", "an item the player can hold needs a picture");
+    }
+  }
+}
+
 CONTENT_RULE(RangesAreInOrder) {
   RequireOrder(content, "RandItemInfo", "ItemCountMin", "ItemCountMax");
   RequireOrder(content, "FishInfo", "WaitingTimeMin", "WaitingTimeMax");
