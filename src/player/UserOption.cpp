@@ -13,8 +13,8 @@ void UserOption::Describe(Schema<UserOption>& schema) {
 void UserOption::Awake() {
   using enum eLanguage;
   static constexpr std::pair<std::string_view, eLanguage> kByLocale[] = {
-      {"ko", KOR}, {"ja", JPN}, {"zh", CHT}, {"id", IDN}, {"fr", FRC},
-      {"de", DEU}, {"ru", RUS}, {"th", THA}, {"es", ESP}, {"pt", PRT}};
+      {"ko", KOR}, {"ja", JPN}, {"zh", CHT}, {"id", IDN}, {"fr", FRC}, {"de", DEU},
+      {"ru", RUS}, {"th", THA}, {"es", ESP}, {"pt", PRT}, {"vi", VNM}};
   const std::string locale = Device::Language();
   Language = ENG;
   for (const auto& [code, language] : kByLocale) {
