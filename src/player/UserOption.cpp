@@ -12,9 +12,11 @@ void UserOption::Describe(Schema<UserOption>& schema) {
 
 void UserOption::Awake() {
   using enum eLanguage;
+  // A Vietnamese machine starts in English, like any locale not listed here; Vietnamese is chosen in the language
+  // window.
   static constexpr std::pair<std::string_view, eLanguage> kByLocale[] = {
-      {"ko", KOR}, {"ja", JPN}, {"zh", CHT}, {"id", IDN}, {"fr", FRC}, {"de", DEU},
-      {"ru", RUS}, {"th", THA}, {"es", ESP}, {"pt", PRT}, {"vi", VNM}};
+      {"ko", KOR}, {"ja", JPN}, {"zh", CHT}, {"id", IDN}, {"fr", FRC},
+      {"de", DEU}, {"ru", RUS}, {"th", THA}, {"es", ESP}, {"pt", PRT}};
   const std::string locale = Device::Language();
   Language = ENG;
   for (const auto& [code, language] : kByLocale) {

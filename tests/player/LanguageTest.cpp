@@ -8,11 +8,12 @@
 
 namespace {
 
-// The first start takes the language of the machine's locale; one the game has no texts for gives English.
+// The first start takes the language of the machine's locale; Vietnamese, and one the game has no texts for, give
+// English.
 TEST(Language, TheFirstStartTakesTheLocalesLanguage) {
   const char* before = std::getenv("LC_ALL");
   const std::optional<std::string> kept = before ? std::optional<std::string>(before) : std::nullopt;
-  const std::pair<const char*, eLanguage> cases[] = {{"vi_VN.UTF-8", eLanguage::VNM},
+  const std::pair<const char*, eLanguage> cases[] = {{"vi_VN.UTF-8", eLanguage::ENG},
                                                      {"pt_BR", eLanguage::PRT},
                                                      {"zh_TW.UTF-8", eLanguage::CHT},
                                                      {"ru_RU", eLanguage::RUS},
