@@ -142,8 +142,6 @@ void Engine::SetPaused(bool paused) {
 
 void Engine::Quit() { isQuitting = 1; }
 
-bool Engine::IsQuitting() { return isQuitting != 0; }
-
 std::string Engine::DefaultContentFolder() {
   const auto programs = std::filesystem::read_symlink("/proc/self/exe").parent_path();
   const auto installed = programs.parent_path() / "share/duskward";

@@ -37,7 +37,6 @@ class Engine {
 
   // Ends Run after this frame. Closing the window does the same.
   static void Quit();
-  static bool IsQuitting();
   // The content pack that the build puts beside the programs, or else that of an installed game.
   static std::string DefaultContentFolder();
 

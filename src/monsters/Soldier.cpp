@@ -1,6 +1,7 @@
 #include "monsters/Soldier.h"
 
 #include "combat/fire/FireData.h"
+#include "combat/fire/GameUtil.Fire.h"
 #include "data/monsters/MonsterInfo.h"
 #include "data/npcs/NPCActionInfo.h"
 #include "data/texts/RandomStringInfo.h"
@@ -15,20 +16,10 @@ namespace {
 
 constexpr float kTalkRadius = 1.5f;
 
-// The weapon that a failed reload of that clip shows.
+// The weapon that a failed reload of that clip shows; the first one's for a clip that is no reload.
 std::string ReloadFailWeapon(eAnimClipType reload) {
-  switch (reload) {
-    case eAnimClipType::Reload_02:
-      return "MOB102";
-    case eAnimClipType::Reload_03:
-      return "MOB103";
-    case eAnimClipType::Reload_04:
-      return "MOB104";
-    case eAnimClipType::Reload_05:
-      return "MOB105";
-    default:
-      return "MOB101";
-  }
+  const std::string row = GameUtil::GetReloadFailWeapon(reload);
+  return row.empty() ? "MOB101" : row;
 }
 
 bool Chance(float percent) { return Util::Rand(percent, 100.f); }

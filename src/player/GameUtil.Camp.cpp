@@ -13,6 +13,7 @@
 #include "player/USER.h"
 #include "player/UserData.h"
 #include "player/UserNPC.h"
+#include "player/inventory/UserInventory.h"
 #include "player/squad/UserChar.h"
 #include "player/story/MissionManager.h"
 #include "player/story/UserTutorial.h"
@@ -189,6 +190,11 @@ bool ConfirmRepairNPC(const std::string& npcID, eFunction function) {
   const auto window = UIWindowManager::Find<UIWindowRepair>();
   if (window) window->Show(npc, function);
   return static_cast<bool>(window);
+}
+
+bool CanAfford(const ItemCounts& cost) {
+  const Shared<UserInventory> inventory = USER::Inventory();
+  return inventory && inventory->Confirm(cost, eStorageType::All);
 }
 
 bool UpgradeNPC(Shared<UserNPC> npc, Shared<const NPCUpgradeInfo> upgrade) {

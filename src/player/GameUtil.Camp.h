@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/Enums.h"
+#include "data/items/ItemCounts.h"
 #include "engine/Core.h"
 
 class INPC;
@@ -15,6 +16,8 @@ void OnInteractionNPC(INPC* npc);
 void OnFunction(eFunction function, std::string npcID);
 // True when the facility is broken and its repair window was opened.
 bool ConfirmRepairNPC(const std::string& npcID, eFunction function);
+// Whether backpack and storage together hold the whole cost.
+bool CanAfford(const ItemCounts& cost);
 // Pays the row's materials from backpack and storage, and raises the grade.
 bool UpgradeNPC(Shared<UserNPC> npc, Shared<const NPCUpgradeInfo> upgrade);
 

@@ -67,7 +67,7 @@ void CopyProfile(const fs::path& from, const fs::path& to) {
 std::string Describe(const Soak::PlayResult& result) {
   return Format(
       "{0:F0} game s ({6:F0} in the field, {7:F0} of them with no window open), {1} resizes, {2} minimised, {3} "
-      "languages, {4} deaths, memory +{5:F1} MB",
+      "languages, {4} deaths, memory {5:+0.0;-0.0} MB",
       result.Seconds, result.Counts.Resizes, result.Counts.Minimised, result.Counts.Languages, result.Counts.Deaths,
       static_cast<double>(result.Growth) / (1 << 20), result.Counts.InField, result.Counts.Free);
 }
@@ -166,7 +166,13 @@ int Play(int seeds, double hours, int processes) {
     if (!running.contains(child)) continue;
     if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
       ++failures;
-      if (!WIFEXITED(status)) std::printf("play seed %d crashed\n", running[child]);
+      if (!WIFEXITED(status)) {
+        const int seed = running[child];
+        std::printf(
+            "play seed %d crashed\n  repeat with: build/check/duskward_soak play-one --seed %d --save %s --seconds "
+            "%.0f\n",
+            seed, seed, NameOf(static_cast<StartSave>(seed % 3)).data(), seconds);
+      }
     }
     running.erase(child);
   }

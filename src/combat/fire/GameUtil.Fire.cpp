@@ -34,6 +34,24 @@ eAnimClipType GameUtil::GetReloadFail(eAnimClipType reloadClip) {
   return EnumFromName<eAnimClipType>(EnumName(reloadClip) + "_Fail").value_or(eAnimClipType::None);
 }
 
+std::string GameUtil::GetReloadFailWeapon(eAnimClipType reloadClip) {
+  switch (reloadClip) {
+    case eAnimClipType::Reload_01:
+    case eAnimClipType::Reload_06:
+      return "MOB101";
+    case eAnimClipType::Reload_02:
+      return "MOB102";
+    case eAnimClipType::Reload_03:
+      return "MOB103";
+    case eAnimClipType::Reload_04:
+      return "MOB104";
+    case eAnimClipType::Reload_05:
+      return "MOB105";
+    default:
+      return {};
+  }
+}
+
 float GameUtil::GetMuzzleScale(eItemSubType subType) {
   switch (subType) {
     case eItemSubType::HG:

@@ -48,7 +48,6 @@ class SkeletonView : public Drawable {
   // The same for its sprite only, which takes the old one's pivot, turn and scale.
   void SetSlotSprite(int slot, Shared<const SpriteDef> sprite);
   const std::string& AttachmentName(int slot) const { return Slots.at(slot).Name; }
-  Rgba SlotColor(int slot) const { return Slots.at(slot).Color; }
   void SetSlotColor(int slot, Rgba color) { Slots.at(slot).Color = color; }
   void SetSlotToSetupPose(int slot);
   void SetToSetupPose();

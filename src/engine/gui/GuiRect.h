@@ -47,7 +47,6 @@ class GuiRect final : public Component {
   Vec2 OffsetMin();
   Vec2 OffsetMax();
   void SetOffsets(Vec2 min, Vec2 max);
-  void SetOffsetMin(Vec2 offset) { SetOffsets(offset, OffsetMax()); }
   void SetOffsetMax(Vec2 offset) { SetOffsets(OffsetMin(), offset); }
   void FillParent();
 

@@ -14,12 +14,6 @@ std::vector<Ref<GuiToggle>> GuiToggleGroup::Toggles() const {
   return toggles;
 }
 
-void GuiToggleGroup::SetAllOff() {
-  for (const Ref<GuiToggle>& toggle : Toggles()) {
-    if (toggle) toggle->SetOn(false);
-  }
-}
-
 void GuiToggle::Describe(Schema<GuiToggle>& schema) {
   schema.Inherit<GuiControl>();
   FIELDS(On, Group, Check, Uncheck, OnChanged);

@@ -10,7 +10,6 @@ class GuiToggleGroup : public Component {
   static void Describe(Schema<GuiToggleGroup>& schema);
 
   std::vector<Ref<GuiToggle>> Toggles() const;
-  void SetAllOff();
 
   bool AllowAllOff = false;  // whether a tap may turn off the one that is on; code always may
 };

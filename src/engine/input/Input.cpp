@@ -79,7 +79,6 @@ Vec2 Wheel() { return state->Wheel; }
 bool IsKeyName(std::string_view key) { return CodeOf(key) != SDL_SCANCODE_UNKNOWN; }
 bool IsKeyHeld(std::string_view key) { return state->Held.any() && state->Held[CodeOf(key)]; }
 bool WasKeyPressed(std::string_view key) { return state->Pressed.any() && state->Pressed[CodeOf(key)]; }
-bool WasKeyReleased(std::string_view key) { return state->Released.any() && state->Released[CodeOf(key)]; }
 bool WasBackReleased() { return state->Released[SDL_SCANCODE_ESCAPE] || state->Released[SDL_SCANCODE_AC_BACK]; }
 
 void PressFinger(int fingerId, Vec2 position) {

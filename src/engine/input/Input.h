@@ -31,7 +31,6 @@ Vec2 Wheel();
 bool IsKeyName(std::string_view key);
 bool IsKeyHeld(std::string_view key);
 bool WasKeyPressed(std::string_view key);
-bool WasKeyReleased(std::string_view key);
 // Escape is the back key.
 bool WasBackReleased();
 

@@ -23,7 +23,7 @@ Rect2 Intersection(const Rect2& a, const Rect2& b) {
 
 Vertex Between(const Vertex& a, const Vertex& b, float t) {
   const auto channel = [t](uint8_t from, uint8_t to) {
-    return static_cast<uint8_t>(Math::Blend<float>(from, to, t) + 0.5f);
+    return static_cast<uint8_t>(std::lround(Math::Blend<float>(from, to, t)));
   };
   const Color32 color(channel(a.Color.r, b.Color.r), channel(a.Color.g, b.Color.g), channel(a.Color.b, b.Color.b),
                       channel(a.Color.a, b.Color.a));
@@ -127,7 +127,8 @@ size_t DrawList::BatchFor(const Texture& texture, const Rect2& bounds) {
   const Shader program = shader == Shader::Additive ? Shader::Default : shader;
   const std::optional<Rect2> clip = clips.empty() ? std::nullopt : std::optional(clips.back());
   const Rect2 core = bounds.Grown(-Touching / pixelsPerUnit);
-  for (size_t i = batches.size(); i-- > 0 && batches.size() - i <= FarthestJoin;) {
+  for (size_t back = 1; back <= std::min(batches.size(), FarthestJoin); ++back) {
+    const size_t i = batches.size() - back;
     const Batch& batch = batches[i];
     if ((batch.Texture == &texture || (&texture == &Texture::White() && batch.Texture->BlankUv)) &&
         batch.Shader == program && batch.GrayscaleAmount == grayscaleAmount && batch.Clip == clip) {
@@ -201,7 +202,9 @@ void DrawList::AppendAroundHole(const Texture& texture, std::vector<Vertex> poly
     const Vec2 along = (corners[(i + 1) % corners.size()] - corners[i]) * turn;
     const std::vector<Vertex> outside = LeftOf(polygon, corners[i], -along);
     std::vector<uint16_t> fan;
-    for (uint16_t k = 2; k < outside.size(); ++k) fan.insert(fan.end(), {0, static_cast<uint16_t>(k - 1), k});
+    for (size_t k = 2; k < outside.size(); ++k) {
+      fan.insert(fan.end(), {0, static_cast<uint16_t>(k - 1), static_cast<uint16_t>(k)});
+    }
     if (!fan.empty()) Append(texture, outside, fan);
     polygon = LeftOf(polygon, corners[i], along);
   }

@@ -119,7 +119,6 @@ class SceneNode final : public Entity {
   void SetPosition(Vec3 position);
   void SetRotation(Quat rotation);
   void Move(Vec3 worldOffset) { SetPosition(Position() + worldOffset); }
-  void MoveAlongOwnAxes(Vec3 offset) { Move(Rotation() * offset); }
   void TurnAboutOwnAxes(Vec3 degrees) { SetLocalRotation(glm::normalize(Turn * Math::FromEuler(degrees))); }
 
   Vec3 PointToWorld(Vec3 local) const { return WorldMatrix() * Vec4(local, 1); }

@@ -3,6 +3,7 @@
 #include "monsters/factions/FactionFighter.h"
 
 #include "combat/fire/FireData.h"
+#include "combat/fire/GameUtil.Fire.h"
 #include "data/texts/RandomStringInfo.h"
 #include "foundation/Util.Random.h"
 #include "ui/ChatDialog.h"
@@ -37,24 +38,6 @@ float FactionFighter::LevelScale(int level) {
   if (level > 5) return 0;
   if (level < 3) return 1;
   return 1 - 0.25f * static_cast<float>(level - 2);
-}
-
-std::string FactionFighter::ReloadFailWeapon(eAnimClipType reloadClip) {
-  switch (reloadClip) {
-    case eAnimClipType::Reload_01:
-    case eAnimClipType::Reload_06:
-      return "MOB101";
-    case eAnimClipType::Reload_02:
-      return "MOB102";
-    case eAnimClipType::Reload_03:
-      return "MOB103";
-    case eAnimClipType::Reload_04:
-      return "MOB104";
-    case eAnimClipType::Reload_05:
-      return "MOB105";
-    default:
-      return {};
-  }
 }
 
 int FactionFighter::DrawRoll() { return Util::Rand(34, 100) ? 3 : Util::RandParams(1, 2); }
@@ -224,7 +207,8 @@ void FactionFighter::QueueReload(Shared<FireData> gun) {
   const eAnimClipType clip = gun->ReloadAni();
   const float length = GetClipLength(clip);
   if (Reload_Fail) {
-    if (const std::string row = ReloadFailWeapon(clip); !row.empty()) FireData_ReloadFail = FireData::Create(row);
+    if (const std::string row = GameUtil::GetReloadFailWeapon(clip); !row.empty())
+      FireData_ReloadFail = FireData::Create(row);
     const auto fumble = style.QuietFumbles || !FireData_ReloadFail ? FireData::NONE() : FireData_ReloadFail;
     PlayFire(gun->ReloadFailAni(), fumble, true, {0})
         ->SetTracking(true)

@@ -44,8 +44,6 @@ class FactionFighter : public EnemyChar {
   using EnemyChar::UpdateBattle;
   void UpdateBattle(float targetLen, Vec3 targetPos, Vec3 targetDir) override;
 
-  // The row fired with a failed reload of that clip; empty for one that has none.
-  static std::string ReloadFailWeapon(eAnimClipType reloadClip);
   // 1 at levels 1 and 2, falling by a quarter a level to nothing above 5.
   static float LevelScale(int level);
 

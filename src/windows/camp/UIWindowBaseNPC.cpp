@@ -68,9 +68,7 @@ void UIWindowBaseNPC::UpdateMenuUpgrade() {
   ItemUpgrade->GetNode().SetActive(true);
   UpgradeData = NPC_UPGRADE_INFO::Get(UserNPCData->ID, UserNPCData->Grade);
   ItemUpgrade->Set({}, "UI_Icon_Upgrade", STRING::Get("TXT_UPGRADE"), true, {this, &UIWindowBaseNPC::OnMenuUpgrade});
-  const Shared<UserInventory> inventory = USER::Inventory();
-  const bool affordable =
-      UpgradeData && inventory && inventory->Confirm(NPC_UPGRADE_INFO::GetMaterials(UpgradeData), eStorageType::All);
+  const bool affordable = UpgradeData && GameUtil::CanAfford(NPC_UPGRADE_INFO::GetMaterials(UpgradeData));
   ItemUpgrade->SetItemCount(affordable ? 1 : 0).UpdateInfo();
 }
 

@@ -26,27 +26,6 @@
 REGISTER_COMPONENT(LayoutItemCooking);
 REGISTER_COMPONENT(UIWindowNPC_Cooking);
 
-namespace {
-
-constexpr const char* kAccent = "#FFF26B";
-constexpr const char* kQuiet = "#BFBFBF";
-
-std::string Painted(const char* color, const std::string& text) {
-  return Format("<color={0}>{1}</color>", color, text);
-}
-
-int OwnedOverAll(const std::string& itemID) {
-  const Shared<UserInventory> inventory = USER::Inventory();
-  return inventory ? inventory->GetTotalCount(itemID, eStorageType::All) : 0;
-}
-
-bool Affordable(const ItemCounts& cost) {
-  const Shared<UserInventory> inventory = USER::Inventory();
-  return inventory && inventory->Confirm(cost, eStorageType::All);
-}
-
-}  // namespace
-
 void LayoutItemCooking::Describe(Schema<LayoutItemCooking>& schema) {
   schema.Inherit<LayoutItemRecipe>();
   OPERATIONS(OnItemInfo);
@@ -74,12 +53,7 @@ void LayoutItemCooking::UpdateInfo() {
 
 void LayoutItemCooking::UpdateCount() {
   if (!Data) return;
-  const int batches = COOKING_INFO::GetMakeCount(Data);
-  if (Desc) {
-    Desc->Text = batches <= 0 ? Painted(kQuiet, STRING::Get("TXT_PRODUCT_LACK_MAT"))
-                              : Painted(kAccent, STRING::GetFormat("TXT_PRODUCT_COUNT", batches));
-  }
-  if (CurCount) CurCount->Text = STRING::GetFormat("TXT_PRODUCT_OWN", OwnedOverAll(Data->CookingItemID));
+  ShowBatches(COOKING_INFO::GetMakeCount(Data), Data->CookingItemID);
 }
 
 void LayoutItemCooking::OnItemClick() {
@@ -142,7 +116,7 @@ void UIWindowNPC_Cooking::UpdateMenuUpgrade() {
   }
   MenuUpgrade->GetNode().SetActive(true);
   UpgradeData = NPC_UPGRADE_INFO::Get(UserNPCData->ID, UserNPCData->Grade);
-  const bool affordable = UpgradeData && Affordable(NPC_UPGRADE_INFO::GetMaterials(UpgradeData));
+  const bool affordable = UpgradeData && GameUtil::CanAfford(NPC_UPGRADE_INFO::GetMaterials(UpgradeData));
   MenuUpgrade->SetItemCount(affordable ? 1 : 0).UpdateInfo();
 }
 
@@ -252,11 +226,7 @@ void UIWindowNPC_Cooking::OnMenuUpgrade(std::any) {
   if (ItemUpgrade) {
     Util::SetActive(ItemUpgrade, true);
     ItemUpgrade->Data = nullptr;
-    ItemUpgrade->SetContents(STRING::Get(UpgradeData->Name), Affordable(cost)
-                                                                 ? Painted(kAccent, STRING::Get("TXT_CAN_UPGRADE"))
-                                                                 : Painted(kQuiet, STRING::Get("TXT_CANT_UPGRADE")));
-    if (ItemUpgrade->ItemIcon) ItemUpgrade->ItemIcon->SetOnlyIcon("UI_Icon_Upgrade");
-    if (ItemUpgrade->CurCount) ItemUpgrade->CurCount->Text.clear();
+    ItemUpgrade->ShowUpgrade(STRING::Get(UpgradeData->Name), GameUtil::CanAfford(cost));
   }
 }
 

@@ -29,11 +29,6 @@ namespace {
 
 constexpr const char* kExtensionID = "2003-1";
 
-bool Affordable(const ItemCounts& cost) {
-  const Shared<UserInventory> inventory = USER::Inventory();
-  return inventory && inventory->Confirm(cost, eStorageType::All);
-}
-
 }  // namespace
 
 void UIWindowNPC_Storage::Describe(Schema<UIWindowNPC_Storage>& schema) {
@@ -207,7 +202,7 @@ void UIWindowNPC_Storage::UpdateMenuUpgrade() {
   UpgradeData = NPC_UPGRADE_INFO::Get(UserNPCData->ID, UserNPCData->Grade);
   ItemUpgrade->Set({}, "UI_Icon_Upgrade", STRING::Get("TXT_UPGRADE"), true,
                    {this, &UIWindowNPC_Storage::OnMenuUpgrade});
-  const bool affordable = UpgradeData && Affordable(NPC_UPGRADE_INFO::GetMaterials(UpgradeData));
+  const bool affordable = UpgradeData && GameUtil::CanAfford(NPC_UPGRADE_INFO::GetMaterials(UpgradeData));
   ItemUpgrade->SetItemCount(affordable ? 1 : 0).UpdateInfo();
 }
 

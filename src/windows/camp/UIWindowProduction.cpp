@@ -35,18 +35,7 @@ REGISTER_COMPONENT(UIWindowProduction);
 
 namespace {
 
-constexpr const char* kAccent = "#FFF26B";
-constexpr const char* kQuiet = "#BFBFBF";
 constexpr const char* kWorkshopID = "2004";
-
-std::string Painted(const char* color, const std::string& text) {
-  return Format("<color={0}>{1}</color>", color, text);
-}
-
-bool Affordable(const ItemCounts& cost) {
-  const Shared<UserInventory> inventory = USER::Inventory();
-  return inventory && inventory->Confirm(cost, eStorageType::All);
-}
 
 bool IsAvailable(const ProductionInfo& recipe) { return recipe.ProductCondition <= GameUtil::GetProductCondition(); }
 
@@ -84,14 +73,7 @@ void LayoutItemProduction::UpdateInfo() {
 
 void LayoutItemProduction::UpdateCount() {
   if (!Data) return;
-  const int batches = PRODUCTION_INFO::GetMakeCount(Data);
-  if (Desc) {
-    Desc->Text = batches <= 0 ? Painted(kQuiet, STRING::Get("TXT_PRODUCT_LACK_MAT"))
-                              : Painted(kAccent, STRING::GetFormat("TXT_PRODUCT_COUNT", batches));
-  }
-  const Shared<UserInventory> inventory = USER::Inventory();
-  const int owned = inventory ? inventory->GetTotalCount(Data->ProductItemID, eStorageType::All) : 0;
-  if (CurCount) CurCount->Text = STRING::GetFormat("TXT_PRODUCT_OWN", owned);
+  ShowBatches(PRODUCTION_INFO::GetMakeCount(Data), Data->ProductItemID);
 }
 
 void LayoutItemProduction::OnItemClick() {
@@ -198,7 +180,7 @@ void UIWindowProduction::UpdateMenuUpgrade() {
   MenuUpgrade->GetNode().SetActive(!IsShowHud);
   UpgradeData = NPC_UPGRADE_INFO::Get(UserNPCData->ID, UserNPCData->Grade);
   const bool ready = UpgradeData && NPC_UPGRADE_INFO::ConfirmStory(UpgradeData) &&
-                     Affordable(NPC_UPGRADE_INFO::GetMaterials(UpgradeData));
+                     GameUtil::CanAfford(NPC_UPGRADE_INFO::GetMaterials(UpgradeData));
   MenuUpgrade->SetItemCount(ready ? 1 : 0).UpdateInfo();
 }
 
@@ -331,11 +313,7 @@ void UIWindowProduction::OnMenuUpgrade(std::any) {
   if (ItemUpgrade) {
     Util::SetActive(ItemUpgrade, true);
     ItemUpgrade->Data = nullptr;
-    ItemUpgrade->SetContents(STRING::Get(UpgradeData->Name), Affordable(cost)
-                                                                 ? Painted(kAccent, STRING::Get("TXT_CAN_UPGRADE"))
-                                                                 : Painted(kQuiet, STRING::Get("TXT_CANT_UPGRADE")));
-    if (ItemUpgrade->ItemIcon) ItemUpgrade->ItemIcon->SetOnlyIcon("UI_Icon_Upgrade");
-    if (ItemUpgrade->CurCount) ItemUpgrade->CurCount->Text.clear();
+    ItemUpgrade->ShowUpgrade(STRING::Get(UpgradeData->Name), GameUtil::CanAfford(cost));
   }
 }
 

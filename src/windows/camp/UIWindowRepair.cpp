@@ -28,9 +28,7 @@ void UIWindowRepair::Show(Shared<UserNPC> npc, eFunction function) {
 void UIWindowRepair::UpdateMenuRepair() {
   UpgradeData = NPC_UPGRADE_INFO::Get(UserNPCData->ID, 0);
   ItemRepair->Set({}, "UI_Icon_Upgrade", STRING::Get("TXT_REPAIR"), true, {this, &UIWindowRepair::OnMenuRepair});
-  const Shared<UserInventory> inventory = USER::Inventory();
-  const bool affordable =
-      UpgradeData && inventory && inventory->Confirm(NPC_UPGRADE_INFO::GetMaterials(UpgradeData), eStorageType::All);
+  const bool affordable = UpgradeData && GameUtil::CanAfford(NPC_UPGRADE_INFO::GetMaterials(UpgradeData));
   ItemRepair->SetItemCount(affordable ? 1 : 0).UpdateInfo();
 }
 

@@ -23,6 +23,7 @@
 #include "windows/items/UIItemBuff.h"
 #include "windows/items/UIItemIcon.h"
 #include "windows/items/UIItemInventoryWeapon.h"
+#include "windows/widgets/TeamTabs.h"
 #include "windows/widgets/UIChar.h"
 #include "windows/widgets/UIItemInventoryChar.h"
 #include "windows/widgets/UIItemInventoryTeam.h"
@@ -276,23 +277,9 @@ void UIWindowInventory::UpdateChar() {
 
 void UIWindowInventory::UpdateCharAvatar() { Char->UpdateAvatar(); }
 
-Ref<GuiToggle> UIWindowInventory::TeamToggle(int index) const {
-  return index >= 0 && index < std::ssize(Teams) && Teams[index] ? Teams[index]->GetNode().Get<GuiToggle>() : nullptr;
-}
+Ref<GuiToggle> UIWindowInventory::TeamToggle(int index) const { return TeamTabs::Toggle(Teams, index); }
 
-int UIWindowInventory::UpdateTeams() {
-  const auto& squad = CharManager::Inst()->Teams;
-  int selected = 0;
-  for (int i = 0; i < std::ssize(Teams); ++i) {
-    if (i < std::ssize(squad)) {
-      Teams[i]->Set(squad[i]);
-      if (const auto toggle = TeamToggle(i); toggle && toggle->IsOn()) selected = i;
-    } else {
-      Teams[i]->GetNode().SetActive(false);
-    }
-  }
-  return selected;
-}
+int UIWindowInventory::UpdateTeams() { return TeamTabs::Show(Teams, CharManager::Inst()->Teams); }
 
 void UIWindowInventory::OnTeam(Ref<GuiToggle> toggle) {
   if (!toggle || !toggle->IsOn()) return;

@@ -13,6 +13,7 @@
 #include "presentation/sound/SoundManager.h"
 #include "ui/MESSAGE.h"
 #include "ui/NOTICE.h"
+#include "windows/widgets/TeamTabs.h"
 #include "windows/widgets/UIItemSkill.h"
 #include "windows/widgets/UIItemSkillInfo.h"
 #include "windows/widgets/UIItemSkillTeam.h"
@@ -33,23 +34,9 @@ void UIWindowSkill::Show() {
   Set(index + 1);
 }
 
-Ref<GuiToggle> UIWindowSkill::TeamToggle(int index) const {
-  return index >= 0 && index < std::ssize(Teams) && Teams[index] ? Teams[index]->GetNode().Get<GuiToggle>() : nullptr;
-}
+Ref<GuiToggle> UIWindowSkill::TeamToggle(int index) const { return TeamTabs::Toggle(Teams, index); }
 
-int UIWindowSkill::UpdateTeams() {
-  const auto& squad = CharManager::Inst()->Teams;
-  int selected = 0;
-  for (int i = 0; i < std::ssize(Teams); ++i) {
-    if (i < std::ssize(squad)) {
-      Teams[i]->Set(squad[i]);
-      if (const auto toggle = TeamToggle(i); toggle && toggle->IsOn()) selected = i;
-    } else {
-      Teams[i]->GetNode().SetActive(false);
-    }
-  }
-  return selected;
-}
+int UIWindowSkill::UpdateTeams() { return TeamTabs::Show(Teams, CharManager::Inst()->Teams); }
 
 void UIWindowSkill::OnTeam(int index) {
   if (const auto toggle = TeamToggle(index)) toggle->SetOn(true);
