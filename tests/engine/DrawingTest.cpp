@@ -196,6 +196,29 @@ TEST_F(Drawing, ASpriteKeepsItsSizeInBothVariantsAndSurvivesUnloading) {
   ExpectError("Samples/Nothing");
 }
 
+// A page from a file is premultiplied where it lies on its way to the card; neither a second upload nor a read of its
+// pixels may see those bytes.
+TEST_F(Drawing, APagesSoftEdgesDrawAndReadTheSameAfterItIsUploadedAndUnloaded) {
+  const Ref<SpriteView> view = Square(Rgba::White);
+  view->SetSprite(SpriteSheet::Sprite("Samples/Crate"));
+  const Texture& page = *view->Sprite()->Texture;
+  Vec2i edge(-1);
+  for (int y = 0; y < page.Height() && edge.x < 0; ++y) {
+    for (int x = 0; x < page.Width() && edge.x < 0; ++x) {
+      const Color32 pixel = page.PixelAt(x, y);
+      if (pixel.a > 0 && pixel.a < 200 && pixel.r + pixel.g + pixel.b > 0) edge = {x, y};
+    }
+  }
+  ASSERT_GE(edge.x, 0) << "the crate has no soft edge";
+  const Color32 straight = page.PixelAt(edge.x, edge.y);
+
+  const Bitmap first = Screenshot();
+  EXPECT_EQ(page.PixelAt(edge.x, edge.y), straight);
+  SpriteSheet::Load("Samples")->UnloadTextures();
+  EXPECT_EQ(Screenshot().Pixels, first.Pixels);
+  EXPECT_EQ(page.PixelAt(edge.x, edge.y), straight);
+}
+
 TEST_F(Drawing, ADrawJoinsAnEarlierBatchOnlyOverWhatItDoesNotCover) {
   Texture page(8, 8), other(8, 8);
   page.BlankUv = Vec2(0.25f, 0.75f);

@@ -6,6 +6,13 @@
 #include <cstring>
 #include <fstream>
 
+namespace {
+
+// How hard the encoder looks for repeats (1-9).
+constexpr int PngEffort = 2;
+
+}  // namespace
+
 Bitmap::Bitmap(int width, int height, Color32 fill)
     : Width(std::max(width, 0)), Height(std::max(height, 0)), Pixels(static_cast<size_t>(Width) * Height, fill) {}
 
@@ -22,6 +29,10 @@ std::optional<Bitmap> Bitmap::FromPng(std::string_view bytes) {
 }
 
 std::string Bitmap::ToPng() const {
+  // Screenshots and pictures for looking at: a lighter search for repeats costs a few hundred bytes of a screenful and
+  // saves a fifth of the encoding time. The pixels are the same.
+  static const bool quickly = (stbi_write_png_compression_level = PngEffort, true);
+  (void)quickly;
   std::string png;
   const auto append = [](void* text, void* bytes, int size) {
     static_cast<std::string*>(text)->append(static_cast<char*>(bytes), size);

@@ -32,22 +32,25 @@ void Texture::DecodeAll(std::span<const Texture* const> textures) {
     }
   }
   if (files.size() < 2) return;
-  // Each thread fills the bytes of its own texture only; the files are read here, on the calling thread.
+  // Each thread fills the bytes of its own texture only; the files are read here, on the calling thread. The pictures
+  // are decoded straight into the textures' bytes, so that no whole-page copy is left for the calling thread.
   std::vector<std::string> pngs;
   for (const Texture* texture : files) pngs.push_back(Resources::Read(texture->file, "png").value_or(""));
-  std::vector<std::optional<Bitmap>> decoded(files.size());
-  {
-    std::vector<std::jthread> workers;
-    for (size_t i = 0; i < files.size(); ++i) {
-      workers.emplace_back([&decoded, &pngs, i] { decoded[i] = Bitmap::FromPng(pngs[i]); });
-    }
-  }
+  std::vector<std::jthread> workers;
   for (size_t i = 0; i < files.size(); ++i) {
-    const Texture& texture = *files[i];
-    if (!decoded[i] || decoded[i]->Width != texture.width || decoded[i]->Height != texture.height) continue;
-    texture.bytes.resize(static_cast<size_t>(texture.width) * texture.height * texture.BytesPerPixel());
-    std::memcpy(texture.bytes.data(), decoded[i]->Pixels.data(), texture.bytes.size());
+    workers.emplace_back([texture = files[i], &png = pngs[i]] { texture->DecodeFile(png); });
   }
+}
+
+void Texture::DecodeFile(std::string_view png) const {
+  int decodedWidth = 0, decodedHeight = 0, channels = 0;
+  const std::unique_ptr<stbi_uc, void (*)(void*)> decoded(
+      stbi_load_from_memory(reinterpret_cast<const stbi_uc*>(png.data()), static_cast<int>(png.size()), &decodedWidth,
+                            &decodedHeight, &channels, BytesPerPixel()),
+      stbi_image_free);
+  if (!decoded || decodedWidth != width || decodedHeight != height) return;
+  const size_t size = static_cast<size_t>(width) * height * BytesPerPixel();
+  bytes.assign(decoded.get(), decoded.get() + size);
 }
 
 Texture::Texture(const Bitmap& pixels) : Texture(pixels.Width, pixels.Height) { Write(0, 0, pixels); }
@@ -83,14 +86,10 @@ const Texture& Texture::White() {
 
 std::vector<uint8_t>& Texture::Bytes() const {
   if (!bytes.empty()) return bytes;
+  if (!file.empty()) DecodeFile(Resources::Read(file, "png").value_or(""));
+  if (!bytes.empty()) return bytes;
   bytes.resize(static_cast<size_t>(width) * height * BytesPerPixel());
-  if (file.empty()) return bytes;
-  const std::optional<Bitmap> decoded = Bitmap::FromPng(Resources::Read(file, "png").value_or(""));
-  if (decoded && decoded->Width == width && decoded->Height == height) {
-    std::memcpy(bytes.data(), decoded->Pixels.data(), bytes.size());
-  } else {
-    Log::Error("The picture {0} is missing or damaged", file);
-  }
+  if (!file.empty()) Log::Error("The picture {0} is missing or damaged", file);
   return bytes;
 }
 
@@ -169,13 +168,22 @@ void Texture::Bind() const {
   if (format == TextureFormat::Alpha) {
     glTexSubImage2D(GL_TEXTURE_2D, 0, 0, staleFrom, width, rows, GL_RED, GL_UNSIGNED_BYTE, first);
   } else {
-    // The card holds premultiplied colours, which filter without dark fringes.
-    std::vector<Color32> block(static_cast<size_t>(rows) * width);
-    std::memcpy(block.data(), first, block.size() * sizeof(Color32));
-    for (Color32& pixel : block) {
+    // The card holds premultiplied colours, which filter without dark fringes. A picture from a file lets its bytes
+    // go once they are on the card, so they are premultiplied where they are; written ones keep their own colours.
+    std::vector<Color32> block;
+    std::span<Color32> pixels;
+    if (file.empty()) {
+      block.resize(static_cast<size_t>(rows) * width);
+      std::memcpy(block.data(), first, block.size() * sizeof(Color32));
+      pixels = block;
+    } else {
+      pixels = {reinterpret_cast<Color32*>(bytes.data()) + static_cast<size_t>(staleFrom) * width,
+                static_cast<size_t>(rows) * width};
+    }
+    for (Color32& pixel : pixels) {
       if (pixel.a != 255) pixel = pixel.Premultiplied();
     }
-    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, staleFrom, width, rows, GL_RGBA, GL_UNSIGNED_BYTE, block.data());
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, staleFrom, width, rows, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());
   }
   if (Mipmaps > 0) glGenerateMipmap(GL_TEXTURE_2D);
   staleFrom = staleTo = 0;

@@ -64,6 +64,8 @@ class Texture {
  private:
   int BytesPerPixel() const { return format == TextureFormat::Rgba ? 4 : 1; }
   std::vector<uint8_t>& Bytes() const;
+  // Fills the bytes from this PNG, or leaves them empty when it is damaged or not of the texture's size.
+  void DecodeFile(std::string_view png) const;
 
   int width;
   int height;
