@@ -7,6 +7,7 @@
 #include "engine/gui/GuiControl.h"
 #include "engine/gui/GuiRect.h"
 #include "engine/text/RichText.h"
+#include "journeys/FieldJourney.h"
 #include "monsters/EnemyChar.h"
 #include "monsters/NPC.h"
 #include "player/USER.h"
@@ -36,34 +37,8 @@ constexpr const char *kStartZone = "Zone_X10Y15", *kCamp = "Zone_X11Y15", *kFirs
                      *kSecondMission = "M0001", *kMedic = "1001";
 
 // A new game taken along the Brambles track to the camp, acting only through the stick, the action button and taps.
-class MainRoad : public GameTest {
+class MainRoad : public FieldJourney {
  protected:
-  static Vec2 LeaderPos() { return CharManager::LeaderPos(); }
-  static Ref<WorldMain> Conductor() { return WorldMain::Inst(); }
-  static Vec2 PosOf(Ref<Component> thing) { return thing->GetNode().Position(); }
-  static Vec2 StickHome() {
-    return UIWindowControl::This->MoveCtrl->NodeRef()->Get<GuiRect>()->ScreenBounds().Center();
-  }
-  static Vec2 ActionButton() {
-    return GuiProbe::TouchPointOf(UIWindowControl::This->ControlBtn->Get<GuiControl>()).value();
-  }
-  // Pushes the held stick towards `goal`.
-  void Steer(Vec2 goal) {
-    MoveTo(StickHome() + Math::Normalize(goal - LeaderPos()) * 90.f * GuiCanvas::ScreenScale(), kStickFinger);
-  }
-
-  [[nodiscard]] bool WalkTo(Vec2 goal, double seconds = 60) {
-    Press(StickHome(), kStickFinger);
-    const bool arrived = StepUntil(
-        [&] {
-          Steer(goal);
-          return Math::Distance(goal, LeaderPos()) < 0.4f;
-        },
-        seconds);
-    Release(kStickFinger);
-    return arrived;
-  }
-
   [[nodiscard]] bool ArriveIn(const std::string& mapID) {
     return StepUntil([&] { return BgManager::CurMapID() == mapID && !Conductor()->IsLoading; }, 30);
   }

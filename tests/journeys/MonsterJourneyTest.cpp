@@ -9,6 +9,7 @@
 #include "engine/gui/GuiControl.h"
 #include "engine/gui/GuiRect.h"
 #include "foundation/Util.Ranges.h"
+#include "journeys/FieldJourney.h"
 #include "monsters/EnemyChar.h"
 #include "monsters/EnemyChar_WD.h"
 #include "monsters/Monster_PC_UH60.h"
@@ -62,33 +63,8 @@ constexpr const char *kCamp = "Zone_X11Y15", *kHollows = "Zone_X12Y15", *kFarms 
                      *kPass = "Zone_X13Y13", *kStrip = "Zone_X14Y13";
 
 // The squad meets the monsters of the Basin's far end, acting through the stick, the action button and taps.
-class MonsterJourney : public GameTest {
+class MonsterJourney : public FieldJourney {
  protected:
-  static Vec2 LeaderPos() { return CharManager::LeaderPos(); }
-  static Ref<WorldMain> Conductor() { return WorldMain::Inst(); }
-  static Vec2 PosOf(Ref<Component> thing) { return thing->GetNode().Position(); }
-  static Vec2 StickHome() {
-    return UIWindowControl::This->MoveCtrl->NodeRef()->Get<GuiRect>()->ScreenBounds().Center();
-  }
-  static Vec2 ActionButton() {
-    return GuiProbe::TouchPointOf(UIWindowControl::This->ControlBtn->Get<GuiControl>()).value();
-  }
-  void Steer(Vec2 goal) {
-    MoveTo(StickHome() + Math::Normalize(goal - LeaderPos()) * 90.f * GuiCanvas::ScreenScale(), kStickFinger);
-  }
-
-  [[nodiscard]] bool WalkTo(Vec2 goal, double seconds = 60) {
-    Press(StickHome(), kStickFinger);
-    const bool arrived = StepUntil(
-        [&] {
-          Steer(goal);
-          return Math::Distance(goal, LeaderPos()) < 0.4f;
-        },
-        seconds);
-    Release(kStickFinger);
-    return arrived;
-  }
-
   [[nodiscard]] bool GoTo(const std::string& mapID, Vec2 at) {
     Conductor()->MoveMap(mapID, Vec3(at, 0));
     return StepUntil([&] { return BgManager::CurMapID() == mapID && !Conductor()->IsLoading; }, 30);

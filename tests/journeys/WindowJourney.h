@@ -5,10 +5,10 @@
 #include "engine/gui/GuiCanvas.h"
 #include "engine/gui/GuiControl.h"
 #include "engine/gui/GuiScroll.h"
+#include "journeys/FieldJourney.h"
 #include "monsters/NPC.h"
 #include "player/USER.h"
 #include "player/inventory/UserInventory.h"
-#include "support/GameTest.h"
 #include "ui/UIWindowControl.h"
 #include "ui/controls/MobileJoystick_UI.h"
 #include "ui/framework/UIWindowManager.h"
@@ -20,7 +20,7 @@
 #include "world/WorldMain.h"
 
 // The game played by touches through its windows, with what every journey of them needs.
-class WindowJourney : public GameTest {
+class WindowJourney : public FieldJourney {
  protected:
   static int Owned(const std::string& itemID) { return USER::Inventory()->GetTotalCount(itemID, eStorageType::All); }
   template <typename T>
@@ -33,32 +33,12 @@ class WindowJourney : public GameTest {
   }
 
   static constexpr const char* Camp = "Zone_X11Y15";
-  static constexpr int StickFinger = 1;
 
   // The squad is set down in the camp, by its west gate.
   void GoToCamp() {
     WorldMain::Inst()->MoveMap(Camp, Vec3(-30, 0, 0));
     ASSERT_TRUE(StepUntil([] { return BgManager::CurMapID() == Camp && !WorldMain::Inst()->IsLoading; }, 30));
     Step(10);
-  }
-  static Vec2 LeaderPos() { return CharManager::LeaderPos(); }
-  static Vec2 StickHome() {
-    return UIWindowControl::This->MoveCtrl->NodeRef()->Get<GuiRect>()->ScreenBounds().Center();
-  }
-  static Vec2 ActionButton() {
-    return GuiProbe::TouchPointOf(UIWindowControl::This->ControlBtn->Get<GuiControl>()).value();
-  }
-  // On the stick, as a player steers.
-  [[nodiscard]] bool WalkTo(Vec2 goal, double seconds = 60) {
-    Press(StickHome(), StickFinger);
-    const bool arrived = StepUntil(
-        [&] {
-          MoveTo(StickHome() + Math::Normalize(goal - LeaderPos()) * 90.f * GuiCanvas::ScreenScale(), StickFinger);
-          return Math::Distance(goal, LeaderPos()) < 0.4f;
-        },
-        seconds);
-    Release(StickFinger);
-    return arrived;
   }
   // Walks up to it, just in front, and touches the action button.
   void UseNPC(const std::string& npcID) {
