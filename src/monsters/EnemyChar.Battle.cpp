@@ -145,6 +145,14 @@ Routine EnemyChar::_DashAtk(Vec3 targetPos) {
 
 // ---- Movement ----
 
+void EnemyChar::CloseIn(float targetLen, Vec3 targetDir, float range, float standOff) {
+  if (Util::Compare(TargetLen, range, 10.f)) {
+    MoveTo(targetDir, -10, 10, targetLen - (range - standOff));
+  } else {
+    MoveTo(targetDir, -30, 30, targetLen - 9);
+  }
+}
+
 void EnemyChar::MoveTo(Vec3 dir, float angleMin, float angleMax, float length, float delay) {
   if (MoveAble()) MoveTo(GetNode().Position() + Util::RandAngle(dir, angleMin, angleMax) * length, delay);
 }

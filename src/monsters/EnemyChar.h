@@ -102,6 +102,8 @@ class EnemyChar : public BaseChar {
   // Walks `length` units along `dir` turned by a random angle, after `delay` seconds. Ignored unless it is free.
   void MoveTo(Vec3 dir, float angleMin, float angleMax, float length, float delay = 0);
   void MoveTo(Vec3 pos, float delay = 0, bool force = false);
+  // A gunman closing on its target: near its range it steps to `standOff` short of it, farther off it closes to 9.
+  void CloseIn(float targetLen, Vec3 targetDir, float range, float standOff);
   void AdjustPos() override;
   void UpdateMoveAniSpeed() override;
   void ResetMove() override;

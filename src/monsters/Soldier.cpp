@@ -82,14 +82,7 @@ void Monster_NPC_Soldier::UpdateBattle(float targetLen, Vec3, Vec3 targetDir) {
   }
   if (!MoveAble()) return;
 
-  if (targetLen > Combat_Range) {
-    if (TargetLen >= Combat_Range && TargetLen <= 10) {
-      MoveTo(targetDir, -10, 10, targetLen - (Combat_Range - 0.5f));
-    } else {
-      MoveTo(targetDir, -30, 30, targetLen - 9);
-    }
-    return;
-  }
+  if (targetLen > Combat_Range) return CloseIn(targetLen, targetDir, Combat_Range, 0.5f);
 
   int shots = gun->FireCount();
   Delay_Time = 0;

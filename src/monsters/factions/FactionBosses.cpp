@@ -91,14 +91,7 @@ void Monster_Battle_N_APEX_Marcus::UpdateBattle(float targetLen, Vec3, Vec3 targ
     PlayStage(SPATK_Count++);
     return;
   }
-  if (targetLen > Combat_Range) {
-    if (Util::Compare(TargetLen, Combat_Range, 10.f)) {
-      MoveTo(targetDir, -10, 10, targetLen - (Combat_Range - 0.5f));
-    } else {
-      MoveTo(targetDir, -30, 30, targetLen - 9);
-    }
-    return;
-  }
+  if (targetLen > Combat_Range) return CloseIn(targetLen, targetDir, Combat_Range, 0.5f);
   if (Action_Count < 2) return PlayCycle(targetLen, targetDir);
   PlayDelay(0.5f, true);
   PlayRadio();

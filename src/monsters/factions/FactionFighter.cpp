@@ -58,14 +58,6 @@ void FactionFighter::FirstAction() {
   ExterAction_Rate = Style().ScaleByLevel ? LevelScale(Level()) : 1;
 }
 
-void FactionFighter::Approach(float targetLen, Vec3 targetDir, float range, float standOff) {
-  if (Util::Compare(TargetLen, range, 10.f)) {
-    MoveTo(targetDir, -10, 10, targetLen - (range - standOff));
-  } else {
-    MoveTo(targetDir, -30, 30, targetLen - 9);
-  }
-}
-
 void FactionFighter::UpdateBattle(float targetLen, Vec3, Vec3 targetDir) {
   if (!First_Action) return FirstAction();
   if (!MoveAble()) return;
@@ -83,7 +75,7 @@ void FactionFighter::QueueRoll(int kind, Vec3 targetDir, float lift, bool forwar
 
 bool FactionFighter::FightTurn(float targetLen, Vec3 targetDir) {
   if (targetLen > Combat_Range) {
-    Approach(targetLen, targetDir, Combat_Range, 0.5f);
+    CloseIn(targetLen, targetDir, Combat_Range, 0.5f);
     return false;
   }
   const FighterStyle& style = Style();

@@ -72,7 +72,6 @@ class FactionFighter : public EnemyChar {
   // The first think of a life: the opening, and the magazine and range of its gun.
   void FirstAction();
   // Walks towards a target beyond `range`, standing off at `range` less `standOff`.
-  void Approach(float targetLen, Vec3 targetDir, float range, float standOff);
   // One turn in range; false when the target was out of range and it only approached.
   bool FightTurn(float targetLen, Vec3 targetDir);
   // One roll of kind 1 (ahead and up), 2 (ahead and down) or 3 (back).

@@ -118,7 +118,7 @@ class Monster_Battle_N_APEX_SP : public FactionFighter {
     if (targetLen <= 1.7f) {
       PlayFire(eAnimClipType::Shoot, 0.8f, true, MainFireData, false, {0.3f, 0.35f});
     } else if (targetLen > 6) {
-      Approach(targetLen, targetDir, 5.5f, 0.5f);
+      CloseIn(targetLen, targetDir, 5.5f, 0.5f);
     } else {
       if (!Delay_Action && Util::Rand(33, 100)) {
         Evade_Action = DrawRoll();
@@ -145,7 +145,7 @@ class Monster_Battle_N_Gunner : public FactionFighter {
 
   void UpdateBattle(float targetLen, Vec3, Vec3 targetDir) override {
     if (!MoveAble()) return;
-    if (targetLen > 6.5f) return Approach(targetLen, targetDir, 6.5f, 0.5f);
+    if (targetLen > 6.5f) return CloseIn(targetLen, targetDir, 6.5f, 0.5f);
     const float side = DrawSide();
     const float magazineTime = MainFireData->FireRate() * static_cast<float>(MainFireData->Count());
     if (Util::Rand(20, 100) && Action_Count <= 0) {

@@ -64,14 +64,7 @@ class Monster_Battle_N_BA_Hunter : public EnemyChar {
       return;
     }
     if (!MoveAble()) return;
-    if (targetLen > Combat_Range) {
-      if (TargetLen >= Combat_Range && TargetLen <= 10) {
-        MoveTo(targetDir, -10, 10, targetLen - (Combat_Range - 0.5f));
-      } else {
-        MoveTo(targetDir, -30, 30, targetLen - 9);
-      }
-      return;
-    }
+    if (targetLen > Combat_Range) return CloseIn(targetLen, targetDir, Combat_Range, 0.5f);
     if (Util::Rand(66, 100) && Action_Count > 1) {
       const Shared<FireData>& heavy = hp >= 66 ? FireData_1 : hp >= 33 ? FireData_4 : FireData_3;
       Strafe(targetDir, heavy->FireRate() * static_cast<float>(heavy->FireCount()) + 2.2f);
