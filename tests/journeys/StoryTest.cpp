@@ -1,3 +1,4 @@
+#include "combat/TeamChar.h"
 #include "data/items/ItemInfo.h"
 #include "data/missions/MissionInfo.h"
 #include "data/texts/TextData.h"
@@ -5,6 +6,7 @@
 #include "journeys/WindowJourney.h"
 #include "monsters/EnemyChar.h"
 #include "monsters/Survivor.h"
+#include "monsters/factions/FactionBosses.h"
 #include "player/GameUtil.Story.h"
 #include "player/UserData.h"
 #include "player/squad/UserChar.h"
@@ -22,6 +24,7 @@
 #include "world/Door.h"
 #include "world/Gate.h"
 #include "world/MapData.h"
+#include "world/SpawnManager.h"
 
 namespace {
 
@@ -276,6 +279,43 @@ TEST_F(StoryJourney, TallyBrandsGreetingTakesUpTheMissionToBeatHim) {
   ASSERT_TRUE(TalkThrough());
   EXPECT_TRUE(Running("M0028"));
   EXPECT_TRUE(USER::Event()->IsDone(eEventType::Meet_Boss_SC));
+}
+
+// Busy with a rival gang's gunman when the squad opens fire, he keeps his gun on the rival; the squad's first hit
+// greets it all the same, so that the mission to beat him runs before he can fall.
+TEST_F(StoryJourney, TallyBrandBusyWithARivalGreetsTheSquadAtItsFirstHit) {
+  EnterWorld();
+  WorldMain::Inst()->MoveMap("Zone_X12Y14", Vec3(-9, 5, 0));
+  ASSERT_TRUE(ArriveIn("Zone_X12Y14"));
+  Ref<Monster_Battle_N_SC_Hikan> tally;
+  for (const Ref<BaseChar>& c : CharManager::Inst()->CharList) {
+    if (const auto found = c.As<Monster_Battle_N_SC_Hikan>()) tally = found;
+  }
+  ASSERT_TRUE(tally);
+  const Ref<BaseChar> rival =
+      SpawnManager::SpawnRealtimeMob("ApexRifleman6", 6, Vec3(-15, -3, 0), true, eSpawnEffectType::None);
+  ASSERT_TRUE(rival);
+  tally->StartBattle(rival);
+
+  // Up to him, firing.
+  Press(StickHome(), StickFinger);
+  Press(ActionButton(), kFireFinger);
+  const bool hit = StepUntil(
+      [&] {
+        if (Math::Distance(PosOf(tally), LeaderPos()) > 3) {
+          Steer(PosOf(tally));
+        } else {
+          MoveTo(StickHome(), StickFinger);
+        }
+        return tally->HP < tally->MaxHP;
+      },
+      20);
+  Release(StickFinger);
+  ASSERT_TRUE(hit) << "the squad's fire reached him";
+  Release(kFireFinger);
+  EXPECT_TRUE(tally->Target && !tally->Target->IsPC()) << "his gun is still on the rival";
+  ASSERT_TRUE(TalkThrough());
+  EXPECT_TRUE(Running("M0028"));
 }
 
 }  // namespace

@@ -277,6 +277,13 @@ void Monster_Battle_N_SC_Hikan::SetTarget(Ref<BaseObject> target) {
   if (IsSquad(target)) GameUtil::PlayEvent(eEventType::Meet_Boss_SC);
 }
 
+// Busy with another gang he keeps his gun on it when the squad opens fire, so the squad's first hit greets it too.
+bool Monster_Battle_N_SC_Hikan::OnDamage(Ref<BaseObject> attacker, Ref<Projectile> p, int damage, eHitType hitType,
+                                         bool grenade) {
+  if (IsSquad(attacker) && IsLive() && !IsSpawning) GameUtil::PlayEvent(eEventType::Meet_Boss_SC);
+  return FactionFighter::OnDamage(attacker, p, damage, hitType, grenade);
+}
+
 void Monster_Battle_N_SC_Hikan::OnDie(Ref<BaseObject> attacker, eHitType hitType, bool grenade, float delay) {
   FactionFighter::OnDie(attacker, hitType, grenade, delay);
   GameUtil::PlayEvent(eEventType::Kill_Boss_SC);

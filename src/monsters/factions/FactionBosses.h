@@ -69,6 +69,8 @@ class Monster_Battle_N_APEX_Marcus_V1 : public Monster_Battle_N_APEX_Marcus {
 class Monster_Battle_N_SC_Hikan : public FactionFighter {
  public:
   void SetTarget(Ref<BaseObject> target) override;
+  using FactionFighter::OnDamage;
+  bool OnDamage(Ref<BaseObject> attacker, Ref<Projectile> p, int damage, eHitType hitType, bool grenade) override;
   void OnDie(Ref<BaseObject> attacker, eHitType hitType, bool grenade, float delay) override;
   void InitAIBattle() override;
   void UpdateBattle(float targetLen, Vec3 targetPos, Vec3 targetDir) override;
