@@ -1,0 +1,697 @@
+#include "campaign/CampaignBot.h"
+
+#include <deque>
+#include <map>
+#include <set>
+
+#include "combat/TeamChar.h"
+#include "data/maps/MapZonePosInfo.h"
+#include "data/maps/ZoneInfo.h"
+#include "data/missions/MissionInfo.h"
+#include "data/texts/TextData.h"
+#include "engine/nav/NavGrid.h"
+#include "engine/render/Screen.h"
+#include "monsters/EnemyChar.h"
+#include "player/UserData.h"
+#include "player/UserGameTime.h"
+#include "player/map/DropItemBoxData.h"
+#include "player/story/UserStory.h"
+#include "player/story/UserTutorial.h"
+#include "ui/UIItemRadio.h"
+#include "ui/UIPopupGathering.h"
+#include "ui/UIWindowWorldMain.h"
+#include "ui/controls/UIFillButton.h"
+#include "ui/controls/UIItemControlFishing.h"
+#include "ui/controls/UIItemControlTeam.h"
+#include "ui/controls/UIItemTacticalBtn.h"
+#include "windows/camp/UIWindowNPCBed.h"
+#include "windows/menu/UIWindowHelp.h"
+#include "windows/story/UIWindowDialogue.h"
+#include "windows/story/UIWindowGameOver.h"
+#include "windows/story/UIWindowOpening.h"
+#include "world/DropItemBox.h"
+#include "world/Gate.h"
+#include "world/GateManager.h"
+#include "world/GatheringObject.h"
+#include "world/InteractionObj.h"
+
+namespace {
+
+constexpr int kFireFinger = 2;
+constexpr float kArrived = 0.35f;       // a corner of the way counts as reached this near
+constexpr double kStuckAfter = 1.5;     // seconds without headway before the way is planned again
+constexpr float kRetreatBelow = 0.35f;  // of the leader's health
+constexpr float kCloseInTo = 5;         // the squad fires from about this far
+
+std::map<std::string, CampaignBot::Play>& Plays() {
+  static std::map<std::string, CampaignBot::Play> plays;
+  return plays;
+}
+
+// The interiors, each with the map whose door leads into it.
+const std::map<std::string, std::string>& InteriorParents() {
+  static const std::map<std::string, std::string> parents = {
+      {"Camp_Shed", "Zone_X11Y15"},     {"Farmhouse_1F", "Zone_X12Y15"}, {"Farmhouse_2F", "Farmhouse_1F"},
+      {"Farmhouse_B1", "Farmhouse_1F"}, {"Barn_1F", "Zone_X11Y14"},      {"Quarry_Office", "Zone_X13Y15"},
+      {"Tollhouse", "Zone_X12Y14"},     {"Hangar", "Zone_X14Y13"},
+  };
+  return parents;
+}
+
+// The field maps of the world grid, by their cells.
+std::map<std::pair<int, int>, std::string> FieldCells() {
+  std::map<std::pair<int, int>, std::string> cells;
+  for (const auto& pos : MAP_ZONE_POS_INFO::Get("1")) {
+    if (const auto zone = ZONE_INFO::Get(pos->ZoneID)) cells[{pos->MapPosX, pos->MapPosY}] = zone->ZoneDateID;
+  }
+  return cells;
+}
+
+// The fields from one to the other, neighbour to neighbour on the grid, both ends included; empty when none.
+std::vector<std::string> FieldRoute(const std::string& from, const std::string& to) {
+  const auto cells = FieldCells();
+  std::map<std::string, std::pair<int, int>> where;
+  for (const auto& [cell, map] : cells) where[map] = cell;
+  if (!where.contains(from) || !where.contains(to)) return {};
+  std::map<std::string, std::string> cameFrom{{from, ""}};
+  std::deque<std::string> open{from};
+  while (!open.empty()) {
+    const std::string map = open.front();
+    open.pop_front();
+    if (map == to) break;
+    const auto [x, y] = where[map];
+    for (const auto& [dx, dy] : {std::pair{1, 0}, {-1, 0}, {0, 1}, {0, -1}}) {
+      const auto next = cells.find({x + dx, y + dy});
+      if (next == cells.end() || cameFrom.contains(next->second)) continue;
+      cameFrom[next->second] = map;
+      open.push_back(next->second);
+    }
+  }
+  if (!cameFrom.contains(to)) return {};
+  std::vector<std::string> route;
+  for (std::string at = to; !at.empty(); at = cameFrom[at]) route.insert(route.begin(), at);
+  return route;
+}
+
+bool IsInteriorMap(const std::string& mapID) { return InteriorParents().contains(mapID); }
+
+// The field an interior lies in, through its parents.
+std::string FieldOf(std::string mapID) {
+  while (IsInteriorMap(mapID)) mapID = InteriorParents().at(mapID);
+  return mapID;
+}
+
+std::string Where() {
+  const Vec2 at = CharManager::LeaderPos();
+  return Format("in {0} at ({1}, {2})", BgManager::CurMapID(), Math::RoundToInt(at.x * 10) / 10.f,
+                Math::RoundToInt(at.y * 10) / 10.f);
+}
+
+}  // namespace
+
+CampaignBot::CampaignBot() {
+  if (const char* seed = std::getenv("DUSKWARD_CAMPAIGN_SEED")) Options.Seed = std::stoull(seed);
+  Random.seed(Options.Seed.value_or(1));
+}
+
+CampaignBot::Registrar::Registrar(std::string missionID, Play play) { Plays()[std::move(missionID)] = std::move(play); }
+
+const CampaignBot::Play* CampaignBot::PlayFor(const std::string& missionID) {
+  const auto found = Plays().find(missionID);
+  return found == Plays().end() ? nullptr : &found->second;
+}
+
+// ---- what a player sees ----
+
+Shared<UserMission> CampaignBot::Mission(const std::string& id) { return USER::GetMission(id); }
+bool CampaignBot::Running(const std::string& id) { return Mission(id) && Mission(id)->IsProgress(); }
+bool CampaignBot::Done(const std::string& id) { return Mission(id) && Mission(id)->IsComplete(); }
+
+std::string CampaignBot::CurrentMission() {
+  for (const Shared<UserMission>& mission : USER::Story()->Missions) {
+    if (mission && mission->IsProgress() && !mission->IsWMission() && mission->Data) return mission->Data->MissionID;
+  }
+  return {};
+}
+
+std::string CampaignBot::MapID() { return BgManager::CurMapID(); }
+
+bool CampaignBot::InField() {
+  return Scene::Name() == "World" && WorldMain::IsValid() && !WorldMain::Inst()->IsLoading &&
+         !WorldMain::Inst()->IsEvent && CharManager::LeaderInst();
+}
+
+bool CampaignBot::IsNight() { return USER::Data()->GameTime->IsNight(); }
+
+float CampaignBot::LeaderHealth() {
+  const Ref<TeamChar> leader = CharManager::LeaderInst();
+  return leader ? leader->HPRate() : 0;
+}
+
+Ref<NPC> CampaignBot::FindNPC(const std::string& npcID) {
+  for (const Ref<NPC>& npc : BgManager::Inst()->Npcs) {
+    if (npc && npc->GetNPCID() == npcID) return npc;
+  }
+  return nullptr;
+}
+
+Ref<Gate> CampaignBot::GateTo(const std::string& mapID) { return BgManager::FindGate(mapID); }
+
+Ref<EnemyChar> CampaignBot::NearestEnemy(float within) {
+  Ref<EnemyChar> nearest;
+  float best = within;
+  for (const Ref<BaseChar>& c : std::vector(CharManager::Inst()->CharList)) {
+    const Ref<EnemyChar> e = c.As<EnemyChar>();
+    if (!e || !e->IsLive() || !e->IsEnemy()) continue;
+    if (const float d = Math::Distance(PosOf(e), LeaderPos()); d < best) best = d, nearest = e;
+  }
+  return nearest;
+}
+
+int CampaignBot::EnemiesWithin(float radius) {
+  int count = 0;
+  for (const Ref<BaseChar>& c : std::vector(CharManager::Inst()->CharList)) {
+    const Ref<EnemyChar> e = c.As<EnemyChar>();
+    count += e && e->IsLive() && e->IsEnemy() && Math::Distance(PosOf(e), LeaderPos()) < radius;
+  }
+  return count;
+}
+
+// ---- time and touches ----
+
+void CampaignBot::Until(const std::function<bool()>& condition, double seconds, std::string_view failure) {
+  for (int left = Math::RoundToInt(seconds / FrameTime); !condition(); --left) {
+    if (left <= 0) {
+      throw std::runtime_error(Format("{0} ({1} s, {2})", failure, Math::RoundToInt(seconds), Where()));
+    }
+    Step();
+    Watch();
+  }
+}
+
+void CampaignBot::Idle(double seconds) {
+  for (int frames = Math::RoundToInt(seconds / FrameTime); frames > 0; --frames) {
+    Step();
+    Watch();
+  }
+}
+
+void CampaignBot::TapOn(std::string_view what) {
+  Tap(GuiProbe::Locate(what));
+  Watch();
+}
+
+void CampaignBot::TapTextStartingWith(std::string_view start) {
+  const auto texts = GuiProbe::VisibleTexts();
+  const auto text = std::ranges::find_if(texts, [&](const std::string& t) { return t.starts_with(start); });
+  if (text == texts.end()) {
+    throw std::runtime_error(Format("no text starts with '{0}'; shown: {1}", start, Strings::Join(texts, " | ")));
+  }
+  TapOn(*text);
+}
+
+bool CampaignBot::Shows(std::string_view text) const { return GuiProbe::Shows(text); }
+
+// ---- walking ----
+
+void CampaignBot::WalkTo(Vec2 goal, float near, double seconds) {
+  Until([] { return InField(); }, 30, "the field never came back to the stick");
+  const auto plan = [&] {
+    const Ref<NavGrid> grid = BgManager::Inst()->Pathfinder;
+    std::vector<Vec2> way = grid ? grid->FindPath(LeaderPos(), goal) : std::vector<Vec2>{};
+    if (!way.empty()) way.erase(way.begin());
+    way.push_back(goal);
+    return way;
+  };
+  std::vector<Vec2> way = plan();
+  size_t next = 0;
+  Vec2 lastPos = LeaderPos();
+  double still = 0;
+  int replans = 0;
+  Press(StickHome(), StickFinger);
+  const auto arrived = [&] {
+    if (Math::Distance(goal, LeaderPos()) < near) return true;
+    if (WorldMain::Inst()->GameOverState != eGameOverState::None) {
+      throw std::runtime_error("the squad fell on the way to " + Format("({0}, {1})", goal.x, goal.y));
+    }
+    if (UIWindowManager::IsShow<UIWindowDialogue>() || UIWindowManager::IsShow<UIWindowHelp>()) {
+      Release(StickFinger);
+      DismissPopups();
+      Press(StickHome(), StickFinger);
+    }
+    while (next + 1 < way.size() && Math::Distance(way[next], LeaderPos()) < kArrived) ++next;
+    still = Math::Distance(lastPos, LeaderPos()) < 0.02f ? still + FrameTime : 0;
+    lastPos = LeaderPos();
+    if (still > kStuckAfter) {
+      // Something stands in the way (a squad member, a monster, a closing door): a step aside, and a new plan.
+      still = 0;
+      ++replans;
+      const Vec2 ahead = Math::Normalize(way[next] - LeaderPos());
+      const Vec2 aside = (replans % 2 ? 1.f : -1.f) * Vec2(-ahead.y, ahead.x);
+      MoveTo(StickHome() + aside * 90.f * GuiCanvas::ScreenScale(), StickFinger);
+      Step(20);
+      way = plan();
+      next = 0;
+    }
+    Steer(way[next]);
+    return false;
+  };
+  try {
+    Until(arrived, seconds, Format("could not walk to ({0}, {1})", goal.x, goal.y));
+  } catch (...) {
+    Release(StickFinger);
+    throw;
+  }
+  Release(StickFinger);
+}
+
+void CampaignBot::PassGate(const std::string& mapID, double seconds) {
+  const Ref<Gate> gate = GateTo(mapID);
+  if (!gate) throw std::runtime_error(Format("no gate to {0} {1}", mapID, Where()));
+  const Vec2 at = gate->GetNode().Position();
+  Press(StickHome(), StickFinger);
+  const auto through = [&] {
+    if (MapID() == mapID && !WorldMain::Inst()->IsLoading) return true;
+    // On it, the squad stands still while the bar fills.
+    if (WorldMain::Inst()->IsLoading || GateManager::IsLoading() || Math::Distance(at, LeaderPos()) < 0.3f) {
+      MoveTo(StickHome(), StickFinger);
+    } else if (CharManager::LeaderInst()) {
+      Steer(at);
+    }
+    return false;
+  };
+  // Near it by the path grid first, then straight into it.
+  Release(StickFinger);
+  if (Math::Distance(at, LeaderPos()) > 3) WalkTo(at, 2.5f, seconds);
+  Press(StickHome(), StickFinger);
+  try {
+    Until(through, 40, Format("could not pass the gate to {0} at ({1}, {2})", mapID, at.x, at.y));
+  } catch (...) {
+    Release(StickFinger);
+    throw;
+  }
+  Release(StickFinger);
+  Until([] { return InField(); }, 30, "the map behind the gate to " + mapID + " never opened");
+  Idle(0.5);
+}
+
+void CampaignBot::LeaveInterior() {
+  const std::string here = MapID();
+  if (!IsInteriorMap(here)) return;
+  PassGate(InteriorParents().at(here));
+}
+
+void CampaignBot::TravelTo(const std::string& mapID, double /*seconds*/) {
+  if (MapID() == mapID) return;
+  // Out to the field, unless the goal is inside the building the squad is in.
+  while (IsInteriorMap(MapID()) && FieldOf(mapID) != FieldOf(MapID())) LeaveInterior();
+  const std::string field = FieldOf(mapID);
+  if (MapID() != field && !IsInteriorMap(MapID())) {
+    const std::vector<std::string> route = FieldRoute(MapID(), field);
+    if (route.empty()) throw std::runtime_error(Format("no way over the world map from {0} to {1}", MapID(), field));
+    for (size_t i = 1; i < route.size(); ++i) PassGate(route[i]);
+  }
+  // In through the doors, outermost first.
+  std::vector<std::string> doors;
+  for (std::string at = mapID; at != FieldOf(mapID) && at != MapID(); at = InteriorParents().at(at)) {
+    doors.insert(doors.begin(), at);
+  }
+  if (IsInteriorMap(MapID()) && !doors.empty() && InteriorParents().at(doors.front()) != MapID()) LeaveInterior();
+  for (const std::string& door : doors) PassGate(door);
+  if (MapID() != mapID) throw std::runtime_error(Format("meant to reach {0}, {1}", mapID, Where()));
+}
+
+void CampaignBot::Approach(Vec2 at, Vec2 standOff) { WalkTo(at + standOff, 0.5f); }
+
+// ---- using things ----
+
+void CampaignBot::Use(Ref<InteractionObj> thing) {
+  if (!thing) throw std::runtime_error("nothing to use " + Where());
+  const Vec2 at = PosOf(thing);
+  if (InteractionManager::Inst()->NearObj != thing) WalkTo(at, 1.2f);
+  Press(StickHome(), StickFinger);
+  try {
+    Until(
+        [&] {
+          if (InteractionManager::Inst()->NearObj == thing) return true;
+          Steer(at);
+          return false;
+        },
+        10, "never came near enough to use it");
+  } catch (...) {
+    Release(StickFinger);
+    throw;
+  }
+  Release(StickFinger);
+  Step(2);
+  Tap(ActionButton());
+  Idle(0.1);
+}
+
+void CampaignBot::UseNPC(const std::string& npcID) {
+  const Ref<NPC> npc = FindNPC(npcID);
+  if (!npc) throw std::runtime_error(Format("{0} is not here, {1}", npcID, Where()));
+  Use(npc->GetNode().GetBelow<InteractionObj>());
+}
+
+bool CampaignBot::TalkThrough(double seconds) {
+  if (!StepUntil([] { return UIWindowManager::IsShow<UIWindowDialogue>(); }, 5)) return false;
+  Until(
+      [&] {
+        if (!UIWindowManager::IsShow<UIWindowDialogue>()) return true;
+        Tap(Screen::Size() / 2.f);
+        Idle(8 * FrameTime);
+        return false;
+      },
+      seconds, "the conversation never ended");
+  return true;
+}
+
+bool CampaignBot::AnswerTheRadio(double wait) {
+  const auto radio = [] {
+    return GuiProbe::TouchPointOf(UIWindowWorldMain::Inst()->Radio->GetNode().Get<GuiControl>());
+  };
+  if (!StepUntil([&] { return radio().has_value(); }, wait)) return false;
+  Tap(*radio());
+  return TalkThrough();
+}
+
+void CampaignBot::DismissPopups() {
+  for (int round = 0; round < 20; ++round) {
+    if (UIWindowManager::IsShow<UIWindowDialogue>()) {
+      TalkThrough();
+    } else if (UIWindowManager::IsShow<UIWindowHelp>()) {
+      TapOn("UIWindowHelp/Frame/Close");
+      Idle(0.3);
+    } else {
+      return;
+    }
+  }
+}
+
+// ---- camp windows ----
+
+void CampaignBot::CloseWindows() {
+  for (int round = 0; round < 8; ++round) {
+    bool closed = false;
+    for (const std::string& name : {"UIWindowProduction/Close", "UIWindowNPCBed/Close", "UIWindowInventory/Close",
+                                    "UIWindowItemInfo/Close", "Close"}) {
+      try {
+        TapOn(name);
+        closed = true;
+        break;
+      } catch (const std::runtime_error&) {
+      }
+    }
+    Idle(0.3);
+    if (!closed) return;
+  }
+}
+
+void CampaignBot::Sleep() {
+  OpenFrom<UIWindowNPCBed>("2001");
+  TapOn("Info/Foot/Action");
+  Until([] { return !UIWindowManager::IsShow<UIWindowNPCBed>(); }, 10, "the bunks would not let the squad sleep");
+  Until([] { return InField() && USER::Data()->GameTime->IsDay(); }, 90, "the morning never came");
+  Idle(2);
+}
+
+// ---- fighting ----
+
+void CampaignBot::FightUntil(const std::function<bool()>& done, double seconds) {
+  Until([] { return InField(); }, 30, "the field never came back to the stick");
+  Press(StickHome(), StickFinger);
+  Press(ActionButton(), kFireFinger);
+  const auto fight = [&] {
+    if (done()) return true;
+    if (WorldMain::Inst()->GameOverState != eGameOverState::None) throw std::runtime_error("the squad fell fighting");
+    if (UIWindowManager::IsShow<UIWindowDialogue>() || UIWindowManager::IsShow<UIWindowHelp>()) {
+      Release(kFireFinger);
+      Release(StickFinger);
+      DismissPopups();
+      Press(StickHome(), StickFinger);
+      Press(ActionButton(), kFireFinger);
+    }
+    const Ref<TeamChar> leader = CharManager::LeaderInst();
+    if (leader && leader->IsNeedReload()) {
+      if (const auto reload = GuiProbe::TouchPointOf(UIWindowControl::This->ReloadBtn->GetNode().Get<GuiControl>())) {
+        Tap(*reload, 3);
+      }
+    }
+    const Ref<EnemyChar> e = NearestEnemy();
+    if (!e) {
+      MoveTo(StickHome(), StickFinger);
+      return false;
+    }
+    const float d = Math::Distance(PosOf(e), LeaderPos());
+    if (LeaderHealth() < kRetreatBelow && d < 8) {
+      Steer(LeaderPos() * 2.f - PosOf(e));  // away from it
+    } else if (d > kCloseInTo) {
+      Steer(PosOf(e));
+    } else {
+      MoveTo(StickHome(), StickFinger);
+    }
+    return false;
+  };
+  const auto letGo = [&] {
+    Release(kFireFinger);
+    Release(StickFinger);
+  };
+  try {
+    Until(fight, seconds, "the fight was not over in time");
+  } catch (...) {
+    letGo();
+    throw;
+  }
+  letGo();
+}
+
+void CampaignBot::ClearAround(float radius, double seconds) {
+  FightUntil([&] { return EnemiesWithin(radius) == 0; }, seconds);
+}
+
+bool CampaignBot::UseSkill(int slot) {
+  const auto& cards = UIWindowControl::This->ItemTeams;
+  if (slot < 1 || slot > std::ssize(cards) || !cards[slot - 1]) return false;
+  const auto point = GuiProbe::TouchPointOf(cards[slot - 1]->SkillBtn()->GetNode().Get<GuiControl>());
+  if (!point) return false;
+  Tap(*point, 3);
+  Idle(0.1);
+  return true;
+}
+
+bool CampaignBot::CallSupport() {
+  for (const Ref<UIItemTacticalBtn>& call : UIWindowControl::This->Tacticals) {
+    if (!call || !call->FillBtn) continue;
+    if (const auto point = GuiProbe::TouchPointOf(call->FillBtn->GetNode().Get<GuiControl>())) {
+      Tap(*point, 3);
+      Idle(0.1);
+      return true;
+    }
+  }
+  return false;
+}
+
+// ---- loot ----
+
+int CampaignBot::LootAround(float radius, double seconds) {
+  int opened = 0;
+  const double until = seconds;
+  double spent = 0;
+  std::set<const void*> tried;
+  while (spent < until) {
+    // The nearest drop first, and then the nearest heap.
+    Ref<DropItemBox> drop;
+    for (const Ref<DropItemBox>& box : BgManager::Inst()->DropItems) {
+      if (!box || !box->IsActive || tried.contains(box.Get())) continue;
+      const float d = Math::Distance(PosOf(box), LeaderPos());
+      if (d < radius && (!drop || d < Math::Distance(PosOf(drop), LeaderPos()))) drop = box;
+    }
+    Ref<GatheringObject> heap;
+    for (const Ref<GatheringObject>& g : BgManager::Inst()->GatheringObjs) {
+      if (!g || !g->UserData || g->IsEmpty() || !g->Interaction || tried.contains(g.Get())) continue;
+      const float d = Math::Distance(PosOf(g), LeaderPos());
+      if (d < radius && (!heap || d < Math::Distance(PosOf(heap), LeaderPos()))) heap = g;
+    }
+    const double before = USER::Data()->GameTime->TotalTime;
+    if (drop) {
+      tried.insert(drop.Get());
+      try {
+        WalkTo(PosOf(drop), 0.3f, 30);
+        Idle(0.5);
+        ++opened;
+      } catch (const std::runtime_error&) {
+      }
+    } else if (heap) {
+      tried.insert(heap.Get());
+      try {
+        Use(heap->Interaction);
+        Until([] { return *UIPopupGathering::Inst && GuiProbe::Shows(STRING::Get("TXT_TAKE_ALL")); }, 15,
+              "the heap never opened");
+        TapOn("UIPopupGathering/TakeAll");
+        Idle(0.5);
+        ++opened;
+      } catch (const std::runtime_error&) {
+      }
+    } else {
+      break;
+    }
+    spent += USER::Data()->GameTime->TotalTime - before;
+  }
+  return opened;
+}
+
+int CampaignBot::GatherAround(float radius, double seconds) { return LootAround(radius, seconds); }
+
+void CampaignBot::Fish(int catches, double seconds) {
+  const Ref<NPC> spot = FindNPC("6001");
+  if (!spot) throw std::runtime_error("no fishing spot " + Where());
+  for (int caught = 0; caught < catches; ++caught) {
+    Use(spot->GetNode().GetBelow<InteractionObj>());
+    const Ref<UIItemControlFishing> fishing = UIWindowControl::This->Fishing;
+    Until([&] { return fishing && fishing->IsActiveAndEnabled(); }, 5, "the line was never cast");
+    Until(
+        [&] {
+          if (!fishing->IsActiveAndEnabled()) return true;
+          if (const auto reel = GuiProbe::TouchPointOf(fishing->BtnClick->Get<GuiControl>())) Tap(*reel, 3);
+          return false;
+        },
+        seconds, "the fish never came in");
+    Idle(1);
+    DismissPopups();
+  }
+}
+
+// ---- the run ----
+
+void CampaignBot::StartGame() {
+  Launch();
+  if (Scene::Name() == "Spec") TapOn("UIWindowSpec/High");
+  WaitForScene("Intro");
+  WaitForText(STRING::Get("TXT_INTRO_TOUCH"), 30);
+  TapOn("UIWindowIntroMain/Start");
+  // A first start plays the opening, which is touched through; a later one goes straight to the field.
+  Until(
+      [&] {
+        if (UIWindowManager::IsShow<UIWindowOpening>() || UIWindowManager::IsShow<UIWindowDialogue>()) {
+          Tap(Screen::Size() / 2.f);
+          Step(6);
+        }
+        return InField();
+      },
+      240, "the title and the opening never led into the field");
+  Idle(1);
+  lastTotal = USER::Data()->GameTime->TotalTime;
+}
+
+void CampaignBot::RestartGame(double secondsAway) {
+  Restart(secondsAway);
+  standing.clear();
+  StartGame();
+}
+
+CampaignBot::Record* CampaignBot::Open() { return records.empty() ? nullptr : &records.back(); }
+
+void CampaignBot::Watch() {
+  if (!WorldMain::IsValid() || !USER::Data()) return;
+  const double total = USER::Data()->GameTime->TotalTime;
+  Record* record = Open();
+  if (record && total > lastTotal) {
+    record->GameSeconds += total - lastTotal;
+    if (IsNight()) record->NightSeconds += total - lastTotal;
+  }
+  lastTotal = total;
+  const auto& teams = CharManager::Inst()->Teams;
+  standing.resize(teams.size(), true);
+  for (size_t i = 0; i < teams.size(); ++i) {
+    const bool up = teams[i] && teams[i]->IsLive();
+    if (standing[i] && !up && teams[i] && record) ++record->Falls;
+    standing[i] = up || !teams[i];
+  }
+  const bool over = WorldMain::Inst()->GameOverState != eGameOverState::None;
+  if (over && !gameOverSeen && record) ++record->GameOvers;
+  gameOverSeen = over;
+}
+
+void CampaignBot::RecoverFromGameOver() {
+  Release(kFireFinger);
+  Release(StickFinger);
+  Until([] { return UIWindowManager::IsShow<UIWindowGameOver>(); }, 20, "the game over window never came");
+  Idle(1);
+  if (USER::Tutorial()->IsAfterFall()) {
+    TapOn("UIWindowGameOver/Tutorial/Retry");
+  } else {
+    TapOn("UIWindowGameOver/Default/Basecamp");
+  }
+  Until([] { return InField() && WorldMain::Inst()->GameOverState == eGameOverState::None; }, 60,
+        "the squad never stood again after the game over");
+  Idle(2);
+  DismissPopups();
+}
+
+std::string CampaignBot::AwaitMission(double seconds) {
+  // The next one is handed out by a monologue, a call or a place, a little after the last is done.
+  for (int left = Math::RoundToInt(seconds / FrameTime); CurrentMission().empty() && left > 0; --left) {
+    if (UIWindowManager::IsShow<UIWindowDialogue>() || UIWindowManager::IsShow<UIWindowHelp>()) DismissPopups();
+    Step();
+    Watch();
+  }
+  return CurrentMission();
+}
+
+std::string CampaignBot::NextToPlay(const std::set<std::string>& played) {
+  // A mission taken up on the way (a boss met, a greeting), which is no link of the chain, comes first.
+  for (const Shared<UserMission>& mission : USER::Story()->Missions) {
+    if (!mission || !mission->Data || !mission->IsProgress() || mission->IsWMission()) continue;
+    const std::string& id = mission->Data->MissionID;
+    if (id != chain && !played.contains(id) && PlayFor(id)) return id;
+  }
+  while (!chain.empty() && Done(chain)) chain = MISSION_INFO::Get(chain) ? MISSION_INFO::Get(chain)->NextMissionID : "";
+  return chain;
+}
+
+bool CampaignBot::PlayRoute(int triesEach) {
+  std::set<std::string> played;
+  for (;;) {
+    if (!Running(chain)) AwaitMission(8);
+    const std::string id = NextToPlay(played);
+    if (id.empty()) return true;  // the last mission is done
+    const Play* play = PlayFor(id);
+    if (!play) {
+      routeEnd = id;
+      std::printf("route ends before %s\n", id.c_str());
+      return true;
+    }
+    records.push_back({.MissionID = id});
+    for (;;) {
+      ++records.back().Tries;
+      try {
+        (*play)(*this);
+        Until([&] { return Done(id); }, 30, id + " was played but is not done");
+        records.back().Finished = true;
+        break;
+      } catch (const std::runtime_error& error) {
+        const bool fell = WorldMain::IsValid() && WorldMain::Inst()->GameOverState != eGameOverState::None;
+        std::printf("%s, try %d: %s\n", id.c_str(), records.back().Tries, error.what());
+        if (records.back().Tries >= triesEach) return false;
+        if (fell) RecoverFromGameOver();
+      }
+    }
+    played.insert(id);
+    DismissPopups();
+  }
+}
+
+std::string CampaignBot::Table() const {
+  std::string table = "mission     game min  night min  falls  game overs  tries\n";
+  double minutes = 0, night = 0;
+  int falls = 0, overs = 0;
+  for (const Record& r : records) {
+    table += Format("{0,-10}  {1,8:F1}  {2,9:F1}  {3,5}  {4,10}  {5,5}{6}\n", r.MissionID, r.GameSeconds / 60,
+                    r.NightSeconds / 60, r.Falls, r.GameOvers, r.Tries, r.Finished ? "" : "  unfinished");
+    minutes += r.GameSeconds / 60, night += r.NightSeconds / 60, falls += r.Falls, overs += r.GameOvers;
+  }
+  table += Format("{0,-10}  {1,8:F1}  {2,9:F1}  {3,5}  {4,10}\n", "all", minutes, night, falls, overs);
+  if (!routeEnd.empty()) table += "route ends before " + routeEnd + "\n";
+  return table;
+}

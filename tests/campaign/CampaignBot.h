@@ -1,0 +1,169 @@
+#pragma once
+
+#include <functional>
+#include <random>
+#include <set>
+
+#include "journeys/WindowJourney.h"
+
+class DropItemBox;
+class EnemyChar;
+class UserMission;
+
+// A player who knows the campaign's road and plays it from a new profile, as a person would: through the stick, the
+// action button, the other buttons and the windows, and nothing else. Nothing is granted, nobody is moved by hand and
+// nobody is kept alive. Each mission has its play (see Registrar); the bot plays one after the other, in the order the
+// story hands them out, restarts the game on the way and keeps a record of each.
+//
+// Every call below either does what it says or throws std::runtime_error saying what failed, where and why. A play
+// may throw too; if the squad fell, the bot takes the game's own way back and plays the mission again.
+class CampaignBot : public WindowJourney {
+ public:
+  // The seed is DUSKWARD_CAMPAIGN_SEED's, or 1.
+  CampaignBot();
+
+  using Play = std::function<void(CampaignBot&)>;
+  // Adds a mission's play, from a static in its own file:
+  //   const CampaignBot::Registrar kReedmere("M0017", [](CampaignBot& bot) { ... });
+  struct Registrar {
+    Registrar(std::string missionID, Play play);
+  };
+  // Null when no play is registered for it.
+  static const Play* PlayFor(const std::string& missionID);
+
+  // What the record keeps of one mission.
+  struct Record {
+    std::string MissionID;
+    double GameSeconds = 0;  // of game time, from when it was taken up to when it was done
+    double NightSeconds = 0;
+    int Falls = 0;      // squad members who went down
+    int GameOvers = 0;  // the leader's
+    int Tries = 0;
+    bool Finished = false;
+  };
+
+  // ---- what a player sees ----
+  static Shared<UserMission> Mission(const std::string& id);
+  static bool Running(const std::string& id);
+  static bool Done(const std::string& id);
+  // The main chain's mission that is open now (not a world mission); empty when none is.
+  static std::string CurrentMission();
+  static std::string MapID();
+  static bool InField();  // a map is entered, no loading, no event holding the controls
+  static bool IsNight();
+  static float LeaderHealth();  // 0..1
+  using WindowJourney::LeaderPos;
+  using WindowJourney::Owned;
+  using WindowJourney::PosOf;
+  static Ref<NPC> FindNPC(const std::string& npcID);
+  static Ref<Gate> GateTo(const std::string& mapID);
+  static Ref<EnemyChar> NearestEnemy(float within = 1e9f);
+  static int EnemiesWithin(float radius);
+
+  // ---- time and touches ----
+  using EngineTest::Drag;
+  using EngineTest::Press;
+  using EngineTest::Release;
+  using EngineTest::Screenshot;
+  using EngineTest::Step;
+  using EngineTest::Tap;
+  using EngineTest::TapKey;
+  using EngineTest::Wait;
+  // StepUntil that also keeps the record; throws `failure` (with where the squad stands) when the time runs out.
+  void Until(const std::function<bool()>& condition, double seconds, std::string_view failure);
+  // Steps, keeping the record, for that long.
+  void Idle(double seconds);
+  // A touch on the control, by shown text or name; throws when a player could not touch it.
+  void TapOn(std::string_view what);
+  // A touch on the first shown text that starts so.
+  void TapTextStartingWith(std::string_view start);
+  bool Shows(std::string_view text) const;
+
+  // ---- walking ----
+  // Along the map's path grid, corner to corner on the stick, around walls, until the leader is within `near` of it.
+  void WalkTo(Vec2 goal, float near = 0.5f, double seconds = 90);
+  // The squad walks into the gate that leads there and waits for that map to be entered.
+  void PassGate(const std::string& mapID, double seconds = 120);
+  // To that map from wherever the squad is: out of interiors, across the world grid zone by zone, into interiors.
+  void TravelTo(const std::string& mapID, double seconds = 900);
+  // Out of the interior the squad is in, by its way out.
+  void LeaveInterior();
+  // Up to a point just in front of it (below, by default), so that it can be used.
+  void Approach(Vec2 at, Vec2 standOff = Vec2(0, -1.4f));
+
+  // ---- using things ----
+  // Walks up to the NPC (or the thing) and touches the action button once it is the one to be used.
+  void UseNPC(const std::string& npcID);
+  void Use(Ref<InteractionObj> thing);
+  // Touches the talk on, page by page, until it closes. False when no conversation came up.
+  bool TalkThrough(double seconds = 90);
+  // The radio's waiting call, answered and read to the end. False when none came in that long.
+  bool AnswerTheRadio(double wait = 5);
+  // Closes whatever the game put up that waits on a touch: a help page, a monologue's card, a reward.
+  void DismissPopups();
+
+  // ---- camp windows ----
+  // The NPC used, and its window awaited.
+  template <typename W>
+  void OpenFrom(const std::string& npcID) {
+    UseNPC(npcID);
+    Until([] { return UIWindowManager::IsShow<W>(); }, 5, "its window did not open for " + npcID);
+    Step(3);
+  }
+  // The shown window's own close button.
+  void CloseWindows();
+  // The bunks (NPC "2001") and the night slept through, until morning.
+  void Sleep();
+
+  // ---- fighting ----
+  // The fire button held and the stick closing on the nearest enemy, until `done`. With the leader's health low it
+  // backs away from them; with the magazine empty it reloads; a grenade for a crowd. Throws when time runs out.
+  void FightUntil(const std::function<bool()>& done, double seconds = 240);
+  // Until nothing hostile stands within that radius.
+  void ClearAround(float radius = 12, double seconds = 240);
+  // A squad member's active skill, by the card's slot (1 is the leader). False when it is not ready.
+  bool UseSkill(int slot);
+  // The first ready support call of the tactical bar. False when none is ready.
+  bool CallSupport();
+
+  // ---- loot ----
+  // Every heap, box and drop within that radius, walked to and opened, its contents taken. The number opened.
+  int LootAround(float radius = 15, double seconds = 120);
+  // A gathering spot (a bush, a scrap pile) or a fishing spot within that radius, worked until it is spent.
+  int GatherAround(float radius = 15, double seconds = 120);
+  // At the fishing spot "6001" of this map: casts and reels in until that many are caught.
+  void Fish(int catches = 1, double seconds = 120);
+
+  // ---- the run ----
+  // From the launch of the program, past the graphics choice and the title's touches, into the field.
+  void StartGame();
+  // Quits as a player would and starts again on the same save; then on past the title into the field.
+  void RestartGame(double secondsAway = 5);
+  // Steps until a mission of the main chain is open, which it gives; empty when none came in that long.
+  std::string AwaitMission(double seconds = 20);
+  // Plays the route from the open mission, as far as plays are registered. False when a play failed on every try.
+  bool PlayRoute(int triesEach = 3);
+  // The table of records, one line a mission, with the totals.
+  std::string Table() const;
+  const std::vector<Record>& Records() const { return records; }
+  // Where the route ended: the mission without a play, or empty when it reached the ending.
+  const std::string& RouteEnd() const { return routeEnd; }
+  // Of the variations: which heap first, when to sleep. Set from the test's seed.
+  std::mt19937_64 Random{1};
+
+ protected:
+  // Each frame the bot steps through: counts falls and game overs into the open record.
+  void Watch();
+  // The game over window answered the game's own way, and on once the squad stands again in the camp.
+  void RecoverFromGameOver();
+  Record* Open();
+  // The mission to play next: one taken up on the way first, else the chain's next that is not done yet.
+  std::string NextToPlay(const std::set<std::string>& played);
+
+  std::vector<Record> records;
+  std::string routeEnd;
+  std::string chain = "M0000";  // the link of the story's chain that is next
+  std::vector<bool> standing;   // by squad slot, last frame
+  bool gameOverSeen = false;
+  double lastTotal = 0;
+};

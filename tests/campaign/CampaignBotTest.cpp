@@ -1,0 +1,26 @@
+#include <filesystem>
+#include <fstream>
+
+#include "campaign/CampaignBot.h"
+
+namespace {
+
+// The folder of the test program, where the run leaves its table.
+std::filesystem::path OutputFolder() {
+  return std::filesystem::read_symlink("/proc/self/exe").parent_path() / "campaign";
+}
+
+// From a new profile through the title and the opening, and on along the road mission after mission, as far as
+// their plays go; the table of game time and falls is printed and kept.
+TEST_F(CampaignBot, PlaysFromANewProfileToTheEnding) {
+  StartGame();
+  const bool played = PlayRoute();
+  const std::string table = Table();
+  std::printf("seed %llu\n%s", static_cast<unsigned long long>(Options.Seed.value_or(0)), table.c_str());
+  std::filesystem::create_directories(OutputFolder());
+  std::ofstream(OutputFolder() / Format("seed-{0}.txt", Options.Seed.value_or(0))) << table;
+  EXPECT_TRUE(played) << table;
+  EXPECT_FALSE(Records().empty());
+}
+
+}  // namespace

@@ -1,0 +1,27 @@
+// The prologue in the Brambles: the kit by the wreck, the first packs on the track, and the call that leads to Odile.
+
+#include "campaign/CampaignBot.h"
+
+namespace {
+
+constexpr const char* kCamp = "Zone_X11Y15";
+
+const CampaignBot::Registrar kKit("M0000", [](CampaignBot& bot) {
+  bot.WalkTo(bot.LeaderPos() + Vec2(6, 0), 1);
+  bot.UseNPC("1001");
+});
+
+const CampaignBot::Registrar kTrack("M0001", [](CampaignBot& bot) {
+  bot.WalkTo(Vec2(-5, 0), 1);
+  bot.FightUntil([] { return CampaignBot::Done("M0001"); });
+});
+
+const CampaignBot::Registrar kOdile("M0002", [](CampaignBot& bot) {
+  bot.AnswerTheRadio();
+  bot.LootAround(10);
+  bot.TravelTo(kCamp);
+  bot.UseNPC("4001");
+  bot.TalkThrough();
+});
+
+}  // namespace
