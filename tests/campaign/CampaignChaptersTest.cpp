@@ -1,0 +1,136 @@
+// A development aid for the far end of the road: each chapter played by the bot's plays, from a start that stands for
+// the road before it. That start is granted (the missions before it done, the crew joined, the camp built and what the
+// radio handed out on the way), which the bot's own run never is; the chapter itself is played as the bot plays it.
+
+#include "campaign/CampaignBot.h"
+#include "combat/TeamChar.h"
+#include "data/missions/MissionInfo.h"
+#include "data/story/DialogueInfo.h"
+#include "data/story/RadioInfo.h"
+#include "player/GameUtil.Camp.h"
+#include "player/GameUtil.Squad.h"
+#include "player/USER.h"
+#include "player/UserData.h"
+#include "player/UserNPC.h"
+#include "player/squad/UserChar.h"
+#include "player/story/MissionManager.h"
+#include "player/story/UserStory.h"
+#include "world/WorldMain.h"
+
+namespace {
+
+// The camp's facilities that the story builds, by the step its mission ends.
+const std::map<std::string, std::string, std::less<>> kBuilt{
+    {"Storage2", "2003"},  {"FireflyDock", "3001"}, {"MortarPit", "2008"},
+    {"TiltRotor", "3007"}, {"MuleDock", "3002"},    {"GunshipBeacon", "2009"},
+};
+// The kills along the road give about as much experience as its missions.
+constexpr int kKillShare = 1;
+
+class CampaignChapters : public CampaignBot {
+ protected:
+  // A new game, then the story as the road before `first` leaves it, and the squad set down at `at` on that map.
+  void StartAt(const std::string& first, const std::string& mapID, Vec2 at) {
+    StartGame();
+    int exp = 0;
+    std::string radio;
+    for (std::string id = "M0000"; id != first;) {
+      const auto row = MISSION_INFO::Get(id);
+      ASSERT_TRUE(row) << id;
+      USER::SaveStoryStep(id, eStoryStepState::End);
+      if (!row->EndStoryStepID.empty()) USER::SaveStoryStep(row->EndStoryStepID, row->StoryStepState);
+      exp += row->RewardEXP;
+      radio = row->CompleteRadioID;
+      if (!radio.empty()) {
+        USER::Story()->StartRadio(radio);
+        USER::Story()->CompleteRadio(radio);
+        if (const auto talk = DIALOGUE_INFO::Get(RADIO_INFO::GetDialogueID(radio))) {
+          for (const RewardItemData& reward : DIALOGUE_INFO::GetRewardItems(talk)) {
+            USER::AddItem(reward.ID, reward.Count, 0);
+          }
+        }
+      }
+      if (const auto step = kBuilt.find(row->EndStoryStepID); step != kBuilt.end()) {
+        USER::GetNPC(step->second, true)->Grade = 1;
+      }
+      if (id == "M0015-1") USER::SaveStoryStep("M0016", eStoryStepState::End);  // the Brood Mother, met on the way
+      if (id == "M0029") USER::SaveStoryStep("M0028", eStoryStepState::End);    // and Tally Brand
+      id = row->NextMissionID;
+    }
+    USER::Data()->UpdateDroneSkills();
+    for (const char* crew : {"10002", "10003", "10004", "10005", "10006", "10007"}) {
+      if (USER::ConfirmStoryStep(std::string("Join_") + crew, eStoryStepState::End)) {
+        GameUtil::OnFunction(eFunction::ChangeMember, crew);
+        if (!USER::GetChar(crew) || !USER::GetChar(crew)->IsUnlock()) USER::UnlockChar(crew, 0);
+      }
+    }
+    GameUtil::AddExp(exp * (1 + kKillShare));
+    CharManager::Inst()->CheckDrone();
+    for (const Ref<TeamChar>& member : CharManager::Inst()->Teams) {
+      if (member) member->HP = member->MaxHP;  // rested at the camp on the way
+    }
+    WorldMain::Inst()->MoveMap(mapID, Vec3(at, 0));
+    Until([&] { return MapID() == mapID && InField(); }, 30, "the chapter's map never opened");
+    ASSERT_TRUE(MissionManager::Inst()->AcceptMission(first));
+    // The call that ended the mission before waits on the radio, as it would.
+    if (!radio.empty()) {
+      std::erase_if(USER::Story()->Radios, [&](const auto& r) { return r && r->ID == radio; });
+      MissionManager::Inst()->ShowRadio(radio);
+    }
+    Idle(1);
+    for (const auto& member : USER::GetTeams()) std::printf("%s level %d\n", member->CharID.c_str(), member->Level);
+  }
+
+  // The plays, one mission after the other, until `last` is done; the table of each is printed.
+  void PlayChapter(const std::string& last) {
+    for (std::string id = CurrentMission(); !Done(last); id = CurrentMission()) {
+      ASSERT_FALSE(id.empty()) << "no mission open before " << last << " was done";
+      const Play* play = PlayFor(id);
+      ASSERT_TRUE(play) << "no play for " << id;
+      records.push_back({.MissionID = id, .Tries = 1});
+      try {
+        (*play)(*this);
+        Until([&] { return Done(id); }, 30, id + " was played but is not done");
+      } catch (const std::runtime_error& error) {
+        std::printf("%s", Table().c_str());
+        Screenshot("Chapter_" + id);
+        FAIL() << id << ": " << error.what();
+      }
+      records.back().Finished = true;
+      DismissPopups();
+    }
+    std::printf("%s", Table().c_str());
+  }
+};
+
+TEST_F(CampaignChapters, Reedmere) {
+  StartAt("M0017", "Zone_X10Y14", {36, 7.5f});
+  PlayChapter("M0019");
+}
+
+TEST_F(CampaignChapters, Radar) {
+  StartAt("M0019-1", "Zone_X12Y16", {0, 20});
+  PlayChapter("M0023");
+}
+
+TEST_F(CampaignChapters, Quarry) {
+  StartAt("M0024", "Zone_X11Y15", {0, -4});
+  PlayChapter("M0026");
+}
+
+TEST_F(CampaignChapters, Tollgate) {
+  StartAt("M0027", "Zone_X13Y15", {-22, 10});
+  PlayChapter("M0029");
+}
+
+TEST_F(CampaignChapters, Saltworks) {
+  StartAt("M0030", "Tollhouse", {0, -1});
+  PlayChapter("M0032");
+}
+
+TEST_F(CampaignChapters, TheWayOut) {
+  StartAt("M0033", "Zone_X13Y14", {-4, 12});
+  PlayChapter("M1004");
+}
+
+}  // namespace

@@ -1,0 +1,271 @@
+#include "campaign/Route.Late.h"
+
+#include <deque>
+#include <map>
+
+#include "combat/CharManager.h"
+#include "data/npcs/NPCUpgradeInfo.h"
+#include "engine/gui/GuiButton.h"
+#include "engine/nav/NavGrid.h"
+#include "monsters/Survivor.h"
+#include "player/USER.h"
+#include "player/UserData.h"
+#include "player/UserGameTime.h"
+#include "player/UserNPC.h"
+#include "player/inventory/UserInventory.h"
+#include "player/squad/UserChar.h"
+#include "ui/framework/UIWindowManager.h"
+#include "windows/camp/UIWindowRepair.h"
+#include "windows/squad/UIWindowFormationChange.h"
+#include "windows/widgets/UIItemChar.h"
+#include "world/BgManager.h"
+#include "world/Gate.h"
+#include "world/InteractionObj.h"
+
+namespace LateRoute {
+
+namespace {
+
+constexpr float kStretch = 9;                               // how far the squad walks before it looks round for a fight
+constexpr float kCloseIn = 9;                               // what comes this near is fought off
+constexpr float kFightOff = 13;                             // and the fight goes on until nothing stands this near
+constexpr float kHeapReach = 4;                             // a heap is worked from this near its place on the map
+constexpr double kSkillEvery = 4;                           // game seconds between looks at the skill buttons
+constexpr float kDressBelow = 0.5f, kBackOffBelow = 0.45f;  // of the leader's health
+constexpr float kCrowd = 2.5f;  // monsters this near a hurt leader are a crowd to step out of
+
+// The scrap heaps and supply crates of the zones east of the camp, in the order they lie on the way out.
+struct Heap {
+  const char* MapID;
+  Vec2 At;
+};
+constexpr Heap kHeaps[] = {
+    {kHollows, {-30, 2}},  {kHollows, {20, 4}},     {kReedmere, {24, 2}},       {kReedmere, {24, 14.5f}},
+    {kQuarry, {4, -8}},    {kQuarry, {36, -8}},     {kQuarry, {20, 13}},        {kQuarry, {-34, 20}},
+    {kTollgate, {12, -4}}, {kTollgate, {36, 3.5f}}, {kTollgate, {-15, 4}},      {kTollgate, {-40, 3.5f}},
+    {kSaltworks, {32, 8}}, {kSaltworks, {24, 13}},  {kSaltworks, {-14, 11.5f}}, {kSaltworks, {-24, -12}},
+};
+
+// The fields the late road crosses and their neighbours, the quieter ones first.
+const std::map<std::string, std::vector<std::string>> kNeighbours{
+    {"Zone_X10Y15", {kCamp, kHollows, "Zone_X10Y14"}},
+    {kCamp, {kHollows, "Zone_X10Y15", "Zone_X11Y14"}},
+    {"Zone_X11Y14", {kCamp, "Zone_X10Y14", kTollgate}},
+    {"Zone_X10Y14", {"Zone_X10Y15", "Zone_X11Y14"}},
+    {kHollows, {kCamp, kReedmere, kQuarry, kTollgate, "Zone_X10Y15", kPumpworks}},
+    {kReedmere, {kHollows, kDepot}},
+    {kQuarry, {kHollows, kSaltworks}},
+    {kTollgate, {kHollows, "Zone_X11Y14", kSaltworks}},
+    {kSaltworks, {kQuarry, kTollgate, kPass}},
+    {kPass, {kSaltworks, kStrip}},
+    {kStrip, {kPass}},
+    {kPumpworks, {kHollows}},
+    {kDepot, {kReedmere}},
+};
+const std::map<std::string, std::string> kInteriors{
+    {kTollhouse, kTollgate},    {"Quarry_Office", kQuarry}, {"Hangar", kStrip},
+    {"Barn_1F", "Zone_X11Y14"}, {"Farmhouse_B1", kHollows}, {"Camp_Shed", kCamp},
+};
+
+// The fields to pass through from one to the other, the first step first: the fewest, and of those the quietest.
+std::vector<std::string> FieldWay(const std::string& from, const std::string& to) {
+  std::map<std::string, std::string> cameFrom{{from, ""}};
+  std::deque<std::string> open{from};
+  while (!open.empty() && !cameFrom.contains(to)) {
+    const std::string at = open.front();
+    open.pop_front();
+    const auto next = kNeighbours.find(at);
+    if (next == kNeighbours.end()) continue;
+    for (const std::string& n : next->second) {
+      if (cameFrom.emplace(n, at).second) open.push_back(n);
+    }
+  }
+  if (!cameFrom.contains(to)) throw std::runtime_error(Format("no way from {0} to {1}", from, to));
+  std::vector<std::string> way;
+  for (std::string at = to; at != from; at = cameFrom.at(at)) way.insert(way.begin(), at);
+  return way;
+}
+
+// The farthest corner of the path grid within a stretch, or a stretch towards the first corner beyond it.
+Vec2 NextStop(Vec2 goal) {
+  const Vec2 from = CampaignBot::LeaderPos();
+  if (Math::Distance(goal, from) <= kStretch) return goal;
+  const Ref<NavGrid> grid = BgManager::Inst()->Pathfinder;
+  std::vector<Vec2> way = grid ? grid->FindPath(from, goal) : std::vector<Vec2>{};
+  std::erase_if(way, [&](Vec2 corner) { return Math::Distance(corner, from) < 2; });
+  way.push_back(goal);
+  if (Math::Distance(way.front(), from) > kStretch) {
+    return from + Math::Normalize(way.front() - from) * kStretch;
+  }
+  Vec2 stop = way.front();
+  for (const Vec2& corner : way) {
+    if (Math::Distance(corner, from) > kStretch) break;
+    stop = corner;
+  }
+  return stop;
+}
+
+bool HasAll(const std::string& npcID) {
+  const auto row = NPC_UPGRADE_INFO::Get(npcID, USER::GetNPCGrade(npcID));
+  if (!row) return true;
+  for (const auto& [itemID, count] : NPC_UPGRADE_INFO::GetMaterials(row)) {
+    if (Lacking(npcID, itemID) > 0) return false;
+  }
+  return true;
+}
+
+}  // namespace
+
+void Fight(CampaignBot& bot, const std::function<bool()>& done, double seconds) {
+  double nextSkills = 0;
+  const auto clock = [] { return USER::Data()->GameTime->TotalTime; };
+  const double until = clock() + seconds;
+  while (!done()) {
+    if (clock() > until) throw std::runtime_error("the fight was not over in time");
+    bool crowded = false;
+    bot.FightUntil(
+        [&] {
+          if (done()) return true;
+          if (clock() >= nextSkills && CampaignBot::EnemiesWithin(10) > 0) {
+            nextSkills = clock() + kSkillEvery;
+            // The leader's own skill quickens her the worse her wounds: kept for when she is hurt.
+            for (int slot = CampaignBot::LeaderHealth() < kDressBelow ? 1 : 2; slot <= 4; ++slot) bot.UseSkill(slot);
+          }
+          crowded = CampaignBot::LeaderHealth() < kBackOffBelow && CampaignBot::EnemiesWithin(kCrowd) >= 2;
+          return crowded;
+        },
+        std::max(1.0, until - clock()));
+    if (!crowded) continue;
+    // Out of the crowd, away from where most of it stands, and back to the guns.
+    Vec2 away;
+    for (const Ref<BaseChar>& c : CharManager::Inst()->CharList) {
+      if (c && c->IsLive() && c->IsEnemy() && Math::Distance(CampaignBot::PosOf(c), CampaignBot::LeaderPos()) < 8) {
+        away += CampaignBot::LeaderPos() - Vec2(CampaignBot::PosOf(c));
+      }
+    }
+    const Vec2 to = CampaignBot::LeaderPos() + Math::Normalize(away) * 6.f;
+    const Ref<NavGrid> grid = BgManager::Inst()->Pathfinder;
+    if (!grid || !grid->FindPath(CampaignBot::LeaderPos(), to).empty()) {
+      try {
+        bot.WalkTo(to, 1.5f, 4);
+      } catch (const std::runtime_error&) {
+        // Cornered: the guns it is.
+      }
+    }
+  }
+}
+
+void ClearAround(CampaignBot& bot, float radius, double seconds) {
+  Fight(bot, [&] { return CampaignBot::EnemiesWithin(radius) == 0; }, seconds);
+}
+
+void Advance(CampaignBot& bot, Vec2 goal, float near) {
+  for (int stretch = 0; Math::Distance(goal, CampaignBot::LeaderPos()) >= near; ++stretch) {
+    if (stretch > 60) throw std::runtime_error(Format("never got to ({0}, {1})", goal.x, goal.y));
+    if (CampaignBot::EnemiesWithin(kCloseIn) > 0) ClearAround(bot, kFightOff);
+    const Vec2 stop = NextStop(goal);
+    bot.WalkTo(stop, stop == goal ? near : 1.2f);
+  }
+}
+
+void Journey(CampaignBot& bot, const std::string& mapID) {
+  if (bot.MapID() == mapID) return;
+  const auto inside = kInteriors.find(mapID);
+  const std::string field = inside != kInteriors.end() ? inside->second : mapID;
+  if (kInteriors.contains(bot.MapID())) bot.LeaveInterior();
+  for (const std::string& next : FieldWay(bot.MapID(), field)) {
+    const Ref<Gate> gate = CampaignBot::GateTo(next);
+    if (!gate) throw std::runtime_error(Format("no gate from {0} to {1}", bot.MapID(), next));
+    Advance(bot, CampaignBot::PosOf(gate), 3);
+    ClearAround(bot, kFightOff);
+    bot.PassGate(next);
+  }
+  if (field != mapID) {
+    Advance(bot, CampaignBot::PosOf(CampaignBot::GateTo(mapID)), 3);
+    ClearAround(bot, kFightOff);
+    bot.PassGate(mapID);
+  }
+}
+
+void FightAt(CampaignBot& bot, Vec2 at, const std::function<bool()>& done, double seconds) {
+  if (done()) return;
+  Advance(bot, at, 4);
+  Fight(bot, done, seconds);
+}
+
+void Reach(CampaignBot& bot, Vec2 at, const std::string& missionID) {
+  Advance(bot, at, 0.6f);
+  bot.Until([&] { return CampaignBot::Done(missionID); }, 5, missionID + " did not end in its area");
+}
+
+void Recruit(CampaignBot& bot, const std::string& npcID) {
+  bot.UseNPC(npcID);
+  bot.Idle(0.5);
+  const Ref<UIWindowFormationChange> change = UIWindowManager::Find<UIWindowFormationChange>();
+  if (!change || !change->IsShow()) return;
+  // The squad is full: the one with the least experience waits in the camp. Never the leader, who is first.
+  const std::vector<Shared<UserChar>> members = USER::GetTeams();
+  size_t pick = members.size() - 1;
+  for (size_t i = 1; i < members.size(); ++i) {
+    if (members[i]->Level < members[pick]->Level) pick = i;
+  }
+  if (pick >= change->Items.size()) throw std::runtime_error("the squad's portraits did not come up");
+  const auto at = GuiProbe::TouchPointOf(change->Items[pick]->GetNode().Get<GuiButton>());
+  if (!at) throw std::runtime_error("the portrait of " + members[pick]->CharID + " cannot be touched");
+  bot.Tap(*at);
+  bot.Tap(*at);
+  bot.Until([] { return !UIWindowManager::IsShow<UIWindowFormationChange>(); }, 5, "the squad's change did not close");
+  bot.Idle(0.5);
+}
+
+int RescueSurvivors(CampaignBot& bot, const std::vector<Vec2>& hideouts, const std::function<bool()>& done) {
+  int rescued = 0;
+  for (const Vec2& hideout : hideouts) {
+    if (done()) break;
+    Advance(bot, hideout, 3);
+    ClearAround(bot, kFightOff);
+    Ref<Survivor> found;
+    for (const Ref<BaseChar>& c : CharManager::Inst()->CharList) {
+      const Ref<Survivor> s = c.As<Survivor>();
+      if (s && s->IsTargetable() && Math::Distance(CampaignBot::PosOf(s), hideout) < 6) found = s;
+    }
+    if (!found) continue;  // brought in before
+    bot.Use(found->Interaction);
+    bot.TalkThrough();
+    bot.Until([&] { return !found || !found->IsTargetable(); }, 20, "the survivor would not come along");
+    ++rescued;
+  }
+  return rescued;
+}
+
+int Lacking(const std::string& npcID, const std::string& itemID) {
+  const auto row = NPC_UPGRADE_INFO::Get(npcID, USER::GetNPCGrade(npcID));
+  if (!row) return 0;
+  int wanted = 0;
+  for (const auto& [id, count] : NPC_UPGRADE_INFO::GetMaterials(row)) wanted += id == itemID ? count : 0;
+  return std::max(0, wanted - CampaignBot::Owned(itemID));
+}
+
+void Scavenge(CampaignBot& bot, const std::string& npcID) {
+  for (const Heap& heap : kHeaps) {
+    if (HasAll(npcID)) return;
+    Journey(bot, heap.MapID);
+    Advance(bot, heap.At, kHeapReach);
+    ClearAround(bot, kFightOff);
+    bot.GatherAround(kHeapReach + 2);
+    bot.LootAround(8);
+  }
+}
+
+void Build(CampaignBot& bot, const std::string& npcID) {
+  if (!HasAll(npcID)) throw std::runtime_error("the squad lacks what " + npcID + " wants");
+  const int grade = USER::GetNPCGrade(npcID);
+  Journey(bot, kCamp);
+  bot.OpenFrom<UIWindowRepair>(npcID);
+  bot.TapOn("Info/Foot/Action");
+  bot.Until([&] { return USER::GetNPCGrade(npcID) > grade; }, 10, npcID + " was not mended");
+  bot.DismissPopups();
+  bot.CloseWindows();
+}
+
+}  // namespace LateRoute

@@ -1,0 +1,41 @@
+// Cinder Quarry: the Scavengers' yard, the works office, the pit, and Bram at his rig.
+
+#include "campaign/Route.Late.h"
+
+namespace {
+
+using namespace LateRoute;
+
+// The gangs of the quarry, from the road in from the Hollows round to the haul road.
+const std::vector<Vec2> kGangs{{-22, -13}, {-2, -20}, {26, 3}, {28, -13}};
+
+const CampaignBot::Registrar kGangsOut("M0024", [](CampaignBot& bot) {
+  bot.AnswerTheRadio();
+  Journey(bot, kQuarry);
+  const auto done = [] { return CampaignBot::Done("M0024"); };
+  for (const Vec2& gang : kGangs) {
+    FightAt(bot, gang, [] { return CampaignBot::EnemiesWithin(14) == 0; });
+    bot.LootAround(10);
+    if (done()) return;
+  }
+  Fight(bot, done, 300);
+});
+
+const CampaignBot::Registrar kYard("M0025", [](CampaignBot& bot) {
+  Journey(bot, kQuarry);
+  Reach(bot, {27, 10}, "M0025");
+});
+
+const CampaignBot::Registrar kPit("M0025-1", [](CampaignBot& bot) {
+  Journey(bot, kQuarry);
+  Reach(bot, {-10, 4.5f}, "M0025-1");
+});
+
+const CampaignBot::Registrar kBram("M0026", [](CampaignBot& bot) {
+  Journey(bot, kQuarry);
+  Advance(bot, {-22, 10.5f}, 1.5f);
+  ClearAround(bot, 14);
+  Recruit(bot, "10005");
+});
+
+}  // namespace

@@ -1,0 +1,32 @@
+// The Hollows' radar, and the camp that flies again once it is down: the mortar pit, the tilt-rotor, the Mule's dock.
+
+#include "campaign/Route.Late.h"
+
+namespace {
+
+using namespace LateRoute;
+
+const CampaignBot::Registrar kHeath("M0019-1", [](CampaignBot& bot) {
+  bot.AnswerTheRadio();
+  Journey(bot, kHollows);
+  Reach(bot, {25, -4}, "M0019-1");
+});
+
+// The site calls its troops as it is worn down; its crew falls wave by wave.
+const CampaignBot::Registrar kRadar("M0020", [](CampaignBot& bot) {
+  Journey(bot, kHollows);
+  FightAt(bot, {27, -4}, [] { return CampaignBot::Done("M0020"); }, 900);
+  bot.LootAround(12);
+});
+
+void Facility(CampaignBot& bot, const std::string& npcID) {
+  bot.AnswerTheRadio();
+  Scavenge(bot, npcID);
+  Build(bot, npcID);
+}
+
+const CampaignBot::Registrar kMortar("M0021", [](CampaignBot& bot) { Facility(bot, "2008"); });
+const CampaignBot::Registrar kTiltRotor("M0022", [](CampaignBot& bot) { Facility(bot, "3007"); });
+const CampaignBot::Registrar kMule("M0023", [](CampaignBot& bot) { Facility(bot, "3002"); });
+
+}  // namespace

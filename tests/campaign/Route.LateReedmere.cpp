@@ -1,0 +1,30 @@
+// Reedmere: Dov by the stilt huts, the people hiding in them, and the radio mast on the rise.
+
+#include "campaign/Route.Late.h"
+
+namespace {
+
+using namespace LateRoute;
+
+// The huts, west and east along the north shore, and the one by the eastern track.
+const std::vector<Vec2> kHuts{{-20, 18}, {28, 18}, {35, -5}};
+
+const CampaignBot::Registrar kDov("M0017", [](CampaignBot& bot) {
+  bot.AnswerTheRadio();
+  Journey(bot, kReedmere);
+  Advance(bot, {-18, 11}, 1.5f);
+  ClearAround(bot, 14);
+  Recruit(bot, "10004");
+});
+
+const CampaignBot::Registrar kHutsRescue("M0018", [](CampaignBot& bot) {
+  Journey(bot, kReedmere);
+  RescueSurvivors(bot, kHuts, [] { return CampaignBot::Done("M0018"); });
+});
+
+const CampaignBot::Registrar kMast("M0019", [](CampaignBot& bot) {
+  Journey(bot, kReedmere);
+  Reach(bot, {0, 22}, "M0019");
+});
+
+}  // namespace
