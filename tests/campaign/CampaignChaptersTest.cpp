@@ -1,6 +1,8 @@
 // A development aid for the far end of the road: each chapter played by the bot's plays, from a start that stands for
 // the road before it. That start is granted (the missions before it done, the crew joined, the camp built and what the
 // radio handed out on the way), which the bot's own run never is; the chapter itself is played as the bot plays it.
+//
+//   DUSKWARD_CHAPTERS=1 build/check/duskward_tests --gtest_filter='CampaignChapters.*'
 
 #include "campaign/CampaignBot.h"
 #include "combat/TeamChar.h"
@@ -11,6 +13,7 @@
 #include "player/GameUtil.Squad.h"
 #include "player/USER.h"
 #include "player/UserData.h"
+#include "player/UserGameTime.h"
 #include "player/UserNPC.h"
 #include "player/squad/UserChar.h"
 #include "player/story/MissionManager.h"
@@ -26,9 +29,16 @@ const std::map<std::string, std::string, std::less<>> kBuilt{
 };
 // The kills along the road give about as much experience as its missions.
 constexpr int kKillShare = 1;
+constexpr size_t kSquadSize = 4;
 
+// Each chapter takes minutes under the sanitizers, so they are played only when DUSKWARD_CHAPTERS is set.
 class CampaignChapters : public CampaignBot {
  protected:
+  void SetUp() override {
+    if (!std::getenv("DUSKWARD_CHAPTERS")) GTEST_SKIP() << "set DUSKWARD_CHAPTERS to play the chapters";
+    CampaignBot::SetUp();
+  }
+
   // A new game, then the story as the road before `first` leaves it, and the squad set down at `at` on that map.
   void StartAt(const std::string& first, const std::string& mapID, Vec2 at) {
     StartGame();
@@ -59,9 +69,12 @@ class CampaignChapters : public CampaignBot {
     }
     USER::Data()->UpdateDroneSkills();
     for (const char* crew : {"10002", "10003", "10004", "10005", "10006", "10007"}) {
-      if (USER::ConfirmStoryStep(std::string("Join_") + crew, eStoryStepState::End)) {
+      if (!USER::ConfirmStoryStep(std::string("Join_") + crew, eStoryStepState::End)) continue;
+      // The first three to join go out with the leader; the others wait in the camp.
+      if (USER::GetTeams().size() < kSquadSize) {
         GameUtil::OnFunction(eFunction::ChangeMember, crew);
-        if (!USER::GetChar(crew) || !USER::GetChar(crew)->IsUnlock()) USER::UnlockChar(crew, 0);
+      } else {
+        USER::UnlockChar(crew, 0);
       }
     }
     GameUtil::AddExp(exp * (1 + kKillShare));
@@ -119,7 +132,7 @@ TEST_F(CampaignChapters, Quarry) {
 }
 
 TEST_F(CampaignChapters, Tollgate) {
-  StartAt("M0027", "Zone_X13Y15", {-22, 10});
+  StartAt("M0027", "Zone_X13Y15", {-10, 0});
   PlayChapter("M0029");
 }
 

@@ -4,8 +4,10 @@
 #include <map>
 
 #include "combat/CharManager.h"
+#include "data/monsters/MonsterInfo.h"
 #include "data/npcs/NPCUpgradeInfo.h"
 #include "engine/gui/GuiButton.h"
+#include "engine/gui/GuiControl.h"
 #include "engine/nav/NavGrid.h"
 #include "monsters/Survivor.h"
 #include "player/USER.h"
@@ -14,9 +16,11 @@
 #include "player/UserNPC.h"
 #include "player/inventory/UserInventory.h"
 #include "player/squad/UserChar.h"
+#include "ui/UIWindowControl.h"
 #include "ui/framework/UIWindowManager.h"
 #include "windows/camp/UIWindowRepair.h"
 #include "windows/squad/UIWindowFormationChange.h"
+#include "windows/story/UIWindowDialogue.h"
 #include "windows/widgets/UIItemChar.h"
 #include "world/BgManager.h"
 #include "world/Gate.h"
@@ -32,18 +36,23 @@ constexpr float kFightOff = 13;                             // and the fight goe
 constexpr float kHeapReach = 4;                             // a heap is worked from this near its place on the map
 constexpr double kSkillEvery = 4;                           // game seconds between looks at the skill buttons
 constexpr float kDressBelow = 0.5f, kBackOffBelow = 0.45f;  // of the leader's health
+constexpr int kStickFinger = 1;                             // the bot's thumb on the stick
 constexpr float kCrowd = 2.5f;  // monsters this near a hurt leader are a crowd to step out of
 
-// The scrap heaps and supply crates of the zones east of the camp, in the order they lie on the way out.
+// The scrap heaps and supply crates along the road east of the camp, each with the mission after which the squad
+// can work it without walking into a fight it is not ready for.
 struct Heap {
   const char* MapID;
   Vec2 At;
+  const char* SafeAfter;
 };
 constexpr Heap kHeaps[] = {
-    {kHollows, {-30, 2}},  {kHollows, {20, 4}},     {kReedmere, {24, 2}},       {kReedmere, {24, 14.5f}},
-    {kQuarry, {4, -8}},    {kQuarry, {36, -8}},     {kQuarry, {20, 13}},        {kQuarry, {-34, 20}},
-    {kTollgate, {12, -4}}, {kTollgate, {36, 3.5f}}, {kTollgate, {-15, 4}},      {kTollgate, {-40, 3.5f}},
-    {kSaltworks, {32, 8}}, {kSaltworks, {24, 13}},  {kSaltworks, {-14, 11.5f}}, {kSaltworks, {-24, -12}},
+    {kHollows, {-30, 2}, "M0000"},      {kHollows, {20, 4}, "M0000"},        {"Zone_X11Y14", {-20, 3}, "M0000"},
+    {"Zone_X11Y14", {26, 12}, "M0000"}, {kReedmere, {24, 2}, "M0019"},       {kReedmere, {24, 14.5f}, "M0019"},
+    {kQuarry, {4, -8}, "M0026"},        {kQuarry, {36, -8}, "M0026"},        {kQuarry, {20, 13}, "M0026"},
+    {kQuarry, {-34, 20}, "M0026"},      {kTollgate, {12, -4}, "M0029"},      {kTollgate, {36, 3.5f}, "M0029"},
+    {kTollgate, {-15, 4}, "M0029"},     {kTollgate, {-40, 3.5f}, "M0029"},   {kSaltworks, {32, 8}, "M0032"},
+    {kSaltworks, {24, 13}, "M0032"},    {kSaltworks, {-14, 11.5f}, "M0032"}, {kSaltworks, {-24, -12}, "M0032"},
 };
 
 // The fields the late road crosses and their neighbours, the quieter ones first.
@@ -116,25 +125,50 @@ bool HasAll(const std::string& npcID) {
 
 }  // namespace
 
+int CampWithin(eMonsterCamp camp, float radius) {
+  int standing = 0;
+  for (const Ref<BaseChar>& c : CharManager::Inst()->CharList) {
+    const Ref<EnemyChar> e = c.As<EnemyChar>();
+    standing += e && e->IsLive() && e->IsEnemy() && e->MonsterData && e->MonsterData->MonsterCamp == camp &&
+                Math::Distance(CampaignBot::PosOf(e), CampaignBot::LeaderPos()) <= radius;
+  }
+  return standing;
+}
+
 void Fight(CampaignBot& bot, const std::function<bool()>& done, double seconds) {
   double nextSkills = 0;
   const auto clock = [] { return USER::Data()->GameTime->TotalTime; };
   const double until = clock() + seconds;
   while (!done()) {
     if (clock() > until) throw std::runtime_error("the fight was not over in time");
-    bool crowded = false;
-    bot.FightUntil(
+    // The fire button shows only once the field has the controls again (after a gate, a talk, a window).
+    bot.Until(
         [&] {
-          if (done()) return true;
-          if (clock() >= nextSkills && CampaignBot::EnemiesWithin(10) > 0) {
-            nextSkills = clock() + kSkillEvery;
-            // The leader's own skill quickens her the worse her wounds: kept for when she is hurt.
-            for (int slot = CampaignBot::LeaderHealth() < kDressBelow ? 1 : 2; slot <= 4; ++slot) bot.UseSkill(slot);
-          }
-          crowded = CampaignBot::LeaderHealth() < kBackOffBelow && CampaignBot::EnemiesWithin(kCrowd) >= 2;
-          return crowded;
+          if (UIWindow::TopWindow || UIWindowManager::IsShow<UIWindowDialogue>()) bot.DismissPopups();
+          return CampaignBot::InField() &&
+                 GuiProbe::TouchPointOf(UIWindowControl::This->ControlBtn->Get<GuiControl>()).has_value();
         },
-        std::max(1.0, until - clock()));
+        30, "the fire button never came back");
+    if (done()) return;
+    bool crowded = false;
+    try {
+      bot.FightUntil(
+          [&] {
+            if (done()) return true;
+            if (clock() >= nextSkills && CampaignBot::EnemiesWithin(10) > 0) {
+              nextSkills = clock() + kSkillEvery;
+              // The leader's own skill quickens her the worse her wounds: kept for when she is hurt.
+              for (int slot = CampaignBot::LeaderHealth() < kDressBelow ? 1 : 2; slot <= 4; ++slot) bot.UseSkill(slot);
+            }
+            crowded = CampaignBot::LeaderHealth() < kBackOffBelow && CampaignBot::EnemiesWithin(kCrowd) >= 2;
+            return crowded;
+          },
+          std::max(1.0, until - clock()));
+    } catch (const std::bad_optional_access&) {
+      // A talk came up over the fire button just as the fight began: the thumb off the stick, the talk read, and on.
+      bot.Release(kStickFinger);
+      continue;
+    }
     if (!crowded) continue;
     // Out of the crowd, away from where most of it stands, and back to the guns.
     Vec2 away;
@@ -249,6 +283,7 @@ int Lacking(const std::string& npcID, const std::string& itemID) {
 void Scavenge(CampaignBot& bot, const std::string& npcID) {
   for (const Heap& heap : kHeaps) {
     if (HasAll(npcID)) return;
+    if (!CampaignBot::Done(heap.SafeAfter)) continue;
     Journey(bot, heap.MapID);
     Advance(bot, heap.At, kHeapReach);
     ClearAround(bot, kFightOff);

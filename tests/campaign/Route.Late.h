@@ -13,6 +13,8 @@ constexpr const char *kCamp = "Zone_X11Y15", *kHollows = "Zone_X12Y15", *kReedme
                      *kPass = "Zone_X13Y13", *kStrip = "Zone_X14Y13", *kPumpworks = "Pumpworks",
                      *kDepot = "Sunken_Depot", *kTollhouse = "Tollhouse";
 
+// How many of that side stand within the radius, alive.
+int CampWithin(eMonsterCamp camp, float radius);
 // The squad's fire until `done`, as the bot fights, with the crew's skills used as they come ready (the leader's own
 // once she is hurt), and a step back out of a crowd that has closed round a hurt leader.
 void Fight(CampaignBot& bot, const std::function<bool()>& done, double seconds = 300);
@@ -40,5 +42,10 @@ int Lacking(const std::string& npcID, const std::string& itemID);
 void Scavenge(CampaignBot& bot, const std::string& npcID);
 // The camp facility mended (or raised a grade) through its window, with what the squad has; throws when it lacks.
 void Build(CampaignBot& bot, const std::string& npcID);
+
+// The operations, played where the story opens them: the Pumpworks once the tilt-rotor flies, and the Sunken Depot
+// (which wants one done first) on the way to the gunship's beacon, whose circuit boards lie in its stores. Each is
+// played to its end in one visit; one that cannot be is told on the console and left, for the road does not need it.
+void PlayOperation(CampaignBot& bot, const std::string& worldMissionID);
 
 }  // namespace LateRoute

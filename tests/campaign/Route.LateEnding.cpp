@@ -1,6 +1,9 @@
 // The way out: the gunship's beacon at the camp, Marcus's pass, and the run to the aircraft on the Last Strip.
 
 #include "campaign/Route.Late.h"
+#include "combat/CharManager.h"
+#include "monsters/factions/FactionBosses.h"
+#include "ui/UIWindowControl.h"
 #include "ui/framework/UIWindowManager.h"
 #include "windows/story/UIWindowDialogue.h"
 #include "windows/story/UIWindowEnding.h"
@@ -12,23 +15,37 @@ using namespace LateRoute;
 
 const CampaignBot::Registrar kBeacon("M0033", [](CampaignBot& bot) {
   bot.AnswerTheRadio();
+  PlayOperation(bot, "WM2");
   Scavenge(bot, "2009");
   Build(bot, "2009");
 });
 
-// Marcus holds the yard behind the wall; worn down, he limps out by the far gate, and the road past is open.
+// Marcus holds the yard behind the wall; worn down, he limps out by the far gate with the camera on him, and the road
+// past is open once his parting words are read.
 const CampaignBot::Registrar kPassGate("M0034", [](CampaignBot& bot) {
   Journey(bot, kPass);
   Advance(bot, {4, 7.5f}, 2);
-  Fight(
-      bot,
-      [] {
-        return CampaignBot::Done("M0034") ||
-               (CampaignBot::EnemiesWithin(16) == 0 && CampaignBot::LeaderPos().x > 8 && CampaignBot::InField());
+  const auto marcus = [] {
+    for (const Ref<BaseChar>& c : CharManager::Inst()->CharList) {
+      if (const auto found = c.As<Monster_Battle_N_APEX_Marcus>()) return found;
+    }
+    return Ref<Monster_Battle_N_APEX_Marcus>();
+  };
+  const auto beaten = [&] {
+    const auto found = marcus();
+    return !found || !found->IsLive() || found->IsEscaping;
+  };
+  if (!beaten()) Advance(bot, {14, 7.5f}, 2);
+  Fight(bot, beaten, 900);
+  bot.Until(
+      [&] {
+        if (UIWindowManager::IsShow<UIWindowDialogue>()) bot.TalkThrough();
+        const auto found = marcus();
+        return (!found || !found->IsEscaping) && CampaignBot::InField() && UIWindowControl::This->Enabled;
       },
-      900);
-  bot.Until([] { return CampaignBot::InField(); }, 120, "Marcus's walk out never ended");
+      180, "Marcus's walk out never ended");
   bot.DismissPopups();
+  ClearAround(bot);
   Reach(bot, {37, 7.5f}, "M0034");
 });
 

@@ -14,11 +14,11 @@ const CampaignBot::Registrar kGangsOut("M0024", [](CampaignBot& bot) {
   Journey(bot, kQuarry);
   const auto done = [] { return CampaignBot::Done("M0024"); };
   for (const Vec2& gang : kGangs) {
-    FightAt(bot, gang, [] { return CampaignBot::EnemiesWithin(14) == 0; });
+    FightAt(bot, gang, [] { return CampWithin(eMonsterCamp::Scavenger, 14) == 0; });
     bot.LootAround(10);
     if (done()) return;
   }
-  Fight(bot, done, 300);
+  bot.Until(done, 5, "the quarry's gangs are down, and still the mission wants more");
 });
 
 const CampaignBot::Registrar kYard("M0025", [](CampaignBot& bot) {
@@ -28,14 +28,20 @@ const CampaignBot::Registrar kYard("M0025", [](CampaignBot& bot) {
 
 const CampaignBot::Registrar kPit("M0025-1", [](CampaignBot& bot) {
   Journey(bot, kQuarry);
+  Advance(bot, {-10, 0}, 1.5f);
   Reach(bot, {-10, 4.5f}, "M0025-1");
 });
 
 const CampaignBot::Registrar kBram("M0026", [](CampaignBot& bot) {
   Journey(bot, kQuarry);
+  if (bot.LeaderPos().y < 4) Advance(bot, {-10, 0}, 1.5f);  // down the ramp
+  Advance(bot, {-10, 8}, 1.5f);
   Advance(bot, {-22, 10.5f}, 1.5f);
   ClearAround(bot, 14);
   Recruit(bot, "10005");
+  // Back up the ramp and out of the pit.
+  Advance(bot, {-10, 8}, 1.5f);
+  Advance(bot, {-10, 0}, 1.5f);
 });
 
 }  // namespace

@@ -27,6 +27,10 @@ void Facility(CampaignBot& bot, const std::string& npcID) {
 
 const CampaignBot::Registrar kMortar("M0021", [](CampaignBot& bot) { Facility(bot, "2008"); });
 const CampaignBot::Registrar kTiltRotor("M0022", [](CampaignBot& bot) { Facility(bot, "3007"); });
-const CampaignBot::Registrar kMule("M0023", [](CampaignBot& bot) { Facility(bot, "3002"); });
+// With the Mule's dock built the tilt-rotor has flown, and the first operation is open.
+const CampaignBot::Registrar kMule("M0023", [](CampaignBot& bot) {
+  Facility(bot, "3002");
+  PlayOperation(bot, "WM1");
+});
 
 }  // namespace

@@ -15,7 +15,7 @@ const CampaignBot::Registrar kLineBroken("M0030", [](CampaignBot& bot) {
   Journey(bot, kSaltworks);
   const auto done = [] { return CampaignBot::Done("M0030"); };
   for (const Vec2& post : kLine) {
-    FightAt(bot, post, [] { return CampaignBot::EnemiesWithin(14) == 0; });
+    FightAt(bot, post, [] { return CampWithin(eMonsterCamp::APEX, 14) == 0; });
     bot.LootAround(10);
     if (done()) return;
   }
