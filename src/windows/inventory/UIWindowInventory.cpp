@@ -102,8 +102,23 @@ eInventorySorting Flip(eInventorySorting sorting) {
   return sorting;
 }
 
-void ShowSorting(Ref<GuiLabel> text, Ref<SceneNode> icon, bool desending) {
-  const std::string name = Name(USER::Option()->InventorySorting);
+void Arrange(UserItems& rows, bool reload, bool (ItemData::*shown)() const, eInventoryTab tab,
+             eInventorySorting sorting, bool desending, int freeSlots) {
+  if (reload) {
+    rows.clear();
+    for (const auto& item : USER::Inventory()->Datas) {
+      if (item && ((*item).*shown)()) rows.push_back(item);
+    }
+    Filter(rows, tab);
+  } else {
+    std::erase(rows, nullptr);
+  }
+  Order(rows, sorting, desending);
+  rows.resize(rows.size() + std::max(0, freeSlots));
+}
+
+void ShowSorting(Ref<GuiLabel> text, Ref<SceneNode> icon, eInventorySorting sorting, bool desending) {
+  const std::string name = Name(sorting);
   if (text && !name.empty()) text->Text = name;
   if (icon) icon->SetLocalScale({1, desending ? 1.0f : -1.0f, 1});
 }
@@ -169,18 +184,9 @@ void UIWindowInventory::OnItemAction(int index) {
 }
 
 void UIWindowInventory::Sort(bool reload) {
-  if (reload) {
-    DataList.clear();
-    for (const auto& item : USER::Inventory()->Datas) {
-      if (item && item->IsShowInventory()) DataList.push_back(item);
-    }
-    InventorySort::Filter(DataList, CurTab);
-  } else {
-    std::erase(DataList, nullptr);
-  }
-  InventorySort::Order(DataList, USER::Option()->InventorySorting, Desending);
   // The free slots count the whole backpack, whatever the tab shows.
-  DataList.resize(DataList.size() + std::max(0, PlayData::SquadInst()->InvenSlotRemain()));
+  InventorySort::Arrange(DataList, reload, &ItemData::IsShowInventory, CurTab, USER::Option()->InventorySorting,
+                         Desending, PlayData::SquadInst()->InvenSlotRemain());
   InitList(0, true, false);
 }
 
@@ -192,7 +198,9 @@ void UIWindowInventory::UpdateItemList(bool reload) {
   UpdateBullets();
 }
 
-void UIWindowInventory::UpdateSorting() { InventorySort::ShowSorting(SortingText, SortingIcon, Desending); }
+void UIWindowInventory::UpdateSorting() {
+  InventorySort::ShowSorting(SortingText, SortingIcon, USER::Option()->InventorySorting, Desending);
+}
 
 void UIWindowInventory::OnSorting() {
   const Shared<UserOption> option = USER::Option();

@@ -58,21 +58,14 @@ void UIWindowInventory_Overlay::UpdateItemList(bool reload) {
 }
 
 void UIWindowInventory_Overlay::Sort(bool reload) {
-  if (reload) {
-    DataList.clear();
-    for (const auto& item : USER::Inventory()->Datas) {
-      if (item && item->IsShowInventory()) DataList.push_back(item);
-    }
-    InventorySort::Filter(DataList, CurTab);
-  } else {
-    std::erase(DataList, nullptr);
-  }
-  InventorySort::Order(DataList, USER::Option()->InventorySorting, Desending);
-  DataList.resize(DataList.size() + std::max(0, PlayData::SquadInst()->InvenSlotRemain()));
+  InventorySort::Arrange(DataList, reload, &ItemData::IsShowInventory, CurTab, USER::Option()->InventorySorting,
+                         Desending, PlayData::SquadInst()->InvenSlotRemain());
   InitList(0, true, false);
 }
 
-void UIWindowInventory_Overlay::UpdateSorting() { InventorySort::ShowSorting(SortingText, SortingIcon, Desending); }
+void UIWindowInventory_Overlay::UpdateSorting() {
+  InventorySort::ShowSorting(SortingText, SortingIcon, USER::Option()->InventorySorting, Desending);
+}
 
 void UIWindowInventory_Overlay::OnSorting() {
   const Shared<UserOption> option = USER::Option();
