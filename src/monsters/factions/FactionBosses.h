@@ -39,6 +39,10 @@ class Monster_Battle_N_APEX_Marcus : public EnemyChar {
   virtual void PlayCycle(float targetLen, Vec3 targetDir);
   virtual void PlayRadio();
   void RadioDrop(const Shared<FireData>& row);
+  // Aircraft called in on the radio, which strike three seconds into the call.
+  void AirStrike(const Shared<FireData>& row);
+  // Two units off to one side of the target, chosen at random, after `delay` seconds.
+  void SideMove(Vec3 targetDir, float delay);
   void AimedShot();
   void BossBurst(Vec3 targetDir);
   void Barrage(const std::vector<float>& times);
