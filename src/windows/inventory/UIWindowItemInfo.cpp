@@ -337,18 +337,14 @@ void UIWindowItemInfo::EquipIn(const Shared<UserItemData>& item, int slot) {
   member->EquipItem(item, slot);
 }
 
-void UIWindowItemInfo::EndEquip(const std::string& charID) {
-  const Ref<TeamChar> member = InventoryWin->SelectedChar;
-  CloseChain();
-  Sound("S_UI_BT_EQUIP");
-  if (CharRTManager::IsValid()) CharRTManager::Inst()->UpdateRT(charID);
-  if (member) member->ReloadItemSprite();
-}
+void UIWindowItemInfo::EndEquip(const std::string& charID) { EndChange(charID, "S_UI_BT_EQUIP"); }
 
-void UIWindowItemInfo::EndUnequip(const std::string& charID) {
+void UIWindowItemInfo::EndUnequip(const std::string& charID) { EndChange(charID, "S_UI_BT_UNEQUIP"); }
+
+void UIWindowItemInfo::EndChange(const std::string& charID, const std::string& sound) {
   const Ref<TeamChar> member = InventoryWin ? InventoryWin->SelectedChar : nullptr;
   CloseChain();
-  Sound("S_UI_BT_UNEQUIP");
+  Sound(sound);
   if (CharRTManager::IsValid()) CharRTManager::Inst()->UpdateRT(charID);
   if (member) member->ReloadItemSprite();
 }
