@@ -8,6 +8,7 @@
 #include "player/GameUtil.Story.h"
 #include "player/USER.h"
 #include "player/UserData.h"
+#include "player/UserGameTime.h"
 #include "player/map/UserWorld.h"
 #include "player/story/MissionManager.h"
 #include "ui/UIItemGameTime.h"
@@ -19,9 +20,12 @@
 
 void WorldMain::OnChangeDay(bool force) {
   if (const auto overlay = UIWindowWorldMain::Inst(); overlay && overlay->GameTime) overlay->GameTime->UpdateDay();
+  // The clock says which phase has begun; an interior keeps its own light whatever the hour, and counting its light
+  // would count a day at dusk.
+  const bool isDawn = USER::Data()->GameTime->IsDay();
   const bool isDay = GameUtil::IsDay();
   const Shared<UserWorld> world = USER::Data()->World;
-  if (isDay) {
+  if (isDawn) {
     ++world->Day;
     world->AllClearWeather();
     world->UpdateWeather(BgManager::WeatherID());
@@ -31,7 +35,7 @@ void WorldMain::OnChangeDay(bool force) {
     MissionManager::Inst()->ShowMonologue(heard ? "SP0008" : "SP0007");
     GameUtil::CheckHelp("HELP005");
   }
-  PlayHunterTimer(isDay && !force);
+  PlayHunterTimer(isDawn && !force);
 
   BgManager::UpdateDayNight();
   BgManager::UpdateWeather();
