@@ -21,9 +21,8 @@
 void WorldMain::OnChangeDay(bool force) {
   if (const auto overlay = UIWindowWorldMain::Inst(); overlay && overlay->GameTime) overlay->GameTime->UpdateDay();
   // The clock says which phase has begun; an interior keeps its own light whatever the hour, and counting its light
-  // would count a day at dusk.
+  // would count a day at dusk. The ambience follows the clock too, as it does when a map loads.
   const bool isDawn = USER::Data()->GameTime->IsDay();
-  const bool isDay = GameUtil::IsDay();
   const Shared<UserWorld> world = USER::Data()->World;
   if (isDawn) {
     ++world->Day;
@@ -39,7 +38,7 @@ void WorldMain::OnChangeDay(bool force) {
 
   BgManager::UpdateDayNight();
   BgManager::UpdateWeather();
-  BgManager::Inst()->PlayAMB(false, true, isDay);
+  BgManager::Inst()->PlayAMB(false, true, isDawn);
   ObjectManager::Inst()->UpdateVignette();
   const Ref<CharManager> chars = CharManager::Inst();
   chars->UpdateTeamLight();
