@@ -15,7 +15,11 @@ class Camera;
 //   }
 class Gallery {
  public:
-  Gallery(const EngineOptions& options, std::string folder, std::string page);
+  // Pictures writes each shot as a PNG; Layout writes none and logs every label that overflows its box or lacks a
+  // glyph in the language of the locale, as an error naming the shot.
+  enum class Mode { Pictures, Layout };
+
+  Gallery(const EngineOptions& options, std::string folder, std::string page, Mode mode = Mode::Pictures);
 
   // The main camera, at the origin, showing this many units above and below it.
   Ref<Camera> AddCamera(float halfHeight = 3.6f, Rgba background = Rgba::FromHex(0x84934f));
@@ -30,9 +34,13 @@ class Gallery {
   void Save(const Bitmap& picture, std::string_view name = {});
 
  private:
+  std::string TitleOf(std::string_view name) const;
+  void CheckLayout(std::string_view name) const;
+
   Engine engine;
   std::string folder;
   std::string page;
+  Mode mode;
 };
 
 struct GalleryPage {
