@@ -374,23 +374,29 @@ void Monster_Battle_N_APEX_Heli::UpdateBattle(float targetLen, Vec3 targetPos, V
 
 void Monster_Battle_N_APEX_Heli::OnDie(Ref<BaseObject> attacker, eHitType hitType, bool grenade, float) {
   EnemyChar::OnDie(attacker, hitType, grenade, 0.5f);
-  StartRoutine(_DieAction(0.5f));
+  ObjectManager::Inst()->StartRoutine(_DieAction(this, 0.5f));
 }
 
-// It drops to the ground and blows up; the blast is left in the world, so it shows even when the removal comes first.
-Routine Monster_Battle_N_APEX_Heli::_DieAction(float playTime) {
-  Play(GetClip_Idle(), AnimTrackBase(), true, 0);
-  const Ref<SceneNode> body = Anim ? Anim->NodeRef() : nullptr;
+// It drops to the ground and blows up. Its removal comes at about the same moment as the blast, so the fall runs on the
+// shot manager, and the blast is left in the world where it went down.
+Routine Monster_Battle_N_APEX_Heli::_DieAction(LifeRef<Monster_Battle_N_APEX_Heli> heli, float playTime) {
+  if (!heli) co_return;
+  heli->Play(heli->GetClip_Idle(), heli->AnimTrackBase(), true, 0);
+  const Ref<SceneNode> body = heli->Anim ? heli->Anim->NodeRef() : nullptr;
   const Vec3 from = body ? Vec3(body->LocalPosition()) : Vec3{};
   const Vec3 to{from.x, -0.8f, 0};
-  const Vec3 pos = GetNode().Position();
-  const float scale = Scale();
-  for (float elapsed = 0; elapsed <= playTime && body; elapsed += Clock::Delta()) {
+  const Vec3 pos = heli->GetNode().Position();
+  const float scale = heli->Scale();
+  for (float elapsed = 0; elapsed <= playTime && heli && body; elapsed += Clock::Delta()) {
     body->SetLocalPosition(ToVec3(from + (to - from) * Math::Clamp01(elapsed / playTime)));
     body->SetLocalAngle(Rng::Float(-10, 10) * (1 - elapsed / playTime));
     co_await NextFrame{};
   }
-  if (body) body->SetLocalPosition(ToVec3(to));
+  // Its next life must not start tilted or sunk.
+  if (body) {
+    body->SetLocalPosition(ToVec3(heli ? to : from));
+    body->SetLocalAngle(0);
+  }
   if (const auto blast = PlayEffect::Create("EXPLOSION_BIG", ObjectManager::Node())) {
     blast->SetPos(pos)->SetScale(scale);
   }

@@ -109,5 +109,6 @@ class Monster_Battle_N_APEX_Heli : public HeliChar {
   bool First_Action = false;
 
  private:
-  Routine _DieAction(float playTime);
+  // Run by the world's shot manager, so that the blast comes even when the wreck is taken away first.
+  static Routine _DieAction(LifeRef<Monster_Battle_N_APEX_Heli> heli, float playTime);
 };
