@@ -17,6 +17,7 @@
 #include "player/UserNPC.h"
 #include "player/squad/UserChar.h"
 #include "player/story/MissionManager.h"
+#include "player/story/UserMissionCounter.h"
 #include "player/story/UserStory.h"
 #include "world/WorldMain.h"
 
@@ -50,6 +51,12 @@ class CampaignChapters : public CampaignBot {
       USER::SaveStoryStep(id, eStoryStepState::End);
       if (!row->EndStoryStepID.empty()) USER::SaveStoryStep(row->EndStoryStepID, row->StoryStepState);
       exp += row->RewardEXP;
+      // A count the road finished stands at least at its mark, since later missions of its kind count on from it.
+      if (row->MIssionCount > 1) {
+        const auto counter = USER::Data()->MissionCounter;
+        const double now = counter->GetCount(row->MissionType, row->MissionValue, "");
+        counter->SetCount(row->MissionType, row->MissionValue, "", std::max(now, double(row->MIssionCount)));
+      }
       radio = row->CompleteRadioID;
       if (!radio.empty()) {
         USER::Story()->StartRadio(radio);
@@ -110,6 +117,7 @@ class CampaignChapters : public CampaignBot {
         FAIL() << id << ": " << error.what();
       }
       records.back().Finished = true;
+      std::printf("%s done after %.1f game minutes\n", id.c_str(), records.back().GameSeconds / 60);
       DismissPopups();
     }
     std::printf("%s", Table().c_str());

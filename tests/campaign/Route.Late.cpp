@@ -222,7 +222,6 @@ void Journey(CampaignBot& bot, const std::string& mapID) {
 }
 
 void FightAt(CampaignBot& bot, Vec2 at, const std::function<bool()>& done, double seconds) {
-  if (done()) return;
   Advance(bot, at, 4);
   Fight(bot, done, seconds);
 }

@@ -25,7 +25,7 @@ void Advance(CampaignBot& bot, Vec2 goal, float near = 1);
 // To that map (a field, or an interior of one) zone by zone, and to each gate by Advance, so that what gives chase on
 // the way is fought off rather than led along.
 void Journey(CampaignBot& bot, const std::string& mapID);
-// Fights at that place until `done`: walks up to it first, and closes on whatever stands nearest.
+// Walks up to that place, and fights there until `done`, closing on whatever stands nearest.
 void FightAt(CampaignBot& bot, Vec2 at, const std::function<bool()>& done, double seconds = 400);
 // Walks into a trigger area until its mission is done.
 void Reach(CampaignBot& bot, Vec2 at, const std::string& missionID);

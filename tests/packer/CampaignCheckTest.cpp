@@ -86,6 +86,31 @@ NPCActionInfo: [{NPCID: Grateful, StoryStepID: All, DialogueID: Thanks}]
                           StartsWith("t.yaml:9: MonsterInfo.MonsterID \"Mute\": needs an NPCActionInfo row")));
 }
 
+// An operation is played in one visit: its map has to place as many as its missions ask to be killed or rescued. Three
+// raiders and their boss for five kills, one of the crew for two rescues, and the boss for his own mission; the
+// story's M0000 counts on over the days, and is not held to one map.
+TEST(CampaignCheck, AnOperationsCountsMustStandOnItsOwnMap) {
+  const MapFinds finds{.Placed = {{"Works_Map", {{"Raider", 3}, {"Crew", 1}, {"Boss", 1}}}}};
+  const auto faults = FaultsOf(R"(MissionInfo:
+  - {MissionID: M0000, MissionType: TypeKill, MissionValue: Scavenger, MIssionCount: 9}
+  - defaults: {IsWMissionA: true, WMissionAID: Op, MissionZoneID: Works}
+  - {MissionID: W1, MissionType: TypeKill, MissionValue: Scavenger, MIssionCount: 5}
+  - {MissionID: W2, MissionType: Survivor, MIssionCount: 2}
+  - {MissionID: W3, MissionType: Kill, MissionValue: M1}
+MonsterInfo:
+  - {MonsterID: Raider, MonsterCamp: Scavenger}
+  - {MonsterID: Boss, MonsterCamp: Scavenger, MissionCheckID: M1}
+  - {MonsterID: Crew, MonterAI: NPC_Survivor}
+NPCActionInfo: [{NPCID: Crew, StoryStepID: All, DialogueID: Thanks}]
+WorldMissionAInfo: [{WMissionAID: Op, ZoneID: Works, Mission1ID: W1, Mission2ID: W2, Mission3ID: W3}]
+ZoneInfo: [{ZoneID: Works, IsWMissionA: true, WMissionAID: Op, ZoneDateID: Works_Map}]
+)",
+                               finds);
+  EXPECT_THAT(faults, ElementsAre(StartsWith("t.yaml:4: MissionInfo.MIssionCount \"5\": asks for 5, but the map "
+                                             "Works_Map places only 4"),
+                                  StartsWith("t.yaml:5: MissionInfo.MIssionCount \"2\": asks for 2")));
+}
+
 // Scrap lies about and makes a gun, which gives a bolt back when taken apart; the placed heap gives coins, which buy
 // tin; the pond gives fish, and fish a meal. Gems come only from a heap that no map places, ore only for cash.
 TEST(CampaignCheck, AMaterialThatNothingGivesIsNamedWhereItIsNeeded) {

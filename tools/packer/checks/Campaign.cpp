@@ -108,9 +108,36 @@ void CheckRescues(ContentCheck& content) {
   }
 }
 
+// An operation counts only what is done on its own ground, and its ground is met once a visit: what its missions ask
+// to be killed or rescued has to stand on its map, or the mission waits for a second day, or for ever.
+void CheckOperations(ContentCheck& content, const MapFinds& finds) {
+  for (const SourceRow& mission : content.Rows("MissionInfo")) {
+    const std::string type = mission.Text("MissionType");
+    const SourceRow* zone = content.Find("ZoneInfo", mission.Text("MissionZoneID"));
+    if (!mission.Bool("IsWMissionA") || !zone || (type != "TypeKill" && type != "Kill" && type != "Survivor")) continue;
+    const auto map = finds.Placed.find(zone->Text("ZoneDateID"));
+    if (map == finds.Placed.end()) continue;
+    int placed = 0;
+    for (const auto& [monsterID, count] : map->second) {
+      const SourceRow* monster = content.Find("MonsterInfo", monsterID);
+      if (!monster) continue;
+      const bool counts = type == "Survivor" ? monster->Text("MonterAI") == "NPC_Survivor"
+                          : type == "Kill"   ? monster->Text("MissionCheckID") == mission.Text("MissionValue")
+                                             : monster->Text("MonsterCamp") == mission.Text("MissionValue");
+      placed += counts ? count : 0;
+    }
+    const int wanted = std::max(1, mission.Int("MIssionCount"));
+    if (placed < wanted) {
+      content.Fault(mission, "MIssionCount",
+                    Format("asks for {0}, but the map {1} places only {2} of them", wanted, map->first, placed));
+    }
+  }
+}
+
 void CheckMissions(ContentCheck& content, const MapFinds& finds) {
   CheckCounters(content);
   CheckRescues(content);
+  CheckOperations(content, finds);
   const ContentCheck::Names reached = ReachedMissions(content, finds);
   for (const SourceRow& mission : content.Rows("MissionInfo")) {
     if (!reached.contains(mission.Key())) {
@@ -273,6 +300,10 @@ void CheckCampaignOfPack(Pack& pack) {
       for (const Json& item : map["Loot"].Items()) finds.Loot.insert(item["ID"].ToText());
       for (const Json& heap : map["Gathering"].Items()) finds.Gathering.insert(heap["ID"].ToText());
       for (const Json& npc : map["Npcs"].Items()) finds.Npcs.insert(npc["ID"].ToText());
+      std::map<std::string, int>& placed = finds.Placed[pack.NameOf(file, "maps")];
+      for (const Json& group : map["Mobs"].Items()) {
+        for (const Json& obj : group["Objs"].Items()) placed[obj.At(0).ToText()] += std::stoi(obj.At(1).ToText());
+      }
       for (const Json& area : map["Triggers"].Items()) {
         if (area["Type"].ToText() == "MissionCount") finds.Triggers.insert(area["Value"].ToText());
         if (area["Type"].ToText() == "Monologue") finds.Monologues.insert(area["Value"].ToText());

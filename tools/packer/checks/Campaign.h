@@ -10,6 +10,7 @@ struct MapFinds {
   ContentCheck::Names Npcs;        // the NPCs that stand somewhere
   ContentCheck::Names Monologues;  // what the trigger areas have the leader say
   ContentCheck::Names CodeNames;   // the texts of the code's string literals, among them the ids it shows
+  std::map<std::string, std::map<std::string, int>> Placed;  // by map: how many of each monster its groups place
 };
 
 // That the campaign can be played through: every mission is started by something the player reaches, one that
