@@ -1,6 +1,7 @@
 // A development aid for the far end of the road: each chapter played by the bot's plays, from a start that stands for
-// the road before it. That start is granted (the missions before it done, the crew joined, the camp built and what the
-// radio handed out on the way), which the bot's own run never is; the chapter itself is played as the bot plays it.
+// the road before it. That start is granted (the missions before it done, the crew joined, the camp built, what the
+// radio handed out on the way, and an estimate of the experience and scrap of the fights), which the bot's own run
+// never is; the chapter itself is played as the bot plays it.
 //
 //   DUSKWARD_CHAPTERS=1 build/check/duskward_tests --gtest_filter='CampaignChapters.*'
 
@@ -31,6 +32,8 @@ const std::map<std::string, std::string, std::less<>> kBuilt{
 // The kills along the road give about as much experience as its missions.
 constexpr int kKillShare = 1;
 constexpr size_t kSquadSize = 4;
+// And the scrap they drop, less what the road's own building and crafting used, about one piece a mission.
+constexpr int kScrapEach = 1;
 
 // Each chapter takes minutes under the sanitizers, so they are played only when DUSKWARD_CHAPTERS is set.
 class CampaignChapters : public CampaignBot {
@@ -43,7 +46,7 @@ class CampaignChapters : public CampaignBot {
   // A new game, then the story as the road before `first` leaves it, and the squad set down at `at` on that map.
   void StartAt(const std::string& first, const std::string& mapID, Vec2 at) {
     StartGame();
-    int exp = 0;
+    int exp = 0, passed = 0;
     std::string radio;
     for (std::string id = "M0000"; id != first;) {
       const auto row = MISSION_INFO::Get(id);
@@ -51,6 +54,7 @@ class CampaignChapters : public CampaignBot {
       USER::SaveStoryStep(id, eStoryStepState::End);
       if (!row->EndStoryStepID.empty()) USER::SaveStoryStep(row->EndStoryStepID, row->StoryStepState);
       exp += row->RewardEXP;
+      ++passed;
       // A count the road finished stands at least at its mark, since later missions of its kind count on from it.
       if (row->MIssionCount > 1) {
         const auto counter = USER::Data()->MissionCounter;
@@ -85,6 +89,7 @@ class CampaignChapters : public CampaignBot {
       }
     }
     GameUtil::AddExp(exp * (1 + kKillShare));
+    USER::AddItem("50001", passed * kScrapEach, 0);
     CharManager::Inst()->CheckDrone();
     for (const Ref<TeamChar>& member : CharManager::Inst()->Teams) {
       if (member) member->HP = member->MaxHP;  // rested at the camp on the way
@@ -131,6 +136,11 @@ TEST_F(CampaignChapters, Reedmere) {
 
 TEST_F(CampaignChapters, Radar) {
   StartAt("M0019-1", "Zone_X12Y16", {0, 20});
+  PlayChapter("M0020");
+}
+
+TEST_F(CampaignChapters, CampFlies) {
+  StartAt("M0021", "Zone_X12Y15", {25, -4});
   PlayChapter("M0023");
 }
 
