@@ -164,4 +164,9 @@ TEST_F(CampaignChapters, TheWayOut) {
   PlayChapter("M1004");
 }
 
+TEST_F(CampaignChapters, TheLastRun) {
+  StartAt("M1004", "Zone_X14Y13", {-38, -7.5f});
+  PlayChapter("M1004");
+}
+
 }  // namespace

@@ -114,6 +114,18 @@ Vec2 NextStop(Vec2 goal) {
   return stop;
 }
 
+// Through the gate; a page of the field guide that comes up on the way (the first night's, say) holds the squad at
+// the gate until it is closed, and then it goes on through.
+void Pass(CampaignBot& bot, const std::string& mapID) {
+  try {
+    bot.PassGate(mapID);
+  } catch (const std::runtime_error&) {
+    if (bot.MapID() == mapID) return;
+    bot.DismissPopups();
+    bot.PassGate(mapID);
+  }
+}
+
 bool HasAll(const std::string& npcID) {
   const auto row = NPC_UPGRADE_INFO::Get(npcID, USER::GetNPCGrade(npcID));
   if (!row) return true;
@@ -212,12 +224,12 @@ void Journey(CampaignBot& bot, const std::string& mapID) {
     if (!gate) throw std::runtime_error(Format("no gate from {0} to {1}", bot.MapID(), next));
     Advance(bot, CampaignBot::PosOf(gate), 3);
     ClearAround(bot, kFightOff);
-    bot.PassGate(next);
+    Pass(bot, next);
   }
   if (field != mapID) {
     Advance(bot, CampaignBot::PosOf(CampaignBot::GateTo(mapID)), 3);
     ClearAround(bot, kFightOff);
-    bot.PassGate(mapID);
+    Pass(bot, mapID);
   }
 }
 

@@ -54,6 +54,7 @@ const CampaignBot::Registrar kPassGate("M0034", [](CampaignBot& bot) {
 const CampaignBot::Registrar kOut("M1004", [](CampaignBot& bot) {
   bot.AnswerTheRadio();
   Journey(bot, kStrip);
+  bot.DismissPopups();
   Advance(bot, {-14, 1.5f}, 0.6f);
   bot.Until([] { return CampaignBot::Done("M1004"); }, 5, "the aircraft's side did not end the last mission");
   bot.Until([] { return UIWindowManager::IsShow<UIWindowEnding>(); }, 60, "the ending never came");

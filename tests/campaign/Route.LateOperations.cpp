@@ -56,6 +56,7 @@ void PlayOperation(CampaignBot& bot, const std::string& worldMissionID) {
       bot.LootAround(10);
     }
     if (beaten()) {
+      bot.DismissPopups();
       bot.PassGate(operation->MapID == std::string(kPumpworks) ? kHollows : kReedmere);
       std::printf("%s: the squad withdrew, hurt\n", operation->ID);
       return;
