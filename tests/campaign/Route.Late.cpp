@@ -47,7 +47,8 @@ struct Heap {
   const char* SafeAfter;
 };
 constexpr Heap kHeaps[] = {
-    {kHollows, {-30, 2}, "M0000"},      {kHollows, {20, 4}, "M0000"},        {"Zone_X11Y14", {-20, 3}, "M0000"},
+    {kHollows, {-30, 2}, "M0000"},      {kHollows, {20, 4}, "M0000"},        {"Zone_X10Y15", {-12, 7}, "M0000"},
+    {"Zone_X10Y14", {19, 3}, "M0016"},  {"Zone_X10Y14", {-13, 9}, "M0016"},  {"Zone_X11Y14", {-20, 3}, "M0000"},
     {"Zone_X11Y14", {26, 12}, "M0000"}, {kReedmere, {24, 2}, "M0019"},       {kReedmere, {24, 14.5f}, "M0019"},
     {kQuarry, {4, -8}, "M0026"},        {kQuarry, {36, -8}, "M0026"},        {kQuarry, {20, 13}, "M0026"},
     {kQuarry, {-34, 20}, "M0026"},      {kTollgate, {12, -4}, "M0029"},      {kTollgate, {36, 3.5f}, "M0029"},

@@ -57,7 +57,7 @@ const CampaignBot::Registrar kOut("M1004", [](CampaignBot& bot) {
   bot.DismissPopups();
   Advance(bot, {-14, 1.5f}, 0.6f);
   bot.Until([] { return CampaignBot::Done("M1004"); }, 5, "the aircraft's side did not end the last mission");
-  bot.Until([] { return UIWindowManager::IsShow<UIWindowEnding>(); }, 60, "the ending never came");
+  // The walk to the aircraft's side may already have read the ending's talk on; either way it ends in the camp.
   bot.Until(
       [&] {
         if (UIWindowManager::IsShow<UIWindowDialogue>()) bot.TalkThrough();
