@@ -150,7 +150,7 @@ int CampWithin(eMonsterCamp camp, float radius) {
 
 void Fight(CampaignBot& bot, const std::function<bool()>& done, double seconds) {
   double nextSkills = 0;
-  const auto clock = [] { return USER::Data()->GameTime->TotalTime; };
+  const auto clock = [] { return double(Clock::Now()); };  // runs on while a window holds the game's own time
   const double until = clock() + seconds;
   while (!done()) {
     if (clock() > until) throw std::runtime_error("the fight was not over in time");
