@@ -12,8 +12,11 @@
 #include "engine/nav/NavGrid.h"
 #include "engine/render/Screen.h"
 #include "monsters/EnemyChar.h"
+#include "monsters/Survivor.h"
 #include "player/UserData.h"
 #include "player/UserGameTime.h"
+#include "player/inventory/UserInventory.h"
+#include "player/inventory/UserItemData.h"
 #include "player/map/DropItemBoxData.h"
 #include "player/story/UserStory.h"
 #include "player/story/UserTutorial.h"
@@ -29,11 +32,13 @@
 #include "windows/story/UIWindowDialogue.h"
 #include "windows/story/UIWindowGameOver.h"
 #include "windows/story/UIWindowOpening.h"
+#include "world/Door.h"
 #include "world/DropItemBox.h"
 #include "world/Gate.h"
 #include "world/GateManager.h"
 #include "world/GatheringObject.h"
 #include "world/InteractionObj.h"
+#include "world/TriggerObj.h"
 
 namespace {
 
@@ -94,12 +99,6 @@ std::vector<std::string> FieldRoute(const std::string& from, const std::string& 
 }
 
 bool IsInteriorMap(const std::string& mapID) { return InteriorParents().contains(mapID); }
-
-// The field an interior lies in, through its parents.
-std::string FieldOf(std::string mapID) {
-  while (IsInteriorMap(mapID)) mapID = InteriorParents().at(mapID);
-  return mapID;
-}
 
 std::string Where() {
   const Vec2 at = CharManager::LeaderPos();
@@ -303,22 +302,44 @@ void CampaignBot::LeaveInterior() {
 
 void CampaignBot::TravelTo(const std::string& mapID, double /*seconds*/) {
   if (MapID() == mapID) return;
-  // Out to the field, unless the goal is inside the building the squad is in.
-  while (IsInteriorMap(MapID()) && FieldOf(mapID) != FieldOf(MapID())) LeaveInterior();
-  const std::string field = FieldOf(mapID);
-  if (MapID() != field && !IsInteriorMap(MapID())) {
-    const std::vector<std::string> route = FieldRoute(MapID(), field);
-    if (route.empty()) throw std::runtime_error(Format("no way over the world map from {0} to {1}", MapID(), field));
+  // The maps from the field down to the goal: the field, then each room inside the last.
+  std::vector<std::string> inward{mapID};
+  while (IsInteriorMap(inward.front())) inward.insert(inward.begin(), InteriorParents().at(inward.front()));
+  // Out of every room that is not on the way in.
+  while (IsInteriorMap(MapID()) && std::ranges::find(inward, MapID()) == inward.end()) LeaveInterior();
+  if (!IsInteriorMap(MapID()) && MapID() != inward.front()) {
+    const std::vector<std::string> route = FieldRoute(MapID(), inward.front());
+    if (route.empty()) {
+      throw std::runtime_error(Format("no way over the world map from {0} to {1}", MapID(), inward.front()));
+    }
     for (size_t i = 1; i < route.size(); ++i) PassGate(route[i]);
   }
-  // In through the doors, outermost first.
-  std::vector<std::string> doors;
-  for (std::string at = mapID; at != FieldOf(mapID) && at != MapID(); at = InteriorParents().at(at)) {
-    doors.insert(doors.begin(), at);
+  for (auto next = std::ranges::find(inward, MapID()); next != inward.end() && ++next != inward.end();) {
+    PassGate(*next);
   }
-  if (IsInteriorMap(MapID()) && !doors.empty() && InteriorParents().at(doors.front()) != MapID()) LeaveInterior();
-  for (const std::string& door : doors) PassGate(door);
   if (MapID() != mapID) throw std::runtime_error(Format("meant to reach {0}, {1}", mapID, Where()));
+}
+
+void CampaignBot::WalkIntoTrigger(const std::string& value) {
+  for (const Ref<TriggerObj>& trigger : BgManager::Inst()->Triggers) {
+    if (trigger && trigger->Data.Value == value) {
+      WalkTo(PosOf(trigger), 0.4f);
+      Idle(0.5);
+      return;
+    }
+  }
+  throw std::runtime_error(Format("no trigger {0} {1}", value, Where()));
+}
+
+void CampaignBot::OpenDoor(const std::string& doorID) {
+  for (const Ref<Door>& door : BgManager::Inst()->Doors) {
+    if (!door || !door->RawData || door->RawData->ID != doorID) continue;
+    if (door->IsOpen) return;
+    WalkTo(door->Link ? Vec2(door->Link->Position()) : PosOf(door), 0.4f);
+    Until([&] { return door->IsOpen; }, 15, "the door " + doorID + " never opened");
+    return;
+  }
+  throw std::runtime_error(Format("no door {0} {1}", doorID, Where()));
 }
 
 void CampaignBot::Approach(Vec2 at, Vec2 standOff) { WalkTo(at + standOff, 0.5f); }
@@ -352,6 +373,23 @@ void CampaignBot::UseNPC(const std::string& npcID) {
   const Ref<NPC> npc = FindNPC(npcID);
   if (!npc) throw std::runtime_error(Format("{0} is not here, {1}", npcID, Where()));
   Use(npc->GetNode().GetBelow<InteractionObj>());
+}
+
+bool CampaignBot::RescueSurvivor(double seconds) {
+  Ref<Survivor> survivor;
+  const bool found = StepUntil(
+      [&] {
+        for (const Ref<BaseChar>& c : CharManager::Inst()->CharList) {
+          if (const Ref<Survivor> s = c.As<Survivor>(); s && s->IsTargetable() && s->Interaction) survivor = s;
+        }
+        return static_cast<bool>(survivor);
+      },
+      5);
+  if (!found) return false;
+  Use(survivor->Interaction);
+  TalkThrough(seconds);
+  Until([&] { return !survivor || !survivor->IsTargetable(); }, seconds, "the survivor never came along");
+  return true;
 }
 
 bool CampaignBot::TalkThrough(double seconds) {
@@ -392,19 +430,10 @@ void CampaignBot::DismissPopups() {
 // ---- camp windows ----
 
 void CampaignBot::CloseWindows() {
-  for (int round = 0; round < 8; ++round) {
-    bool closed = false;
-    for (const std::string& name : {"UIWindowProduction/Close", "UIWindowNPCBed/Close", "UIWindowInventory/Close",
-                                    "UIWindowItemInfo/Close", "Close"}) {
-      try {
-        TapOn(name);
-        closed = true;
-        break;
-      } catch (const std::runtime_error&) {
-      }
-    }
+  // The back key closes the topmost window, as a player's would.
+  for (int round = 0; round < 8 && UIWindow::TopWindow; ++round) {
+    TapKey("Escape");
     Idle(0.3);
-    if (!closed) return;
   }
 }
 
@@ -544,22 +573,35 @@ int CampaignBot::LootAround(float radius, double seconds) {
 int CampaignBot::GatherAround(float radius, double seconds) { return LootAround(radius, seconds); }
 
 void CampaignBot::Fish(int catches, double seconds) {
-  const Ref<NPC> spot = FindNPC("6001");
-  if (!spot) throw std::runtime_error("no fishing spot " + Where());
-  for (int caught = 0; caught < catches; ++caught) {
-    Use(spot->GetNode().GetBelow<InteractionObj>());
+  const auto carried = [] {
+    int count = 0;
+    for (const auto& item : USER::Inventory()->Datas) count += item ? item->Count() : 0;
+    return count;
+  };
+  int caught = 0;
+  for (int cast = 0; caught < catches && cast < catches * 4; ++cast) {
+    const Ref<NPC> spot = FindNPC("6001");
+    if (!spot) throw std::runtime_error("no fishing spot " + Where());
+    const int before = carried();
+    Use(spot->Interaction);
+    const Ref<TeamChar> leader = CharManager::LeaderInst();
+    Until([&] { return leader && leader->IsFishing; }, 5, "the line was never cast");
+    // It waits for a bite; then the reel button is pressed as often as the fish asks, before the bite ends.
     const Ref<UIItemControlFishing> fishing = UIWindowControl::This->Fishing;
-    Until([&] { return fishing && fishing->IsActiveAndEnabled(); }, 5, "the line was never cast");
     Until(
         [&] {
-          if (!fishing->IsActiveAndEnabled()) return true;
-          if (const auto reel = GuiProbe::TouchPointOf(fishing->BtnClick->Get<GuiControl>())) Tap(*reel, 3);
+          if (!leader || !leader->IsFishing) return true;
+          if (fishing && fishing->BtnClick && fishing->BtnClick->IsActiveInTree()) {
+            if (const auto reel = GuiProbe::TouchPointOf(fishing->BtnClick->Get<GuiControl>())) Tap(*reel, 3);
+          }
           return false;
         },
         seconds, "the fish never came in");
-    Idle(1);
-    DismissPopups();
+    Until([] { return InField() && UIWindowControl::This->Enabled; }, 15, "the controls never came back after fishing");
+    Idle(4);
+    if (carried() > before) ++caught;
   }
+  if (caught < catches) throw std::runtime_error(Format("caught {0} of {1} fish", caught, catches));
 }
 
 // ---- the run ----

@@ -5,6 +5,7 @@
 #include <set>
 
 #include "journeys/WindowJourney.h"
+#include "ui/framework/UIWindow.h"
 
 class DropItemBox;
 class EnemyChar;
@@ -88,6 +89,10 @@ class CampaignBot : public WindowJourney {
   void TravelTo(const std::string& mapID, double seconds = 900);
   // Out of the interior the squad is in, by its way out.
   void LeaveInterior();
+  // Into the story's trigger area of that value on this map (a place a mission counts, a remark, a call).
+  void WalkIntoTrigger(const std::string& value);
+  // Up against the door of that id on this map until it opens.
+  void OpenDoor(const std::string& doorID);
   // Up to a point just in front of it (below, by default), so that it can be used.
   void Approach(Vec2 at, Vec2 standOff = Vec2(0, -1.4f));
 
@@ -95,6 +100,8 @@ class CampaignBot : public WindowJourney {
   // Walks up to the NPC (or the thing) and touches the action button once it is the one to be used.
   void UseNPC(const std::string& npcID);
   void Use(Ref<InteractionObj> thing);
+  // A survivor who can be spoken to, walked up to and talked through; false when none stands on this map.
+  bool RescueSurvivor(double seconds = 60);
   // Touches the talk on, page by page, until it closes. False when no conversation came up.
   bool TalkThrough(double seconds = 90);
   // The radio's waiting call, answered and read to the end. False when none came in that long.
