@@ -8,6 +8,7 @@
 #include "data/maps/MapZonePosInfo.h"
 #include "data/maps/ZoneInfo.h"
 #include "data/missions/MissionInfo.h"
+#include "data/monsters/MonsterInfo.h"
 #include "data/texts/TextData.h"
 #include "engine/nav/NavGrid.h"
 #include "engine/render/Screen.h"
@@ -18,6 +19,7 @@
 #include "player/inventory/UserInventory.h"
 #include "player/inventory/UserItemData.h"
 #include "player/map/DropItemBoxData.h"
+#include "player/map/UserSpawn.h"
 #include "player/story/UserStory.h"
 #include "player/story/UserTutorial.h"
 #include "ui/UIItemRadio.h"
@@ -47,6 +49,7 @@ constexpr float kArrived = 0.35f;       // a corner of the way counts as reached
 constexpr double kStuckAfter = 1.5;     // seconds without headway before the way is planned again
 constexpr float kRetreatBelow = 0.35f;  // of the leader's health
 constexpr float kCloseInTo = 5;         // the squad fires from about this far
+constexpr float kSetUponWithin = 7;     // a monster this near stops a walk for a fight
 
 std::map<std::string, CampaignBot::Play>& Plays() {
   static std::map<std::string, CampaignBot::Play> plays;
@@ -238,6 +241,21 @@ void CampaignBot::WalkTo(Vec2 goal, float near, double seconds) {
       DismissPopups();
       Press(StickHome(), StickFinger);
     }
+    // Set upon on the way, the squad turns and fights, then goes on by a new plan.
+    if (FightBack && !fighting && EnemiesWithin(kSetUponWithin) > 0) {
+      Release(StickFinger);
+      fighting = true;
+      try {
+        FightUntil([] { return EnemiesWithin(kSetUponWithin + 4) == 0; }, 180);
+      } catch (...) {
+        fighting = false;
+        throw;
+      }
+      fighting = false;
+      Press(StickHome(), StickFinger);
+      way = plan();
+      next = 0;
+    }
     while (next + 1 < way.size() && Math::Distance(way[next], LeaderPos()) < kArrived) ++next;
     still = Math::Distance(lastPos, LeaderPos()) < 0.02f ? still + FrameTime : 0;
     lastPos = LeaderPos();
@@ -384,7 +402,7 @@ bool CampaignBot::RescueSurvivor(double seconds) {
         }
         return static_cast<bool>(survivor);
       },
-      5);
+      15);
   if (!found) return false;
   Use(survivor->Interaction);
   TalkThrough(seconds);
@@ -449,6 +467,7 @@ void CampaignBot::Sleep() {
 
 void CampaignBot::FightUntil(const std::function<bool()>& done, double seconds) {
   Until([] { return InField(); }, 30, "the field never came back to the stick");
+  const bool wasFighting = std::exchange(fighting, true);
   Press(StickHome(), StickFinger);
   Press(ActionButton(), kFireFinger);
   const auto fight = [&] {
@@ -485,6 +504,7 @@ void CampaignBot::FightUntil(const std::function<bool()>& done, double seconds) 
   const auto letGo = [&] {
     Release(kFireFinger);
     Release(StickFinger);
+    fighting = wasFighting;
   };
   try {
     Until(fight, seconds, "the fight was not over in time");
@@ -497,6 +517,34 @@ void CampaignBot::FightUntil(const std::function<bool()>& done, double seconds) 
 
 void CampaignBot::ClearAround(float radius, double seconds) {
   FightUntil([&] { return EnemiesWithin(radius) == 0; }, seconds);
+}
+
+int CampaignBot::HuntMap(bool nests, double seconds) {
+  const auto quarry = [nests] {
+    Ref<EnemyChar> nearest;
+    for (const Ref<BaseChar>& c : std::vector(CharManager::Inst()->CharList)) {
+      const Ref<EnemyChar> e = c.As<EnemyChar>();
+      if (!e || !e->IsLive() || !e->IsEnemy()) continue;
+      if (!nests && e->MonsterData && e->MonsterData->Mobility == 0) continue;
+      if (!nearest || Math::Distance(PosOf(e), LeaderPos()) < Math::Distance(PosOf(nearest), LeaderPos())) nearest = e;
+    }
+    return nearest;
+  };
+  int felled = 0;
+  const double until = USER::Data()->GameTime->TotalTime + seconds;
+  while (const Ref<EnemyChar> e = quarry()) {
+    if (USER::Data()->GameTime->TotalTime > until) throw std::runtime_error("the hunt took too long " + Where());
+    if (Math::Distance(PosOf(e), LeaderPos()) > kCloseInTo + 2) {
+      try {
+        WalkTo(PosOf(e), kCloseInTo, 60);
+      } catch (const std::runtime_error&) {
+        if (WorldMain::Inst()->GameOverState != eGameOverState::None) throw;
+      }
+    }
+    FightUntil([&] { return !e || !e->IsLive(); }, 120);
+    ++felled;
+  }
+  return felled;
 }
 
 bool CampaignBot::UseSkill(int slot) {
@@ -538,7 +586,7 @@ int CampaignBot::LootAround(float radius, double seconds) {
     }
     Ref<GatheringObject> heap;
     for (const Ref<GatheringObject>& g : BgManager::Inst()->GatheringObjs) {
-      if (!g || !g->UserData || g->IsEmpty() || !g->Interaction || tried.contains(g.Get())) continue;
+      if (!g || !g->UserData || g->UserData->Clear || !g->Interaction || tried.contains(g.Get())) continue;
       const float d = Math::Distance(PosOf(g), LeaderPos());
       if (d < radius && (!heap || d < Math::Distance(PosOf(heap), LeaderPos()))) heap = g;
     }
@@ -560,7 +608,8 @@ int CampaignBot::LootAround(float radius, double seconds) {
         TapOn("UIPopupGathering/TakeAll");
         Idle(0.5);
         ++opened;
-      } catch (const std::runtime_error&) {
+      } catch (const std::runtime_error& e) {
+        std::printf("  %s left unsearched: %s\n", heap->ID.c_str(), e.what());
       }
     } else {
       break;
@@ -571,6 +620,8 @@ int CampaignBot::LootAround(float radius, double seconds) {
 }
 
 int CampaignBot::GatherAround(float radius, double seconds) { return LootAround(radius, seconds); }
+
+int CampaignBot::LootMap(double seconds) { return LootAround(1e4f, seconds); }
 
 void CampaignBot::Fish(int catches, double seconds) {
   const auto carried = [] {
@@ -643,6 +694,10 @@ void CampaignBot::Watch() {
     if (IsNight()) record->NightSeconds += total - lastTotal;
   }
   lastTotal = total;
+  if (lastMap != MapID() && !MapID().empty()) {
+    lastMap = MapID();
+    if (record) std::printf("  %s: into %s\n", record->MissionID.c_str(), lastMap.c_str());
+  }
   const auto& teams = CharManager::Inst()->Teams;
   standing.resize(teams.size(), true);
   for (size_t i = 0; i < teams.size(); ++i) {
@@ -712,11 +767,17 @@ bool CampaignBot::PlayRoute(int triesEach) {
         Until([&] { return Done(id); }, 30, id + " was played but is not done");
         records.back().Finished = true;
         break;
-      } catch (const std::runtime_error& error) {
+      } catch (const std::exception& error) {
         const bool fell = WorldMain::IsValid() && WorldMain::Inst()->GameOverState != eGameOverState::None;
         std::printf("%s, try %d: %s\n", id.c_str(), records.back().Tries, error.what());
         if (records.back().Tries >= triesEach) return false;
-        if (fell) RecoverFromGameOver();
+        if (fell) {
+          RecoverFromGameOver();
+        } else {
+          Release(kFireFinger);
+          Release(StickFinger);
+          CloseWindows();
+        }
       }
     }
     played.insert(id);

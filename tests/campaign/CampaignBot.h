@@ -56,6 +56,7 @@ class CampaignBot : public WindowJourney {
   using WindowJourney::LeaderPos;
   using WindowJourney::Owned;
   using WindowJourney::PosOf;
+  using WindowJourney::TapBackpackCell;
   static Ref<NPC> FindNPC(const std::string& npcID);
   static Ref<Gate> GateTo(const std::string& mapID);
   static Ref<EnemyChar> NearestEnemy(float within = 1e9f);
@@ -128,6 +129,9 @@ class CampaignBot : public WindowJourney {
   void FightUntil(const std::function<bool()>& done, double seconds = 240);
   // Until nothing hostile stands within that radius.
   void ClearAround(float radius = 12, double seconds = 240);
+  // Every monster standing on this map, nearest first, walked up to and fought; nests too, if asked. The number
+  // felled.
+  int HuntMap(bool nests = false, double seconds = 600);
   // A squad member's active skill, by the card's slot (1 is the leader). False when it is not ready.
   bool UseSkill(int slot);
   // The first ready support call of the tactical bar. False when none is ready.
@@ -136,6 +140,8 @@ class CampaignBot : public WindowJourney {
   // ---- loot ----
   // Every heap, box and drop within that radius, walked to and opened, its contents taken. The number opened.
   int LootAround(float radius = 15, double seconds = 120);
+  // Every heap and pile of this map, nearest first, walked to along the path grid.
+  int LootMap(double seconds = 600);
   // A gathering spot (a bush, a scrap pile) or a fishing spot within that radius, worked until it is spent.
   int GatherAround(float radius = 15, double seconds = 120);
   // At the fishing spot "6001" of this map: casts and reels in until that many are caught.
@@ -155,6 +161,8 @@ class CampaignBot : public WindowJourney {
   const std::vector<Record>& Records() const { return records; }
   // Where the route ended: the mission without a play, or empty when it reached the ending.
   const std::string& RouteEnd() const { return routeEnd; }
+  // Whether a walk stops to fight what comes near.
+  bool FightBack = true;
   // Of the variations: which heap first, when to sleep. Set from the test's seed.
   std::mt19937_64 Random{1};
 
@@ -172,5 +180,7 @@ class CampaignBot : public WindowJourney {
   std::string chain = "M0000";  // the link of the story's chain that is next
   std::vector<bool> standing;   // by squad slot, last frame
   bool gameOverSeen = false;
+  bool fighting = false;
+  std::string lastMap;
   double lastTotal = 0;
 };

@@ -2,6 +2,8 @@
 // the catch grilled back at the camp.
 
 #include "campaign/CampaignBot.h"
+#include "player/UserData.h"
+#include "player/story/UserGoal.h"
 #include "windows/camp/UIWindowNPC_Cooking.h"
 
 namespace {
@@ -29,13 +31,21 @@ const CampaignBot::Registrar kInes("M0004", [](CampaignBot& bot) {
   bot.TravelTo(kFarms);
   bot.UseNPC("10003");
   bot.TalkThrough();
+  // The farm cleared of its Wilders, and its heaps and piles searched.
+  bot.HuntMap();
+  bot.LootMap();
 });
 
 const CampaignBot::Registrar kHayloft("M0008", [](CampaignBot& bot) {
   bot.TravelTo(kBarn);
   bot.OpenDoor("Hayloft");
-  if (!bot.RescueSurvivor()) throw std::runtime_error("nobody was behind the hayloft's door");
-  bot.LootAround(15);
+  if (!bot.RescueSurvivor()) {
+    throw std::runtime_error(Format("nobody was behind the hayloft's door; {0} rescued",
+                                    USER::Data()->Goal->GetCount(eGoalType::Survivor)
+                                        ? USER::Data()->Goal->GetCount(eGoalType::Survivor)->Count
+                                        : -1));
+  }
+  bot.LootMap();
 });
 
 const CampaignBot::Registrar kMillPond("M0008-1", [](CampaignBot& bot) {
@@ -44,7 +54,6 @@ const CampaignBot::Registrar kMillPond("M0008-1", [](CampaignBot& bot) {
   bot.Until([] { return CampaignBot::Done("M0008-1"); }, 10, "the pond's bank did not count");
   // A fish for the fire, while the squad is at the water.
   bot.Fish(2);
-  bot.LootAround(25);
 });
 
 const CampaignBot::Registrar kGrill("M0009", [](CampaignBot& bot) {
