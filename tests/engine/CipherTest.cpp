@@ -26,6 +26,28 @@ TEST(Cipher, AgreesWithTheOpensslCommand) {
   }
 }
 
+// A long text is enciphered a piece at a time, and must come out as it would whole.
+TEST(Cipher, LongTextsAgreeWithTheWholeTextEnciphered) {
+  std::string text;
+  for (int i = 0; i < 3000; ++i) text += "Dusk " + std::to_string(i) + " 황혼 🌆 ";
+  const std::string stored = Cipher::EncryptText(text, Key, Iv);
+  // The length and the end of the openssl command's output (as above), which depends on every block before it.
+  EXPECT_EQ(stored.size(), 125056);
+  EXPECT_TRUE(stored.ends_with("Ahjs23Ol1+YkQ5DxX29S2Sx66JGN8iVykNr8eumQx69oPbcd"))
+      << stored.substr(stored.size() - 48);
+  EXPECT_EQ(Cipher::DecryptText(stored, Key, Iv), text);
+
+  // Plain runs that end near where one piece ends, followed by a wide character, a broken one or nothing.
+  for (const std::string_view last : {"", "z", "🌆", "황", "\xF0\x9F", "\xFF"}) {
+    for (size_t run = 8186; run < 8196; ++run) {
+      const std::string sample = std::string(run, 'a') + std::string(last) + "end";
+      EXPECT_EQ(Cipher::EncryptText(sample, Key, Iv),
+                Cipher::ToBase64(Cipher::Encrypt(Cipher::ToUtf16(sample), Key, Iv)))
+          << run << " " << last;
+    }
+  }
+}
+
 TEST(Cipher, DamageAndWrongKeysThrow) {
   const std::string stored = Samples[0].second;
   EXPECT_THROW(Cipher::DecryptText(stored, Counting(32, 1), Iv), CipherError);

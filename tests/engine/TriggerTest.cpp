@@ -1,3 +1,5 @@
+#include <set>
+
 #include "engine/physics/TriggerWorld.h"
 #include "support/EngineTest.h"
 
@@ -150,6 +152,25 @@ TEST_F(Casts, ASmallTriggerIsFoundWhereverItGoesAndOnlyThere) {
     last = at;
   }
   EXPECT_EQ(TriggerWorld::OverlapSphere({0, 16, 0}, 0.1f).size(), 1u);
+}
+
+TEST_F(Casts, ManySmallTriggersAreEachFoundOnceAndOnlyWhereTheyStand) {
+  // Twenty rows of twenty, each across two or four cells of the grid.
+  for (int i = 0; i < 400; ++i) Place<SphereTrigger>(std::to_string(i), {i % 20 * 1.5f, i / 20 * 1.5f, 0}, Vec3(0.6f));
+  Step();
+  const std::vector<Ref<TriggerShape>> found = TriggerWorld::OverlapBox({{14.5f, 6, 0}, {31, 2, 1}});
+  std::set<std::string> row;
+  for (const Ref<TriggerShape>& shape : found) {
+    EXPECT_EQ(std::stoi(shape->GetNode().Name) / 20, 4) << shape->GetNode().Name;
+    row.insert(shape->GetNode().Name);
+  }
+  EXPECT_EQ(found.size(), 20u);
+  EXPECT_EQ(row.size(), 20u);
+  EXPECT_EQ(TriggerWorld::OverlapBox({{14.5f, 14.5f, 0}, {40, 40, 1}}, Layers::All, 1000).size(), 400u);
+  for (const int i : {0, 137, 399}) {
+    EXPECT_EQ(NamesOf(TriggerWorld::RaycastAll({i % 20 * 1.5f, i / 20 * 1.5f - 1, 0}, {0, 1, 0}, 2)),
+              Words{std::to_string(i)});
+  }
 }
 
 TEST_F(Casts, OverlapsRaysAndSweepsAgreeWithBruteForce) {

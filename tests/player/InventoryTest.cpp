@@ -100,6 +100,13 @@ TEST_F(InventoryTest, UsingTakesCarriedAndSmallStacksFirstOrNothing) {
   EXPECT_TRUE(inventory->UseStack(kScrap, 6, 0, All));
   EXPECT_THAT(Counts(All), ElementsAre(1, 2));
   EXPECT_EQ(carried[1]->Count(), 0);
+
+  inventory->AddItem(kRounds, 12, 0);
+  EXPECT_FALSE(inventory->UseBullet(kRounds, 0));
+  EXPECT_FALSE(inventory->UseBullet(kRounds, -5));
+  EXPECT_THAT(Counts(All, kRounds), ElementsAre(12));
+  EXPECT_TRUE(inventory->UseBullet(kRounds, 30));
+  EXPECT_THAT(Counts(All, kRounds), ElementsAre());
 }
 
 TEST_F(InventoryTest, AFailedMoveKeepsWhatItMergedAndAmmunitionMovesSingly) {

@@ -3,6 +3,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Screen.h"
+#include "support/GuiProbe.h"
 
 namespace {
 
@@ -20,8 +21,8 @@ Registry& TheRegistry() {
 
 }  // namespace
 
-Gallery::Gallery(const EngineOptions& options, std::string folder, std::string page)
-    : engine(options), folder(std::move(folder)), page(std::move(page)) {}
+Gallery::Gallery(const EngineOptions& options, std::string folder, std::string page, Mode mode)
+    : engine(options), folder(std::move(folder)), page(std::move(page)), mode(mode) {}
 
 Ref<Camera> Gallery::AddCamera(float halfHeight, Rgba background) {
   const Ref<Camera> camera = SceneNode::Create("Camera")->Add<Camera>();
@@ -39,10 +40,28 @@ void Gallery::Wait(double seconds) { Step(Math::RoundToInt(seconds / FrameTime))
 
 void Gallery::Shoot(std::string_view name) {
   Step();
+  if (mode == Mode::Layout) return CheckLayout(name);
   Save(Renderer::Screenshot(), name);
 }
 
+void Gallery::ShootSizes(std::string_view name, int frames) {
+  for (const Vec2i& size : ScreenSizes) {
+    Screen::SetSize(size.x, size.y);
+    Step(frames);
+    Shoot(Format("{0}_{1}x{2}", name, size.x, size.y));
+  }
+  Screen::SetSize(1280, 720);
+}
+
 void Gallery::ShootStrip(std::string_view name, int frames, double secondsApart, int columns) {
+  if (mode == Mode::Layout) {
+    Step();
+    for (int i = 0; i < frames; ++i) {
+      CheckLayout(Format("{0}#{1}", name, i + 1));
+      Wait(secondsApart);
+    }
+    return;
+  }
   columns = std::min(columns, frames);
   Bitmap strip(Screen::Width() * columns, Screen::Height() * ((frames + columns - 1) / columns), Rgba::Black);
   Step();
@@ -53,9 +72,17 @@ void Gallery::ShootStrip(std::string_view name, int frames, double secondsApart,
   Save(strip, name);
 }
 
+std::string Gallery::TitleOf(std::string_view name) const {
+  return Strings::Replace(name.empty() ? page : Format("{0}_{1}", page, name), "/", "_");
+}
+
+void Gallery::CheckLayout(std::string_view name) const {
+  for (const std::string& fault : GuiProbe::TextFaults()) Log::Error("{0}: {1}", TitleOf(name), fault);
+}
+
 void Gallery::Save(const Bitmap& picture, std::string_view name) {
-  const std::string title = name.empty() ? page : Format("{0}_{1}", page, name);
-  const std::string file = Format("{0}/{1}.png", folder, Strings::Replace(title, "/", "_"));
+  if (mode == Mode::Layout) return;
+  const std::string file = Format("{0}/{1}.png", folder, TitleOf(name));
   if (!picture.SavePng(file)) throw std::runtime_error("cannot write " + file);
   std::puts(file.c_str());
 }

@@ -15,7 +15,11 @@ class Camera;
 //   }
 class Gallery {
  public:
-  Gallery(const EngineOptions& options, std::string folder, std::string page);
+  // Pictures writes each shot as a PNG; Layout writes none and logs every label that overflows its box or lacks a
+  // glyph in the language of the locale, as an error naming the shot.
+  enum class Mode { Pictures, Layout };
+
+  Gallery(const EngineOptions& options, std::string folder, std::string page, Mode mode = Mode::Pictures);
 
   // The main camera, at the origin, showing this many units above and below it.
   Ref<Camera> AddCamera(float halfHeight = 3.6f, Rgba background = Rgba::FromHex(0x84934f));
@@ -25,14 +29,22 @@ class Gallery {
 
   // Steps one frame and writes the screen as "<page>.png", or "<page>_<name>.png".
   void Shoot(std::string_view name = {});
+  // The screen sizes the windows are laid out for: 720p, a wide phone and a tablet.
+  static constexpr Vec2i ScreenSizes[] = {{1280, 720}, {2340, 1080}, {1024, 768}};
+  // At each of those sizes, after `frames` frames, shoots "<name>_<w>x<h>"; then goes back to 1280x720.
+  void ShootSizes(std::string_view name, int frames = 3);
   // Writes that many screens, this far apart in time, side by side. Screen::SetSize first makes them small.
   void ShootStrip(std::string_view name, int frames, double secondsApart, int columns = 8);
   void Save(const Bitmap& picture, std::string_view name = {});
 
  private:
+  std::string TitleOf(std::string_view name) const;
+  void CheckLayout(std::string_view name) const;
+
   Engine engine;
   std::string folder;
   std::string page;
+  Mode mode;
 };
 
 struct GalleryPage {

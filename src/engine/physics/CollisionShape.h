@@ -37,7 +37,6 @@ class CollisionShape : public Component {
   Vec2 IndexedCenter;
   std::optional<Rect2> GridMargin;  // in the index's grid: the footprint, grown, that its cells were chosen for
   size_t FiledAt = 0;               // its place in the list of those in the grid
-  uint64_t LastQuery = 0;           // the last that found it, so that one spanning cells is found once
   ActiveSlot ChangedSlot;
   uint64_t SerialNumber = 0;
   mutable bool IsPlaced = false;

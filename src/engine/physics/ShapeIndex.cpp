@@ -14,6 +14,11 @@ constexpr float Margin = 0.25f;
 b2AABB ToAabb(const Rect2& area) { return {{area.x, area.y}, {area.Right(), area.Top()}}; }
 
 uint64_t CellKey(int x, int y) { return uint64_t{static_cast<uint32_t>(x)} << 32 | static_cast<uint32_t>(y); }
+// No cell is this far out.
+constexpr uint64_t NoCell = uint64_t{1} << 63 | uint64_t{1} << 31;
+constexpr size_t FewestCells = 256;
+
+size_t Slot(uint64_t key, size_t mask) { return static_cast<size_t>((key * 0x9E3779B97F4A7C15) >> 32) & mask; }
 
 // Rectangles that only touch still count, as in the tree.
 bool Reaches(const Rect2& a, const Rect2& b) {
@@ -56,29 +61,30 @@ void ShapeIndex::Query(const Rect2& area, std::vector<CollisionShape*>& found) {
   Tree->Query(&collector, box);
   if (Filed.empty()) return;
 
-  ++Queries;
   // The grid holds nothing beyond this; the margin keeps the cells at the edge.
   const float edge = FarthestInGrid + LargestInGrid;
   const Vec2 min = glm::max(area.Min(), Vec2(-edge)), max = glm::min(area.Max(), Vec2(edge));
   if (min.x > max.x || min.y > max.y) return;
   const CellRange cells = CellsOf(Rect2::Between(min, max));
   if (cells.Count() > static_cast<int64_t>(Filed.size())) {
-    for (CollisionShape* shape : Filed) Collect(*shape, area, found);
+    for (CollisionShape* shape : Filed) {
+      if (Reaches(*shape->GridMargin, area)) found.push_back(shape);
+    }
     return;
   }
   for (int y = cells.Min.y; y <= cells.Max.y; ++y) {
     for (int x = cells.Min.x; x <= cells.Max.x; ++x) {
-      const auto cell = Cells.find(CellKey(x, y));
-      if (cell == Cells.end()) continue;
-      for (CollisionShape* shape : cell->second) Collect(*shape, area, found);
+      const std::vector<Entry>* entries = Find(x, y);
+      if (!entries) continue;
+      // One that spans several cells is taken from the lowest of them that the query reaches.
+      for (const Entry& entry : *entries) {
+        if (x == std::max(entry.FirstCell.x, cells.Min.x) && y == std::max(entry.FirstCell.y, cells.Min.y) &&
+            Reaches(entry.Margin, area)) {
+          found.push_back(entry.Shape);
+        }
+      }
     }
   }
-}
-
-void ShapeIndex::Collect(CollisionShape& shape, const Rect2& area, std::vector<CollisionShape*>& found) {
-  if (shape.LastQuery == Queries || !Reaches(*shape.GridMargin, area)) return;
-  shape.LastQuery = Queries;
-  found.push_back(&shape);
 }
 
 void ShapeIndex::Update(CollisionShape& shape) {
@@ -114,12 +120,15 @@ void ShapeIndex::Update(CollisionShape& shape) {
 void ShapeIndex::File(CollisionShape& shape, const Rect2& margin) {
   const CellRange cells = CellsOf(margin);
   if (shape.GridMargin && CellsOf(*shape.GridMargin) == cells) {
+    for (int y = cells.Min.y; y <= cells.Max.y; ++y) {
+      for (int x = cells.Min.x; x <= cells.Max.x; ++x) EntryIn(x, y, shape).Margin = margin;
+    }
     shape.GridMargin = margin;
     return;
   }
   Unfile(shape);
   for (int y = cells.Min.y; y <= cells.Max.y; ++y) {
-    for (int x = cells.Min.x; x <= cells.Max.x; ++x) Cells[CellKey(x, y)].push_back(&shape);
+    for (int x = cells.Min.x; x <= cells.Max.x; ++x) Open(x, y).push_back({&shape, margin, cells.Min});
   }
   shape.GridMargin = margin;
   shape.FiledAt = Filed.size();
@@ -132,13 +141,51 @@ void ShapeIndex::Unfile(CollisionShape& shape) {
   const CellRange cells = CellsOf(*shape.GridMargin);
   for (int y = cells.Min.y; y <= cells.Max.y; ++y) {
     for (int x = cells.Min.x; x <= cells.Max.x; ++x) {
-      std::vector<CollisionShape*>& cell = Cells.at(CellKey(x, y));
-      *std::ranges::find(cell, &shape) = cell.back();
-      cell.pop_back();
+      std::vector<Entry>& entries = *Find(x, y);
+      EntryIn(x, y, shape) = entries.back();
+      entries.pop_back();
     }
   }
   Filed.back()->FiledAt = shape.FiledAt;
   Filed[shape.FiledAt] = Filed.back();
   Filed.pop_back();
   shape.GridMargin.reset();
+}
+
+std::vector<ShapeIndex::Entry>* ShapeIndex::Find(int x, int y) {
+  if (Cells.empty()) return nullptr;
+  const uint64_t key = CellKey(x, y);
+  const size_t mask = Cells.size() - 1;
+  for (size_t slot = Slot(key, mask);; slot = (slot + 1) & mask) {
+    if (Cells[slot].Key == key) return &Cells[slot].Entries;
+    if (Cells[slot].Key == NoCell) return nullptr;
+  }
+}
+
+std::vector<ShapeIndex::Entry>& ShapeIndex::Open(int x, int y) {
+  if (std::vector<Entry>* entries = Find(x, y)) return *entries;
+  // Kept at most half full, so that a search ends soon.
+  if (2 * (CellsInUse + 1) > Cells.size()) {
+    std::vector<Cell> old = std::exchange(Cells, {});
+    Cells.resize(std::max(FewestCells, 2 * old.size()));
+    for (Cell& cell : Cells) cell.Key = NoCell;
+    const size_t mask = Cells.size() - 1;
+    for (Cell& cell : old) {
+      if (cell.Key == NoCell) continue;
+      size_t slot = Slot(cell.Key, mask);
+      while (Cells[slot].Key != NoCell) slot = (slot + 1) & mask;
+      Cells[slot] = std::move(cell);
+    }
+  }
+  const uint64_t key = CellKey(x, y);
+  const size_t mask = Cells.size() - 1;
+  size_t slot = Slot(key, mask);
+  while (Cells[slot].Key != NoCell) slot = (slot + 1) & mask;
+  ++CellsInUse;
+  Cells[slot].Key = key;
+  return Cells[slot].Entries;
+}
+
+ShapeIndex::Entry& ShapeIndex::EntryIn(int x, int y, const CollisionShape& shape) {
+  return *std::ranges::find(*Find(x, y), &shape, &Entry::Shape);
 }

@@ -1,7 +1,5 @@
 #pragma once
 
-#include <unordered_map>
-
 #include "engine/physics/CollisionShape.h"
 
 class b2DynamicTree;
@@ -29,15 +27,31 @@ class ShapeIndex {
     bool operator==(const CellRange&) const = default;
   };
 
+  // A shape in a cell, with what a query asks of it, so that the shapes themselves are only read once found.
+  struct Entry {
+    CollisionShape* Shape;
+    Rect2 Margin;     // its GridMargin
+    Vec2i FirstCell;  // the lowest of the cells that it is filed in
+  };
+  // The cells are found by open addressing in a table of a power of two; one that empties stays, as it will most
+  // likely fill again.
+  struct Cell {
+    uint64_t Key;
+    std::vector<Entry> Entries;
+  };
+
   static CellRange CellsOf(const Rect2& area);
   void Update(CollisionShape& shape);
   void File(CollisionShape& shape, const Rect2& margin);
   void Unfile(CollisionShape& shape);
-  void Collect(CollisionShape& shape, const Rect2& area, std::vector<CollisionShape*>& found);
+  // The cell's entries, or null for a cell that has never been filled.
+  std::vector<Entry>* Find(int x, int y);
+  std::vector<Entry>& Open(int x, int y);
+  Entry& EntryIn(int x, int y, const CollisionShape& shape);
 
   std::unique_ptr<b2DynamicTree> Tree;
-  std::unordered_map<uint64_t, std::vector<CollisionShape*>> Cells;  // only ever looked up, never walked
+  std::vector<Cell> Cells;
+  size_t CellsInUse = 0;
   std::vector<CollisionShape*> Filed;  // those in the grid, for a query wider than the cells that they fill
-  uint64_t Queries = 0;
   ActiveList<CollisionShape> Changed;
 };

@@ -4,7 +4,9 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <climits>
+#include <cstring>
 #include <memory>
 
 #include "engine/core/Strings.h"
@@ -18,18 +20,24 @@ constexpr char32_t Replacement = 0xFFFD;
 const unsigned char* Raw(std::string_view bytes) { return reinterpret_cast<const unsigned char*>(bytes.data()); }
 unsigned char* Raw(std::string& bytes) { return reinterpret_cast<unsigned char*>(bytes.data()); }
 
-std::string RunAes(std::string_view input, Cipher::KeyBytes key, Cipher::KeyBytes iv, bool encrypt) {
-  if (key.size() != KeySize || iv.size() != BlockSize) throw CipherError("the key needs 32 bytes and the vector 16");
-  if (input.size() > INT_MAX / 2) throw CipherError("the text is too long");
+using Context = std::unique_ptr<EVP_CIPHER_CTX, decltype(&EVP_CIPHER_CTX_free)>;
 
-  const std::unique_ptr<EVP_CIPHER_CTX, decltype(&EVP_CIPHER_CTX_free)> context(EVP_CIPHER_CTX_new(),
-                                                                                EVP_CIPHER_CTX_free);
+Context StartAes(Cipher::KeyBytes key, Cipher::KeyBytes iv, bool encrypt) {
+  if (key.size() != KeySize || iv.size() != BlockSize) throw CipherError("the key needs 32 bytes and the vector 16");
+  Context context(EVP_CIPHER_CTX_new(), EVP_CIPHER_CTX_free);
+  if (!context || !EVP_CipherInit_ex(context.get(), EVP_aes_256_cbc(), nullptr, key.data(), iv.data(), encrypt)) {
+    throw CipherError("the cipher failed");
+  }
+  return context;
+}
+
+std::string RunAes(std::string_view input, Cipher::KeyBytes key, Cipher::KeyBytes iv, bool encrypt) {
+  const Context context = StartAes(key, iv, encrypt);
+  if (input.size() > INT_MAX / 2) throw CipherError("the text is too long");
   std::string output(input.size() + BlockSize, '\0');
   int body = 0;
   int tail = 0;
-  const bool done = context &&
-                    EVP_CipherInit_ex(context.get(), EVP_aes_256_cbc(), nullptr, key.data(), iv.data(), encrypt) &&
-                    EVP_CipherUpdate(context.get(), Raw(output), &body, Raw(input), static_cast<int>(input.size())) &&
+  const bool done = EVP_CipherUpdate(context.get(), Raw(output), &body, Raw(input), static_cast<int>(input.size())) &&
                     EVP_CipherFinal_ex(context.get(), Raw(output) + body, &tail);
   if (!done) throw CipherError(encrypt ? "the cipher failed" : "the key is wrong or the ciphertext is damaged");
   output.resize(body + tail);
@@ -50,12 +58,108 @@ constexpr auto Base64Digits = [] {
 bool IsHighSurrogate(char32_t unit) { return unit >= 0xD800 && unit < 0xDC00; }
 bool IsLowSurrogate(char32_t unit) { return unit >= 0xDC00 && unit < 0xE000; }
 
+size_t Base64Size(size_t bytes) { return (bytes + 2) / 3 * 4; }
+
+char Base64Digit(uint32_t group, int shift) { return Base64Alphabet[(group >> shift) & 63]; }
+
+// Encodes the whole groups of three at the start of `bytes` to `out`, and returns how many bytes were left over.
+// Two digits at a look-up.
+constexpr auto Base64Pairs = [] {
+  std::array<std::array<char, 2>, 4096> pairs{};
+  for (size_t i = 0; i < pairs.size(); ++i) pairs[i] = {Base64Alphabet[i >> 6], Base64Alphabet[i & 63]};
+  return pairs;
+}();
+
+size_t PutBase64Groups(const unsigned char* in, size_t bytes, char*& out) {
+  for (; bytes >= 3; bytes -= 3, in += 3, out += 4) {
+    const uint32_t group = uint32_t{in[0]} << 16 | uint32_t{in[1]} << 8 | in[2];
+    std::memcpy(out, Base64Pairs[group >> 12].data(), 2);
+    std::memcpy(out + 2, Base64Pairs[group & 0xFFF].data(), 2);
+  }
+  return bytes;
+}
+
+// The last one or two bytes, padded.
+void PutBase64Tail(const unsigned char* in, size_t bytes, char* out) {
+  if (bytes == 0) return;
+  const uint32_t group = uint32_t{in[0]} << 16 | (bytes > 1 ? uint32_t{in[1]} << 8 : 0);
+  out[0] = Base64Digit(group, 18);
+  out[1] = Base64Digit(group, 12);
+  out[2] = bytes > 1 ? Base64Digit(group, 6) : '=';
+  out[3] = '=';
+}
+
+// Writes UTF-16LE from `at` on until `out` has less room than one character takes, and returns the length written.
+size_t PutUtf16(std::string_view text, size_t& at, std::span<char> out) {
+  static_assert(std::endian::native == std::endian::little);
+  // Four letters of ASCII, each followed by a zero byte.
+  const auto spread = [](uint64_t four) {
+    four = (four | four << 16) & 0x0000FFFF0000FFFF;
+    return (four | four << 8) & 0x00FF00FF00FF00FF;
+  };
+  char* put = out.data();
+  char* const end = out.data() + out.size();
+  const auto unit = [&put](char32_t code) {
+    *put++ = static_cast<char>(code);
+    *put++ = static_cast<char>(code >> 8);
+  };
+  while (at < text.size() && end - put >= 4) {
+    // Saves are mostly plain ASCII, which goes across eight letters at a time.
+    for (uint64_t eight = 0; text.size() - at >= 8 && end - put >= 16; at += 8, put += 16) {
+      std::memcpy(&eight, text.data() + at, 8);
+      if ((eight & 0x8080808080808080) != 0) break;
+      const std::array<uint64_t, 2> wide = {spread(eight & 0xFFFFFFFF), spread(eight >> 32)};
+      std::memcpy(put, wide.data(), 16);
+    }
+    if (at == text.size() || end - put < 4) break;
+    if (static_cast<unsigned char>(text[at]) < 0x80) {
+      unit(static_cast<unsigned char>(text[at++]));
+      continue;
+    }
+    const char32_t code = Strings::Next(text, at);
+    if (code < 0x10000) {
+      unit(code);
+    } else {
+      unit(0xD800 + ((code - 0x10000) >> 10));
+      unit(0xDC00 + (code & 0x3FF));
+    }
+  }
+  return put - out.data();
+}
+
 }  // namespace
 
 namespace Cipher {
 
+// A slice at a time, UTF-16, cipher and Base64 one after the other, so that what each step reads is still in the
+// cache; only the stored text is as long as the whole.
 std::string EncryptText(std::string_view text, KeyBytes key, KeyBytes iv) {
-  return ToBase64(Encrypt(ToUtf16(text), key, iv));
+  const Context context = StartAes(key, iv, true);
+  // No character takes more bytes in UTF-16 than in UTF-8.
+  if (text.size() > INT_MAX / 4) throw CipherError("the text is too long");
+  constexpr size_t Slice = 16 * 1024;
+  std::array<char, Slice> wide{};
+  std::array<unsigned char, Slice + 2 * BlockSize> ciphered{};
+  std::string stored(Base64Size(text.size() * 2 + BlockSize), '\0');
+  char* out = stored.data();
+  size_t carried = 0;  // ciphertext bytes short of a whole Base64 group, kept for the next slice
+  for (size_t at = 0; at < text.size();) {
+    const size_t length = PutUtf16(text, at, wide);
+    int made = 0;
+    if (!EVP_CipherUpdate(context.get(), ciphered.data() + carried, &made,
+                          reinterpret_cast<const unsigned char*>(wide.data()), static_cast<int>(length))) {
+      throw CipherError("the cipher failed");
+    }
+    const size_t ready = carried + made;
+    carried = PutBase64Groups(ciphered.data(), ready, out);
+    std::memmove(ciphered.data(), ciphered.data() + ready - carried, carried);
+  }
+  int tail = 0;
+  if (!EVP_CipherFinal_ex(context.get(), ciphered.data() + carried, &tail)) throw CipherError("the cipher failed");
+  const size_t left = PutBase64Groups(ciphered.data(), carried + tail, out);
+  PutBase64Tail(ciphered.data() + carried + tail - left, left, out);
+  stored.resize(out - stored.data() + (left > 0 ? 4 : 0));
+  return stored;
 }
 
 std::string DecryptText(std::string_view stored, KeyBytes key, KeyBytes iv) {
@@ -69,24 +173,10 @@ std::string Decrypt(std::string_view bytes, KeyBytes key, KeyBytes iv) { return 
 // Written here rather than by the library, which takes twice as long over a long game's save.
 std::string ToBase64(std::string_view bytes) {
   if (bytes.size() > INT_MAX / 2) throw CipherError("the text is too long");
-  const auto digit = [](uint32_t group, int shift) { return Base64Alphabet[(group >> shift) & 63]; };
-  std::string text((bytes.size() + 2) / 3 * 4, '=');
+  std::string text(Base64Size(bytes.size()), '\0');
   char* out = text.data();
-  const unsigned char* in = Raw(bytes);
-  size_t left = bytes.size();
-  for (; left >= 3; left -= 3, in += 3, out += 4) {
-    const uint32_t group = uint32_t{in[0]} << 16 | uint32_t{in[1]} << 8 | in[2];
-    out[0] = digit(group, 18);
-    out[1] = digit(group, 12);
-    out[2] = digit(group, 6);
-    out[3] = digit(group, 0);
-  }
-  if (left > 0) {
-    const uint32_t group = uint32_t{in[0]} << 16 | (left > 1 ? uint32_t{in[1]} << 8 : 0);
-    out[0] = digit(group, 18);
-    out[1] = digit(group, 12);
-    if (left > 1) out[2] = digit(group, 6);
-  }
+  const size_t left = PutBase64Groups(Raw(bytes), bytes.size(), out);
+  PutBase64Tail(Raw(bytes) + bytes.size() - left, left, out);
   return text;
 }
 
@@ -120,28 +210,9 @@ std::string FromBase64(std::string_view text) {
 }
 
 std::string ToUtf16(std::string_view text) {
-  std::string bytes(text.size() * 2, '\0');
-  char* out = bytes.data();
-  const auto put = [&out](char32_t unit) {
-    *out++ = static_cast<char>(unit);
-    *out++ = static_cast<char>(unit >> 8);
-  };
-  for (size_t at = 0; at < text.size();) {
-    // Saves are mostly plain ASCII, which goes across a run at a time.
-    while (at < text.size() && static_cast<unsigned char>(text[at]) < 0x80) {
-      *out++ = text[at++];
-      *out++ = '\0';
-    }
-    if (at == text.size()) break;
-    const char32_t code = Strings::Next(text, at);
-    if (code < 0x10000) {
-      put(code);
-    } else {
-      put(0xD800 + ((code - 0x10000) >> 10));
-      put(0xDC00 + (code & 0x3FF));
-    }
-  }
-  bytes.resize(out - bytes.data());
+  std::string bytes(text.size() * 2 + 4, '\0');
+  size_t at = 0;
+  bytes.resize(PutUtf16(text, at, bytes));
   return bytes;
 }
 

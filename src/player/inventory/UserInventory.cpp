@@ -379,7 +379,8 @@ bool UserInventory::UseStack(std::string itemID, int count, int quality, eStorag
 
 bool UserInventory::UseBullet(std::string itemID, int count) {
   const Shared<UserItemData> stack = GetBullet(itemID, false);
-  if (!stack || stack->Count() <= 0) return false;
+  // A count of nothing, or less, would spend nothing or make rounds.
+  if (!stack || count <= 0 || stack->Count() <= 0) return false;
   stack->SetCount(std::max(0, stack->Count() - count));
   if (stack->Count() == 0) DelItem(stack->Key());
   UpdateEvent(itemID);

@@ -105,7 +105,9 @@ std::string User::SaveJson(bool isLocal, bool force) {
   if (!isLocal) return text;
   if (!IsLoaded) return {};
   const DataSecurity security = DataSecurity::FromSettings("Save");
-  Preferences::Set(PreferenceKey, Util::EncryptString(text, security.Key, security.IV));
+  std::string ciphered = Util::EncryptString(text, security.Key, security.IV);
+  if (ciphered.empty()) return {};  // the previous save stays
+  Preferences::Set(PreferenceKey, std::move(ciphered));
   if (force) Preferences::Flush();
   return {};
 }
