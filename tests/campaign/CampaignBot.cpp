@@ -1,6 +1,7 @@
 #include "campaign/CampaignBot.h"
 
 #include <deque>
+#include <filesystem>
 #include <map>
 #include <set>
 
@@ -75,8 +76,10 @@ std::map<std::pair<int, int>, std::string> FieldCells() {
   return cells;
 }
 
-// The fields from one to the other, neighbour to neighbour on the grid, both ends included; empty when none.
-std::vector<std::string> FieldRoute(const std::string& from, const std::string& to) {
+// The fields from one to the other, neighbour to neighbour on the grid, both ends included, leaving out the steps
+// known to have no gate; empty when there is no way.
+std::vector<std::string> FieldRoute(const std::string& from, const std::string& to,
+                                    const std::set<std::pair<std::string, std::string>>& shut) {
   const auto cells = FieldCells();
   std::map<std::string, std::pair<int, int>> where;
   for (const auto& [cell, map] : cells) where[map] = cell;
@@ -90,7 +93,7 @@ std::vector<std::string> FieldRoute(const std::string& from, const std::string& 
     const auto [x, y] = where[map];
     for (const auto& [dx, dy] : {std::pair{1, 0}, {-1, 0}, {0, 1}, {0, -1}}) {
       const auto next = cells.find({x + dx, y + dy});
-      if (next == cells.end() || cameFrom.contains(next->second)) continue;
+      if (next == cells.end() || cameFrom.contains(next->second) || shut.contains({map, next->second})) continue;
       cameFrom[next->second] = map;
       open.push_back(next->second);
     }
@@ -110,6 +113,10 @@ std::string Where() {
 }
 
 }  // namespace
+
+std::filesystem::path CampaignBot::OutputFolder() {
+  return std::filesystem::read_symlink("/proc/self/exe").parent_path() / "campaign";
+}
 
 CampaignBot::CampaignBot() {
   if (const char* seed = std::getenv("DUSKWARD_CAMPAIGN_SEED")) Options.Seed = std::stoull(seed);
@@ -325,12 +332,18 @@ void CampaignBot::TravelTo(const std::string& mapID, double /*seconds*/) {
   while (IsInteriorMap(inward.front())) inward.insert(inward.begin(), InteriorParents().at(inward.front()));
   // Out of every room that is not on the way in.
   while (IsInteriorMap(MapID()) && std::ranges::find(inward, MapID()) == inward.end()) LeaveInterior();
-  if (!IsInteriorMap(MapID()) && MapID() != inward.front()) {
-    const std::vector<std::string> route = FieldRoute(MapID(), inward.front());
-    if (route.empty()) {
+  // Zone by zone over the world map; a neighbour this zone has no gate to is left out of the next plan.
+  std::set<std::pair<std::string, std::string>> shut;
+  while (!IsInteriorMap(MapID()) && MapID() != inward.front()) {
+    const std::vector<std::string> route = FieldRoute(MapID(), inward.front(), shut);
+    if (route.size() < 2) {
       throw std::runtime_error(Format("no way over the world map from {0} to {1}", MapID(), inward.front()));
     }
-    for (size_t i = 1; i < route.size(); ++i) PassGate(route[i]);
+    if (!GateTo(route[1])) {
+      shut.insert({MapID(), route[1]});
+      continue;
+    }
+    PassGate(route[1]);
   }
   for (auto next = std::ranges::find(inward, MapID()); next != inward.end() && ++next != inward.end();) {
     PassGate(*next);
@@ -520,11 +533,12 @@ void CampaignBot::ClearAround(float radius, double seconds) {
 }
 
 int CampaignBot::HuntMap(bool nests, double seconds) {
-  const auto quarry = [nests] {
+  std::set<const void*> given_up;  // out of reach or out of sight: the squad cannot hurt them
+  const auto quarry = [&] {
     Ref<EnemyChar> nearest;
     for (const Ref<BaseChar>& c : std::vector(CharManager::Inst()->CharList)) {
       const Ref<EnemyChar> e = c.As<EnemyChar>();
-      if (!e || !e->IsLive() || !e->IsEnemy()) continue;
+      if (!e || !e->IsLive() || !e->IsEnemy() || given_up.contains(e.Get())) continue;
       if (!nests && e->MonsterData && e->MonsterData->Mobility == 0) continue;
       if (!nearest || Math::Distance(PosOf(e), LeaderPos()) < Math::Distance(PosOf(nearest), LeaderPos())) nearest = e;
     }
@@ -533,16 +547,16 @@ int CampaignBot::HuntMap(bool nests, double seconds) {
   int felled = 0;
   const double until = USER::Data()->GameTime->TotalTime + seconds;
   while (const Ref<EnemyChar> e = quarry()) {
-    if (USER::Data()->GameTime->TotalTime > until) throw std::runtime_error("the hunt took too long " + Where());
-    if (Math::Distance(PosOf(e), LeaderPos()) > kCloseInTo + 2) {
-      try {
-        WalkTo(PosOf(e), kCloseInTo, 60);
-      } catch (const std::runtime_error&) {
-        if (WorldMain::Inst()->GameOverState != eGameOverState::None) throw;
-      }
+    if (USER::Data()->GameTime->TotalTime > until) break;  // the night keeps sending more
+    const int health = e->HP;
+    try {
+      if (Math::Distance(PosOf(e), LeaderPos()) > kCloseInTo + 2) WalkTo(PosOf(e), kCloseInTo, 60);
+      FightUntil([&] { return !e || !e->IsLive(); }, 60);
+      ++felled;
+    } catch (const std::runtime_error&) {
+      if (WorldMain::Inst()->GameOverState != eGameOverState::None) throw;
+      if (e && e->IsLive() && e->HP >= health) given_up.insert(e.Get());
     }
-    FightUntil([&] { return !e || !e->IsLive(); }, 120);
-    ++felled;
   }
   return felled;
 }
@@ -770,6 +784,9 @@ bool CampaignBot::PlayRoute(int triesEach) {
       } catch (const std::exception& error) {
         const bool fell = WorldMain::IsValid() && WorldMain::Inst()->GameOverState != eGameOverState::None;
         std::printf("%s, try %d: %s\n", id.c_str(), records.back().Tries, error.what());
+        const std::filesystem::path folder = OutputFolder();
+        std::filesystem::create_directories(folder);
+        (void)Screenshot().SavePng((folder / Format("{0}-try{1}.png", id, records.back().Tries)).string());
         if (records.back().Tries >= triesEach) return false;
         if (fell) {
           RecoverFromGameOver();

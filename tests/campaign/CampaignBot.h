@@ -1,5 +1,6 @@
 #pragma once
 
+#include <filesystem>
 #include <functional>
 #include <random>
 #include <set>
@@ -130,7 +131,7 @@ class CampaignBot : public WindowJourney {
   // Until nothing hostile stands within that radius.
   void ClearAround(float radius = 12, double seconds = 240);
   // Every monster standing on this map, nearest first, walked up to and fought; nests too, if asked. The number
-  // felled.
+  // felled. It stops after that much game time, for at night more keep coming.
   int HuntMap(bool nests = false, double seconds = 600);
   // A squad member's active skill, by the card's slot (1 is the leader). False when it is not ready.
   bool UseSkill(int slot);
@@ -156,6 +157,8 @@ class CampaignBot : public WindowJourney {
   std::string AwaitMission(double seconds = 20);
   // Plays the route from the open mission, as far as plays are registered. False when a play failed on every try.
   bool PlayRoute(int triesEach = 3);
+  // Beside the test program: the table of each seed, and a picture of each failed try.
+  static std::filesystem::path OutputFolder();
   // The table of records, one line a mission, with the totals.
   std::string Table() const;
   const std::vector<Record>& Records() const { return records; }

@@ -5,11 +5,6 @@
 
 namespace {
 
-// The folder of the test program, where the run leaves its table.
-std::filesystem::path OutputFolder() {
-  return std::filesystem::read_symlink("/proc/self/exe").parent_path() / "campaign";
-}
-
 // From a new profile through the title and the opening, and on along the road mission after mission, as far as
 // their plays go; the table of game time and falls is printed and kept.
 TEST_F(CampaignBot, PlaysFromANewProfileToTheEnding) {
