@@ -147,7 +147,8 @@ std::string CampaignBot::MapID() { return BgManager::CurMapID(); }
 
 bool CampaignBot::InField() {
   return Scene::Name() == "World" && WorldMain::IsValid() && !WorldMain::Inst()->IsLoading &&
-         !WorldMain::Inst()->IsEvent && CharManager::LeaderInst();
+         !WorldMain::Inst()->IsEvent && CharManager::LeaderInst() && UIWindowControl::This &&
+         UIWindowControl::This->Enabled;
 }
 
 bool CampaignBot::IsNight() { return USER::Data()->GameTime->IsNight(); }
@@ -236,7 +237,7 @@ void CampaignBot::WalkTo(Vec2 goal, float near, double seconds) {
   size_t next = 0;
   Vec2 lastPos = LeaderPos();
   double still = 0;
-  int replans = 0;
+  int replans = 0, calm = 0;
   Press(StickHome(), StickFinger);
   const auto arrived = [&] {
     if (Math::Distance(goal, LeaderPos()) < near) return true;
@@ -249,14 +250,19 @@ void CampaignBot::WalkTo(Vec2 goal, float near, double seconds) {
       Press(StickHome(), StickFinger);
     }
     // Set upon on the way, the squad turns and fights, then goes on by a new plan.
-    if (FightBack && !fighting && EnemiesWithin(kSetUponWithin) > 0) {
+    // One that cannot be shot down (hidden, out of reach) is left behind for a while.
+    if (calm > 0) --calm;
+    if (FightBack && !fighting && calm == 0 && EnemiesWithin(kSetUponWithin) > 0) {
       Release(StickFinger);
       fighting = true;
       try {
-        FightUntil([] { return EnemiesWithin(kSetUponWithin + 4) == 0; }, 180);
-      } catch (...) {
-        fighting = false;
-        throw;
+        FightUntil([] { return EnemiesWithin(kSetUponWithin + 4) == 0; }, 45);
+      } catch (const std::runtime_error&) {
+        if (WorldMain::Inst()->GameOverState != eGameOverState::None) {
+          fighting = false;
+          throw;
+        }
+        calm = Math::RoundToInt(10 / FrameTime);
       }
       fighting = false;
       Press(StickHome(), StickFinger);
@@ -272,6 +278,10 @@ void CampaignBot::WalkTo(Vec2 goal, float near, double seconds) {
       ++replans;
       const Vec2 ahead = Math::Normalize(way[next] - LeaderPos());
       const Vec2 aside = (replans % 2 ? 1.f : -1.f) * Vec2(-ahead.y, ahead.x);
+      // The thumb lifted and put back, as a player does when the stick seems dead.
+      Release(StickFinger);
+      Until([] { return InField(); }, 30, "the stick never came back");
+      Press(StickHome(), StickFinger);
       MoveTo(StickHome() + aside * 90.f * GuiCanvas::ScreenScale(), StickFinger);
       Step(20);
       way = plan();
@@ -716,7 +726,10 @@ void CampaignBot::Watch() {
   standing.resize(teams.size(), true);
   for (size_t i = 0; i < teams.size(); ++i) {
     const bool up = teams[i] && teams[i]->IsLive();
-    if (standing[i] && !up && teams[i] && record) ++record->Falls;
+    if (standing[i] && !up && teams[i] && record) {
+      ++record->Falls;
+      record->NightFalls += IsNight();
+    }
     standing[i] = up || !teams[i];
   }
   const bool over = WorldMain::Inst()->GameOverState != eGameOverState::None;
@@ -803,15 +816,16 @@ bool CampaignBot::PlayRoute(int triesEach) {
 }
 
 std::string CampaignBot::Table() const {
-  std::string table = "mission     game min  night min  falls  game overs  tries\n";
-  double minutes = 0, night = 0;
-  int falls = 0, overs = 0;
+  std::string table = "mission     game min  night min  falls  at night  game overs  tries\n";
+  Record all{.MissionID = "all"};
   for (const Record& r : records) {
-    table += Format("{0,-10}  {1,8:F1}  {2,9:F1}  {3,5}  {4,10}  {5,5}{6}\n", r.MissionID, r.GameSeconds / 60,
-                    r.NightSeconds / 60, r.Falls, r.GameOvers, r.Tries, r.Finished ? "" : "  unfinished");
-    minutes += r.GameSeconds / 60, night += r.NightSeconds / 60, falls += r.Falls, overs += r.GameOvers;
+    table += Format("{0,-10}  {1,8:F1}  {2,9:F1}  {3,5}  {4,8}  {5,10}  {6,5}{7}\n", r.MissionID, r.GameSeconds / 60,
+                    r.NightSeconds / 60, r.Falls, r.NightFalls, r.GameOvers, r.Tries, r.Finished ? "" : "  unfinished");
+    all.GameSeconds += r.GameSeconds, all.NightSeconds += r.NightSeconds, all.Falls += r.Falls;
+    all.NightFalls += r.NightFalls, all.GameOvers += r.GameOvers, all.Tries += r.Tries;
   }
-  table += Format("{0,-10}  {1,8:F1}  {2,9:F1}  {3,5}  {4,10}\n", "all", minutes, night, falls, overs);
+  table += Format("{0,-10}  {1,8:F1}  {2,9:F1}  {3,5}  {4,8}  {5,10}  {6,5}\n", all.MissionID, all.GameSeconds / 60,
+                  all.NightSeconds / 60, all.Falls, all.NightFalls, all.GameOvers, all.Tries);
   if (!routeEnd.empty()) table += "route ends before " + routeEnd + "\n";
   return table;
 }

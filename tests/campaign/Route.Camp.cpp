@@ -87,6 +87,7 @@ const CampaignBot::Registrar kTwoFacilities("M0012", [](CampaignBot& bot) {
 const CampaignBot::Registrar kDroneDock("M0013", [](CampaignBot& bot) {
   bot.TravelTo(kCamp);
   BuildUp(bot, "3001");
+  bot.RestartGame(30);
 });
 
 }  // namespace

@@ -28,6 +28,7 @@ const CampaignBot::Registrar kLightMount("M0005", [](CampaignBot& bot) {
   bot.TapOn("Info/Foot/Action");
   bot.Until([] { return CampaignBot::Done("M0005"); }, 10, "the light was not made");
   bot.CloseWindows();
+  bot.RestartGame(30);
 });
 
 }  // namespace

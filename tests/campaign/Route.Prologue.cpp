@@ -23,6 +23,8 @@ const CampaignBot::Registrar kOdile("M0002", [](CampaignBot& bot) {
   bot.TravelTo(kCamp);
   bot.UseNPC("4001");
   bot.TalkThrough();
+  // Found the camp: the game is shut and started again from its save.
+  bot.RestartGame(30);
 });
 
 }  // namespace
