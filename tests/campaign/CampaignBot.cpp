@@ -826,6 +826,11 @@ std::string CampaignBot::Table() const {
   }
   table += Format("{0,-10}  {1,8:F1}  {2,9:F1}  {3,5}  {4,8}  {5,10}  {6,5}\n", all.MissionID, all.GameSeconds / 60,
                   all.NightSeconds / 60, all.Falls, all.NightFalls, all.GameOvers, all.Tries);
+  // Of the field's hours: the sleep skips the night, so the night's share is what the squad spent out in it.
+  const double dayHours = (all.GameSeconds - all.NightSeconds) / 3600, nightHours = all.NightSeconds / 3600;
+  table += Format("falls an hour: {0:F1} by day, {1:F1} at night\n",
+                  dayHours > 0 ? (all.Falls - all.NightFalls) / dayHours : 0.0,
+                  nightHours > 0 ? all.NightFalls / nightHours : 0.0);
   if (!routeEnd.empty()) table += "route ends before " + routeEnd + "\n";
   return table;
 }
