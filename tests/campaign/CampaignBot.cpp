@@ -151,6 +151,8 @@ bool CampaignBot::InField() {
          UIWindowControl::This->Enabled;
 }
 
+bool CampaignBot::Fallen() { return WorldMain::IsValid() && WorldMain::Inst()->GameOverState == eGameOverState::Start; }
+
 bool CampaignBot::IsNight() { return USER::Data()->GameTime->IsNight(); }
 
 float CampaignBot::LeaderHealth() {
@@ -241,7 +243,7 @@ void CampaignBot::WalkTo(Vec2 goal, float near, double seconds) {
   Press(StickHome(), StickFinger);
   const auto arrived = [&] {
     if (Math::Distance(goal, LeaderPos()) < near) return true;
-    if (WorldMain::Inst()->GameOverState != eGameOverState::None) {
+    if (Fallen()) {
       throw std::runtime_error("the squad fell on the way to " + Format("({0}, {1})", goal.x, goal.y));
     }
     if (UIWindowManager::IsShow<UIWindowDialogue>() || UIWindowManager::IsShow<UIWindowHelp>()) {
@@ -258,7 +260,7 @@ void CampaignBot::WalkTo(Vec2 goal, float near, double seconds) {
       try {
         FightUntil([] { return EnemiesWithin(kSetUponWithin + 4) == 0; }, 45);
       } catch (const std::runtime_error&) {
-        if (WorldMain::Inst()->GameOverState != eGameOverState::None) {
+        if (Fallen()) {
           fighting = false;
           throw;
         }
@@ -495,7 +497,7 @@ void CampaignBot::FightUntil(const std::function<bool()>& done, double seconds) 
   Press(ActionButton(), kFireFinger);
   const auto fight = [&] {
     if (done()) return true;
-    if (WorldMain::Inst()->GameOverState != eGameOverState::None) throw std::runtime_error("the squad fell fighting");
+    if (Fallen()) throw std::runtime_error("the squad fell fighting");
     if (UIWindowManager::IsShow<UIWindowDialogue>() || UIWindowManager::IsShow<UIWindowHelp>()) {
       Release(kFireFinger);
       Release(StickFinger);
@@ -564,7 +566,7 @@ int CampaignBot::HuntMap(bool nests, double seconds) {
       FightUntil([&] { return !e || !e->IsLive(); }, 60);
       ++felled;
     } catch (const std::runtime_error&) {
-      if (WorldMain::Inst()->GameOverState != eGameOverState::None) throw;
+      if (Fallen()) throw;
       if (e && e->IsLive() && e->HP >= health) given_up.insert(e.Get());
     }
   }
@@ -622,6 +624,7 @@ int CampaignBot::LootAround(float radius, double seconds) {
         Idle(0.5);
         ++opened;
       } catch (const std::runtime_error&) {
+        if (Fallen()) throw;
       }
     } else if (heap) {
       tried.insert(heap.Get());
@@ -633,6 +636,7 @@ int CampaignBot::LootAround(float radius, double seconds) {
         Idle(0.5);
         ++opened;
       } catch (const std::runtime_error& e) {
+        if (Fallen()) throw;
         std::printf("  %s left unsearched: %s\n", heap->ID.c_str(), e.what());
       }
     } else {
@@ -732,7 +736,7 @@ void CampaignBot::Watch() {
     }
     standing[i] = up || !teams[i];
   }
-  const bool over = WorldMain::Inst()->GameOverState != eGameOverState::None;
+  const bool over = Fallen();
   if (over && !gameOverSeen && record) ++record->GameOvers;
   gameOverSeen = over;
 }
@@ -747,10 +751,19 @@ void CampaignBot::RecoverFromGameOver() {
   } else {
     TapOn("UIWindowGameOver/Default/Basecamp");
   }
-  Until([] { return InField() && WorldMain::Inst()->GameOverState == eGameOverState::None; }, 60,
-        "the squad never stood again after the game over");
+  // The leader staggers into the camp, the screen fades, and the squad stands up round the fire.
+  Until(
+      [] {
+        const Ref<WorldMain> world = WorldMain::Inst();
+        const Ref<NPC> bunks = FindNPC("2001");
+        return world->GameOverState == eGameOverState::None && !world->GoBaseCampCoroutine.IsRunning() && InField() &&
+               bunks && bunks->Interaction && bunks->Interaction->IsActiveAndEnabled();
+      },
+      60, "the squad never stood again after the game over");
   Idle(2);
   DismissPopups();
+  // Back in the camp, hurt, or with the night still out there: the bunks first.
+  if (!USER::Tutorial()->IsAfterFall() && (IsNight() || LeaderHealth() < 0.6f)) Sleep();
 }
 
 std::string CampaignBot::AwaitMission(double seconds) {
@@ -788,6 +801,8 @@ bool CampaignBot::PlayRoute(int triesEach) {
     }
     records.push_back({.MissionID = id});
     for (;;) {
+      // A fall at the end of the last mission is got over before the next.
+      if (Fallen()) RecoverFromGameOver();
       ++records.back().Tries;
       try {
         (*play)(*this);
@@ -795,14 +810,19 @@ bool CampaignBot::PlayRoute(int triesEach) {
         records.back().Finished = true;
         break;
       } catch (const std::exception& error) {
-        const bool fell = WorldMain::IsValid() && WorldMain::Inst()->GameOverState != eGameOverState::None;
+        const bool fell = Fallen();
         std::printf("%s, try %d: %s\n", id.c_str(), records.back().Tries, error.what());
         const std::filesystem::path folder = OutputFolder();
         std::filesystem::create_directories(folder);
         (void)Screenshot().SavePng((folder / Format("{0}-try{1}.png", id, records.back().Tries)).string());
         if (records.back().Tries >= triesEach) return false;
         if (fell) {
-          RecoverFromGameOver();
+          try {
+            RecoverFromGameOver();
+          } catch (const std::exception& again) {
+            std::printf("%s, getting over the fall: %s\n", id.c_str(), again.what());
+            if (++records.back().Tries >= triesEach) return false;
+          }
         } else {
           Release(kFireFinger);
           Release(StickFinger);

@@ -54,6 +54,7 @@ class CampaignBot : public WindowJourney {
   static std::string MapID();
   static bool InField();  // a map is entered, no loading, no event holding the controls
   static bool IsNight();
+  static bool Fallen();         // the leader is down: the game is over until its window is answered
   static float LeaderHealth();  // 0..1
   using WindowJourney::LeaderPos;
   using WindowJourney::Owned;
@@ -173,7 +174,8 @@ class CampaignBot : public WindowJourney {
  protected:
   // Each frame the bot steps through: counts falls and game overs into the open record.
   void Watch();
-  // The game over window answered the game's own way, and on once the squad stands again in the camp.
+  // The game over window answered the game's own way, and on once the squad stands again in the camp; there it
+  // sleeps first if it is night or the leader is badly hurt.
   void RecoverFromGameOver();
   Record* Open();
   // The mission to play next: one taken up on the way first, else the chain's next that is not done yet.
