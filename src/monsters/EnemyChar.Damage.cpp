@@ -65,14 +65,18 @@ void EnemyChar::InitBlockPoint() {
 void EnemyChar::OnDie(Ref<BaseObject> attacker, eHitType hitType, bool grenade, float delay) {
   PlayDieEffect();
   if (UserData) UserData->OnDie();
+  DieSettle(attacker, hitType, grenade, delay);
+  // One that destroys itself has HP left, and nothing may write that back over its death.
+  if (IsLive()) UserData = nullptr;
+  SpawnManager::DespawnMob(this, delay);
+}
+
+void EnemyChar::DieSettle(Ref<BaseObject> attacker, eHitType hitType, bool grenade, float delay) {
   BaseChar::OnDie(attacker, hitType, grenade, delay);
   PlayFireDatas.clear();
   DieMission(attacker);
   DieFire();
   DieReward();
-  // One that destroys itself has HP left, and nothing may write that back over its death.
-  if (IsLive()) UserData = nullptr;
-  SpawnManager::DespawnMob(this, delay);
 }
 
 void EnemyChar::PlayDieEffect() {

@@ -126,6 +126,9 @@ class EnemyChar : public BaseChar {
   // With a `delay` of 0 it is gone when this returns.
   void OnDie(Ref<BaseObject> attacker, eHitType hitType, bool grenade, float delay) override;
   void PlayDieEffect();
+  // What every death settles, after the effect: the killer's credit, the end of the queued fire, the missions, the
+  // death's own fire and the reward.
+  void DieSettle(Ref<BaseObject> attacker, eHitType hitType, bool grenade, float delay);
   // These two give nothing unless the squad has hurt it.
   void DieMission(Ref<BaseObject> attacker);
   void DieReward();

@@ -4,15 +4,13 @@
 #include "combat/TeamChar.h"
 #include "data/squad/FormationInfo.h"
 #include "foundation/Extension.Vectors.h"
+#include "monsters/SquadEscort.h"
 #include "presentation/Sorting.h"
 #include "ui/UIWindowControl.h"
 
 namespace {
 
 constexpr float kMoveMix = 0.2f;
-
-// Whether the player is steering the leader this frame.
-float StickPower() { return UIWindowControl::This ? UIWindowControl::This->Power : 0; }
 
 }  // namespace
 
@@ -70,7 +68,7 @@ void TeamDrone::UpdateMove() {
   if (power > 0 && dist > checkAILen) {
     MoveAI(to);
   } else if (power > 0) {
-    Move(power > 0.05f || StickPower() == 0 ? Math::Normalize(delta) : delta, power);
+    Move(SquadEscort::StepDir(delta, power), power);
   } else if (IsMoving) {
     StopMove();
   }
@@ -94,8 +92,7 @@ void TeamDrone::CalFollowTo(float& checkAILen, Vec3& to) {
   if (!leader) return;
   const Vec2 offset = Extension::Rotate(Vec2(0.5f, 0.5f), Vec2(leader->GetCurDir()));
   const Vec2 point = Vec2(leader->GetNode().Position()) + offset;
-  const Vec2 self(GetNode().Position());
-  if (Math::Distance(point, self) > 0.7f) to = Vec3(point - Math::Normalize(point - self) * 0.7f, 0);
+  SquadEscort::KeepNear(point, Vec2(GetNode().Position()), to);
 }
 
 void TeamDrone::Move(Vec2 dir, float movePower) {
@@ -116,9 +113,7 @@ void TeamDrone::Move(Vec2 dir, float movePower) {
   const Vec3 v = CalulatorDir(Vec3(dir, 0));
   eAnimClipType clip = GetClip_Idle();
   if (v != Vec3()) {
-    const Ref<TeamChar> leader = CharManager::LeaderInst();
-    const float speed = movePower > 0.5f || !leader ? GetMobility() : leader->GetMobility();
-    GetNode().Move(Vec3(v.x, v.y, 0) * speed * Clock::Delta());
+    GetNode().Move(Vec3(v.x, v.y, 0) * SquadEscort::StepSpeed(*this, movePower) * Clock::Delta());
     UpdateSorting();
     AdjustPos();
     clip = GetClip_Run();

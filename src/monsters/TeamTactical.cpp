@@ -8,7 +8,7 @@
 #include "foundation/Extension.Vectors.h"
 #include "foundation/Util.Random.h"
 #include "foundation/Util.Screen.h"
-#include "ui/UIWindowControl.h"
+#include "monsters/SquadEscort.h"
 
 REGISTER_COMPONENT(Monster_PC_AttackHeli);
 
@@ -64,9 +64,8 @@ void TeamTactical::UpdateMove() {
   CalTo(checkLen, to);
   const Vec2 delta = Vec2(to) - Vec2(pos);
   const float power = Math::Length(delta);
-  const float stick = UIWindowControl::This ? UIWindowControl::This->Power : 0;
   if (power > 0) {
-    Move(power > 0.05f || stick == 0 ? Math::Normalize(delta) : delta, power);
+    Move(SquadEscort::StepDir(delta, power), power);
   } else if (IsMoving) {
     StopMove();
   }
@@ -78,8 +77,7 @@ void TeamTactical::CalTo(float& checkLen, Vec3& to) {
   if (!leader) return;
   checkLen = 0.7f;
   const Vec2 point = Vec2(leader->GetNode().Position()) + Vec2(-3, 0);
-  const Vec2 self(GetNode().Position());
-  if (Math::Distance(point, self) > 0.7f) to = Vec3(point - Math::Normalize(point - self) * 0.7f, 0);
+  SquadEscort::KeepNear(point, Vec2(GetNode().Position()), to);
 }
 
 void TeamTactical::Move(Vec2 dir, float movePower) {
@@ -92,10 +90,8 @@ void TeamTactical::Move(Vec2 dir, float movePower) {
   if (!IsMoving) StartMove();
   Look(Vec3(MoveDir, 0));
   PlayRunAni();
-  const Ref<TeamChar> leader = CharManager::LeaderInst();
-  const float speed = movePower > 0.5f || !leader ? GetMobility() : leader->GetMobility();
   const Vec3 v = CalulatorDir(Vec3(dir, 0));
-  GetNode().Move(Vec3(v.x, v.y, 0) * speed * Clock::Delta());
+  GetNode().Move(Vec3(v.x, v.y, 0) * SquadEscort::StepSpeed(*this, movePower) * Clock::Delta());
   UpdateSorting();
   AdjustPos();
 }

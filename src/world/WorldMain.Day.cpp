@@ -8,6 +8,7 @@
 #include "player/GameUtil.Story.h"
 #include "player/USER.h"
 #include "player/UserData.h"
+#include "player/UserGameTime.h"
 #include "player/map/UserWorld.h"
 #include "player/story/MissionManager.h"
 #include "ui/UIItemGameTime.h"
@@ -19,9 +20,11 @@
 
 void WorldMain::OnChangeDay(bool force) {
   if (const auto overlay = UIWindowWorldMain::Inst(); overlay && overlay->GameTime) overlay->GameTime->UpdateDay();
-  const bool isDay = GameUtil::IsDay();
+  // The clock says which phase has begun; an interior keeps its own light whatever the hour, and counting its light
+  // would count a day at dusk. The ambience follows the clock too, as it does when a map loads.
+  const bool isDawn = USER::Data()->GameTime->IsDay();
   const Shared<UserWorld> world = USER::Data()->World;
-  if (isDay) {
+  if (isDawn) {
     ++world->Day;
     world->AllClearWeather();
     world->UpdateWeather(BgManager::WeatherID());
@@ -31,11 +34,11 @@ void WorldMain::OnChangeDay(bool force) {
     MissionManager::Inst()->ShowMonologue(heard ? "SP0008" : "SP0007");
     GameUtil::CheckHelp("HELP005");
   }
-  PlayHunterTimer(isDay && !force);
+  PlayHunterTimer(isDawn && !force);
 
   BgManager::UpdateDayNight();
   BgManager::UpdateWeather();
-  BgManager::Inst()->PlayAMB(false, true, isDay);
+  BgManager::Inst()->PlayAMB(false, true, isDawn);
   ObjectManager::Inst()->UpdateVignette();
   const Ref<CharManager> chars = CharManager::Inst();
   chars->UpdateTeamLight();

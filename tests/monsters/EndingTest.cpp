@@ -1,5 +1,6 @@
 #include "combat/CharManager.h"
 #include "combat/TeamChar.h"
+#include "engine/audio/SoundSource.h"
 #include "monsters/Event_M1004.h"
 #include "support/GameTest.h"
 #include "ui/framework/UIWindow.h"
@@ -24,6 +25,10 @@ TEST_F(Ending, TheLastMissionEndsUnderBombsInTheEndingAndTheSquadWakesInTheEscap
   // The ending window comes up in game time, and waits for its conversation to be read.
   ASSERT_TRUE(StepUntil([] { return UIWindowManager::IsShow<UIWindowEnding>(); }, 20));
   Screenshot("TheEnding");
+  const auto sources = Scene::FindAll<SoundSource>();
+  EXPECT_TRUE(std::ranges::any_of(sources, [](const Ref<SoundSource>& source) {
+    return source->IsPlaying() && source->Clip && source->Clip->Path.ends_with("/S_BGM_Ending");
+  })) << "the ending has a theme of its own";
   Wait(5);
   EXPECT_TRUE(UIWindowManager::IsShow<UIWindowEnding>()) << "it waits for the reader";
   const bool arrived = StepUntil(

@@ -1,3 +1,4 @@
+#include "combat/ObjectManager.h"
 #include "combat/fire/FireData.h"
 #include "data/items/ItemData.h"
 #include "data/weapons/WeaponInfo.h"
@@ -414,9 +415,11 @@ TEST_F(Bosses, TheGunshipFiresOnlyAheadAndSlipsToTheRightOfATargetBehindIt) {
   EXPECT_EQ(behind[2], "Atk3");
   EXPECT_EQ(heli->Move_Count, 0);
 
+  // It falls for half a second and blows up, although it is taken away at the same moment.
   heli->OnDie(nullptr, eHitType::BodyT, false, 0);
   Wait(1);
   EXPECT_FALSE(Listed(heli));
+  EXPECT_TRUE(ObjectManager::Node()->FindDescendant("EXPLOSION_BIG"));
 }
 
 }  // namespace

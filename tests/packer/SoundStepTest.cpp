@@ -65,4 +65,32 @@ TEST(SoundStep, FaultsNameTheirFileAndLine) {
               testing::HasSubstr("t.abc:6"));
 }
 
+// A mono 16-bit WAV file of those samples.
+std::string WaveFile(const std::vector<int16_t>& samples) {
+  const auto word = [](uint32_t value, int bytes) {
+    std::string text;
+    for (int i = 0; i < bytes; ++i) text += static_cast<char>((value >> (8 * i)) & 0xFF);
+    return text;
+  };
+  const auto size = static_cast<uint32_t>(samples.size() * 2);
+  std::string file = "RIFF" + word(36 + size, 4) + "WAVEfmt " + word(16, 4) + word(1, 2) + word(1, 2) + word(48000, 4) +
+                     word(96000, 4) + word(2, 2) + word(16, 2) + "data" + word(size, 4);
+  for (const int16_t sample : samples) file += word(static_cast<uint16_t>(sample), 2);
+  return file;
+}
+
+// A clip that reaches full scale either way fails the pack; what the recipes make keeps below it, even a square wave
+// and music, which is coded lossily.
+TEST(SoundStep, MeasuresPeaksAndRefusesNone) {
+  EXPECT_EQ(PeakDecibels(WaveFile({0, 32767, -100})), 0);
+  EXPECT_EQ(PeakDecibels(WaveFile({0, -32768, 100})), 0);
+  EXPECT_NEAR(PeakDecibels(WaveFile({0, 16384, -8192})), -6.02f, 0.01f);
+  const PackedSounds sounds("sfx/a.yaml", "Buzz: synth 0.3 square 220 overdrive 30\n");
+  ASSERT_EQ(sounds.Errors, "");
+  EXPECT_LT(PeakDecibels(sounds.Read("sfx/Buzz.sound")), -1);
+  const PackedSounds tune("bgm/Tune.abc", "X:1\nM:4/4\nL:1/4\nQ:1/4=60\nK:C\n%%MIDI program 81\n[CEGc]4|[CEGc]4|\n");
+  ASSERT_EQ(tune.Errors, "");
+  EXPECT_LT(PeakDecibels(tune.Read("bgm/Tune.sound")), -1);
+}
+
 }  // namespace

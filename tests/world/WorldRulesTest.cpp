@@ -123,6 +123,39 @@ TEST_F(WorldRules, NightfallWarnsOnceAndDawnCountsTheDay) {
   EXPECT_TRUE(USER::Data()->GameTime->IsDay());
 }
 
+// Indoors the light stays as the room has it, but dusk and dawn still come by the clock.
+TEST_F(WorldRules, AnInteriorsOwnLightNeitherCountsNorSkipsADay) {
+  EnterWorld();
+  USER::Data()->HelpCheckList.push_back("HELP005");  // the guide to the night would pause the game
+  for (const auto& [room, lit] : {std::pair{"Farmhouse_1F", true}, std::pair{"Farmhouse_B1", false}}) {
+    SCOPED_TRACE(room);
+    Conductor()->MoveMap(room, Vec3());
+    ASSERT_TRUE(StepUntil([&] { return BgManager::CurMapID() == room && !Conductor()->IsLoading; }));
+    ASSERT_EQ(GameUtil::IsDay(), lit);
+    const Shared<UserGameTime> clock = USER::Data()->GameTime;
+    const int day = Saved()->Day;
+    USER::Data()->MonologueList.clear();
+    Saved()->EnableHunter = false;
+    Conductor()->HunterTimerCoroutine.Stop();
+    Conductor()->HunterTimerCoroutine = nullptr;
+
+    if (clock->IsDay()) {
+      clock->RemainTime = 0.1;
+      Wait(0.5);
+    }
+    ASSERT_TRUE(clock->IsNight());
+    EXPECT_EQ(Saved()->Day, day);
+    EXPECT_TRUE(Spoken("SP0007"));
+    EXPECT_FALSE(Conductor()->HunterTimerCoroutine);
+
+    clock->RemainTime = 0.1;
+    Wait(0.5);
+    ASSERT_TRUE(clock->IsDay());
+    EXPECT_EQ(Saved()->Day, day + 1);
+    EXPECT_TRUE(Conductor()->HunterTimerCoroutine);
+  }
+}
+
 TEST_F(WorldRules, RestoredPurchasesAreGrantedWithoutASignIn) {
   LaunchToTitle();
   // As if the sign-in had never gone through: the list of achievements is never coming.

@@ -20,15 +20,9 @@
 
 namespace {
 
-constexpr Vec2i kScreens[] = {{1280, 720}, {2340, 1080}, {1024, 768}};
-
+// The page settles again at 720p before its next shot.
 void ShootSizes(Gallery& gallery, std::string_view name) {
-  for (const Vec2i& size : kScreens) {
-    Screen::SetSize(size.x, size.y);
-    gallery.Step(2);
-    gallery.Shoot(Format("{0}_{1}x{2}", name, size.x, size.y));
-  }
-  Screen::SetSize(1280, 720);
+  gallery.ShootSizes(name, 2);
   gallery.Step(2);
 }
 

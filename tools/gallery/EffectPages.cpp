@@ -64,8 +64,8 @@ GALLERY_PAGE(Effects_Gunfire) {
               {{"Effects",
                 2.2f,
                 0.7f,
-                {"MUZZLE", "MUZZLE_LOW", "MUZZLE_SHOTGUN", "MUZZLE_ROCKET", "MUZZLE_SUPPRESSED", "HIT_BULLET",
-                 "HIT_HEAVY", "HIT_MELEE", "HIT_BLOOD", "HIT_ACID", "BULLET_SPENT"}},
+                {"MUZZLE", "MUZZLE_LOW", "MUZZLE_HEAVY", "MUZZLE_SHOTGUN", "MUZZLE_ROCKET", "MUZZLE_SUPPRESSED",
+                 "HIT_BULLET", "HIT_HEAVY", "HIT_MELEE", "HIT_BLOOD", "HIT_ACID", "BULLET_SPENT"}},
                {"Effects", 2.2f, 0, {"FOOT_DUST", "EXPLOSION_HG", "Spawn_DropPod", "Attack_DropPod", "DIE_BLOOD"}}});
 }
 

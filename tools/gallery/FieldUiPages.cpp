@@ -42,8 +42,6 @@
 
 namespace {
 
-constexpr Vec2i kScreens[] = {{1280, 720}, {2340, 1080}, {1024, 768}};
-
 // A squad in a fight: plates, the aim, a downed member, monsters with their bars, a few bubbles.
 void StageFight(Gallery& gallery, Skirmish& field) {
   field.Begin({"10001", "10003", "10005", "10006"});
@@ -73,7 +71,7 @@ void StageFight(Gallery& gallery, Skirmish& field) {
 GALLERY_PAGE(FieldPlates) {
   Skirmish field;
   StageFight(gallery, field);
-  for (const Vec2i& size : kScreens) {
+  for (const Vec2i& size : Gallery::ScreenSizes) {
     Screen::SetSize(size.x, size.y);
     gallery.Step(2);
     gallery.Shoot(Format("{0}x{1}", size.x, size.y));
@@ -91,7 +89,7 @@ GALLERY_PAGE(FieldMonologue) {
   gallery.Wait(3.5);
   // The gallery draws only what it shoots, so the portrait's preview is kept drawing.
   CharRTManager::Inst()->Get("10003")->GetSceneObject()->SetActive(true);
-  for (const Vec2i& size : kScreens) {
+  for (const Vec2i& size : Gallery::ScreenSizes) {
     Screen::SetSize(size.x, size.y);
     gallery.Step(2);
     gallery.Shoot(Format("{0}x{1}", size.x, size.y));
@@ -119,7 +117,7 @@ GALLERY_PAGE(FieldPopups) {
   UIPopupProgress::Play("Massed fire", GameColor::BurstBar, true, 10, {});
   gallery.Wait(1);
   CharRTManager::Inst()->Get("10003")->GetSceneObject()->SetActive(true);
-  for (const Vec2i& size : kScreens) {
+  for (const Vec2i& size : Gallery::ScreenSizes) {
     Screen::SetSize(size.x, size.y);
     gallery.Step(2);
     gallery.Shoot(Format("{0}x{1}", size.x, size.y));

@@ -44,6 +44,15 @@ void Gallery::Shoot(std::string_view name) {
   Save(Renderer::Screenshot(), name);
 }
 
+void Gallery::ShootSizes(std::string_view name, int frames) {
+  for (const Vec2i& size : ScreenSizes) {
+    Screen::SetSize(size.x, size.y);
+    Step(frames);
+    Shoot(Format("{0}_{1}x{2}", name, size.x, size.y));
+  }
+  Screen::SetSize(1280, 720);
+}
+
 void Gallery::ShootStrip(std::string_view name, int frames, double secondsApart, int columns) {
   if (mode == Mode::Layout) {
     Step();

@@ -29,6 +29,10 @@ class Gallery {
 
   // Steps one frame and writes the screen as "<page>.png", or "<page>_<name>.png".
   void Shoot(std::string_view name = {});
+  // The screen sizes the windows are laid out for: 720p, a wide phone and a tablet.
+  static constexpr Vec2i ScreenSizes[] = {{1280, 720}, {2340, 1080}, {1024, 768}};
+  // At each of those sizes, after `frames` frames, shoots "<name>_<w>x<h>"; then goes back to 1280x720.
+  void ShootSizes(std::string_view name, int frames = 3);
   // Writes that many screens, this far apart in time, side by side. Screen::SetSize first makes them small.
   void ShootStrip(std::string_view name, int frames, double secondsApart, int columns = 8);
   void Save(const Bitmap& picture, std::string_view name = {});

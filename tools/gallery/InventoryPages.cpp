@@ -19,8 +19,6 @@
 
 namespace {
 
-constexpr Vec2i kScreens[] = {{1280, 720}, {2340, 1080}, {1024, 768}};
-
 // A squad of four with a rifle, a sidearm, worn gear and a full-ish backpack.
 void StageSquad(Skirmish& field) {
   field.Begin({"10001", "10003", "10005", "10006"});
@@ -43,15 +41,6 @@ void StageSquad(Skirmish& field) {
   PlayData::SquadInst()->InvenSlotMax = 20;
 }
 
-void ShootSizes(Gallery& gallery, std::string_view name) {
-  for (const Vec2i& size : kScreens) {
-    Screen::SetSize(size.x, size.y);
-    gallery.Step(3);
-    gallery.Shoot(Format("{0}_{1}x{2}", name, size.x, size.y));
-  }
-  Screen::SetSize(1280, 720);
-}
-
 }  // namespace
 
 GALLERY_PAGE(WindowInventory) {
@@ -60,7 +49,7 @@ GALLERY_PAGE(WindowInventory) {
   UIWindowManager::Show<UIWindowInventory>();
   gallery.Wait(1);
   for (const Ref<ICharRT>& preview : CharRTManager::Inst()->List) preview->GetSceneObject()->SetActive(true);
-  ShootSizes(gallery, "Backpack");
+  gallery.ShootSizes("Backpack");
 }
 
 // The backpack full of the campaign's later finds, for their icons, names and grades side by side.
@@ -100,7 +89,7 @@ GALLERY_PAGE(WindowPause) {
   field.Begin({"10001"});
   UIWindowManager::Show<UIWindowPause>();
   gallery.Wait(0.5);
-  ShootSizes(gallery, "Pause");
+  gallery.ShootSizes("Pause");
 }
 
 GALLERY_PAGE(WindowItemInfo) {
@@ -114,13 +103,13 @@ GALLERY_PAGE(WindowItemInfo) {
     if (item->ID == "11012") GameUtil::ShowItemInfo(item, false);
   }
   gallery.Wait(0.5);
-  ShootSizes(gallery, "Weapon");
+  gallery.ShootSizes("Weapon");
   UIWindowManager::Close<UIWindowItemInfo>();
   for (const auto& item : USER::Inventory()->Datas) {
     if (item->ID == "22001") GameUtil::ShowItemInfo(item, false);
   }
   gallery.Wait(0.5);
-  ShootSizes(gallery, "Gear");
+  gallery.ShootSizes("Gear");
   // Outside the backpack, as from a shop: no actions, and a tab for each member who wears a helmet.
   UIWindowManager::Close<UIWindowItemInfo>();
   UIWindowManager::Close<UIWindowInventory>();
@@ -128,7 +117,7 @@ GALLERY_PAGE(WindowItemInfo) {
   GameUtil::ShowItemInfo("21001", 1, 2, false, true, false);
   gallery.Wait(0.5);
   for (const Ref<ICharRT>& preview : CharRTManager::Inst()->List) preview->GetSceneObject()->SetActive(true);
-  ShootSizes(gallery, "ByID");
+  gallery.ShootSizes("ByID");
 }
 
 GALLERY_PAGE(WindowDisassemble) {
@@ -141,10 +130,10 @@ GALLERY_PAGE(WindowDisassemble) {
   yield.Add("50004", 1);
   UIWindowManager::Find<UIWindowDisassemble>()->Show(ITEM_INFO::Get("17001"), 0, 1, yield, false);
   gallery.Wait(0.5);
-  ShootSizes(gallery, "Bonus");
+  gallery.ShootSizes("Bonus");
   UIWindowManager::Find<UIWindowDisassemble>()->Show(ITEM_INFO::Get("22001"), 1, 1, yield, false);
   gallery.Wait(0.5);
-  ShootSizes(gallery, "Plain");
+  gallery.ShootSizes("Plain");
 }
 
 GALLERY_PAGE(WindowInventoryOverlay) {
@@ -152,5 +141,5 @@ GALLERY_PAGE(WindowInventoryOverlay) {
   StageSquad(field);
   UIWindowManager::Find<UIWindowInventory_Overlay>()->Show(::Callback<Shared<UserItemData>>{});
   gallery.Wait(0.5);
-  ShootSizes(gallery, "Overlay");
+  gallery.ShootSizes("Overlay");
 }

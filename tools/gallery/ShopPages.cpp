@@ -12,17 +12,6 @@
 
 namespace {
 
-constexpr Vec2i kScreens[] = {{1280, 720}, {2340, 1080}, {1024, 768}};
-
-void ShootSizes(Gallery& gallery, std::string_view name) {
-  for (const Vec2i& size : kScreens) {
-    Screen::SetSize(size.x, size.y);
-    gallery.Step(3);
-    gallery.Shoot(Format("{0}_{1}x{2}", name, size.x, size.y));
-  }
-  Screen::SetSize(1280, 720);
-}
-
 // A player with some tokens, who has already bought the beans once.
 void Stage(Skirmish& field, Gallery& gallery) {
   field.Begin({"10001"});
@@ -42,10 +31,10 @@ GALLERY_PAGE(WindowShop) {
   const auto shop = UIWindowManager::Find<UIWindowShop>();
   shop->ShowShop(false);
   gallery.Wait(0.5);
-  ShootSizes(gallery, "Supplies");
+  gallery.ShootSizes("Supplies");
   if (shop->Types.size() > 1) shop->Types[1]->OnClick();
   gallery.Wait(0.5);
-  ShootSizes(gallery, "Caravan");
+  gallery.ShootSizes("Caravan");
 }
 
 GALLERY_PAGE(WindowShopConfirm) {
@@ -55,13 +44,13 @@ GALLERY_PAGE(WindowShopConfirm) {
   const auto confirm = UIWindowManager::Find<UIWindowShopConfirm>();
   confirm->Show(SHOP_ITEM_INFO::Get("Medkit"), {});
   gallery.Wait(0.5);
-  ShootSizes(gallery, "Single");
+  gallery.ShootSizes("Single");
   confirm->Close();
   confirm->Show(SHOP_ITEM_INFO::Get("StarterPack"), {});
   gallery.Wait(0.5);
-  ShootSizes(gallery, "Pack");
+  gallery.ShootSizes("Pack");
   confirm->Close();
   UIWindowManager::Find<UIWindowShopItemInfo>()->Show(SHOP_ITEM_INFO::Get("StarterPack"));
   gallery.Wait(0.5);
-  ShootSizes(gallery, "Contents");
+  gallery.ShootSizes("Contents");
 }

@@ -18,17 +18,6 @@
 
 namespace {
 
-constexpr Vec2i kSizes[] = {{1280, 720}, {2340, 1080}, {1024, 768}};
-
-void ShootAllSizes(Gallery& gallery, std::string_view name) {
-  for (const Vec2i& size : kSizes) {
-    Screen::SetSize(size.x, size.y);
-    gallery.Step(3);
-    gallery.Shoot(Format("{0}_{1}x{2}", name, size.x, size.y));
-  }
-  Screen::SetSize(1280, 720);
-}
-
 // Four members, the leader seasoned with a few skills learnt.
 void StageCrew(Skirmish& field) {
   field.Begin({"10001", "10003", "10005", "10006"});
@@ -57,10 +46,10 @@ GALLERY_PAGE(WindowSkill) {
   UIWindowManager::Show<UIWindowSkill>();
   gallery.Wait(0.5);
   for (const Ref<ICharRT>& preview : CharRTManager::Inst()->List) preview->GetSceneObject()->SetActive(true);
-  ShootAllSizes(gallery, "Leader");
+  gallery.ShootSizes("Leader");
   UIWindowManager::Find<UIWindowSkill>()->OnTeam(2);
   gallery.Wait(0.3);
-  ShootAllSizes(gallery, "Member");
+  gallery.ShootSizes("Member");
 }
 
 GALLERY_PAGE(WindowGoal) {
@@ -91,7 +80,7 @@ GALLERY_PAGE(WindowGoal) {
   }
   UIWindowManager::Show<UIWindowGoal>();
   gallery.Wait(0.5);
-  ShootAllSizes(gallery, "Goals");
+  gallery.ShootSizes("Goals");
 }
 
 GALLERY_PAGE(WindowFormation) {
@@ -101,8 +90,8 @@ GALLERY_PAGE(WindowFormation) {
   UIWindowManager::Show<UIWindowFormation>();
   gallery.Wait(0.5);
   for (const Ref<ICharRT>& preview : CharRTManager::Inst()->List) preview->GetSceneObject()->SetActive(true);
-  ShootAllSizes(gallery, "Wedge");
+  gallery.ShootSizes("Wedge");
   UIWindowManager::Find<UIWindowFormationChange>()->ShowChangeLeader();
   gallery.Wait(0.5);
-  ShootAllSizes(gallery, "ChangeLeader");
+  gallery.ShootSizes("ChangeLeader");
 }

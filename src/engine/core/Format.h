@@ -26,8 +26,6 @@ struct FormatArg {
   std::variant<int64_t, float, double, std::string> Value;
 };
 
-using FormatArgs = std::vector<FormatArg>;
-
 std::string FormatList(std::string_view format, std::span<const FormatArg> args);
 
 // Fills "{index[,width][:style]}" places; "{{" and "}}" are braces. Styles: "D2", "F1", "N0", "X2", "R", and

@@ -45,7 +45,6 @@ class Json {
   // The same, appended: a caller that knows the length can make room for it first.
   void DumpTo(std::string& out) const;
 
-  Kind GetKind() const { return Holds; }
   bool IsNull() const { return Holds == Kind::Null; }
   bool IsBool() const { return Holds == Kind::Bool; }
   bool IsNumber() const { return Holds == Kind::Integer || Holds == Kind::Real; }

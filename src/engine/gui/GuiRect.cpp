@@ -194,8 +194,6 @@ void GuiRect::SetAnchors(Vec2 min, Vec2 max) {
 
 Vec2 GuiRect::OffsetMin() { return AnchoredPosition() - Shape.SizeDelta * Shape.Pivot; }
 
-Vec2 GuiRect::OffsetMax() { return OffsetMin() + Shape.SizeDelta; }
-
 void GuiRect::SetOffsets(Vec2 min, Vec2 max) {
   SetSizeDelta(max - min);
   SetAnchoredPosition(min + Shape.SizeDelta * Shape.Pivot);

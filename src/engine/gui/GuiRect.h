@@ -45,7 +45,6 @@ class GuiRect final : public Component {
   void SetAnchors(Vec2 min, Vec2 max);
   // From the lower anchor to the lower left corner, and from the upper anchor to the upper right one.
   Vec2 OffsetMin();
-  Vec2 OffsetMax();
   void SetOffsets(Vec2 min, Vec2 max);
   void SetOffsetMax(Vec2 offset) { SetOffsets(OffsetMin(), offset); }
   void FillParent();

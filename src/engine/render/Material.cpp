@@ -26,20 +26,12 @@ void Material::SetShader(std::string_view name) {
   Shader = found.value_or(Shader);
 }
 
-std::string_view Material::ShaderName() const {
-  return std::ranges::find(ShaderNames, Shader, &std::pair<std::string_view, ::Shader>::second)->first;
-}
-
 bool Material::HasProperty(std::string_view name) const {
   return name == ColorProperty || (name == GrayscaleProperty && Shader == ::Shader::Grayscale);
 }
 
 void Material::SetFloat(std::string_view name, float value) {
   if (name == GrayscaleProperty && HasProperty(name)) GrayscaleAmount = value;
-}
-
-float Material::GetFloat(std::string_view name) const {
-  return name == GrayscaleProperty && HasProperty(name) ? GrayscaleAmount : 0;
 }
 
 void Material::SetColor(std::string_view name, Rgba value) {

@@ -21,12 +21,10 @@ struct Material {
 
   // An unknown name is logged as an error and changes nothing.
   void SetShader(std::string_view name);
-  std::string_view ShaderName() const;
 
   bool HasProperty(std::string_view name) const;
   // A property that the shader lacks is ignored, and reads as 0 or white.
   void SetFloat(std::string_view name, float value);
-  float GetFloat(std::string_view name) const;
   void SetColor(std::string_view name, Rgba value);
   Rgba GetColor(std::string_view name) const;
 

@@ -17,8 +17,6 @@ void TileMap::Describe(Schema<TileMap>& schema) {
 
 TileMap::Cell TileMap::CellAt(Vec3 worldPoint) const { return CellOf(GetNode().PointToLocal(worldPoint), CellSize); }
 
-Vec3 TileMap::CellCenter(Cell cell) const { return GetNode().PointToWorld(ToVec3((Vec2(cell) + 0.5f) * CellSize)); }
-
 Shared<MapTile> TileMap::TileAt(Cell cell) const {
   const auto found = tiles.find({cell.y, cell.x});
   return found == tiles.end() ? nullptr : found->second;

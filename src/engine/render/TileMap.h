@@ -21,12 +21,10 @@ class TileMap : public Drawable {
   static void Describe(Schema<TileMap>& schema);
 
   Cell CellAt(Vec3 worldPoint) const;
-  Vec3 CellCenter(Cell cell) const;
 
   Shared<MapTile> TileAt(Cell cell) const;
   // One entry for each cell of the block, row by row from its lowest corner; empty where there is no tile.
   std::vector<Shared<MapTile>> TilesIn(Cell corner, Cell size) const;
-  int TileCount() const { return static_cast<int>(tiles.size()); }
   // An empty tile removes the cell's.
   void SetTile(Cell cell, Shared<MapTile> tile);
   // Cells beyond the end of the tiles are emptied.

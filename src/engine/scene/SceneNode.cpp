@@ -172,5 +172,4 @@ void SceneNode::Refresh() const {
   local[3] = Vec4(Offset, 1);
   World = ParentNode ? ParentNode->WorldMatrix() * local : local;
   IsStale = false;
-  ++Stamp;
 }

@@ -23,8 +23,6 @@ class SceneNode final : public Entity {
   void Destroy(float delay = 0);
   void DestroyNow();
 
-  // A template is a tree outside the scene, only there to be read and copied. None of its hooks ever run.
-  bool IsTemplate() const { return TemplateFlag; }
   // A root so marked survives changes of scene.
   void KeepAcrossScenes() { KeptFlag = true; }
   // A pool counts up the life number when it takes the node back; see LifeRef.
@@ -128,11 +126,6 @@ class SceneNode final : public Entity {
     if (IsStale) Refresh();
     return World;
   }
-  // Changes whenever the world transform may have.
-  uint32_t TransformStamp() const {
-    if (IsStale) Refresh();
-    return Stamp;
-  }
   // From now on its components get WhenMoved.
   void ReportMoves() { ReportsMoves = true; }
 
@@ -163,13 +156,12 @@ class SceneNode final : public Entity {
   Quat Turn;
   Vec3 Stretch{1};
   mutable Mat4 World;
-  mutable uint32_t Stamp = 0;
   mutable bool IsStale = true;
   uint32_t LifeNumber = 0;
   int PlaceHint = -1;  // where it was put among its siblings; checked before use, as others may have moved since
   bool ActiveFlag = true;
   bool InTreeFlag = false;
-  bool TemplateFlag = false;
+  bool TemplateFlag = false;  // a tree outside the scene, only there to be read and copied; none of its hooks run
   bool KeptFlag = false;
   bool ReportsMoves = false;
   bool DyingFlag = false;

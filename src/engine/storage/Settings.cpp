@@ -49,20 +49,6 @@ double Number(std::string_view name) {
               [](const Json& v) { return v.IsNumber() ? std::optional(v.AsDouble()) : std::nullopt; });
 }
 
-bool Flag(std::string_view name) {
-  return Read(name, "true or false",
-              [](const Json& v) { return v.IsBool() ? std::optional(v.AsBool()) : std::nullopt; });
-}
-
-std::vector<std::string> List(std::string_view name) {
-  return Read(name, "a list", [](const Json& value) -> std::optional<std::vector<std::string>> {
-    if (!value.IsList()) return {};
-    std::vector<std::string> texts;
-    for (const Json& item : value.Items()) texts.push_back(item.ToText());
-    return texts;
-  });
-}
-
 std::vector<uint8_t> Bytes(std::string_view name) { return Read(name, "hexadecimal text", ParseHex); }
 
 }  // namespace Settings

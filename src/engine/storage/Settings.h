@@ -16,8 +16,6 @@ inline constexpr std::string_view ResourcePath = "Settings";
 bool Has(std::string_view name);
 std::string Text(std::string_view name);
 double Number(std::string_view name);
-bool Flag(std::string_view name);
-std::vector<std::string> List(std::string_view name);
 // Written as hexadecimal digits, in quotes.
 std::vector<uint8_t> Bytes(std::string_view name);
 

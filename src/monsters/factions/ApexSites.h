@@ -6,7 +6,6 @@
 #include "combat/body/CharChecker.h"
 #include "combat/fire/FireData.h"
 #include "data/monsters/MonsterInfo.h"
-#include "foundation/Extension.Scene.h"
 #include "foundation/GameType.h"
 #include "foundation/Util.Random.h"
 #include "monsters/factions/FactionFighter.h"
@@ -111,15 +110,9 @@ class Monster_Battle_N_APEX_RadarSite : public EnemyChar {
     ++MonsterWave;
   }
 
-  void OnDie(Ref<BaseObject> attacker, eHitType, bool, float) override {
+  void OnDie(Ref<BaseObject> attacker, eHitType hitType, bool grenade, float delay) override {
     PlayDieEffect();
-    if (const auto killer = attacker.As<BaseChar>(); killer && Extension::CompareTag(killer, {"char", "main"})) {
-      killer->OnKilled(this);
-    }
-    PlayFireDatas.clear();
-    DieMission(attacker);
-    DieFire();
-    DieReward();
+    DieSettle(attacker, hitType, grenade, delay);
     if (MonsterData->MonsterType == eMonsterType::Elite || MonsterData->MonsterType == eMonsterType::Boss) {
       const auto bit =
           MonsterData->MonsterType == eMonsterType::Boss ? eSpawnedBossFlag::Boss : eSpawnedBossFlag::Elite;

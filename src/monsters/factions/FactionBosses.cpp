@@ -6,7 +6,6 @@
 #include "combat/TeamChar.h"
 #include "combat/fire/FireData.h"
 #include "engine/anim/SkeletonView.h"
-#include "foundation/Extension.Scene.h"
 #include "foundation/Util.Random.h"
 #include "player/GameUtil.Story.h"
 #include "player/USER.h"
@@ -108,8 +107,7 @@ void Monster_Battle_N_APEX_Marcus::PlayCycle(float, Vec3 targetDir) {
     return;
   }
   const bool wounded = HealthRate() <= 40;
-  const float side = Util::RandParams(-1.f, 1.f);
-  MoveTo(targetDir, side < 0 ? -80 : 70, side < 0 ? -70 : 80, 2, wounded ? 4 : 2.75f);
+  SideMove(targetDir, wounded ? 4 : 2.75f);
   PlayDelay(0.5f, true);
   AimedShot();
   PlayDelay(1, true);
@@ -124,9 +122,7 @@ void Monster_Battle_N_APEX_Marcus::PlayCycle(float, Vec3 targetDir) {
 
 void Monster_Battle_N_APEX_Marcus::PlayRadio() {
   if (HealthRate() <= 60) {
-    PlayFire(eAnimClipType::Walkie_Talkie, 4, true, FireData_4, false, {3})
-        ->SetCasting(4)
-        ->SetSpawnAirObj(CAS_AP_A10, DIR_BOTTOM_LEFT, 3.25f);
+    AirStrike(FireData_4);
     PlayFire(eAnimClipType::Provoke_02, 1.333f, true, FireData_4_1, false, {1})
         ->SetSpawnAirObj(CAS_AP_A10, DIR_BOTTOM_LEFT, 1.25f);
   } else {
@@ -142,14 +138,23 @@ void Monster_Battle_N_APEX_Marcus::RadioDrop(const Shared<FireData>& row) {
   PlayDelay(1, true);
 }
 
+void Monster_Battle_N_APEX_Marcus::AirStrike(const Shared<FireData>& row) {
+  PlayFire(eAnimClipType::Walkie_Talkie, 4, true, row, false, {3})
+      ->SetCasting(4)
+      ->SetSpawnAirObj(CAS_AP_A10, DIR_BOTTOM_LEFT, 3.25f);
+}
+
+void Monster_Battle_N_APEX_Marcus::SideMove(Vec3 targetDir, float delay) {
+  const float side = Util::RandParams(-1.f, 1.f);
+  MoveTo(targetDir, side < 0 ? -80 : 70, side < 0 ? -70 : 80, 2, delay);
+}
+
 void Monster_Battle_N_APEX_Marcus::AimedShot() {
   PlayFire(eAnimClipType::Skill01_2H, 0.33f, true, FireData_1, true, {0.03f});
 }
 
 void Monster_Battle_N_APEX_Marcus::BossBurst(Vec3 targetDir) {
-  const float side = Util::RandParams(-1.f, 1.f);
-  const float burst = MainFireData->FireRate() * static_cast<float>(MainFireData->FireCount());
-  MoveTo(targetDir, side < 0 ? -80 : 70, side < 0 ? -70 : 80, 2, burst + 2);
+  SideMove(targetDir, MainFireData->FireRate() * static_cast<float>(MainFireData->FireCount()) + 2);
   PlayDelay(0.2f, true);
   PlayFireCount(MainFireData->FireCount(), eAnimClipType::Shoot, MainFireData->FireRate(), true, MainFireData, true,
                 {0.05f});
@@ -161,17 +166,11 @@ void Monster_Battle_N_APEX_Marcus::Barrage(const std::vector<float>& times) {
   PlayFire(eAnimClipType::Walkie_Talkie, 4, true, FireData_2, false, times)->SetCasting(4);
 }
 
-void Monster_Battle_N_APEX_Marcus::OnDie(Ref<BaseObject> attacker, eHitType, bool, float) {
+void Monster_Battle_N_APEX_Marcus::OnDie(Ref<BaseObject> attacker, eHitType hitType, bool grenade, float delay) {
   PlayDieEffect();
   SetTarget(nullptr);
   if (UserData) UserData->OnDie();
-  if (const auto killer = attacker.As<BaseChar>(); killer && Extension::CompareTag(killer, {"char", "main"})) {
-    killer->OnKilled(this);
-  }
-  PlayFireDatas.clear();
-  DieMission(attacker);
-  DieFire();
-  DieReward();
+  DieSettle(attacker, hitType, grenade, delay);
   if (USER::Event()->IsDone(eEventType::Kill_Boss_AP)) return SpawnManager::DespawnMob(this, 0);
   StartRoutine(_PlayEndingEvent());
 }
@@ -241,8 +240,7 @@ void Monster_Battle_N_APEX_Marcus_V1::PlayCycle(float, Vec3 targetDir) {
     Atk_Count = 1;
     return;
   }
-  const float side = Util::RandParams(-1.f, 1.f);
-  MoveTo(targetDir, side < 0 ? -80 : 70, side < 0 ? -70 : 80, 2, 4);
+  SideMove(targetDir, 4);
   PlayDelay(1, true);
   AimedShot();
   PlayDelay(1, true);
@@ -253,9 +251,7 @@ void Monster_Battle_N_APEX_Marcus_V1::PlayCycle(float, Vec3 targetDir) {
 
 void Monster_Battle_N_APEX_Marcus_V1::PlayRadio() {
   if (HealthRate() <= 60) {
-    PlayFire(eAnimClipType::Walkie_Talkie, 4, true, FireData_5, false, {3})
-        ->SetCasting(4)
-        ->SetSpawnAirObj(CAS_AP_A10, DIR_BOTTOM_LEFT, 3.25f);
+    AirStrike(FireData_5);
   } else {
     Barrage({2.f, 2.4f, 2.8f, 3.2f, 3.6f, 4.f});
   }
@@ -378,23 +374,29 @@ void Monster_Battle_N_APEX_Heli::UpdateBattle(float targetLen, Vec3 targetPos, V
 
 void Monster_Battle_N_APEX_Heli::OnDie(Ref<BaseObject> attacker, eHitType hitType, bool grenade, float) {
   EnemyChar::OnDie(attacker, hitType, grenade, 0.5f);
-  StartRoutine(_DieAction(0.5f));
+  ObjectManager::Inst()->StartRoutine(_DieAction(this, 0.5f));
 }
 
-// It drops to the ground and blows up; the blast is left in the world, so it shows even when the removal comes first.
-Routine Monster_Battle_N_APEX_Heli::_DieAction(float playTime) {
-  Play(GetClip_Idle(), AnimTrackBase(), true, 0);
-  const Ref<SceneNode> body = Anim ? Anim->NodeRef() : nullptr;
+// It drops to the ground and blows up. Its removal comes at about the same moment as the blast, so the fall runs on the
+// shot manager, and the blast is left in the world where it went down.
+Routine Monster_Battle_N_APEX_Heli::_DieAction(LifeRef<Monster_Battle_N_APEX_Heli> heli, float playTime) {
+  if (!heli) co_return;
+  heli->Play(heli->GetClip_Idle(), heli->AnimTrackBase(), true, 0);
+  const Ref<SceneNode> body = heli->Anim ? heli->Anim->NodeRef() : nullptr;
   const Vec3 from = body ? Vec3(body->LocalPosition()) : Vec3{};
   const Vec3 to{from.x, -0.8f, 0};
-  const Vec3 pos = GetNode().Position();
-  const float scale = Scale();
-  for (float elapsed = 0; elapsed <= playTime && body; elapsed += Clock::Delta()) {
+  const Vec3 pos = heli->GetNode().Position();
+  const float scale = heli->Scale();
+  for (float elapsed = 0; elapsed <= playTime && heli && body; elapsed += Clock::Delta()) {
     body->SetLocalPosition(ToVec3(from + (to - from) * Math::Clamp01(elapsed / playTime)));
     body->SetLocalAngle(Rng::Float(-10, 10) * (1 - elapsed / playTime));
     co_await NextFrame{};
   }
-  if (body) body->SetLocalPosition(ToVec3(to));
+  // Its next life must not start tilted or sunk.
+  if (body) {
+    body->SetLocalPosition(ToVec3(heli ? to : from));
+    body->SetLocalAngle(0);
+  }
   if (const auto blast = PlayEffect::Create("EXPLOSION_BIG", ObjectManager::Node())) {
     blast->SetPos(pos)->SetScale(scale);
   }

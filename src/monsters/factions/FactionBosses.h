@@ -39,6 +39,10 @@ class Monster_Battle_N_APEX_Marcus : public EnemyChar {
   virtual void PlayCycle(float targetLen, Vec3 targetDir);
   virtual void PlayRadio();
   void RadioDrop(const Shared<FireData>& row);
+  // Aircraft called in on the radio, which strike three seconds into the call.
+  void AirStrike(const Shared<FireData>& row);
+  // Two units off to one side of the target, chosen at random, after `delay` seconds.
+  void SideMove(Vec3 targetDir, float delay);
   void AimedShot();
   void BossBurst(Vec3 targetDir);
   void Barrage(const std::vector<float>& times);
@@ -105,5 +109,6 @@ class Monster_Battle_N_APEX_Heli : public HeliChar {
   bool First_Action = false;
 
  private:
-  Routine _DieAction(float playTime);
+  // Run by the world's shot manager, so that the blast comes even when the wreck is taken away first.
+  static Routine _DieAction(LifeRef<Monster_Battle_N_APEX_Heli> heli, float playTime);
 };

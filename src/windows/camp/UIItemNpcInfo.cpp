@@ -1,6 +1,8 @@
 #include "windows/camp/UIItemNpcInfo.h"
 
 #include "data/common/SpriteInfo.h"
+#include "data/npcs/NPCUpgradeInfo.h"
+#include "data/texts/TextData.h"
 #include "engine/gui/GuiButton.h"
 #include "engine/gui/GuiImage.h"
 #include "engine/gui/GuiLabel.h"
@@ -109,6 +111,17 @@ void UIItemNpcInfo::UpdateAction() {
   Util::SetActive(Condition, !ok);
 }
 
+bool UIItemNpcInfo::ShowUpgrade(const Shared<const NPCUpgradeInfo>& row, const std::string& npcName) {
+  if (!row) {
+    Set({}, {}, "UI_Icon_Upgrade", 0);
+    return false;
+  }
+  Set(STRING::Get(row->Name), STRING::GetFormat("TXT_NPC_SUB_TITLE", npcName, row->Grade + 1), "UI_Icon_Upgrade", 0);
+  SetDesc(STRING::Get(row->UpgradeDECS));
+  SetMaterial(NPC_UPGRADE_INFO::GetMaterials(row));
+  return true;
+}
+
 void UIItemNpcInfo::OnPlayAction() { OnAction(); }
 
 void UIItemNpcInfo::EnableItemInfoBtn(bool enable) { Util::SetActive(ItemInfoBtns, enable); }
@@ -134,6 +147,14 @@ void UIItemNpcMenu::UpdateInfo() {
   if (!ViewCount) return;
   const std::string count = Format("<color={0}>{1}</color>", ItemCount > 0 ? "#FFF26B" : "#FFFFFF", ItemCount);
   SetText(Name, Format("{0} ({1})", ItemName, count));
+}
+
+void UIItemNpcMenu::SetShown(bool shown, Ref<UIItemNpcMenu> fallback) {
+  if (!shown && IsOn()) {
+    MyToggle->SetOnSilently(false);
+    if (fallback && fallback->MyToggle) fallback->MyToggle->SetOnSilently(true);
+  }
+  GetNode().SetActive(shown);
 }
 
 void UIItemNpcMenu::OnToggle(bool isOn) {

@@ -11,6 +11,7 @@ class GuiLabel;
 class GuiRect;
 class GuiToggle;
 class UIItemMaterial;
+struct NPCUpgradeInfo;
 
 // The right side of a facility window: what the page is about, what it costs, and its one action.
 class UIItemNpcInfo : public Component {
@@ -25,6 +26,9 @@ class UIItemNpcInfo : public Component {
   void SetMaterial(ItemCounts materialDatas);
   void UpdateMaterial();
   void SetAction(bool use, Callback<> onAction, const std::string& actionIcon, const std::string& condition);
+  // The page of a facility's next grade: its name, the facility's and the grade, what it does and what it costs.
+  // False, with the bare upgrade icon, when there is no next grade.
+  bool ShowUpgrade(const Shared<const NPCUpgradeInfo>& row, const std::string& npcName);
   // The button while the materials suffice, else the condition line.
   void UpdateAction();
   void SetUseOnlyBasecamp(bool onlyBasecamp) { UseOnlyBasecamp = onlyBasecamp; }
@@ -62,6 +66,9 @@ class UIItemNpcMenu : public Component {
     return *this;
   }
   void UpdateInfo();
+  // Hidden while on, the entry hands its page to `fallback`, silently, or it would draw a stale page at the next
+  // opening.
+  void SetShown(bool shown, Ref<UIItemNpcMenu> fallback);
   void OnToggle(bool isOn);
   // Back to the pool, for the menus made per recipe type.
   void Remove();

@@ -56,16 +56,8 @@ void UIWindowBaseNPC::OnMenuNPC(std::any) {
 }
 
 void UIWindowBaseNPC::UpdateMenuUpgrade() {
-  if (UserNPCData->IsUpgradeMax()) {
-    // A toggle that is hidden while on would draw a stale upgrade page at the next opening.
-    if (ItemUpgrade->IsOn()) {
-      ItemUpgrade->MyToggle->SetOnSilently(false);
-      ItemNPC->MyToggle->SetOnSilently(true);
-    }
-    ItemUpgrade->GetNode().SetActive(false);
-    return;
-  }
-  ItemUpgrade->GetNode().SetActive(true);
+  ItemUpgrade->SetShown(!UserNPCData->IsUpgradeMax(), ItemNPC);
+  if (UserNPCData->IsUpgradeMax()) return;
   UpgradeData = NPC_UPGRADE_INFO::Get(UserNPCData->ID, UserNPCData->Grade);
   ItemUpgrade->Set({}, "UI_Icon_Upgrade", STRING::Get("TXT_UPGRADE"), true, {this, &UIWindowBaseNPC::OnMenuUpgrade});
   const bool affordable = UpgradeData && GameUtil::CanAfford(NPC_UPGRADE_INFO::GetMaterials(UpgradeData));
@@ -74,11 +66,7 @@ void UIWindowBaseNPC::UpdateMenuUpgrade() {
 
 void UIWindowBaseNPC::OnMenuUpgrade(std::any) {
   ResetInfo();
-  if (!UpgradeData) return Info->Set({}, {}, "UI_Icon_Upgrade", 0);
-  Info->Set(STRING::Get(UpgradeData->Name), STRING::GetFormat("TXT_NPC_SUB_TITLE", NPCName(), UpgradeData->Grade + 1),
-            "UI_Icon_Upgrade", 0);
-  Info->SetDesc(STRING::Get(UpgradeData->UpgradeDECS));
-  Info->SetMaterial(NPC_UPGRADE_INFO::GetMaterials(UpgradeData));
+  if (!Info->ShowUpgrade(UpgradeData, NPCName())) return;
   Info->SetAction(true, {this, &UIWindowBaseNPC::OnUpgrade}, "UI_Icon_W_Prodection",
                   STRING::Get("TXT_NOT_ENOUGHT_MAT"));
 }

@@ -109,12 +109,8 @@ void UIWindowNPC_Cooking::InitMenu() {
 void UIWindowNPC_Cooking::UpdateMenu() { MenuNPC->SetItemCount(COOKING_INFO::GetMakeCount()).UpdateInfo(); }
 
 void UIWindowNPC_Cooking::UpdateMenuUpgrade() {
-  if (UserNPCData->IsUpgradeMax()) {
-    if (MenuUpgrade->IsOn()) MenuUpgrade->MyToggle->SetOnSilently(false);
-    MenuUpgrade->GetNode().SetActive(false);
-    return;
-  }
-  MenuUpgrade->GetNode().SetActive(true);
+  MenuUpgrade->SetShown(!UserNPCData->IsUpgradeMax(), {});
+  if (UserNPCData->IsUpgradeMax()) return;
   UpgradeData = NPC_UPGRADE_INFO::Get(UserNPCData->ID, UserNPCData->Grade);
   const bool affordable = UpgradeData && GameUtil::CanAfford(NPC_UPGRADE_INFO::GetMaterials(UpgradeData));
   MenuUpgrade->SetItemCount(affordable ? 1 : 0).UpdateInfo();
@@ -214,19 +210,15 @@ void UIWindowNPC_Cooking::OnMenuUpgrade(std::any) {
   Util::SetActive(scrollRect()->NodeRef(), false);
   SelectedData = nullptr;
   Util::SetActive(InfoCooking, true);
-  if (!UpgradeData) return InfoCooking->Set({}, {}, "UI_Icon_Upgrade", 0);
-  InfoCooking->Set(STRING::Get(UpgradeData->Name),
-                   STRING::GetFormat("TXT_NPC_SUB_TITLE", NPCName(), UpgradeData->Grade + 1), "UI_Icon_Upgrade", 0);
-  InfoCooking->SetDesc(STRING::Get(UpgradeData->UpgradeDECS));
-  const ItemCounts cost = NPC_UPGRADE_INFO::GetMaterials(UpgradeData);
-  InfoCooking->SetMaterial(cost);
+  if (!InfoCooking->ShowUpgrade(UpgradeData, NPCName())) return;
   InfoCooking->SetAction(true, {this, &UIWindowNPC_Cooking::OnUpgrade}, "UI_Icon_W_Prodection",
                          STRING::Get("TXT_NOT_ENOUGHT_MAT"));
   InfoCooking->EnableItemInfoBtn(false);
   if (ItemUpgrade) {
     Util::SetActive(ItemUpgrade, true);
     ItemUpgrade->Data = nullptr;
-    ItemUpgrade->ShowUpgrade(STRING::Get(UpgradeData->Name), GameUtil::CanAfford(cost));
+    ItemUpgrade->ShowUpgrade(STRING::Get(UpgradeData->Name),
+                             GameUtil::CanAfford(NPC_UPGRADE_INFO::GetMaterials(UpgradeData)));
   }
 }
 

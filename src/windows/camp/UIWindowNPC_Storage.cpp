@@ -92,9 +92,7 @@ void UIWindowNPC_Storage::OnTab(eInventoryTab tab) {
 }
 
 void UIWindowNPC_Storage::OnTab(Ref<GuiToggle> toggle) {
-  if (!toggle || !toggle->IsOn()) return;
-  const auto found = std::ranges::find(Tabs, toggle);
-  if (found != Tabs.end()) OnTab(static_cast<eInventoryTab>(found - Tabs.begin()));
+  if (const std::optional<eInventoryTab> tab = InventorySort::TabOf(Tabs, toggle)) OnTab(*tab);
 }
 
 void UIWindowNPC_Storage::OnSorting() {
@@ -105,24 +103,13 @@ void UIWindowNPC_Storage::OnSorting() {
 }
 
 void UIWindowNPC_Storage::Sort(bool reload) {
-  if (reload) {
-    DataList.clear();
-    for (const auto& item : USER::Inventory()->Datas) {
-      if (item && item->IsShowStorage()) DataList.push_back(item);
-    }
-    InventorySort::Filter(DataList, CurTab);
-  } else {
-    std::erase(DataList, nullptr);
-  }
-  InventorySort::Order(DataList, USER::Option()->StorageSorting, Desending);
-  DataList.resize(DataList.size() + StorageSlotRemain());
+  InventorySort::Arrange(DataList, reload, &ItemData::IsShowStorage, CurTab, USER::Option()->StorageSorting, Desending,
+                         StorageSlotRemain());
   InitList(0, true, false);
 }
 
 void UIWindowNPC_Storage::UpdateSorting() {
-  const std::string name = InventorySort::Name(USER::Option()->StorageSorting);
-  if (SortingText && !name.empty()) SortingText->Text = name;
-  if (SortingIcon) SortingIcon->SetLocalScale({1, Desending ? 1.0f : -1.0f, 1});
+  InventorySort::ShowSorting(SortingText, SortingIcon, USER::Option()->StorageSorting, Desending);
 }
 
 void UIWindowNPC_Storage::UpdateCount() {
@@ -190,15 +177,8 @@ void UIWindowNPC_Storage::UpdateMenuNPC() {
 }
 
 void UIWindowNPC_Storage::UpdateMenuUpgrade() {
-  if (UserNPCData->IsUpgradeMax()) {
-    if (ItemUpgrade->IsOn()) {
-      ItemUpgrade->MyToggle->SetOnSilently(false);
-      ItemNPC->MyToggle->SetOnSilently(true);
-    }
-    ItemUpgrade->GetNode().SetActive(false);
-    return;
-  }
-  ItemUpgrade->GetNode().SetActive(true);
+  ItemUpgrade->SetShown(!UserNPCData->IsUpgradeMax(), ItemNPC);
+  if (UserNPCData->IsUpgradeMax()) return;
   UpgradeData = NPC_UPGRADE_INFO::Get(UserNPCData->ID, UserNPCData->Grade);
   ItemUpgrade->Set({}, "UI_Icon_Upgrade", STRING::Get("TXT_UPGRADE"), true,
                    {this, &UIWindowNPC_Storage::OnMenuUpgrade});
@@ -206,14 +186,7 @@ void UIWindowNPC_Storage::UpdateMenuUpgrade() {
   ItemUpgrade->SetItemCount(affordable ? 1 : 0).UpdateInfo();
 }
 
-void UIWindowNPC_Storage::UpdateMenuStorageAdd() {
-  const bool shown = UserNPCData->Grade > 2;
-  if (!shown && ItemStorageAdd->IsOn()) {
-    ItemStorageAdd->MyToggle->SetOnSilently(false);
-    ItemNPC->MyToggle->SetOnSilently(true);
-  }
-  ItemStorageAdd->GetNode().SetActive(shown);
-}
+void UIWindowNPC_Storage::UpdateMenuStorageAdd() { ItemStorageAdd->SetShown(UserNPCData->Grade > 2, ItemNPC); }
 
 void UIWindowNPC_Storage::ShowPage(bool list, bool info, bool extension) {
   Util::SetActive(Storage, list);
@@ -229,11 +202,7 @@ void UIWindowNPC_Storage::OnMenuNPC(std::any) { ShowPage(true, false, false); }
 
 void UIWindowNPC_Storage::OnMenuUpgrade(std::any) {
   ShowPage(false, true, false);
-  if (!UpgradeData) return InfoNPC->Set({}, {}, "UI_Icon_Upgrade", 0);
-  InfoNPC->Set(STRING::Get(UpgradeData->Name),
-               STRING::GetFormat("TXT_NPC_SUB_TITLE", NPCName(), UpgradeData->Grade + 1), "UI_Icon_Upgrade", 0);
-  InfoNPC->SetDesc(STRING::Get(UpgradeData->UpgradeDECS));
-  InfoNPC->SetMaterial(NPC_UPGRADE_INFO::GetMaterials(UpgradeData));
+  if (!InfoNPC->ShowUpgrade(UpgradeData, NPCName())) return;
   InfoNPC->SetAction(true, {this, &UIWindowNPC_Storage::OnUpgrade}, "UI_Icon_W_Prodection",
                      STRING::Get("TXT_NOT_ENOUGHT_MAT"));
 }

@@ -172,11 +172,7 @@ void UIWindowProduction::UpdateMenu() {
 
 void UIWindowProduction::UpdateMenuUpgrade() {
   if (!MenuUpgrade) return;
-  if (UserNPCData->IsUpgradeMax()) {
-    MenuUpgrade->GetNode().SetActive(false);
-    if (MenuUpgrade->IsOn()) MenuUpgrade->MyToggle->SetOnSilently(false);
-    return;
-  }
+  if (UserNPCData->IsUpgradeMax()) return MenuUpgrade->SetShown(false, {});
   MenuUpgrade->GetNode().SetActive(!IsShowHud);
   UpgradeData = NPC_UPGRADE_INFO::Get(UserNPCData->ID, UserNPCData->Grade);
   const bool ready = UpgradeData && NPC_UPGRADE_INFO::ConfirmStory(UpgradeData) &&
@@ -297,12 +293,7 @@ void UIWindowProduction::OnMenuUpgrade(std::any) {
   InitList(0, false);
   Util::SetActive(scrollRect()->NodeRef(), false);
   SelectedData = nullptr;
-  if (!UpgradeData) return ProductionInfo->Set({}, {}, "UI_Icon_Upgrade", 0);
-  ProductionInfo->Set(STRING::Get(UpgradeData->Name),
-                      STRING::GetFormat("TXT_NPC_SUB_TITLE", NPCName(), UpgradeData->Grade + 1), "UI_Icon_Upgrade", 0);
-  ProductionInfo->SetDesc(STRING::Get(UpgradeData->UpgradeDECS));
-  const ItemCounts cost = NPC_UPGRADE_INFO::GetMaterials(UpgradeData);
-  ProductionInfo->SetMaterial(cost);
+  if (!ProductionInfo->ShowUpgrade(UpgradeData, NPCName())) return;
   ProductionInfo->EnableItemInfoBtn(false);
   if (NPC_UPGRADE_INFO::ConfirmStory(UpgradeData)) {
     ProductionInfo->SetAction(true, {this, &UIWindowProduction::OnUpgrade}, "UI_Icon_W_Prodection",
@@ -313,7 +304,8 @@ void UIWindowProduction::OnMenuUpgrade(std::any) {
   if (ItemUpgrade) {
     Util::SetActive(ItemUpgrade, true);
     ItemUpgrade->Data = nullptr;
-    ItemUpgrade->ShowUpgrade(STRING::Get(UpgradeData->Name), GameUtil::CanAfford(cost));
+    ItemUpgrade->ShowUpgrade(STRING::Get(UpgradeData->Name),
+                             GameUtil::CanAfford(NPC_UPGRADE_INFO::GetMaterials(UpgradeData)));
   }
 }
 

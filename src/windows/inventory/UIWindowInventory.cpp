@@ -29,6 +29,7 @@
 #include "windows/widgets/UIItemInventoryTeam.h"
 
 REGISTER_COMPONENT(LayoutItemInventory);
+REGISTER_COMPONENT(UIWindowBackpackList);
 REGISTER_COMPONENT(UIWindowInventory);
 
 namespace {
@@ -102,8 +103,23 @@ eInventorySorting Flip(eInventorySorting sorting) {
   return sorting;
 }
 
-void ShowSorting(Ref<GuiLabel> text, Ref<SceneNode> icon, bool desending) {
-  const std::string name = Name(USER::Option()->InventorySorting);
+void Arrange(UserItems& rows, bool reload, bool (ItemData::*shown)() const, eInventoryTab tab,
+             eInventorySorting sorting, bool desending, int freeSlots) {
+  if (reload) {
+    rows.clear();
+    for (const auto& item : USER::Inventory()->Datas) {
+      if (item && ((*item).*shown)()) rows.push_back(item);
+    }
+    Filter(rows, tab);
+  } else {
+    std::erase(rows, nullptr);
+  }
+  Order(rows, sorting, desending);
+  rows.resize(rows.size() + std::max(0, freeSlots));
+}
+
+void ShowSorting(Ref<GuiLabel> text, Ref<SceneNode> icon, eInventorySorting sorting, bool desending) {
+  const std::string name = Name(sorting);
   if (text && !name.empty()) text->Text = name;
   if (icon) icon->SetLocalScale({1, desending ? 1.0f : -1.0f, 1});
 }
@@ -130,13 +146,54 @@ std::optional<eInventoryTab> TabOf(const std::vector<Ref<GuiToggle>>& tabs, Ref<
 
 }  // namespace InventorySort
 
-void UIWindowInventory::Describe(Schema<UIWindowInventory>& schema) {
+void UIWindowBackpackList::Describe(Schema<UIWindowBackpackList>& schema) {
   schema.Inherit<UIWindowView>();
-  FIELDS(Teams, Char, Buff, Weapon, AllRepairValue, Tabs, InventoryCount, SortingText, SortingIcon, BulletCounts,
-         GrenadeCount, Desending);
-  schema.Operation("OnTab", static_cast<void (UIWindowInventory::*)(Ref<GuiToggle>)>(&UIWindowInventory::OnTab));
+  FIELDS(Tabs, InventoryCount, SortingText, SortingIcon, BulletCounts, GrenadeCount, Desending);
+  schema.Operation("OnTab", static_cast<void (UIWindowBackpackList::*)(Ref<GuiToggle>)>(&UIWindowBackpackList::OnTab));
+  OPERATIONS(OnSorting);
+}
+
+void UIWindowBackpackList::UpdateNoList() {
+  if (!NoList) return;
+  NoList->SetActive(std::ranges::none_of(LayoutItemList, [](const auto& cell) { return cell && !cell->IsEmpty(); }));
+}
+
+void UIWindowBackpackList::Sort(bool reload) {
+  // The free slots count the whole backpack, whatever the tab shows.
+  InventorySort::Arrange(DataList, reload, &ItemData::IsShowInventory, CurTab, USER::Option()->InventorySorting,
+                         Desending, PlayData::SquadInst()->InvenSlotRemain());
+  InitList(0, true, false);
+}
+
+void UIWindowBackpackList::UpdateSorting() {
+  InventorySort::ShowSorting(SortingText, SortingIcon, USER::Option()->InventorySorting, Desending);
+}
+
+void UIWindowBackpackList::OnSorting() {
+  const Shared<UserOption> option = USER::Option();
+  option->InventorySorting = InventorySort::Flip(option->InventorySorting);
+  UpdateSorting();
+  Sort(true);
+}
+
+void UIWindowBackpackList::UpdateCount() { InventorySort::ShowCount(InventoryCount); }
+
+void UIWindowBackpackList::UpdateBullets() { InventorySort::ShowAmmunition(BulletCounts, GrenadeCount); }
+
+void UIWindowBackpackList::OnTab(eInventoryTab tab) {
+  CurTab = tab;
+  Sort(true);
+}
+
+void UIWindowBackpackList::OnTab(Ref<GuiToggle> toggle) {
+  if (const std::optional<eInventoryTab> tab = InventorySort::TabOf(Tabs, toggle)) OnTab(*tab);
+}
+
+void UIWindowInventory::Describe(Schema<UIWindowInventory>& schema) {
+  schema.Inherit<UIWindowBackpackList>();
+  FIELDS(Teams, Char, Buff, Weapon, AllRepairValue);
   schema.Operation("OnTeam", static_cast<void (UIWindowInventory::*)(Ref<GuiToggle>)>(&UIWindowInventory::OnTeam));
-  OPERATIONS(OnSorting, OnRepair, OnBulletInfo, OnTrash);
+  OPERATIONS(OnRepair, OnBulletInfo, OnTrash);
 }
 
 void UIWindowInventory::Show() {
@@ -159,29 +216,8 @@ void UIWindowInventory::Close() {
   if (Char && Char->Char) Char->Char->DisableRT();
 }
 
-void UIWindowInventory::UpdateNoList() {
-  if (!NoList) return;
-  NoList->SetActive(std::ranges::none_of(LayoutItemList, [](const auto& cell) { return cell && !cell->IsEmpty(); }));
-}
-
 void UIWindowInventory::OnItemAction(int index) {
   if (const Shared<UserItemData> row = GetData(index)) GameUtil::ShowItemInfo(row, true);
-}
-
-void UIWindowInventory::Sort(bool reload) {
-  if (reload) {
-    DataList.clear();
-    for (const auto& item : USER::Inventory()->Datas) {
-      if (item && item->IsShowInventory()) DataList.push_back(item);
-    }
-    InventorySort::Filter(DataList, CurTab);
-  } else {
-    std::erase(DataList, nullptr);
-  }
-  InventorySort::Order(DataList, USER::Option()->InventorySorting, Desending);
-  // The free slots count the whole backpack, whatever the tab shows.
-  DataList.resize(DataList.size() + std::max(0, PlayData::SquadInst()->InvenSlotRemain()));
-  InitList(0, true, false);
 }
 
 void UIWindowInventory::UpdateItemList(bool reload) {
@@ -190,28 +226,6 @@ void UIWindowInventory::UpdateItemList(bool reload) {
   SetDragAmount(drag);
   UpdateCount();
   UpdateBullets();
-}
-
-void UIWindowInventory::UpdateSorting() { InventorySort::ShowSorting(SortingText, SortingIcon, Desending); }
-
-void UIWindowInventory::OnSorting() {
-  const Shared<UserOption> option = USER::Option();
-  option->InventorySorting = InventorySort::Flip(option->InventorySorting);
-  UpdateSorting();
-  Sort(true);
-}
-
-void UIWindowInventory::UpdateCount() { InventorySort::ShowCount(InventoryCount); }
-
-void UIWindowInventory::UpdateBullets() { InventorySort::ShowAmmunition(BulletCounts, GrenadeCount); }
-
-void UIWindowInventory::OnTab(eInventoryTab tab) {
-  CurTab = tab;
-  Sort(true);
-}
-
-void UIWindowInventory::OnTab(Ref<GuiToggle> toggle) {
-  if (const std::optional<eInventoryTab> tab = InventorySort::TabOf(Tabs, toggle)) OnTab(*tab);
 }
 
 // When a cell's item is gone (used up, or deleted from under the list), the cell turns into a free slot at the end.

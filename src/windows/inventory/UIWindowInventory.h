@@ -44,10 +44,14 @@ void Order(UserItems& rows, eInventorySorting sorting, bool desending);
 // Empty for an unknown order.
 std::string Name(eInventorySorting sorting);
 eInventorySorting Flip(eInventorySorting sorting);
+// The rows of a list in `sorting`'s order, with `freeSlots` free slots after them. On `reload` they are the items of
+// the backpack that `shown` lets through and `tab` keeps; otherwise the rows as they stand, less their free slots.
+void Arrange(UserItems& rows, bool reload, bool (ItemData::*shown)() const, eInventoryTab tab,
+             eInventorySorting sorting, bool desending, int freeSlots);
 
 // The read-outs that the backpack and its overlay share: the chosen order and its direction, the used slots, and the
 // rounds of each kind with the grenades.
-void ShowSorting(Ref<GuiLabel> text, Ref<SceneNode> icon, bool desending);
+void ShowSorting(Ref<GuiLabel> text, Ref<SceneNode> icon, eInventorySorting sorting, bool desending);
 void ShowCount(Ref<GuiLabel> count);
 void ShowAmmunition(const std::vector<Ref<GuiLabel>>& bulletCounts, Ref<GuiLabel> grenadeCount);
 // The tab of a toggle that has just been switched on; none for one switched off or not among `tabs`.
@@ -55,15 +59,39 @@ std::optional<eInventoryTab> TabOf(const std::vector<Ref<GuiToggle>>& tabs, Ref<
 
 }  // namespace InventorySort
 
+// A list of the backpack, with its tabs, its order, the used slots, and the rounds and grenades carried.
+class UIWindowBackpackList : public UIWindowScrollView<UserItemData, LayoutItemInventory> {
+ public:
+  static void Describe(Schema<UIWindowBackpackList>& schema);
+
+  void UpdateNoList() override;
+
+  void Sort(bool reload);
+  void UpdateSorting();
+  void UpdateCount();
+  void UpdateBullets();
+  void OnTab(eInventoryTab tab);
+  void OnTab(Ref<GuiToggle> toggle);
+  void OnSorting();
+
+  std::vector<Ref<GuiToggle>> Tabs;
+  Ref<GuiLabel> InventoryCount;
+  Ref<GuiLabel> SortingText;
+  Ref<SceneNode> SortingIcon;
+  std::vector<Ref<GuiLabel>> BulletCounts;
+  Ref<GuiLabel> GrenadeCount;
+  eInventoryTab CurTab = eInventoryTab::All;
+  bool Desending = true;  // true sorts oldest, or lowest order, first
+};
+
 // The backpack, beside the gear of one squad character. Every item action goes through the item info window, which
 // then calls back here to redraw what changed.
-class UIWindowInventory : public UIWindowScrollView<UserItemData, LayoutItemInventory> {
+class UIWindowInventory : public UIWindowBackpackList {
  public:
   static void Describe(Schema<UIWindowInventory>& schema);
 
   void Show() override;
   void Close() override;
-  void UpdateNoList() override;
   void OnItemAction(int index) override;
 
   void UpdateItemList(bool reload);
@@ -78,16 +106,9 @@ class UIWindowInventory : public UIWindowScrollView<UserItemData, LayoutItemInve
   void UpdateRepair();
   void SetChar(int teamSlot);
   void SetWeapon();
-  void Sort(bool reload);
-  void UpdateSorting();
-  void UpdateCount();
-  void UpdateBullets();
   // The index of the last filled tab that is on; 0 when none is.
   int UpdateTeams();
 
-  void OnTab(eInventoryTab tab);
-  void OnTab(Ref<GuiToggle> toggle);
-  void OnSorting();
   void OnTeam(Ref<GuiToggle> toggle);
   void OnTeam(int index);
   void OnRepair();
@@ -104,15 +125,7 @@ class UIWindowInventory : public UIWindowScrollView<UserItemData, LayoutItemInve
   Ref<UIItemInventoryBuff> Buff;
   Ref<UIItemInventoryWeapon> Weapon;
   Ref<GuiLabel> AllRepairValue;
-  std::vector<Ref<GuiToggle>> Tabs;
-  Ref<GuiLabel> InventoryCount;
-  Ref<GuiLabel> SortingText;
-  Ref<SceneNode> SortingIcon;
-  std::vector<Ref<GuiLabel>> BulletCounts;
-  Ref<GuiLabel> GrenadeCount;
   bool IsInit = false;
-  eInventoryTab CurTab = eInventoryTab::All;
-  bool Desending = true;  // true sorts oldest, or lowest order, first
 
  private:
   void Repair(const UserItems& items);

@@ -12,11 +12,8 @@
 REGISTER_COMPONENT(UIWindowInventory_Overlay);
 
 void UIWindowInventory_Overlay::Describe(Schema<UIWindowInventory_Overlay>& schema) {
-  schema.Inherit<UIWindowView>();
-  FIELDS(Tabs, InventoryCount, SortingText, SortingIcon, BulletCounts, GrenadeCount, Desending);
-  schema.Operation("OnTab",
-                   static_cast<void (UIWindowInventory_Overlay::*)(Ref<GuiToggle>)>(&UIWindowInventory_Overlay::OnTab));
-  OPERATIONS(OnSorting, OnBulletInfo);
+  schema.Inherit<UIWindowBackpackList>();
+  OPERATIONS(OnBulletInfo);
 }
 
 void UIWindowInventory_Overlay::Show(::Callback<Shared<UserItemData>> callback) {
@@ -31,11 +28,6 @@ void UIWindowInventory_Overlay::Show() {
   UpdateBullets();
   UIWindow::Show();
   RebuildLayoutGroups();
-}
-
-void UIWindowInventory_Overlay::UpdateNoList() {
-  if (!NoList) return;
-  NoList->SetActive(std::ranges::none_of(LayoutItemList, [](const auto& cell) { return cell && !cell->IsEmpty(); }));
 }
 
 void UIWindowInventory_Overlay::OnItemAction(int index) {
@@ -55,43 +47,6 @@ void UIWindowInventory_Overlay::UpdateItemList(bool reload) {
   Sort(reload);
   UpdateCount();
   UpdateBullets();
-}
-
-void UIWindowInventory_Overlay::Sort(bool reload) {
-  if (reload) {
-    DataList.clear();
-    for (const auto& item : USER::Inventory()->Datas) {
-      if (item && item->IsShowInventory()) DataList.push_back(item);
-    }
-    InventorySort::Filter(DataList, CurTab);
-  } else {
-    std::erase(DataList, nullptr);
-  }
-  InventorySort::Order(DataList, USER::Option()->InventorySorting, Desending);
-  DataList.resize(DataList.size() + std::max(0, PlayData::SquadInst()->InvenSlotRemain()));
-  InitList(0, true, false);
-}
-
-void UIWindowInventory_Overlay::UpdateSorting() { InventorySort::ShowSorting(SortingText, SortingIcon, Desending); }
-
-void UIWindowInventory_Overlay::OnSorting() {
-  const Shared<UserOption> option = USER::Option();
-  option->InventorySorting = InventorySort::Flip(option->InventorySorting);
-  UpdateSorting();
-  Sort(true);
-}
-
-void UIWindowInventory_Overlay::UpdateCount() { InventorySort::ShowCount(InventoryCount); }
-
-void UIWindowInventory_Overlay::UpdateBullets() { InventorySort::ShowAmmunition(BulletCounts, GrenadeCount); }
-
-void UIWindowInventory_Overlay::OnTab(eInventoryTab tab) {
-  CurTab = tab;
-  Sort(true);
-}
-
-void UIWindowInventory_Overlay::OnTab(Ref<GuiToggle> toggle) {
-  if (const std::optional<eInventoryTab> tab = InventorySort::TabOf(Tabs, toggle)) OnTab(*tab);
 }
 
 void UIWindowInventory_Overlay::OnBulletInfo(std::string itemID) {

@@ -81,5 +81,7 @@ class UIWindowItemInfo : public UIWindow {
   void EquipIn(const Shared<UserItemData>& item, int slot);
   void EndEquip(const std::string& charID);
   void EndUnequip(const std::string& charID);
+  // The window closes with `sound`, and the character and its preview wear what it has now.
+  void EndChange(const std::string& charID, const std::string& sound);
   bool HasTeams() const;
 };

@@ -3,6 +3,7 @@
 #include "engine/anim/SkeletonView.h"
 #include "foundation/Util.Scene.h"
 #include "foundation/Util.Screen.h"
+#include "presentation/sound/SoundManager.h"
 #include "windows/story/UIWindowDialogue.h"
 
 REGISTER_COMPONENT(EndingBG);
@@ -19,9 +20,11 @@ void EndingBG::EachFrame() {
   if (Clock::Scale() == 0) Anim->Advance(Clock::RealDelta());
 }
 
+// The ending's own theme plays over the closing words; the field's music returns with the next load.
 void UIWindowEnding::OnShow() {
   UIWindow::OnShow();
   UpdateBg();
+  SoundManager::PlayBGM("S_BGM_Ending", false);
 }
 
 void UIWindowEnding::UpdateBg() {

@@ -65,14 +65,25 @@ void Run(Pack& pack, Job& job) {
     return bench.Encode(job.Render(bench));
   });
   pack.Write(job.Path, SoundClip::Kind, clip);
-  const SoundDecoder decoder(std::move(clip));
+  const SoundDecoder decoder(clip);
   if (!decoder.IsOpen()) throw std::runtime_error(job.Path + " cannot be decoded");
   job.Length = static_cast<float>(decoder.Frames) / static_cast<float>(decoder.Rate);
+  // The recipes leave headroom, but lossy coding can overshoot it, and a clip that reaches full scale crackles.
+  if (PeakDecibels(clip) >= 0) throw std::runtime_error(job.Path + " clips: its peak reaches full scale");
 }
 
 const PackStep Step(20, "sound", PackSounds);
 
 }  // namespace
+
+float PeakDecibels(std::string clip) {
+  SoundDecoder decoder(std::move(clip));
+  if (!decoder.IsOpen()) throw std::runtime_error("the clip cannot be decoded");
+  int peak = 0;
+  for (const int16_t sample : decoder.Read(decoder.Frames, false)) peak = std::max(peak, std::abs(int{sample}));
+  if (peak >= INT16_MAX) return 0;
+  return peak > 0 ? 20 * std::log10(static_cast<float>(peak) / INT16_MAX) : -INFINITY;
+}
 
 void PackSounds(Pack& pack) {
   std::vector<Job> jobs;
