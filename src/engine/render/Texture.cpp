@@ -4,7 +4,9 @@
 #include <stb/stb_image.h>
 
 #include <algorithm>
+#include <condition_variable>
 #include <cstring>
+#include <mutex>
 #include <thread>
 
 #include "engine/storage/Resources.h"
@@ -36,12 +38,28 @@ void Texture::DecodeAll(std::span<const Texture* const> textures) {
   // left for the calling thread.
   std::vector<std::string> pngs;
   for (const Texture* texture : files) pngs.push_back(Resources::Read(texture->file, "png").value_or(""));
+  std::mutex lock;
+  std::condition_variable ready;
+  std::vector<const Texture*> decoded;
   std::vector<std::jthread> workers;
   for (size_t i = 0; i < files.size(); ++i) {
-    workers.emplace_back([texture = files[i], &png = pngs[i]] {
+    workers.emplace_back([&lock, &ready, &decoded, texture = files[i], &png = pngs[i]] {
       texture->DecodeFile(png);
       texture->Premultiply();
+      const std::scoped_lock hold(lock);
+      decoded.push_back(texture);
+      ready.notify_one();
     });
+  }
+  // Meanwhile the calling thread sends each to the card as soon as it is decoded.
+  for (size_t sent = 0; sent < files.size(); ++sent) {
+    const Texture* texture = nullptr;
+    {
+      std::unique_lock hold(lock);
+      ready.wait(hold, [&] { return decoded.size() > sent; });
+      texture = decoded[sent];
+    }
+    texture->Bind();
   }
 }
 

@@ -31,7 +31,7 @@ class Texture {
   // How many exist now, for the benchmarks.
   static int LiveCount();
   // Decodes the pictures of those that are still only files, side by side, so that a frame that needs several large
-  // sheets at once waits for the slowest rather than for all in turn.
+  // sheets at once waits for the slowest rather than for all in turn; each is sent to the card as soon as it is ready.
   static void DecodeAll(std::span<const Texture* const> textures);
   // Not decoded, nor on the card.
   bool IsOnlyAFile() const { return handle == 0 && bytes.empty() && !file.empty(); }
