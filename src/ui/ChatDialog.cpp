@@ -5,10 +5,12 @@
 #include "engine/gui/GuiImage.h"
 #include "engine/gui/GuiLabel.h"
 #include "engine/gui/GuiLayout.h"
+#include "engine/gui/GuiRect.h"
 #include "engine/render/Camera.h"
 #include "foundation/Extension.Gui.h"
 #include "foundation/Util.Scene.h"
 #include "foundation/Util.Screen.h"
+#include "ui/TeamDialog.h"
 
 REGISTER_COMPONENT(ChatDialog);
 
@@ -74,6 +76,35 @@ void ChatDialog::Adjust() {
   const Vec3 scale = Owner ? Owner->LocalScale() : Vec3(1);
   Offset.x += 0.5f * scale.x;
   Offset.y += 0.4f * scale.y;
+}
+
+void ChatDialog::UpdatePos() {
+  BaseDialog::UpdatePos();
+  RiseOverPlates();
+}
+
+// Beside the head it would cover its speaker's plate, and its neighbours' in a file or a ring: it rises over every
+// squad member's plate that it meets, each rise perhaps onto a higher one.
+void ChatDialog::RiseOverPlates() {
+  constexpr float kPlateGap = 2;  // screen pixels
+  const Ref<SceneNode> layer = GetNode().Parent();
+  if (!layer) return;
+  const std::vector<Ref<TeamDialog>> plates = layer->GetAllBelow<TeamDialog>();
+  for (size_t rises = 0; rises <= plates.size(); ++rises) {
+    Rect2 bubble = MyRect()->ScreenBounds();
+    for (const Ref<SceneNode>& tail : {Tail_TL, Tail_TR, Tail_BL, Tail_BR}) {
+      if (!tail || !tail->IsActiveSelf()) continue;
+      const Rect2 box = tail->Get<GuiRect>()->ScreenBounds();
+      bubble = Rect2::Between(glm::min(bubble.Min(), box.Min()), glm::max(bubble.Max(), box.Max()));
+    }
+    const auto covered = std::ranges::find_if(plates, [&](const Ref<TeamDialog>& plate) {
+      return plate && !plate->Removed && plate->GetNode().IsActiveInTree() &&
+             plate->MyRect()->ScreenBounds().Overlaps(bubble);
+    });
+    if (covered == plates.end()) return;
+    const float rise = (*covered)->MyRect()->ScreenBounds().Top() + kPlateGap - bubble.y;
+    GetNode().SetPosition(GetNode().Position() + Vec3(0, rise, 0));
+  }
 }
 
 void ChatDialog::Init() {

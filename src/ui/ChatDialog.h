@@ -62,6 +62,7 @@ class ChatDialog : public BaseDialog {
   void OnNext();
   void CloseForce();
   void OnUpdate() override;
+  void UpdatePos() override;
   void RemovePooly() override;
   bool IsLeft() const;
   bool IsTop() const;
@@ -81,6 +82,7 @@ class ChatDialog : public BaseDialog {
  private:
   void Build();
   void StopTweens();
+  void RiseOverPlates();
 
   Tween ScaleTween;
 };
