@@ -84,27 +84,39 @@ void ChatDialog::UpdatePos() {
 }
 
 // Beside the head it would cover its speaker's plate, and its neighbours' in a file or a ring: it rises over every
-// squad member's plate that it meets, each rise perhaps onto a higher one.
+// squad member's plate that it meets, and over every older bubble, each rise perhaps onto a higher one. An older
+// bubble's place never depends on a younger one's, so a crowd of them settles into a stair.
 void ChatDialog::RiseOverPlates() {
   constexpr float kPlateGap = 2;  // screen pixels
   const Ref<SceneNode> layer = GetNode().Parent();
   if (!layer) return;
-  const std::vector<Ref<TeamDialog>> plates = layer->GetAllBelow<TeamDialog>();
-  for (size_t rises = 0; rises <= plates.size(); ++rises) {
-    Rect2 bubble = MyRect()->ScreenBounds();
-    for (const Ref<SceneNode>& tail : {Tail_TL, Tail_TR, Tail_BL, Tail_BR}) {
-      if (!tail || !tail->IsActiveSelf()) continue;
-      const Rect2 box = tail->Get<GuiRect>()->ScreenBounds();
-      bubble = Rect2::Between(glm::min(bubble.Min(), box.Min()), glm::max(bubble.Max(), box.Max()));
-    }
-    const auto covered = std::ranges::find_if(plates, [&](const Ref<TeamDialog>& plate) {
-      return plate && !plate->Removed && plate->GetNode().IsActiveInTree() &&
-             plate->MyRect()->ScreenBounds().Overlaps(bubble);
-    });
-    if (covered == plates.end()) return;
-    const float rise = (*covered)->MyRect()->ScreenBounds().Top() + kPlateGap - bubble.y;
+  std::vector<Rect2> obstacles;
+  for (const Ref<TeamDialog>& plate : layer->GetAllBelow<TeamDialog>()) {
+    if (plate && !plate->Removed && plate->GetNode().IsActiveInTree())
+      obstacles.push_back(plate->MyRect()->ScreenBounds());
+  }
+  for (const Ref<ChatDialog>& older : *List) {
+    if (older.Get() == this) break;
+    if (older && !older->Removed && older->GetNode().IsActiveInTree()) obstacles.push_back(older->Outline());
+  }
+  for (size_t rises = 0; rises <= obstacles.size(); ++rises) {
+    const Rect2 bubble = Outline();
+    const auto covered = std::ranges::find_if(obstacles, [&](const Rect2& box) { return box.Overlaps(bubble); });
+    if (covered == obstacles.end()) return;
+    const float rise = covered->Top() + kPlateGap - bubble.y;
     GetNode().SetPosition(GetNode().Position() + Vec3(0, rise, 0));
   }
+}
+
+// The bubble with its tail, on the screen.
+Rect2 ChatDialog::Outline() const {
+  Rect2 bubble = MyRect()->ScreenBounds();
+  for (const Ref<SceneNode>& tail : {Tail_TL, Tail_TR, Tail_BL, Tail_BR}) {
+    if (!tail || !tail->IsActiveSelf()) continue;
+    const Rect2 box = tail->Get<GuiRect>()->ScreenBounds();
+    bubble = Rect2::Between(glm::min(bubble.Min(), box.Min()), glm::max(bubble.Max(), box.Max()));
+  }
+  return bubble;
 }
 
 void ChatDialog::Init() {

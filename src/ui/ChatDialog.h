@@ -66,6 +66,7 @@ class ChatDialog : public BaseDialog {
   void RemovePooly() override;
   bool IsLeft() const;
   bool IsTop() const;
+  Rect2 Outline() const;
 
   // Every bubble alive, oldest first.
   static PerRun<std::vector<Ref<ChatDialog>>> List;

@@ -69,8 +69,8 @@ class Crowding : public FieldJourney {
   }
 };
 
-// A new mission's line runs above the squad, every member's bubble stands beside the plates, and the name of the one
-// the leader has come to talk to stays off the leader's plate.
+// A new mission's line runs above the squad, every member's bubble stands beside the plates and the other bubbles, and
+// the name of the one the leader has come to talk to stays off the leader's plate.
 TEST_F(Crowding, TheSquadsPlatesStayClearOfToastsBubblesAndNames) {
   EnterWorld();
   FillSquad();
@@ -99,8 +99,12 @@ TEST_F(Crowding, TheSquadsPlatesStayClearOfToastsBubblesAndNames) {
     ChatDialog::Play(member, ChatDialogData::CreateText(STRING::Get("TXT_CHAR_10001") + "!"), {});
   }
   Wait(0.4);
-  for (const Ref<ChatDialog>& bubble : *ChatDialog::List) {
-    EXPECT_THAT(Covered(Extent(bubble->NodeRef())), testing::IsEmpty()) << "a bubble covers them";
+  const auto& bubbles = *ChatDialog::List;
+  for (size_t i = 0; i < bubbles.size(); ++i) {
+    EXPECT_THAT(Covered(Extent(bubbles[i]->NodeRef())), testing::IsEmpty()) << "a bubble covers them";
+    for (size_t j = 0; j < i; ++j) {
+      EXPECT_FALSE(Extent(bubbles[i]->NodeRef()).Overlaps(Extent(bubbles[j]->NodeRef()))) << "two bubbles overlap";
+    }
   }
   Screenshot("Crowding_Bubbles");
 
