@@ -2,6 +2,7 @@
 
 #include "combat/CharManager.h"
 #include "combat/TeamChar.h"
+#include "monsters/EnemyChar.h"
 #include "ui/UIWindowControl.h"
 
 namespace SquadEscort {
@@ -13,6 +14,13 @@ Vec2 StepDir(Vec2 delta, float power) {
 
 void KeepNear(Vec2 point, Vec2 self, Vec3& to) {
   if (Math::Distance(point, self) > 0.7f) to = Vec3(point - Math::Normalize(point - self) * 0.7f, 0);
+}
+
+bool Steer(EnemyChar& self, Vec2 dir) {
+  if (Math::LengthSq(dir - self.MoveDir) < 1e-10f) return true;
+  self.ChangeMoveDir(dir);
+  self.MoveDir = dir;
+  return Math::LengthSq(self.MoveDir) != 0;
 }
 
 float StepSpeed(const BaseChar& self, float movePower) {

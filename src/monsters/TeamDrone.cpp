@@ -101,11 +101,7 @@ void TeamDrone::Move(Vec2 dir, float movePower) {
     Look(Vec3(dir, 0));
     return;
   }
-  if (const Vec2 change = dir - MoveDir; Math::LengthSq(change) >= 1e-10f) {
-    ChangeMoveDir(dir);
-    MoveDir = dir;
-    if (Math::LengthSq(MoveDir) == 0) return;
-  }
+  if (!SquadEscort::Steer(*this, dir)) return;
   if (!IsMoving) StartMove();
   Look(Vec3(MoveDir, 0));
   UpdateMoveFlip(MoveDir.x, false);

@@ -82,11 +82,7 @@ void TeamTactical::CalTo(float& checkLen, Vec3& to) {
 
 void TeamTactical::Move(Vec2 dir, float movePower) {
   if (!IsLive() || IsDash || IsRun || IsSturn()) return;
-  if (const Vec2 change = dir - MoveDir; Math::LengthSq(change) >= 1e-10f) {
-    ChangeMoveDir(dir);
-    MoveDir = dir;
-    if (Math::LengthSq(MoveDir) == 0) return;
-  }
+  if (!SquadEscort::Steer(*this, dir)) return;
   if (!IsMoving) StartMove();
   Look(Vec3(MoveDir, 0));
   PlayRunAni();

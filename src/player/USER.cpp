@@ -8,6 +8,7 @@
 #include "player/GameUtil.Story.h"
 #include "player/UserData.h"
 #include "player/UserNPC.h"
+#include "player/UserOption.h"
 #include "player/UserShop.h"
 #include "player/inventory/UserInventory.h"
 #include "player/map/UserSpawn.h"
@@ -63,6 +64,7 @@ std::string USER::ToJson() {
 }
 
 Shared<UserOption> USER::Option() { return Data()->Option; }
+bool USER::IsLowSpec() { return Data() && Option() && Option()->Spec == eSpec::LOW; }
 Shared<UserInventory> USER::Inventory() { return Data()->Inventory; }
 Shared<UserTutorial> USER::Tutorial() { return Data()->Tutorial; }
 Shared<UserEvent> USER::Event() { return Data()->Event; }

@@ -33,6 +33,8 @@ struct USER {
   static std::string ToJson();
 
   static Shared<UserOption> Option();
+  // Whether the player has chosen the lowest graphics level; false while no state is loaded.
+  static bool IsLowSpec();
   static Shared<UserInventory> Inventory();
   static Shared<UserTutorial> Tutorial();
   static Shared<UserEvent> Event();

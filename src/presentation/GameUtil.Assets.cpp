@@ -5,7 +5,6 @@
 #include "foundation/Extension.Scene.h"
 #include "foundation/Extension.Skeleton.h"
 #include "player/USER.h"
-#include "player/UserOption.h"
 
 namespace {
 
@@ -21,7 +20,7 @@ Ref<SkeletonView> Place(Ref<SkeletonView> anim, Ref<SceneNode> parent, Vec3 posi
 
 namespace GameUtil {
 
-std::string GetTexturePath() { return USER::Option()->Spec == eSpec::LOW ? "Textures/low" : "Textures"; }
+std::string GetTexturePath() { return USER::IsLowSpec() ? "Textures/low" : "Textures"; }
 
 Shared<Texture> LoadTexture(std::string_view textureName) {
   return Texture::Load(Format("{0}/{1}", GetTexturePath(), textureName));

@@ -1,5 +1,6 @@
 #include "ui/BaseDialog.h"
 
+#include "engine/gui/GuiImage.h"
 #include "foundation/ObjectPool.h"
 #include "foundation/Util.Screen.h"
 #include "ui/framework/UIWindowManager.h"
@@ -45,4 +46,11 @@ void BaseDialog::UpdatePos() {
 
 Ref<SceneNode> BaseDialog::SpawnDialog(std::string_view name) {
   return ObjectPool::Spawn(name, UIWindowManager::Inst()->UIDialog);
+}
+
+bool BaseDialog::CountDown(float& remain, float total, const Ref<GuiImage>& gauge) {
+  remain = std::max(0.0f, remain - Clock::Delta());
+  const float rate = total > 0 ? remain / total : 0;
+  gauge->SetFillAmount(1 - rate);
+  return rate > 0;
 }

@@ -2,6 +2,8 @@
 
 #include "ui/framework/BaseUI.h"
 
+class GuiImage;
+
 // A small pooled widget that stands on the screen over one world object: a name plate, a bar, a marker, a bubble. It
 // lives under the window manager's dialog layer, and after every frame it moves to where its owner is seen.
 class BaseDialog : public BaseUI {
@@ -27,6 +29,9 @@ class BaseDialog : public BaseUI {
   Vec3 UIOffset{};       // reference pixels
 
  protected:
+  // Counts `remain` down by this frame's time and fills `gauge` with the part of `total` gone. False once it has run
+  // out, at once for a `total` of 0.
+  static bool CountDown(float& remain, float total, const Ref<GuiImage>& gauge);
   // A copy of the pool entry named after the class, under the dialog layer. Empty when the pool has none.
   static Ref<SceneNode> SpawnDialog(std::string_view name);
   template <class T>

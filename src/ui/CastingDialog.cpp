@@ -40,10 +40,7 @@ void CastingDialog::Stop() {
 void CastingDialog::OnUpdate() {
   BaseDialog::OnUpdate();
   if (RemainCastringTime <= 0) return;
-  RemainCastringTime = std::max(0.0f, RemainCastringTime - Clock::Delta());
-  const float rate = CastringTime > 0 ? RemainCastringTime / CastringTime : 0;
-  Gage->SetFillAmount(1 - rate);
-  if (rate > 0) return;
+  if (CountDown(RemainCastringTime, CastringTime, Gage)) return;
   Stop();
   // Taken first: the callback may play the bar again.
   Callback.Take()();

@@ -40,10 +40,7 @@ void ProgressDialog::Stop() {
 void ProgressDialog::OnUpdate() {
   BaseDialog::OnUpdate();
   if (RemainCastringTime <= 0) return;
-  RemainCastringTime = std::max(0.0f, RemainCastringTime - Clock::Delta());
-  const float rate = CastringTime > 0 ? RemainCastringTime / CastringTime : 0;
-  Gage->SetFillAmount(1 - rate);
-  if (rate <= 0) Stop();
+  if (!CountDown(RemainCastringTime, CastringTime, Gage)) Stop();
 }
 
 void ProgressDialog::Remove() {

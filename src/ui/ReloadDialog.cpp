@@ -37,8 +37,5 @@ void ReloadDialog::Stop() {
 void ReloadDialog::OnUpdate() {
   BaseDialog::OnUpdate();
   if (RemainReloadTime <= 0) return;
-  RemainReloadTime = std::max(0.0f, RemainReloadTime - Clock::Delta());
-  const float rate = ReloadTime > 0 ? RemainReloadTime / ReloadTime : 0;
-  Gage->SetFillAmount(1 - rate);
-  if (rate <= 0) SetActive(false);
+  if (!CountDown(RemainReloadTime, ReloadTime, Gage)) SetActive(false);
 }

@@ -34,10 +34,6 @@ namespace {
 
 void ShowNotice(const std::string& text) { NOTICE::Show(text, 0, 0, NOTICE::UsualDuration); }
 
-Ref<InteractionObj> NearObj() {
-  return InteractionManager::IsValid() ? InteractionManager::Inst()->NearObj : Ref<InteractionObj>();
-}
-
 // The squad members who share the leader's lot: everyone on the field but the leader.
 std::vector<Ref<TeamChar>> Teams() {
   return CharManager::IsValid() ? CharManager::Inst()->Teams : std::vector<Ref<TeamChar>>();

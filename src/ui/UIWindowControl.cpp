@@ -42,10 +42,6 @@ namespace {
 constexpr float kAttackDelayAfterInteraction = 0.1f;
 constexpr float kIconSize = 90;
 
-Ref<InteractionObj> NearObj() {
-  return InteractionManager::IsValid() ? InteractionManager::Inst()->NearObj : Ref<InteractionObj>();
-}
-
 }  // namespace
 
 void UIWindowControl::Describe(Schema<UIWindowControl>& schema) {
@@ -59,6 +55,10 @@ void UIWindowControl::Describe(Schema<UIWindowControl>& schema) {
 }
 
 Ref<TeamChar> UIWindowControl::LeaderInst() { return CharManager::LeaderInst(); }
+
+Ref<InteractionObj> UIWindowControl::NearObj() {
+  return InteractionManager::IsValid() ? InteractionManager::Inst()->NearObj : Ref<InteractionObj>();
+}
 
 bool UIWindowControl::IsReload() const { return ReloadBtn && ReloadBtn->IsFilling(); }
 

@@ -117,6 +117,8 @@ class UIWindowControl : public SingletoneWindow<UIWindowControl> {
   Ref<InteractionObj> FishingObj;
 
  private:
+  // What the leader stands by and may act on, if anything.
+  static Ref<InteractionObj> NearObj();
   void UpdateMove();
   void UpdateMoveTest();
   void CheckLoading();

@@ -12,7 +12,6 @@
 #include "monsters/NPC.h"
 #include "player/USER.h"
 #include "player/UserData.h"
-#include "player/UserOption.h"
 #include "player/map/UserWorld.h"
 #include "player/squad/UserChar.h"
 #include "world/BgInside.h"
@@ -262,7 +261,7 @@ Ref<BgItem> BgManager::CreateItem(eMapItemType layer) {
 }
 
 bool BgManager::CheckSpec(std::string_view mapItemID) {
-  const bool low = USER::Data() && USER::Option() && USER::Option()->Spec == eSpec::LOW;
+  const bool low = USER::IsLowSpec();
   return !low || !MAP_ITEM_INFO::IsDisableLow(mapItemID);
 }
 

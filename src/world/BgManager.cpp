@@ -11,7 +11,6 @@
 #include "foundation/GameType.h"
 #include "foundation/ObjectPool.h"
 #include "player/USER.h"
-#include "player/UserOption.h"
 #include "presentation/sprites/SpriteCollectionManager.h"
 #include "windows/title/UIWindowLoadingMain.h"
 #include "world/BgInside.h"
@@ -43,8 +42,6 @@ Rect2 BgManager::RECT_CAM() { return IsValid() ? Inst()->BgCameraRect : Rect2();
 int BgManager::FrameMax() const { return std::max(static_cast<int>(BgTiles.size()) / 8, 1); }
 
 namespace {
-
-bool IsLowSpec() { return USER::Data() && USER::Option() && USER::Option()->Spec == eSpec::LOW; }
 
 // The ground of a field is three pieces to a tile each way.
 Vec2 FieldTileSize() { return BgTile::PieceSize() * 3.f; }
@@ -84,7 +81,7 @@ bool BgManager::InitData(Shared<const MapData> data, bool useProgress) {
   ChangedZone = before != now;
 
   LastProgress = 0;
-  CountUpProgress = CheckProgress = IsLowSpec() ? 10 : 5;
+  CountUpProgress = CheckProgress = USER::IsLowSpec() ? 10 : 5;
   LoadResourceCount = 0;
   TotalResourceCount = useProgress ? data->GetTotalResource() : 0;
 

@@ -4,6 +4,7 @@
 #include <cstdlib>
 #include <filesystem>
 
+#include "player/save/User.h"
 #include "support/ScratchFolder.h"
 
 namespace fs = std::filesystem;
@@ -58,6 +59,15 @@ void ClearSetAside() {
     if (name.find(".damaged-") != name.npos || name.starts_with("unreadable-save-")) aside.push_back(entry.path());
   }
   for (const fs::path& path : aside) fs::remove(path);
+}
+
+void LoadPlayer() {
+  User::Clear();
+  User::Create();
+  Step();
+  User::Clear();
+  ExpectNoErrors();
+  ClearSetAside();
 }
 
 }  // namespace FuzzGame

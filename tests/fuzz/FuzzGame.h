@@ -22,5 +22,9 @@ inline std::string_view Text(const uint8_t* data, size_t size) { return {reinter
 void ExpectNoErrors();
 // Removes the files that the readers set aside, so that each input meets the same profile.
 void ClearSetAside();
+// The whole load of the player's state from the profile, as at the start of a game, and a frame of play. The state is
+// gone again afterwards, so that nothing of the input is left for the leak check at the exit; then the errors are
+// checked and the set-aside files removed.
+void LoadPlayer();
 
 }  // namespace FuzzGame

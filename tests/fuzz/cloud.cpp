@@ -6,7 +6,6 @@
 #include "fuzz/FuzzGame.h"
 #include "player/online/CloudManager.h"
 #include "player/online/SocialServiceManager.h"
-#include "player/save/User.h"
 
 namespace {
 
@@ -37,12 +36,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   for (size_t at = text.find("@me"); at != text.npos; at = text.find("@me", at + id.size())) text.replace(at, 3, id);
   if (!Profile::Write("services/cloud.json", text)) std::abort();
   Ask([](auto done) { CloudManager::Inst()->GetAsync(done); });
-  User::Clear();
-  User::Create();
-  FuzzGame::Step();
-  // Gone again before the input ends, so that nothing of it is left for the leak check at the exit.
-  User::Clear();
-  FuzzGame::ExpectNoErrors();
-  FuzzGame::ClearSetAside();
+  FuzzGame::LoadPlayer();
   return 0;
 }

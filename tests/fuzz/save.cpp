@@ -21,12 +21,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   } catch (const CipherError&) {
   }
   Preferences::Set(User::PreferenceKey, Util::EncryptString(text, security.Key, security.IV));
-  User::Clear();
-  User::Create();
-  FuzzGame::Step();
-  // Gone again before the input ends, so that nothing of it is left for the leak check at the exit.
-  User::Clear();
-  FuzzGame::ExpectNoErrors();
-  FuzzGame::ClearSetAside();
+  FuzzGame::LoadPlayer();
   return 0;
 }

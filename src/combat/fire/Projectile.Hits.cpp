@@ -12,7 +12,6 @@
 #include "engine/physics/TriggerShape.h"
 #include "foundation/Util.Random.h"
 #include "player/USER.h"
-#include "player/UserOption.h"
 #include "presentation/Sorting.h"
 #include "presentation/effects/PlayEffect.h"
 #include "presentation/sound/SoundManager.h"
@@ -22,8 +21,6 @@ namespace {
 
 constexpr float kRehitTime = 1;      // Before a lingering projectile hurts the same character again.
 constexpr int kHitEffectLead = 100;  // How far in front of the struck character a hit is drawn.
-
-bool IsLowSpec() { return USER::Option()->Spec == eSpec::LOW; }
 
 Ref<PlayEffect> Show(const std::string& effect, Vec3 pos, float scale, int order) {
   const Ref<PlayEffect> shown = PlayEffect::Create(effect, ObjectManager::Node());
@@ -127,7 +124,7 @@ void Projectile::OnHitEffect(Ref<BaseObject> target, int order, bool isDie, bool
   const Vec3 pos = target && (IsMelee() || IsExplosion()) ? target->Center() : GetNode().Position();
   const float killScale = isDie ? COMMON_INFO::GetValue<float>("LAST_HITFX_SCALE") : 1;
   ShowAlong(Dir, row.HitFX, pos, row.HitFXScale * killScale, order);
-  if (useBlood && !IsLowSpec()) ShowAlong(Dir, row.BloodHitFx, pos, row.BloodHitFxScale, order);
+  if (useBlood && !USER::IsLowSpec()) ShowAlong(Dir, row.BloodHitFx, pos, row.BloodHitFxScale, order);
 }
 
 void Projectile::PlayExplosionEff() {
@@ -139,7 +136,7 @@ void Projectile::PlayExplosionEff() {
 }
 
 void Projectile::OnEndEffect(int order) {
-  if (IsLowSpec()) return;
+  if (USER::IsLowSpec()) return;
   PlayAnyVariant(Row().EndSound, GetNode().Position());
   ShowAlong(Dir, Row().EndFX, GetNode().Position(), Row().EndFXScale, order);
 }

@@ -8,15 +8,8 @@
 #include "monsters/RT_Survivor.h"
 #include "player/USER.h"
 #include "player/UserData.h"
-#include "player/UserOption.h"
 
 REGISTER_COMPONENT(CharRTManager);
-
-namespace {
-
-bool IsLowSpec() { return USER::Option()->Spec == eSpec::LOW; }
-
-}  // namespace
 
 void CharRTManager::InitTeams() {
   for (const Shared<UserChar>& data : USER::Data()->CharList) Create(data, false);
@@ -35,14 +28,14 @@ Ref<ICharRT> CharRTManager::CreateByID(const std::string& id) {
   if (const auto npc = NPC_INFO::Get(id); npc && npc->NPCResourceType == eNPCResourceType::Anim) {
     const auto rt = ObjectPool::Spawn<RT_NPC>(NodeRef());
     if (rt) rt->Load(npc, USER::GetNPCGrade(id), NextIndex());
-    return Add(rt, IsLowSpec());
+    return Add(rt, USER::IsLowSpec());
   }
   if (NPC_INFO::Get(id) && !MONSTER_INFO::Get(id)) return {};
   const auto monster = MONSTER_INFO::Get(id);
   const auto rt =
       monster && monster->MonsterCamp == eMonsterCamp::PC ? ObjectPool::Spawn<RT_Survivor>(NodeRef()) : nullptr;
   if (rt) rt->Load(monster, NextIndex());
-  return Add(rt, IsLowSpec());
+  return Add(rt, USER::IsLowSpec());
 }
 
 Ref<RT_Team> CharRTManager::LoadTeam(Shared<UserChar> data) {
@@ -72,7 +65,7 @@ bool CharRTManager::GetRT(const std::string& charID, bool isUpdate, Ref<ICharRT>
   const bool isNew = !rt;
   if (isNew) rt = CreateByID(charID);
   if (!rt) return false;
-  PlayUpdateRT(rt, 1, IsLowSpec(), isUpdate);
+  PlayUpdateRT(rt, 1, USER::IsLowSpec(), isUpdate);
   return isNew;
 }
 

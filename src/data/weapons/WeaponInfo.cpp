@@ -4,7 +4,6 @@
 #include "data/items/ItemInfo.h"
 #include "foundation/tables/DefineTable.h"
 #include "player/USER.h"
-#include "player/UserOption.h"
 
 DEFINE_TABLE(std::string, WeaponInfo) {
   COLUMNS(WeaponID);
@@ -121,7 +120,7 @@ bool WEAPON_INFO::IsBoltAction(const Row& row) {
 
 std::string WEAPON_INFO::GetMuzzleFX(const Row& row, bool isSuppressor) {
   if (isSuppressor) return row->SuppressorFX;
-  return USER::Option()->Spec == eSpec::LOW ? row->MuzzleLowFX : row->MuzzleFX;
+  return USER::IsLowSpec() ? row->MuzzleLowFX : row->MuzzleFX;
 }
 
 std::string WEAPON_INFO::GetFireSound(const Row& row, int num, bool isSuppressor) {

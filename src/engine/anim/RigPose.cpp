@@ -2,7 +2,6 @@
 
 namespace {
 
-float Cross(Vec2 a, Vec2 b) { return a.x * b.y - a.y * b.x; }
 Vec2 Perpendicular(Vec2 v) { return {-v.y, v.x}; }
 
 // Turns a placement about its own origin.
@@ -14,7 +13,7 @@ Affine Turned(const Affine& place, float degrees) {
 
 // The degrees from one direction to another; 0 when either is zero.
 float TurnFromTo(Vec2 from, Vec2 to) {
-  const float sine = Cross(from, to), cosine = glm::dot(from, to);
+  const float sine = Math::Cross(from, to), cosine = glm::dot(from, to);
   return sine == 0 && cosine == 0 ? 0 : std::atan2(sine, cosine) * Math::RadToDeg;
 }
 
@@ -29,7 +28,7 @@ Affine Segment(Vec2 span, Vec2 from, Vec2 to, float thickness) {
 void SolveReach(const Rig& rig, const RigConstraint& reach, std::vector<Affine>& bones) {
   const int end = reach.Bone, lower = rig.Bones[end].Parent, upper = rig.Bones[lower].Parent;
   const Vec2 upperSpan = rig.Bones[lower].At, lowerSpan = rig.Bones[end].At;
-  const float size = std::sqrt(std::abs(Cross(bones[upper].X, bones[upper].Y)));
+  const float size = std::sqrt(std::abs(Math::Cross(bones[upper].X, bones[upper].Y)));
   const float a = Math::Length(upperSpan) * size, b = Math::Length(lowerSpan) * size;
   const Vec2 start = bones[upper].Origin, goal = bones[reach.Target].Origin;
   const float distance = std::max(Math::Distance(start, goal), 1e-4f);

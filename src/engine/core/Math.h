@@ -75,6 +75,8 @@ inline float Length(Vec2 v) { return std::sqrt(LengthSq(v)); }
 inline float Length(Vec3 v) { return std::sqrt(LengthSq(v)); }
 inline float Distance(Vec2 a, Vec2 b) { return Length(a - b); }
 inline float Distance(Vec3 a, Vec3 b) { return Length(a - b); }
+// The z of the cross product: positive when `b` turns counter-clockwise from `a`.
+inline float Cross(Vec2 a, Vec2 b) { return a.x * b.y - a.y * b.x; }
 // A tiny vector gives zero.
 Vec2 Normalize(Vec2 v);
 Vec3 Normalize(Vec3 v);

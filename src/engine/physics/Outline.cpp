@@ -2,8 +2,6 @@
 
 namespace {
 
-float Cross(Vec2 a, Vec2 b) { return a.x * b.y - a.y * b.x; }
-
 template <class Visit>
 void ForEachEdge(Outline::Points outline, Visit visit) {
   for (size_t i = 0, previous = outline.size() - 1; i < outline.size(); previous = i++) {
@@ -15,7 +13,7 @@ bool EdgeMeets(Vec2 a, Vec2 b, const Rect2& area) {
   if (!Rect2::Between(glm::min(a, b), glm::max(a, b)).Overlaps(area)) return false;
   const Vec2 edge = b - a;
   const float reach = (std::abs(edge.x) * area.height + std::abs(edge.y) * area.width) / 2;
-  return std::abs(Cross(edge, area.Center() - a)) <= reach;
+  return std::abs(Math::Cross(edge, area.Center() - a)) <= reach;
 }
 
 }  // namespace
@@ -36,7 +34,7 @@ Rect2 Bounds(Points outline) {
 bool Contains(Points outline, Vec2 point) {
   bool inside = false;
   ForEachEdge(outline, [&](Vec2 a, Vec2 b) {
-    if ((a.y > point.y) != (b.y > point.y) && (Cross(b - a, point - a) > 0) == (b.y > a.y)) inside = !inside;
+    if ((a.y > point.y) != (b.y > point.y) && (Math::Cross(b - a, point - a) > 0) == (b.y > a.y)) inside = !inside;
   });
   return inside;
 }
@@ -64,8 +62,8 @@ std::optional<RayTouch> Cast(Points outline, Vec2 origin, Vec2 direction, float 
   std::optional<RayTouch> first;
   ForEachEdge(outline, [&](Vec2 a, Vec2 b) {
     // A corner's side of the ray comes out the same for both its edges, so no ray slips between them.
-    const float sideA = Cross(direction, a - origin);
-    const float sideB = Cross(direction, b - origin);
+    const float sideA = Math::Cross(direction, a - origin);
+    const float sideB = Math::Cross(direction, b - origin);
     if ((sideA > 0) == (sideB > 0)) return;
     const float distance = glm::dot(Math::Blend(a, b, sideA / (sideA - sideB)) - origin, direction);
     if (distance < 0 || distance > (first ? first->Distance : length)) return;

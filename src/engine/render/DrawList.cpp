@@ -14,8 +14,6 @@ constexpr size_t FarthestJoin = 24;
 // Triangles that share no more than this fraction of a pixel count as apart: tiles that meet along an edge.
 constexpr float Touching = 0.01f;
 
-float Cross(Vec2 a, Vec2 b) { return a.x * b.y - a.y * b.x; }
-
 Rect2 Intersection(const Rect2& a, const Rect2& b) {
   const Vec2 min = glm::max(a.Min(), b.Min());
   return Rect2::Between(min, glm::max(min, glm::min(a.Max(), b.Max())));
@@ -35,7 +33,8 @@ std::vector<Vertex> LeftOf(const std::vector<Vertex>& polygon, Vec2 origin, Vec2
   std::vector<Vertex> kept;
   for (size_t i = 0; i < polygon.size(); ++i) {
     const Vertex &from = polygon[i], &to = polygon[(i + 1) % polygon.size()];
-    const float fromSide = Cross(direction, from.Position - origin), toSide = Cross(direction, to.Position - origin);
+    const float fromSide = Math::Cross(direction, from.Position - origin),
+                toSide = Math::Cross(direction, to.Position - origin);
     if (fromSide > 0) kept.push_back(from);
     if ((fromSide > 0) != (toSide > 0)) kept.push_back(Between(from, to, fromSide / (fromSide - toSide)));
   }
@@ -64,7 +63,7 @@ float Area(const Rect2& rect) { return rect.width * rect.height; }
 }  // namespace
 
 Affine Affine::Inverse() const {
-  const float area = Cross(X, Y);
+  const float area = Math::Cross(X, Y);
   if (area == 0) return {{}, {}, {}};
   Affine inverse(Vec2(Y.y, -X.y) / area, Vec2(-Y.x, X.x) / area, {});
   inverse.Origin = -inverse(Origin);
@@ -197,7 +196,7 @@ void DrawList::Append(const Texture& texture, std::span<const Vertex> corners, s
 // Each edge of the hole in turn slices off the piece that lies outside it.
 void DrawList::AppendAroundHole(const Texture& texture, std::vector<Vertex> polygon) {
   const Corners& corners = *hole;
-  const float turn = Math::Sign(Cross(corners[1] - corners[0], corners[3] - corners[0]));
+  const float turn = Math::Sign(Math::Cross(corners[1] - corners[0], corners[3] - corners[0]));
   for (size_t i = 0; i < corners.size(); ++i) {
     const Vec2 along = (corners[(i + 1) % corners.size()] - corners[i]) * turn;
     const std::vector<Vertex> outside = LeftOf(polygon, corners[i], -along);
@@ -213,7 +212,8 @@ void DrawList::AppendAroundHole(const Texture& texture, std::vector<Vertex> poly
 void DrawList::AddTriangles(const Texture& texture, std::span<const Vertex> corners,
                             std::span<const uint16_t> triangles) {
   if (triangles.empty()) return;
-  if (!hole || Cross((*hole)[1] - (*hole)[0], (*hole)[3] - (*hole)[0]) == 0) return Append(texture, corners, triangles);
+  if (!hole || Math::Cross((*hole)[1] - (*hole)[0], (*hole)[3] - (*hole)[0]) == 0)
+    return Append(texture, corners, triangles);
   for (size_t i = 0; i + 2 < triangles.size(); i += 3) {
     AppendAroundHole(texture, {corners[triangles[i]], corners[triangles[i + 1]], corners[triangles[i + 2]]});
   }

@@ -108,14 +108,7 @@ void Monster_Battle_N_APEX_Marcus::PlayCycle(float, Vec3 targetDir) {
   }
   const bool wounded = HealthRate() <= 40;
   SideMove(targetDir, wounded ? 4 : 2.75f);
-  PlayDelay(0.5f, true);
-  AimedShot();
-  PlayDelay(1, true);
-  AimedShot();
-  if (wounded) {
-    PlayDelay(1, true);
-    AimedShot();
-  }
+  AimedShots(0.5f, wounded ? 3 : 2);
   Atk_Count = 0;
   ++Action_Count;
 }
@@ -149,8 +142,11 @@ void Monster_Battle_N_APEX_Marcus::SideMove(Vec3 targetDir, float delay) {
   MoveTo(targetDir, side < 0 ? -80 : 70, side < 0 ? -70 : 80, 2, delay);
 }
 
-void Monster_Battle_N_APEX_Marcus::AimedShot() {
-  PlayFire(eAnimClipType::Skill01_2H, 0.33f, true, FireData_1, true, {0.03f});
+void Monster_Battle_N_APEX_Marcus::AimedShots(float delay, int shots) {
+  for (int shot = 0; shot < shots; ++shot) {
+    PlayDelay(shot == 0 ? delay : 1, true);
+    PlayFire(eAnimClipType::Skill01_2H, 0.33f, true, FireData_1, true, {0.03f});
+  }
 }
 
 void Monster_Battle_N_APEX_Marcus::BossBurst(Vec3 targetDir) {
@@ -241,10 +237,7 @@ void Monster_Battle_N_APEX_Marcus_V1::PlayCycle(float, Vec3 targetDir) {
     return;
   }
   SideMove(targetDir, 4);
-  PlayDelay(1, true);
-  AimedShot();
-  PlayDelay(1, true);
-  AimedShot();
+  AimedShots(1, 2);
   Atk_Count = 0;
   ++Action_Count;
 }

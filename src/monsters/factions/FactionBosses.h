@@ -43,7 +43,8 @@ class Monster_Battle_N_APEX_Marcus : public EnemyChar {
   void AirStrike(const Shared<FireData>& row);
   // Two units off to one side of the target, chosen at random, after `delay` seconds.
   void SideMove(Vec3 targetDir, float delay);
-  void AimedShot();
+  // Aimed shots a second apart, the first after `delay` seconds.
+  void AimedShots(float delay, int shots);
   void BossBurst(Vec3 targetDir);
   void Barrage(const std::vector<float>& times);
 
