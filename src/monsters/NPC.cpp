@@ -25,7 +25,10 @@ REGISTER_COMPONENT(NPC);
 namespace {
 
 constexpr float kTalkRadius = 1.5f;
-constexpr float kNameDrop = -0.32f;
+// The name stands over the body, and the talk marker over the name: a squad member come to talk stands south of it,
+// where a name on the ground would lie over the member's plate.
+constexpr float kNameRise = 0.34f;   // from the top of the body to the middle of the name
+constexpr float kMarkerLift = 44.f;  // reference pixels from the top of the body to the talk marker
 
 Ref<UIMinimapIconNode> Minimap() {
   const auto overlay = UIWindowWorldMain::Inst();
@@ -82,8 +85,7 @@ void NPC::UpdateName() {
   const bool show = Data && Data->ShowName;
   if (show) {
     Name->Text = STRING::Get(Data->NPCName);
-    // On the ground before it, clear of the talk marker over its head.
-    Name->GetNode().SetLocalPosition({0, kNameDrop, 0});
+    Name->GetNode().SetLocalPosition({0, Data->Height + kNameRise, 0});
   }
   Name->GetNode().SetActive(show);
 }
@@ -161,6 +163,8 @@ void NPC::UpdateResource() {
 std::string NPC::GetNPCID() const { return Data ? Data->NPCID : ""; }
 
 Shared<const NPCActionInfo> NPC::GetNPCActionData() const { return NPC_ACTION_INFO::Get(GetNPCID()); }
+
+Vec3 NPC::InteractionUIOffset() const { return Data && Data->ShowName ? Vec3(0, kMarkerLift, 0) : Vec3(); }
 
 std::string NPC::GetName() const { return Data ? STRING::Get(Data->NPCName) : ""; }
 

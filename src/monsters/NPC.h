@@ -29,6 +29,7 @@ class NPC : public BaseObject, public INPC, public IChar {
   Shared<const NPCActionInfo> GetNPCActionData() const override;
   void EndInteraction() override {}
   std::string GetName() const override;
+  Vec3 InteractionUIOffset() const override;
   virtual void Set(const std::string& npcID, bool flip);
 
   // A fishing spot, which the control button fishes at.

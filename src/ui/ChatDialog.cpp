@@ -5,10 +5,12 @@
 #include "engine/gui/GuiImage.h"
 #include "engine/gui/GuiLabel.h"
 #include "engine/gui/GuiLayout.h"
+#include "engine/gui/GuiRect.h"
 #include "engine/render/Camera.h"
 #include "foundation/Extension.Gui.h"
 #include "foundation/Util.Scene.h"
 #include "foundation/Util.Screen.h"
+#include "ui/TeamDialog.h"
 
 REGISTER_COMPONENT(ChatDialog);
 
@@ -74,6 +76,47 @@ void ChatDialog::Adjust() {
   const Vec3 scale = Owner ? Owner->LocalScale() : Vec3(1);
   Offset.x += 0.5f * scale.x;
   Offset.y += 0.4f * scale.y;
+}
+
+void ChatDialog::UpdatePos() {
+  BaseDialog::UpdatePos();
+  RiseOverPlates();
+}
+
+// Beside the head it would cover its speaker's plate, and its neighbours' in a file or a ring: it rises over every
+// squad member's plate that it meets, and over every older bubble, each rise perhaps onto a higher one. An older
+// bubble's place never depends on a younger one's, so a crowd of them settles into a stair.
+void ChatDialog::RiseOverPlates() {
+  constexpr float kPlateGap = 2;  // screen pixels
+  const Ref<SceneNode> layer = GetNode().Parent();
+  if (!layer) return;
+  std::vector<Rect2> obstacles;
+  for (const Ref<TeamDialog>& plate : layer->GetAllBelow<TeamDialog>()) {
+    if (plate && !plate->Removed && plate->GetNode().IsActiveInTree())
+      obstacles.push_back(plate->MyRect()->ScreenBounds());
+  }
+  for (const Ref<ChatDialog>& older : *List) {
+    if (older.Get() == this) break;
+    if (older && !older->Removed && older->GetNode().IsActiveInTree()) obstacles.push_back(older->Outline());
+  }
+  for (size_t rises = 0; rises <= obstacles.size(); ++rises) {
+    const Rect2 bubble = Outline();
+    const auto covered = std::ranges::find_if(obstacles, [&](const Rect2& box) { return box.Overlaps(bubble); });
+    if (covered == obstacles.end()) return;
+    const float rise = covered->Top() + kPlateGap - bubble.y;
+    GetNode().SetPosition(GetNode().Position() + Vec3(0, rise, 0));
+  }
+}
+
+// The bubble with its tail, on the screen.
+Rect2 ChatDialog::Outline() const {
+  Rect2 bubble = MyRect()->ScreenBounds();
+  for (const Ref<SceneNode>& tail : {Tail_TL, Tail_TR, Tail_BL, Tail_BR}) {
+    if (!tail || !tail->IsActiveSelf()) continue;
+    const Rect2 box = tail->Get<GuiRect>()->ScreenBounds();
+    bubble = Rect2::Between(glm::min(bubble.Min(), box.Min()), glm::max(bubble.Max(), box.Max()));
+  }
+  return bubble;
 }
 
 void ChatDialog::Init() {

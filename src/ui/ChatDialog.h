@@ -62,9 +62,11 @@ class ChatDialog : public BaseDialog {
   void OnNext();
   void CloseForce();
   void OnUpdate() override;
+  void UpdatePos() override;
   void RemovePooly() override;
   bool IsLeft() const;
   bool IsTop() const;
+  Rect2 Outline() const;
 
   // Every bubble alive, oldest first.
   static PerRun<std::vector<Ref<ChatDialog>>> List;
@@ -81,6 +83,7 @@ class ChatDialog : public BaseDialog {
  private:
   void Build();
   void StopTweens();
+  void RiseOverPlates();
 
   Tween ScaleTween;
 };

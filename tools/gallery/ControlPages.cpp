@@ -17,7 +17,8 @@ namespace {
 // The squad of four at a standing dummy, with the field controls over it.
 void StartField(Skirmish& field) {
   field.Begin({"10001", "10002", "10003", "10004"});
-  CharRTManager::Inst();
+  // The squad's pictures on the cards, made as the field makes them when it starts.
+  CharRTManager::Inst()->InitTeams();
   field.UseControls();
   field.SpawnDummy({5, 1});
   USER::AddItem("60001", 0);
@@ -33,6 +34,8 @@ GALLERY_PAGE(ControlWindow) {
   StartField(field);
   UIWindowControl::This->UpdateTacticals();
   gallery.Wait(1);
+  // The gallery draws only what it shoots, so the cards' previews are kept drawing.
+  for (const Ref<ICharRT>& preview : CharRTManager::Inst()->List) preview->GetSceneObject()->SetActive(true);
   for (const auto [width, height] : {std::pair{1280, 720}, {2340, 1080}, {1024, 768}}) {
     Screen::SetSize(width, height);
     gallery.Wait(0.2);

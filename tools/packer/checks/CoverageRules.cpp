@@ -71,8 +71,8 @@ CONTENT_RULE(SquadMembersHavePortraits) {
   }
 }
 
-// Every zone plays its own music outdoors and in its interiors, and the camp's theme is heard nowhere else. The boss,
-// the title and the ending have tracks of their own, which the code names.
+// Every zone plays its own music outdoors and in its interiors, and the camp's theme is heard nowhere else. The tracks
+// of the title, a boss, an elite and the ending are named by the code, where the scan of its literals finds them.
 CONTENT_RULE(PlacesHaveTheirMusic) {
   std::set<std::string> fieldMusic;
   for (const SourceRow& zone : content.Rows("ZoneInfo")) {

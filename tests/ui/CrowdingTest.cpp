@@ -1,0 +1,121 @@
+#include "combat/TeamChar.h"
+#include "data/chars/CharInfo.h"
+#include "data/texts/TextData.h"
+#include "engine/gui/GuiRect.h"
+#include "engine/text/WorldText.h"
+#include "foundation/Util.Screen.h"
+#include "journeys/FieldJourney.h"
+#include "monsters/NPC.h"
+#include "player/USER.h"
+#include "player/squad/UserChar.h"
+#include "ui/ChatDialog.h"
+#include "ui/NOTICE.h"
+#include "ui/TeamDialog.h"
+#include "ui/framework/UIWindowManager.h"
+#include "ui/notices/UIItemNotice.h"
+#include "world/BgManager.h"
+
+namespace {
+
+// What the field shows over the squad must leave the squad's name plates readable.
+class Crowding : public FieldJourney {
+ protected:
+  static void FillSquad() {
+    for (int slot = 1; slot <= 4; ++slot) {
+      if (USER::GetTeam(slot)) continue;
+      for (const std::string& id : CHAR_INFO::GetAllCharIDs()) {
+        if (USER::IsTeam(id)) continue;
+        USER::UnlockChar(id, slot)->TeamSlot = slot;
+        CharManager::Inst()->CreateTeamChar(slot, true, true);
+        break;
+      }
+    }
+    CharManager::Inst()->UpdateMemberFollow();
+  }
+  // The screen rectangle round everything shown below a widget.
+  static Rect2 Extent(Ref<SceneNode> node) {
+    std::optional<Rect2> extent;
+    for (const Ref<GuiRect>& rect : node->GetAllBelow<GuiRect>()) {
+      if (!rect->GetNode().IsActiveInTree()) continue;
+      const Rect2 box = rect->ScreenBounds();
+      if (box.width <= 0 || box.height <= 0) continue;
+      extent = extent ? Rect2::Between(glm::min(extent->Min(), box.Min()), glm::max(extent->Max(), box.Max())) : box;
+    }
+    return extent.value_or(Rect2{});
+  }
+  static std::vector<std::pair<std::string, Rect2>> Plates() {
+    std::vector<std::pair<std::string, Rect2>> plates;
+    for (const Ref<TeamChar>& member : CharManager::Inst()->Teams) {
+      if (member->TeamDialog && member->TeamDialog->GetNode().IsActiveInTree()) {
+        plates.emplace_back(member->GetName(), Extent(member->TeamDialog->NodeRef()));
+      }
+    }
+    return plates;
+  }
+  // The plates that the rectangle lies over.
+  static std::vector<std::string> Covered(const Rect2& box) {
+    std::vector<std::string> names;
+    for (const auto& [name, plate] : Plates()) {
+      if (plate.Overlaps(box)) names.push_back(name);
+    }
+    return names;
+  }
+  // A text in the world, with its outline, on the screen.
+  static Rect2 OnScreen(Ref<WorldText> text) {
+    const Rect2 local = text->LocalBounds().value_or(Rect2{});
+    const Vec2 a = Util::WorldToScreenPoint(text->GetNode().PointToWorld(Vec3(local.Min(), 0)));
+    const Vec2 b = Util::WorldToScreenPoint(text->GetNode().PointToWorld(Vec3(local.Max(), 0)));
+    return Rect2::Between(glm::min(a, b), glm::max(a, b));
+  }
+};
+
+// A new mission's line runs above the squad, every member's bubble stands beside the plates and the other bubbles, and
+// the name of the one the leader has come to talk to stays off the leader's plate.
+TEST_F(Crowding, TheSquadsPlatesStayClearOfToastsBubblesAndNames) {
+  EnterWorld();
+  FillSquad();
+  // A few steps along the track, and the squad forms up round the leader.
+  ASSERT_TRUE(WalkTo(LeaderPos() + Vec2(5, 0)));
+  Wait(2);
+  ASSERT_EQ(Plates().size(), 4u);
+
+  // The others stand well north of the leader, as they do in a ring or behind a leader walking south.
+  const auto& squad = CharManager::Inst()->Teams;
+  for (size_t i = 1; i < squad.size(); ++i) {
+    squad[i]->SetPos(CharManager::LeaderInst()->GetNode().Position() + Vec3(-1.6f + 1.1f * i, 1.6f, 0));
+  }
+  Step(2);
+  NOTICE::Show(STRING::GetFormat("TXT_ACCEPT_MISSION", STRING::Get("TXT_MISSION_M0000")));
+  Wait(0.6);
+  const auto toasts = Scene::FindAll<UIItemNotice>();
+  ASSERT_FALSE(toasts.empty());
+  for (const Ref<UIItemNotice>& toast : toasts) {
+    EXPECT_THAT(Covered(Extent(toast->GetNode().FindChild("Shade"))), testing::IsEmpty()) << "the toast crosses them";
+  }
+  Screenshot("Crowding_NewMission");
+  NOTICE::AllClear();
+
+  for (const Ref<TeamChar>& member : CharManager::Inst()->Teams) {
+    ChatDialog::Play(member, ChatDialogData::CreateText(STRING::Get("TXT_CHAR_10001") + "!"), {});
+  }
+  Wait(0.4);
+  const auto& bubbles = *ChatDialog::List;
+  for (size_t i = 0; i < bubbles.size(); ++i) {
+    EXPECT_THAT(Covered(Extent(bubbles[i]->NodeRef())), testing::IsEmpty()) << "a bubble covers them";
+    for (size_t j = 0; j < i; ++j) {
+      EXPECT_FALSE(Extent(bubbles[i]->NodeRef()).Overlaps(Extent(bubbles[j]->NodeRef()))) << "two bubbles overlap";
+    }
+  }
+  Screenshot("Crowding_Bubbles");
+
+  // The first aid kit by the wreck is talked to from just south of it.
+  const Ref<NPC> kit = BgManager::GetNPC("1001");
+  ASSERT_TRUE(kit && kit->Name && kit->Name->GetNode().IsActiveInTree());
+  ASSERT_TRUE(WalkTo(PosOf(kit) - Vec2(0, 1.2f)));
+  Wait(1);
+  const Rect2 leaderPlate = Extent(CharManager::LeaderInst()->TeamDialog->NodeRef());
+  EXPECT_FALSE(OnScreen(kit->Name).Overlaps(leaderPlate)) << "the kit's name lies over the leader's plate";
+  Screenshot("Crowding_ByTheKit");
+}
+
+}  // namespace
