@@ -21,6 +21,26 @@ const std::string kInsideWall = "InsideWall";
 // The stairs of an interior are drawn above the floor and the walls.
 constexpr int kFrameOrder = 2;
 
+// How far in from the edge's box its mark lies; those who come through stand there, off the box.
+constexpr float kMarkStep = 0.9f;
+
+// The way out of a zone's edge, for its mark to point along; a building's door is gone through upwards.
+Vec2 Outward(eMapGateDirType dir) {
+  switch (dir) {
+    case eMapGateDirType::Up:
+      return Vec2(0, 1);
+    case eMapGateDirType::Down:
+      return Vec2(0, -1);
+    case eMapGateDirType::Left:
+      return Vec2(-1, 0);
+    case eMapGateDirType::Right:
+      return Vec2(1, 0);
+    case eMapGateDirType::Link:
+      break;
+  }
+  return {0, 1};
+}
+
 void SetWall(Ref<SpriteView> sprite, const std::string& name) {
   if (sprite) SpriteCollectionExtension::SetSprite(sprite, kInsideWall, name);
 }
@@ -53,6 +73,13 @@ void Gate::Init(const std::string& linkMapID, eMapGateDirType dirType, const std
   if (BgManager::IsValid() && BgManager::Inst()->Node_Gate && !GetNode().Parent())
     GetNode().SetParent(BgManager::Inst()->Node_Gate, Keep::Local);
   GetNode().SetLocalPosition(ToVec3(pos));
+  // A zone's edge has its mark on the inner side of the box, pointing out, so that the player who walks over it
+  // towards the edge comes to the box; the mark's art points up.
+  if (Type() == eMapGateType::None && Sprite) {
+    const Vec2 out = Outward(dirType);
+    Sprite->GetNode().SetLocalPosition(ToVec3(-out * kMarkStep));
+    Sprite->GetNode().SetLocalAngle(Math::AngleOf(out) - 90);
+  }
   // A gate that leads nowhere cannot be stood on.
   GetNode().SetActive(!linkMapID.empty());
 }

@@ -1,6 +1,7 @@
 #include "campaign/CampaignBot.h"
 
 #include <deque>
+#include <filesystem>
 #include <map>
 #include <set>
 
@@ -8,13 +9,18 @@
 #include "data/maps/MapZonePosInfo.h"
 #include "data/maps/ZoneInfo.h"
 #include "data/missions/MissionInfo.h"
+#include "data/monsters/MonsterInfo.h"
 #include "data/texts/TextData.h"
 #include "engine/nav/NavGrid.h"
 #include "engine/render/Screen.h"
 #include "monsters/EnemyChar.h"
+#include "monsters/Survivor.h"
 #include "player/UserData.h"
 #include "player/UserGameTime.h"
+#include "player/inventory/UserInventory.h"
+#include "player/inventory/UserItemData.h"
 #include "player/map/DropItemBoxData.h"
+#include "player/map/UserSpawn.h"
 #include "player/story/UserStory.h"
 #include "player/story/UserTutorial.h"
 #include "ui/UIItemRadio.h"
@@ -29,11 +35,13 @@
 #include "windows/story/UIWindowDialogue.h"
 #include "windows/story/UIWindowGameOver.h"
 #include "windows/story/UIWindowOpening.h"
+#include "world/Door.h"
 #include "world/DropItemBox.h"
 #include "world/Gate.h"
 #include "world/GateManager.h"
 #include "world/GatheringObject.h"
 #include "world/InteractionObj.h"
+#include "world/TriggerObj.h"
 
 namespace {
 
@@ -42,6 +50,7 @@ constexpr float kArrived = 0.35f;       // a corner of the way counts as reached
 constexpr double kStuckAfter = 1.5;     // seconds without headway before the way is planned again
 constexpr float kRetreatBelow = 0.35f;  // of the leader's health
 constexpr float kCloseInTo = 5;         // the squad fires from about this far
+constexpr float kSetUponWithin = 7;     // a monster this near stops a walk for a fight
 
 std::map<std::string, CampaignBot::Play>& Plays() {
   static std::map<std::string, CampaignBot::Play> plays;
@@ -67,8 +76,10 @@ std::map<std::pair<int, int>, std::string> FieldCells() {
   return cells;
 }
 
-// The fields from one to the other, neighbour to neighbour on the grid, both ends included; empty when none.
-std::vector<std::string> FieldRoute(const std::string& from, const std::string& to) {
+// The fields from one to the other, neighbour to neighbour on the grid, both ends included, leaving out the steps
+// known to have no gate; empty when there is no way.
+std::vector<std::string> FieldRoute(const std::string& from, const std::string& to,
+                                    const std::set<std::pair<std::string, std::string>>& shut) {
   const auto cells = FieldCells();
   std::map<std::string, std::pair<int, int>> where;
   for (const auto& [cell, map] : cells) where[map] = cell;
@@ -82,7 +93,7 @@ std::vector<std::string> FieldRoute(const std::string& from, const std::string& 
     const auto [x, y] = where[map];
     for (const auto& [dx, dy] : {std::pair{1, 0}, {-1, 0}, {0, 1}, {0, -1}}) {
       const auto next = cells.find({x + dx, y + dy});
-      if (next == cells.end() || cameFrom.contains(next->second)) continue;
+      if (next == cells.end() || cameFrom.contains(next->second) || shut.contains({map, next->second})) continue;
       cameFrom[next->second] = map;
       open.push_back(next->second);
     }
@@ -95,12 +106,6 @@ std::vector<std::string> FieldRoute(const std::string& from, const std::string& 
 
 bool IsInteriorMap(const std::string& mapID) { return InteriorParents().contains(mapID); }
 
-// The field an interior lies in, through its parents.
-std::string FieldOf(std::string mapID) {
-  while (IsInteriorMap(mapID)) mapID = InteriorParents().at(mapID);
-  return mapID;
-}
-
 std::string Where() {
   const Vec2 at = CharManager::LeaderPos();
   return Format("in {0} at ({1}, {2})", BgManager::CurMapID(), Math::RoundToInt(at.x * 10) / 10.f,
@@ -108,6 +113,10 @@ std::string Where() {
 }
 
 }  // namespace
+
+std::filesystem::path CampaignBot::OutputFolder() {
+  return std::filesystem::read_symlink("/proc/self/exe").parent_path() / "campaign";
+}
 
 CampaignBot::CampaignBot() {
   if (const char* seed = std::getenv("DUSKWARD_CAMPAIGN_SEED")) Options.Seed = std::stoull(seed);
@@ -138,8 +147,11 @@ std::string CampaignBot::MapID() { return BgManager::CurMapID(); }
 
 bool CampaignBot::InField() {
   return Scene::Name() == "World" && WorldMain::IsValid() && !WorldMain::Inst()->IsLoading &&
-         !WorldMain::Inst()->IsEvent && CharManager::LeaderInst();
+         !WorldMain::Inst()->IsEvent && CharManager::LeaderInst() && UIWindowControl::This &&
+         UIWindowControl::This->Enabled;
 }
+
+bool CampaignBot::Fallen() { return WorldMain::IsValid() && WorldMain::Inst()->GameOverState == eGameOverState::Start; }
 
 bool CampaignBot::IsNight() { return USER::Data()->GameTime->IsNight(); }
 
@@ -227,17 +239,37 @@ void CampaignBot::WalkTo(Vec2 goal, float near, double seconds) {
   size_t next = 0;
   Vec2 lastPos = LeaderPos();
   double still = 0;
-  int replans = 0;
+  int replans = 0, calm = 0;
   Press(StickHome(), StickFinger);
   const auto arrived = [&] {
     if (Math::Distance(goal, LeaderPos()) < near) return true;
-    if (WorldMain::Inst()->GameOverState != eGameOverState::None) {
+    if (Fallen()) {
       throw std::runtime_error("the squad fell on the way to " + Format("({0}, {1})", goal.x, goal.y));
     }
     if (UIWindowManager::IsShow<UIWindowDialogue>() || UIWindowManager::IsShow<UIWindowHelp>()) {
       Release(StickFinger);
       DismissPopups();
       Press(StickHome(), StickFinger);
+    }
+    // Set upon on the way, the squad turns and fights, then goes on by a new plan.
+    // One that cannot be shot down (hidden, out of reach) is left behind for a while.
+    if (calm > 0) --calm;
+    if (FightBack && !fighting && calm == 0 && EnemiesWithin(kSetUponWithin) > 0) {
+      Release(StickFinger);
+      fighting = true;
+      try {
+        FightUntil([] { return EnemiesWithin(kSetUponWithin + 4) == 0; }, 45);
+      } catch (const std::runtime_error&) {
+        if (Fallen()) {
+          fighting = false;
+          throw;
+        }
+        calm = Math::RoundToInt(10 / FrameTime);
+      }
+      fighting = false;
+      Press(StickHome(), StickFinger);
+      way = plan();
+      next = 0;
     }
     while (next + 1 < way.size() && Math::Distance(way[next], LeaderPos()) < kArrived) ++next;
     still = Math::Distance(lastPos, LeaderPos()) < 0.02f ? still + FrameTime : 0;
@@ -248,6 +280,10 @@ void CampaignBot::WalkTo(Vec2 goal, float near, double seconds) {
       ++replans;
       const Vec2 ahead = Math::Normalize(way[next] - LeaderPos());
       const Vec2 aside = (replans % 2 ? 1.f : -1.f) * Vec2(-ahead.y, ahead.x);
+      // The thumb lifted and put back, as a player does when the stick seems dead.
+      Release(StickFinger);
+      Until([] { return InField(); }, 30, "the stick never came back");
+      Press(StickHome(), StickFinger);
       MoveTo(StickHome() + aside * 90.f * GuiCanvas::ScreenScale(), StickFinger);
       Step(20);
       way = plan();
@@ -303,22 +339,50 @@ void CampaignBot::LeaveInterior() {
 
 void CampaignBot::TravelTo(const std::string& mapID, double /*seconds*/) {
   if (MapID() == mapID) return;
-  // Out to the field, unless the goal is inside the building the squad is in.
-  while (IsInteriorMap(MapID()) && FieldOf(mapID) != FieldOf(MapID())) LeaveInterior();
-  const std::string field = FieldOf(mapID);
-  if (MapID() != field && !IsInteriorMap(MapID())) {
-    const std::vector<std::string> route = FieldRoute(MapID(), field);
-    if (route.empty()) throw std::runtime_error(Format("no way over the world map from {0} to {1}", MapID(), field));
-    for (size_t i = 1; i < route.size(); ++i) PassGate(route[i]);
+  // The maps from the field down to the goal: the field, then each room inside the last.
+  std::vector<std::string> inward{mapID};
+  while (IsInteriorMap(inward.front())) inward.insert(inward.begin(), InteriorParents().at(inward.front()));
+  // Out of every room that is not on the way in.
+  while (IsInteriorMap(MapID()) && std::ranges::find(inward, MapID()) == inward.end()) LeaveInterior();
+  // Zone by zone over the world map; a neighbour this zone has no gate to is left out of the next plan.
+  std::set<std::pair<std::string, std::string>> shut;
+  while (!IsInteriorMap(MapID()) && MapID() != inward.front()) {
+    const std::vector<std::string> route = FieldRoute(MapID(), inward.front(), shut);
+    if (route.size() < 2) {
+      throw std::runtime_error(Format("no way over the world map from {0} to {1}", MapID(), inward.front()));
+    }
+    if (!GateTo(route[1])) {
+      shut.insert({MapID(), route[1]});
+      continue;
+    }
+    PassGate(route[1]);
   }
-  // In through the doors, outermost first.
-  std::vector<std::string> doors;
-  for (std::string at = mapID; at != FieldOf(mapID) && at != MapID(); at = InteriorParents().at(at)) {
-    doors.insert(doors.begin(), at);
+  for (auto next = std::ranges::find(inward, MapID()); next != inward.end() && ++next != inward.end();) {
+    PassGate(*next);
   }
-  if (IsInteriorMap(MapID()) && !doors.empty() && InteriorParents().at(doors.front()) != MapID()) LeaveInterior();
-  for (const std::string& door : doors) PassGate(door);
   if (MapID() != mapID) throw std::runtime_error(Format("meant to reach {0}, {1}", mapID, Where()));
+}
+
+void CampaignBot::WalkIntoTrigger(const std::string& value) {
+  for (const Ref<TriggerObj>& trigger : BgManager::Inst()->Triggers) {
+    if (trigger && trigger->Data.Value == value) {
+      WalkTo(PosOf(trigger), 0.4f);
+      Idle(0.5);
+      return;
+    }
+  }
+  throw std::runtime_error(Format("no trigger {0} {1}", value, Where()));
+}
+
+void CampaignBot::OpenDoor(const std::string& doorID) {
+  for (const Ref<Door>& door : BgManager::Inst()->Doors) {
+    if (!door || !door->RawData || door->RawData->ID != doorID) continue;
+    if (door->IsOpen) return;
+    WalkTo(door->Link ? Vec2(door->Link->Position()) : PosOf(door), 0.4f);
+    Until([&] { return door->IsOpen; }, 15, "the door " + doorID + " never opened");
+    return;
+  }
+  throw std::runtime_error(Format("no door {0} {1}", doorID, Where()));
 }
 
 void CampaignBot::Approach(Vec2 at, Vec2 standOff) { WalkTo(at + standOff, 0.5f); }
@@ -352,6 +416,23 @@ void CampaignBot::UseNPC(const std::string& npcID) {
   const Ref<NPC> npc = FindNPC(npcID);
   if (!npc) throw std::runtime_error(Format("{0} is not here, {1}", npcID, Where()));
   Use(npc->GetNode().GetBelow<InteractionObj>());
+}
+
+bool CampaignBot::RescueSurvivor(double seconds) {
+  Ref<Survivor> survivor;
+  const bool found = StepUntil(
+      [&] {
+        for (const Ref<BaseChar>& c : CharManager::Inst()->CharList) {
+          if (const Ref<Survivor> s = c.As<Survivor>(); s && s->IsTargetable() && s->Interaction) survivor = s;
+        }
+        return static_cast<bool>(survivor);
+      },
+      15);
+  if (!found) return false;
+  Use(survivor->Interaction);
+  TalkThrough(seconds);
+  Until([&] { return !survivor || !survivor->IsTargetable(); }, seconds, "the survivor never came along");
+  return true;
 }
 
 bool CampaignBot::TalkThrough(double seconds) {
@@ -392,19 +473,10 @@ void CampaignBot::DismissPopups() {
 // ---- camp windows ----
 
 void CampaignBot::CloseWindows() {
-  for (int round = 0; round < 8; ++round) {
-    bool closed = false;
-    for (const std::string& name : {"UIWindowProduction/Close", "UIWindowNPCBed/Close", "UIWindowInventory/Close",
-                                    "UIWindowItemInfo/Close", "Close"}) {
-      try {
-        TapOn(name);
-        closed = true;
-        break;
-      } catch (const std::runtime_error&) {
-      }
-    }
+  // The back key closes the topmost window, as a player's would.
+  for (int round = 0; round < 8 && UIWindow::TopWindow; ++round) {
+    TapKey("Escape");
     Idle(0.3);
-    if (!closed) return;
   }
 }
 
@@ -420,11 +492,12 @@ void CampaignBot::Sleep() {
 
 void CampaignBot::FightUntil(const std::function<bool()>& done, double seconds) {
   Until([] { return InField(); }, 30, "the field never came back to the stick");
+  const bool wasFighting = std::exchange(fighting, true);
   Press(StickHome(), StickFinger);
   Press(ActionButton(), kFireFinger);
   const auto fight = [&] {
     if (done()) return true;
-    if (WorldMain::Inst()->GameOverState != eGameOverState::None) throw std::runtime_error("the squad fell fighting");
+    if (Fallen()) throw std::runtime_error("the squad fell fighting");
     if (UIWindowManager::IsShow<UIWindowDialogue>() || UIWindowManager::IsShow<UIWindowHelp>()) {
       Release(kFireFinger);
       Release(StickFinger);
@@ -456,6 +529,7 @@ void CampaignBot::FightUntil(const std::function<bool()>& done, double seconds) 
   const auto letGo = [&] {
     Release(kFireFinger);
     Release(StickFinger);
+    fighting = wasFighting;
   };
   try {
     Until(fight, seconds, "the fight was not over in time");
@@ -468,6 +542,35 @@ void CampaignBot::FightUntil(const std::function<bool()>& done, double seconds) 
 
 void CampaignBot::ClearAround(float radius, double seconds) {
   FightUntil([&] { return EnemiesWithin(radius) == 0; }, seconds);
+}
+
+int CampaignBot::HuntMap(bool nests, double seconds) {
+  std::set<const void*> given_up;  // out of reach or out of sight: the squad cannot hurt them
+  const auto quarry = [&] {
+    Ref<EnemyChar> nearest;
+    for (const Ref<BaseChar>& c : std::vector(CharManager::Inst()->CharList)) {
+      const Ref<EnemyChar> e = c.As<EnemyChar>();
+      if (!e || !e->IsLive() || !e->IsEnemy() || given_up.contains(e.Get())) continue;
+      if (!nests && e->MonsterData && e->MonsterData->Mobility == 0) continue;
+      if (!nearest || Math::Distance(PosOf(e), LeaderPos()) < Math::Distance(PosOf(nearest), LeaderPos())) nearest = e;
+    }
+    return nearest;
+  };
+  int felled = 0;
+  const double until = USER::Data()->GameTime->TotalTime + seconds;
+  while (const Ref<EnemyChar> e = quarry()) {
+    if (USER::Data()->GameTime->TotalTime > until) break;  // the night keeps sending more
+    const int health = e->HP;
+    try {
+      if (Math::Distance(PosOf(e), LeaderPos()) > kCloseInTo + 2) WalkTo(PosOf(e), kCloseInTo, 60);
+      FightUntil([&] { return !e || !e->IsLive(); }, 60);
+      ++felled;
+    } catch (const std::runtime_error&) {
+      if (Fallen()) throw;
+      if (e && e->IsLive() && e->HP >= health) given_up.insert(e.Get());
+    }
+  }
+  return felled;
 }
 
 bool CampaignBot::UseSkill(int slot) {
@@ -509,7 +612,7 @@ int CampaignBot::LootAround(float radius, double seconds) {
     }
     Ref<GatheringObject> heap;
     for (const Ref<GatheringObject>& g : BgManager::Inst()->GatheringObjs) {
-      if (!g || !g->UserData || g->IsEmpty() || !g->Interaction || tried.contains(g.Get())) continue;
+      if (!g || !g->UserData || g->UserData->Clear || !g->Interaction || tried.contains(g.Get())) continue;
       const float d = Math::Distance(PosOf(g), LeaderPos());
       if (d < radius && (!heap || d < Math::Distance(PosOf(heap), LeaderPos()))) heap = g;
     }
@@ -521,6 +624,7 @@ int CampaignBot::LootAround(float radius, double seconds) {
         Idle(0.5);
         ++opened;
       } catch (const std::runtime_error&) {
+        if (Fallen()) throw;
       }
     } else if (heap) {
       tried.insert(heap.Get());
@@ -531,7 +635,9 @@ int CampaignBot::LootAround(float radius, double seconds) {
         TapOn("UIPopupGathering/TakeAll");
         Idle(0.5);
         ++opened;
-      } catch (const std::runtime_error&) {
+      } catch (const std::runtime_error& e) {
+        if (Fallen()) throw;
+        std::printf("  %s left unsearched: %s\n", heap->ID.c_str(), e.what());
       }
     } else {
       break;
@@ -543,23 +649,38 @@ int CampaignBot::LootAround(float radius, double seconds) {
 
 int CampaignBot::GatherAround(float radius, double seconds) { return LootAround(radius, seconds); }
 
+int CampaignBot::LootMap(double seconds) { return LootAround(1e4f, seconds); }
+
 void CampaignBot::Fish(int catches, double seconds) {
-  const Ref<NPC> spot = FindNPC("6001");
-  if (!spot) throw std::runtime_error("no fishing spot " + Where());
-  for (int caught = 0; caught < catches; ++caught) {
-    Use(spot->GetNode().GetBelow<InteractionObj>());
+  const auto carried = [] {
+    int count = 0;
+    for (const auto& item : USER::Inventory()->Datas) count += item ? item->Count() : 0;
+    return count;
+  };
+  int caught = 0;
+  for (int cast = 0; caught < catches && cast < catches * 4; ++cast) {
+    const Ref<NPC> spot = FindNPC("6001");
+    if (!spot) throw std::runtime_error("no fishing spot " + Where());
+    const int before = carried();
+    Use(spot->Interaction);
+    const Ref<TeamChar> leader = CharManager::LeaderInst();
+    Until([&] { return leader && leader->IsFishing; }, 5, "the line was never cast");
+    // It waits for a bite; then the reel button is pressed as often as the fish asks, before the bite ends.
     const Ref<UIItemControlFishing> fishing = UIWindowControl::This->Fishing;
-    Until([&] { return fishing && fishing->IsActiveAndEnabled(); }, 5, "the line was never cast");
     Until(
         [&] {
-          if (!fishing->IsActiveAndEnabled()) return true;
-          if (const auto reel = GuiProbe::TouchPointOf(fishing->BtnClick->Get<GuiControl>())) Tap(*reel, 3);
+          if (!leader || !leader->IsFishing) return true;
+          if (fishing && fishing->BtnClick && fishing->BtnClick->IsActiveInTree()) {
+            if (const auto reel = GuiProbe::TouchPointOf(fishing->BtnClick->Get<GuiControl>())) Tap(*reel, 3);
+          }
           return false;
         },
         seconds, "the fish never came in");
-    Idle(1);
-    DismissPopups();
+    Until([] { return InField() && UIWindowControl::This->Enabled; }, 15, "the controls never came back after fishing");
+    Idle(4);
+    if (carried() > before) ++caught;
   }
+  if (caught < catches) throw std::runtime_error(Format("caught {0} of {1} fish", caught, catches));
 }
 
 // ---- the run ----
@@ -601,14 +722,21 @@ void CampaignBot::Watch() {
     if (IsNight()) record->NightSeconds += total - lastTotal;
   }
   lastTotal = total;
+  if (lastMap != MapID() && !MapID().empty()) {
+    lastMap = MapID();
+    if (record) std::printf("  %s: into %s\n", record->MissionID.c_str(), lastMap.c_str());
+  }
   const auto& teams = CharManager::Inst()->Teams;
   standing.resize(teams.size(), true);
   for (size_t i = 0; i < teams.size(); ++i) {
     const bool up = teams[i] && teams[i]->IsLive();
-    if (standing[i] && !up && teams[i] && record) ++record->Falls;
+    if (standing[i] && !up && teams[i] && record) {
+      ++record->Falls;
+      record->NightFalls += IsNight();
+    }
     standing[i] = up || !teams[i];
   }
-  const bool over = WorldMain::Inst()->GameOverState != eGameOverState::None;
+  const bool over = Fallen();
   if (over && !gameOverSeen && record) ++record->GameOvers;
   gameOverSeen = over;
 }
@@ -623,10 +751,19 @@ void CampaignBot::RecoverFromGameOver() {
   } else {
     TapOn("UIWindowGameOver/Default/Basecamp");
   }
-  Until([] { return InField() && WorldMain::Inst()->GameOverState == eGameOverState::None; }, 60,
-        "the squad never stood again after the game over");
+  // The leader staggers into the camp, the screen fades, and the squad stands up round the fire.
+  Until(
+      [] {
+        const Ref<WorldMain> world = WorldMain::Inst();
+        const Ref<NPC> bunks = FindNPC("2001");
+        return world->GameOverState == eGameOverState::None && !world->GoBaseCampCoroutine.IsRunning() && InField() &&
+               bunks && bunks->Interaction && bunks->Interaction->IsActiveAndEnabled();
+      },
+      60, "the squad never stood again after the game over");
   Idle(2);
   DismissPopups();
+  // Back in the camp, hurt, or with the night still out there: the bunks first.
+  if (!USER::Tutorial()->IsAfterFall() && (IsNight() || LeaderHealth() < 0.6f)) Sleep();
 }
 
 std::string CampaignBot::AwaitMission(double seconds) {
@@ -664,17 +801,33 @@ bool CampaignBot::PlayRoute(int triesEach) {
     }
     records.push_back({.MissionID = id});
     for (;;) {
+      // A fall at the end of the last mission is got over before the next.
+      if (Fallen()) RecoverFromGameOver();
       ++records.back().Tries;
       try {
         (*play)(*this);
         Until([&] { return Done(id); }, 30, id + " was played but is not done");
         records.back().Finished = true;
         break;
-      } catch (const std::runtime_error& error) {
-        const bool fell = WorldMain::IsValid() && WorldMain::Inst()->GameOverState != eGameOverState::None;
+      } catch (const std::exception& error) {
+        const bool fell = Fallen();
         std::printf("%s, try %d: %s\n", id.c_str(), records.back().Tries, error.what());
+        const std::filesystem::path folder = OutputFolder();
+        std::filesystem::create_directories(folder);
+        (void)Screenshot().SavePng((folder / Format("{0}-try{1}.png", id, records.back().Tries)).string());
         if (records.back().Tries >= triesEach) return false;
-        if (fell) RecoverFromGameOver();
+        if (fell) {
+          try {
+            RecoverFromGameOver();
+          } catch (const std::exception& again) {
+            std::printf("%s, getting over the fall: %s\n", id.c_str(), again.what());
+            if (++records.back().Tries >= triesEach) return false;
+          }
+        } else {
+          Release(kFireFinger);
+          Release(StickFinger);
+          CloseWindows();
+        }
       }
     }
     played.insert(id);
@@ -683,15 +836,21 @@ bool CampaignBot::PlayRoute(int triesEach) {
 }
 
 std::string CampaignBot::Table() const {
-  std::string table = "mission     game min  night min  falls  game overs  tries\n";
-  double minutes = 0, night = 0;
-  int falls = 0, overs = 0;
+  std::string table = "mission     game min  night min  falls  at night  game overs  tries\n";
+  Record all{.MissionID = "all"};
   for (const Record& r : records) {
-    table += Format("{0,-10}  {1,8:F1}  {2,9:F1}  {3,5}  {4,10}  {5,5}{6}\n", r.MissionID, r.GameSeconds / 60,
-                    r.NightSeconds / 60, r.Falls, r.GameOvers, r.Tries, r.Finished ? "" : "  unfinished");
-    minutes += r.GameSeconds / 60, night += r.NightSeconds / 60, falls += r.Falls, overs += r.GameOvers;
+    table += Format("{0,-10}  {1,8:F1}  {2,9:F1}  {3,5}  {4,8}  {5,10}  {6,5}{7}\n", r.MissionID, r.GameSeconds / 60,
+                    r.NightSeconds / 60, r.Falls, r.NightFalls, r.GameOvers, r.Tries, r.Finished ? "" : "  unfinished");
+    all.GameSeconds += r.GameSeconds, all.NightSeconds += r.NightSeconds, all.Falls += r.Falls;
+    all.NightFalls += r.NightFalls, all.GameOvers += r.GameOvers, all.Tries += r.Tries;
   }
-  table += Format("{0,-10}  {1,8:F1}  {2,9:F1}  {3,5}  {4,10}\n", "all", minutes, night, falls, overs);
+  table += Format("{0,-10}  {1,8:F1}  {2,9:F1}  {3,5}  {4,8}  {5,10}  {6,5}\n", all.MissionID, all.GameSeconds / 60,
+                  all.NightSeconds / 60, all.Falls, all.NightFalls, all.GameOvers, all.Tries);
+  // Of the field's hours: the sleep skips the night, so the night's share is what the squad spent out in it.
+  const double dayHours = (all.GameSeconds - all.NightSeconds) / 3600, nightHours = all.NightSeconds / 3600;
+  table += Format("falls an hour: {0:F1} by day, {1:F1} at night\n",
+                  dayHours > 0 ? (all.Falls - all.NightFalls) / dayHours : 0.0,
+                  nightHours > 0 ? all.NightFalls / nightHours : 0.0);
   if (!routeEnd.empty()) table += "route ends before " + routeEnd + "\n";
   return table;
 }

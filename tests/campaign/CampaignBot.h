@@ -1,10 +1,12 @@
 #pragma once
 
+#include <filesystem>
 #include <functional>
 #include <random>
 #include <set>
 
 #include "journeys/WindowJourney.h"
+#include "ui/framework/UIWindow.h"
 
 class DropItemBox;
 class EnemyChar;
@@ -36,8 +38,9 @@ class CampaignBot : public WindowJourney {
     std::string MissionID;
     double GameSeconds = 0;  // of game time, from when it was taken up to when it was done
     double NightSeconds = 0;
-    int Falls = 0;      // squad members who went down
-    int GameOvers = 0;  // the leader's
+    int Falls = 0;       // squad members who went down
+    int NightFalls = 0;  // of those, after dark
+    int GameOvers = 0;   // the leader's
     int Tries = 0;
     bool Finished = false;
   };
@@ -51,10 +54,12 @@ class CampaignBot : public WindowJourney {
   static std::string MapID();
   static bool InField();  // a map is entered, no loading, no event holding the controls
   static bool IsNight();
+  static bool Fallen();         // the leader is down: the game is over until its window is answered
   static float LeaderHealth();  // 0..1
   using WindowJourney::LeaderPos;
   using WindowJourney::Owned;
   using WindowJourney::PosOf;
+  using WindowJourney::TapBackpackCell;
   static Ref<NPC> FindNPC(const std::string& npcID);
   static Ref<Gate> GateTo(const std::string& mapID);
   static Ref<EnemyChar> NearestEnemy(float within = 1e9f);
@@ -88,6 +93,10 @@ class CampaignBot : public WindowJourney {
   void TravelTo(const std::string& mapID, double seconds = 900);
   // Out of the interior the squad is in, by its way out.
   void LeaveInterior();
+  // Into the story's trigger area of that value on this map (a place a mission counts, a remark, a call).
+  void WalkIntoTrigger(const std::string& value);
+  // Up against the door of that id on this map until it opens.
+  void OpenDoor(const std::string& doorID);
   // Up to a point just in front of it (below, by default), so that it can be used.
   void Approach(Vec2 at, Vec2 standOff = Vec2(0, -1.4f));
 
@@ -95,6 +104,8 @@ class CampaignBot : public WindowJourney {
   // Walks up to the NPC (or the thing) and touches the action button once it is the one to be used.
   void UseNPC(const std::string& npcID);
   void Use(Ref<InteractionObj> thing);
+  // A survivor who can be spoken to, walked up to and talked through; false when none stands on this map.
+  bool RescueSurvivor(double seconds = 60);
   // Touches the talk on, page by page, until it closes. False when no conversation came up.
   bool TalkThrough(double seconds = 90);
   // The radio's waiting call, answered and read to the end. False when none came in that long.
@@ -121,6 +132,9 @@ class CampaignBot : public WindowJourney {
   void FightUntil(const std::function<bool()>& done, double seconds = 240);
   // Until nothing hostile stands within that radius.
   void ClearAround(float radius = 12, double seconds = 240);
+  // Every monster standing on this map, nearest first, walked up to and fought; nests too, if asked. The number
+  // felled. It stops after that much game time, for at night more keep coming.
+  int HuntMap(bool nests = false, double seconds = 600);
   // A squad member's active skill, by the card's slot (1 is the leader). False when it is not ready.
   bool UseSkill(int slot);
   // The first ready support call of the tactical bar. False when none is ready.
@@ -129,6 +143,8 @@ class CampaignBot : public WindowJourney {
   // ---- loot ----
   // Every heap, box and drop within that radius, walked to and opened, its contents taken. The number opened.
   int LootAround(float radius = 15, double seconds = 120);
+  // Every heap and pile of this map, nearest first, walked to along the path grid.
+  int LootMap(double seconds = 600);
   // A gathering spot (a bush, a scrap pile) or a fishing spot within that radius, worked until it is spent.
   int GatherAround(float radius = 15, double seconds = 120);
   // At the fishing spot "6001" of this map: casts and reels in until that many are caught.
@@ -143,18 +159,23 @@ class CampaignBot : public WindowJourney {
   std::string AwaitMission(double seconds = 20);
   // Plays the route from the open mission, as far as plays are registered. False when a play failed on every try.
   bool PlayRoute(int triesEach = 3);
+  // Beside the test program: the table of each seed, and a picture of each failed try.
+  static std::filesystem::path OutputFolder();
   // The table of records, one line a mission, with the totals.
   std::string Table() const;
   const std::vector<Record>& Records() const { return records; }
   // Where the route ended: the mission without a play, or empty when it reached the ending.
   const std::string& RouteEnd() const { return routeEnd; }
+  // Whether a walk stops to fight what comes near.
+  bool FightBack = true;
   // Of the variations: which heap first, when to sleep. Set from the test's seed.
   std::mt19937_64 Random{1};
 
  protected:
   // Each frame the bot steps through: counts falls and game overs into the open record.
   void Watch();
-  // The game over window answered the game's own way, and on once the squad stands again in the camp.
+  // The game over window answered the game's own way, and on once the squad stands again in the camp; there it
+  // sleeps first if it is night or the leader is badly hurt.
   void RecoverFromGameOver();
   Record* Open();
   // The mission to play next: one taken up on the way first, else the chain's next that is not done yet.
@@ -165,5 +186,7 @@ class CampaignBot : public WindowJourney {
   std::string chain = "M0000";  // the link of the story's chain that is next
   std::vector<bool> standing;   // by squad slot, last frame
   bool gameOverSeen = false;
+  bool fighting = false;
+  std::string lastMap;
   double lastTotal = 0;
 };

@@ -14,14 +14,17 @@ const CampaignBot::Registrar kKit("M0000", [](CampaignBot& bot) {
 const CampaignBot::Registrar kTrack("M0001", [](CampaignBot& bot) {
   bot.WalkTo(Vec2(-5, 0), 1);
   bot.FightUntil([] { return CampaignBot::Done("M0001"); });
+  // What the packs dropped, and the crate by the track.
+  bot.LootMap();
 });
 
 const CampaignBot::Registrar kOdile("M0002", [](CampaignBot& bot) {
   bot.AnswerTheRadio();
-  bot.LootAround(10);
   bot.TravelTo(kCamp);
   bot.UseNPC("4001");
   bot.TalkThrough();
+  // Found the camp: the game is shut and started again from its save.
+  bot.RestartGame(30);
 });
 
 }  // namespace

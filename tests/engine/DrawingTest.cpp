@@ -217,6 +217,19 @@ TEST_F(Drawing, APagesSoftEdgesDrawAndReadTheSameAfterItIsUploadedAndUnloaded) {
   SpriteSheet::Load("Samples")->UnloadTextures();
   EXPECT_EQ(Screenshot().Pixels, first.Pixels);
   EXPECT_EQ(page.PixelAt(edge.x, edge.y), straight);
+
+  // Decoded side by side with another page, which readies the bytes for the card, and then read or drawn.
+  const Shared<Texture> other = Texture::Load("Sprites/Samples.0@1x");
+  ASSERT_TRUE(other);
+  const std::array<const Texture*, 2> pages = {&page, other.Get()};
+  SpriteSheet::Load("Samples")->UnloadTextures();
+  Texture::DecodeAll(pages);
+  EXPECT_EQ(page.PixelAt(edge.x, edge.y), straight);
+  EXPECT_EQ(Screenshot().Pixels, first.Pixels);
+  SpriteSheet::Load("Samples")->UnloadTextures();
+  Texture::DecodeAll(pages);
+  EXPECT_EQ(Screenshot().Pixels, first.Pixels);
+  EXPECT_EQ(page.PixelAt(edge.x, edge.y), straight);
 }
 
 TEST_F(Drawing, ADrawJoinsAnEarlierBatchOnlyOverWhatItDoesNotCover) {

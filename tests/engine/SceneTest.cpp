@@ -301,4 +301,16 @@ TEST(JsonRecords, AreExactAndReadOverDefaults) {
   }
 }
 
+// Texts are scanned for what must be escaped a block at a time, so each kind is tried at every place in a few blocks.
+TEST(JsonRecords, TextsKeepEveryEscapeWhereverItFalls) {
+  EXPECT_EQ(Json(std::string("a\"b\\c\n\x01")).Dump(), R"("a\"b\\c\u000A\u0001")");
+  for (const char special : {'"', '\\', '\n', '\x01', '\x1F'}) {
+    for (size_t at = 0; at < 40; ++at) {
+      std::string text(40, 'x');
+      text[at] = special;
+      EXPECT_EQ(Json::Parse(Json(text).Dump()).AsText(), text) << int{special} << " at " << at;
+    }
+  }
+}
+
 }  // namespace

@@ -23,7 +23,7 @@ namespace fs = std::filesystem;
 
 namespace {
 
-constexpr double kMiddleSeconds = 20 * 60, kLateSeconds = 40 * 60;
+constexpr double kMiddleSeconds = 20 * 60;
 
 bool StepUntil(Soak::Game& game, const std::function<bool()>& condition, double seconds) {
   for (int frames = static_cast<int>(seconds / Soak::Game::FrameTime); !condition(); --frames) {
@@ -111,7 +111,10 @@ void MakeStartSaves(const fs::path& folder) {
     if (!result.Faults.empty()) throw std::runtime_error(Format("making the {0} save: {1}", to, result.Faults[0]));
   };
   playOn("early", "middle", 2, kMiddleSeconds);
-  playOn("middle", "late", 3, kLateSeconds);
+  if (!RunCampaign(1, folder / "late", folder / "campaign.log")) {
+    throw std::runtime_error("making the late save: the campaign's bot failed; see " +
+                             (folder / "campaign.log").string());
+  }
 }
 
 int PlayOne(uint64_t seed, StartSave save, double seconds, const fs::path& saves) {

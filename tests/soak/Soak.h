@@ -68,7 +68,8 @@ class Player {
 // The three saves that random play starts from, each a profile folder that holds one.
 enum class StartSave { Early, Middle, Late };
 std::string_view NameOf(StartSave save);
-// Makes them in `folder` by playing: into the field, then on for a while, then on for longer with the squad grown.
+// Makes them in `folder`: into the field, then on for a while by random play, and the save that the campaign's bot
+// leaves after the last mission it plays.
 void MakeStartSaves(const std::filesystem::path& folder);
 
 // The most that the resident size may grow after the warm-up. ASan's quarantine of freed memory is full by then.
@@ -80,6 +81,11 @@ int Play(int seeds, double hours, int processes);
 int PlayOne(uint64_t seed, StartSave save, double seconds, const std::filesystem::path& saves);
 // The same seed and input twice, from the same save, give the same save.
 int Determinism(uint64_t seed, double seconds);
+
+// The campaign's bot from a new profile on each seed, as the test program runs it; one line of figures a seed.
+int Campaign(const std::vector<uint64_t>& seeds);
+// One run of the bot, its output in `log`; with `saveTo`, the save it leaves is copied there. Whether it passed.
+bool RunCampaign(uint64_t seed, const std::filesystem::path& saveTo, const std::filesystem::path& log);
 
 // SIGKILL at random moments of a saving loop, then a full disk: each next start has the previous or the new save.
 int Saving(int kills, uint64_t seed);

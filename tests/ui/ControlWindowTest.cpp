@@ -163,6 +163,29 @@ TEST_F(ControlWindow, TheUseItemPanelKeepsASlotForEachQualityBestFirst) {
   EXPECT_FALSE(panel->IsActiveAndEnabled()) << "a second tap on the card closes it";
 }
 
+TEST_F(ControlWindow, AnEmptyUseItemPanelSaysSoUntilSomethingToEatIsCarried) {
+  Start();
+  const auto inventory = USER::Inventory();
+  // A tin left in the camp's storage is not to hand.
+  ASSERT_TRUE(inventory->InventoryToStorage(inventory->AddItem("60001", 0), 1));
+  TapControl("Card1/Back");
+  const Ref<UIItemControlTeamInventory> panel = Controls()->TeamInventory;
+  ASSERT_TRUE(panel->IsActiveAndEnabled());
+  const auto noteShown = [&] { return panel->Empty->IsActiveInTree(); };
+  EXPECT_TRUE(panel->Items.empty());
+  EXPECT_TRUE(noteShown()) << "nothing carried, so the panel says what would show";
+
+  inventory->AddItem("60001", 1, 0);
+  Step();
+  EXPECT_EQ(panel->Items.size(), 1u);
+  EXPECT_FALSE(noteShown()) << "a find while it is open takes the note away";
+
+  ASSERT_TRUE(inventory->UseStack("60001", 1, 0, eStorageType::Inventory));
+  Step();
+  EXPECT_TRUE(panel->Items.empty());
+  EXPECT_TRUE(noteShown()) << "and eating the last brings it back";
+}
+
 TEST_F(ControlWindow, AGatheringRowTakesWhatTheSquadCanCarryAndSaysWhatIsLeft) {
   struct Case {
     int held, offered, left;

@@ -66,6 +66,15 @@ GALLERY_PAGE(ControlWindow) {
   gallery.Wait(0.2);
   gallery.Shoot("UseItems");
   controls->CloseTeamInventory();
+  // With the food eaten, the panel says where food and medicine would show.
+  const auto inventory = USER::Inventory();
+  for (const auto& [id, quality] : {std::pair{"60001", 0}, {"60001", 1}, {"60003", 0}}) {
+    inventory->UseStack(id, 1, quality, eStorageType::Inventory);
+  }
+  controls->ItemTeams.front()->OnOpenTeamInventory();
+  gallery.Wait(0.2);
+  gallery.Shoot("UseItemsEmpty");
+  controls->CloseTeamInventory();
   controls->OnFishing("6001");
   gallery.Wait(0.5);
   gallery.Shoot("Fishing");

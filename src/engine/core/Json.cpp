@@ -1,5 +1,6 @@
 #include "engine/core/Json.h"
 
+#include <array>
 #include <charconv>
 #include <cstring>
 #include <mutex>
@@ -84,14 +85,16 @@ constexpr auto kEscaped = [] {
   return escaped;
 }();
 
-// The first character from `at` that must be escaped, looking at eight at a time: a byte below 0x20, a quote or a
-// backslash sets the top bit of its lane.
+// The first character from `at` that must be escaped, looking at sixteen at a time: a byte below 0x20, a quote or a
+// backslash.
 const char* NextEscaped(const char* at, const char* end) {
-  constexpr uint64_t Ones = 0x0101010101010101, Highs = 0x8080808080808080;
-  for (uint64_t word = 0; end - at >= 8; at += 8) {
-    std::memcpy(&word, at, 8);
-    const auto zeroIn = [](uint64_t v) { return (v - Ones) & ~v & Highs; };
-    if (((word - Ones * 0x20) & ~word & Highs) | zeroIn(word ^ (Ones * '"')) | zeroIn(word ^ (Ones * '\\'))) break;
+  using Bytes = unsigned char __attribute__((vector_size(16)));
+  for (Bytes block; end - at >= 16; at += 16) {
+    std::memcpy(&block, at, 16);
+    const auto special = (block < 0x20) | (block == '"') | (block == '\\');
+    std::array<uint64_t, 2> halves{};
+    std::memcpy(halves.data(), &special, 16);
+    if ((halves[0] | halves[1]) != 0) break;
   }
   while (at != end && !kEscaped[static_cast<unsigned char>(*at)]) ++at;
   return at;

@@ -17,6 +17,8 @@ constexpr Rect2 WholeTarget{-1, -1, 2, 2};
 
 struct Workspace {
   DrawList List;
+  DrawList Ahead;  // the overlays', collected early
+  bool HasLookedAhead = false;
   PaintOrder Order;
   Shared<RenderTexture> Offscreen;
   Shared<RenderTexture> Blurred[2];
@@ -30,10 +32,30 @@ const RenderTexture& Sized(Shared<RenderTexture>& texture, Vec2i size) {
   return *texture;
 }
 
+void DrawOverlay(ScreenOverlay& overlay, DrawList& list) {
+  list.Begin(Rect2::Between({}, Screen::Size()), 1);
+  Guard(&overlay, "DrawOverlay", [&] { overlay.DrawOverlay(list); });
+}
+
+// The first frame of a scene decodes its pages, and the overlays' are only known once they are drawn, after the views.
+// So when there is something to decode, the overlays are drawn ahead into a list of their own, and their pages are
+// decoded along with the first that are; an overlay only fills a list, so drawing it twice changes nothing.
+void LookAhead(std::vector<const Texture*>& textures) {
+  if (std::exchange(workspace->HasLookedAhead, true) ||
+      std::ranges::none_of(textures, [](const Texture* texture) { return texture->IsOnlyAFile(); })) {
+    return;
+  }
+  Renderer::Overlays().ForEach([&textures](ScreenOverlay& overlay) {
+    DrawOverlay(overlay, workspace->Ahead);
+    for (const DrawList::Batch& batch : workspace->Ahead.Batches()) textures.push_back(batch.Texture);
+  });
+}
+
 void Submit(const Affine& view, Gpu::Blend blend = Gpu::Blend::Over) {
   workspace->DrawCalls += static_cast<int>(workspace->List.Batches().size());
   std::vector<const Texture*> textures;
   for (const DrawList::Batch& batch : workspace->List.Batches()) textures.push_back(batch.Texture);
+  LookAhead(textures);
   Texture::DecodeAll(textures);
   Gpu::Draw(workspace->List, view, blend);
 }
@@ -101,10 +123,10 @@ std::vector<T*> Ranked(ActiveList<T>& active, Rank rank) {
 }
 
 void DrawOverlays(const RenderTexture* screen) {
+  workspace->HasLookedAhead = true;
   const Rect2 pixels = Rect2::Between({}, Screen::Size());
   for (ScreenOverlay* overlay : Ranked(Renderer::Overlays(), &ScreenOverlay::OverlayOrder)) {
-    workspace->List.Begin(pixels, 1);
-    Guard(overlay, "DrawOverlay", [&] { overlay->DrawOverlay(workspace->List); });
+    DrawOverlay(*overlay, workspace->List);
     Gpu::SetTarget(screen);
     Submit({{pixels.width / 2, 0}, {0, pixels.height / 2}, pixels.Center()});
   }
@@ -112,6 +134,7 @@ void DrawOverlays(const RenderTexture* screen) {
 
 void DrawEverything(const RenderTexture* screen) {
   workspace->DrawCalls = 0;
+  workspace->HasLookedAhead = false;
   const std::vector<Camera*> cameras = Ranked(Renderer::Cameras(), &Camera::Depth);
   for (const Camera* camera : cameras) {
     if (camera->Target) Renderer::DrawToTarget(*camera);

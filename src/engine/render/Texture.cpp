@@ -4,7 +4,9 @@
 #include <stb/stb_image.h>
 
 #include <algorithm>
+#include <condition_variable>
 #include <cstring>
+#include <mutex>
 #include <thread>
 
 #include "engine/storage/Resources.h"
@@ -26,19 +28,38 @@ int Texture::LiveCount() { return live; }
 void Texture::DecodeAll(std::span<const Texture* const> textures) {
   std::vector<const Texture*> files;
   for (const Texture* texture : textures) {
-    if (texture && texture->handle == 0 && texture->bytes.empty() && !texture->file.empty() &&
-        std::ranges::find(files, texture) == files.end()) {
+    if (texture && texture->IsOnlyAFile() && std::ranges::find(files, texture) == files.end()) {
       files.push_back(texture);
     }
   }
   if (files.size() < 2) return;
   // Each thread fills the bytes of its own texture only; the files are read here, on the calling thread. The pictures
-  // are decoded straight into the textures' bytes, so that no whole-page copy is left for the calling thread.
+  // are decoded straight into the textures' bytes, and made ready for the card, so that no pass over a whole page is
+  // left for the calling thread.
   std::vector<std::string> pngs;
   for (const Texture* texture : files) pngs.push_back(Resources::Read(texture->file, "png").value_or(""));
+  std::mutex lock;
+  std::condition_variable ready;
+  std::vector<const Texture*> decoded;
   std::vector<std::jthread> workers;
   for (size_t i = 0; i < files.size(); ++i) {
-    workers.emplace_back([texture = files[i], &png = pngs[i]] { texture->DecodeFile(png); });
+    workers.emplace_back([&lock, &ready, &decoded, texture = files[i], &png = pngs[i]] {
+      texture->DecodeFile(png);
+      texture->Premultiply();
+      const std::scoped_lock hold(lock);
+      decoded.push_back(texture);
+      ready.notify_one();
+    });
+  }
+  // Meanwhile the calling thread sends each to the card as soon as it is decoded.
+  for (size_t sent = 0; sent < files.size(); ++sent) {
+    const Texture* texture = nullptr;
+    {
+      std::unique_lock hold(lock);
+      ready.wait(hold, [&] { return decoded.size() > sent; });
+      texture = decoded[sent];
+    }
+    texture->Bind();
   }
 }
 
@@ -51,6 +72,14 @@ void Texture::DecodeFile(std::string_view png) const {
   if (!decoded || decodedWidth != width || decodedHeight != height) return;
   const size_t size = static_cast<size_t>(width) * height * BytesPerPixel();
   bytes.assign(decoded.get(), decoded.get() + size);
+}
+
+void Texture::Premultiply() const {
+  if (format != TextureFormat::Rgba || bytes.empty()) return;
+  for (Color32& pixel : std::span(reinterpret_cast<Color32*>(bytes.data()), bytes.size() / sizeof(Color32))) {
+    if (pixel.a != 255) pixel = pixel.Premultiplied();
+  }
+  isPremultiplied = true;
 }
 
 Texture::Texture(const Bitmap& pixels) : Texture(pixels.Width, pixels.Height) { Write(0, 0, pixels); }
@@ -85,6 +114,8 @@ const Texture& Texture::White() {
 }
 
 std::vector<uint8_t>& Texture::Bytes() const {
+  // Colours made ready for the card are not the picture's: it is decoded again.
+  if (std::exchange(isPremultiplied, false)) bytes.clear();
   if (!bytes.empty()) return bytes;
   if (!file.empty()) DecodeFile(Resources::Read(file, "png").value_or(""));
   if (!bytes.empty()) return bytes;
@@ -132,6 +163,7 @@ void Texture::Unload() {
   if (handle != 0) glDeleteTextures(1, &handle);
   handle = 0;
   if (!file.empty()) bytes = std::vector<uint8_t>();
+  isPremultiplied = false;
 }
 
 void Texture::CreateOnCard() const {
@@ -163,7 +195,8 @@ void Texture::Bind() const {
   if (staleFrom >= staleTo) return;
 
   const int rows = staleTo - staleFrom;
-  const uint8_t* first = &Bytes()[static_cast<size_t>(staleFrom) * width * BytesPerPixel()];
+  const bool isReady = std::exchange(isPremultiplied, false);
+  const uint8_t* first = &(isReady ? bytes : Bytes())[static_cast<size_t>(staleFrom) * width * BytesPerPixel()];
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
   if (format == TextureFormat::Alpha) {
     glTexSubImage2D(GL_TEXTURE_2D, 0, 0, staleFrom, width, rows, GL_RED, GL_UNSIGNED_BYTE, first);
@@ -180,7 +213,7 @@ void Texture::Bind() const {
       pixels = {reinterpret_cast<Color32*>(bytes.data()) + static_cast<size_t>(staleFrom) * width,
                 static_cast<size_t>(rows) * width};
     }
-    for (Color32& pixel : pixels) {
+    for (Color32& pixel : isReady ? std::span<Color32>() : pixels) {
       if (pixel.a != 255) pixel = pixel.Premultiplied();
     }
     glTexSubImage2D(GL_TEXTURE_2D, 0, 0, staleFrom, width, rows, GL_RGBA, GL_UNSIGNED_BYTE, pixels.data());

@@ -31,8 +31,10 @@ class Texture {
   // How many exist now, for the benchmarks.
   static int LiveCount();
   // Decodes the pictures of those that are still only files, side by side, so that a frame that needs several large
-  // sheets at once waits for the slowest rather than for all in turn.
+  // sheets at once waits for the slowest rather than for all in turn; each is sent to the card as soon as it is ready.
   static void DecodeAll(std::span<const Texture* const> textures);
+  // Not decoded, nor on the card.
+  bool IsOnlyAFile() const { return handle == 0 && bytes.empty() && !file.empty(); }
 
   int Width() const { return width; }
   int Height() const { return height; }
@@ -66,12 +68,15 @@ class Texture {
   std::vector<uint8_t>& Bytes() const;
   // Fills the bytes from this PNG, or leaves them empty when it is damaged or not of the texture's size.
   void DecodeFile(std::string_view png) const;
+  // The card's form of the bytes of a picture from a file.
+  void Premultiply() const;
 
   int width;
   int height;
   TextureFormat format = TextureFormat::Rgba;
   std::string file;
   mutable std::vector<uint8_t> bytes;
-  mutable int staleFrom = 0;  // the rows that the card has not seen
+  mutable bool isPremultiplied = false;  // decoded ahead for the card, so not the picture's own colours
+  mutable int staleFrom = 0;             // the rows that the card has not seen
   mutable int staleTo = 0;
 };

@@ -6,6 +6,7 @@
 #include "data/texts/TextData.h"
 #include "engine/gui/GuiLabel.h"
 #include "foundation/ObjectPool.h"
+#include "foundation/Util.Scene.h"
 #include "player/GameUtil.Inventory.h"
 #include "player/USER.h"
 #include "player/inventory/UserInventory.h"
@@ -26,7 +27,9 @@ std::vector<Shared<UserItemData>> CarriedItems(const std::function<bool(const Us
 
 }  // namespace
 
-void UIItemControlTeamInventory::Describe(Schema<UIItemControlTeamInventory>& schema) { FIELDS(Contents, Title); }
+void UIItemControlTeamInventory::Describe(Schema<UIItemControlTeamInventory>& schema) {
+  FIELDS(Contents, Title, Empty);
+}
 
 void UIItemControlTeamInventory::Set(Ref<TeamChar> c) {
   if (!c) return;
@@ -66,6 +69,7 @@ void UIItemControlTeamInventory::AddItems(const std::vector<Shared<UserItemData>
     Items.push_back(slot);
   }
   SortItems();
+  UpdateEmpty();
 }
 
 void UIItemControlTeamInventory::SortItems() {
@@ -74,6 +78,8 @@ void UIItemControlTeamInventory::SortItems() {
                    [](const auto& a, const auto& b) { return a->ItemValue() > b->ItemValue(); });
   for (const Ref<UIItemUseSlot>& slot : Items) slot->GetNode().MoveToLastSibling();
 }
+
+void UIItemControlTeamInventory::UpdateEmpty() { Util::SetActive(Empty, Items.empty()); }
 
 void UIItemControlTeamInventory::UpdateSlot(const std::string& itemID) {
   // Every quality of the item is recounted, and a quality that has no slot yet gets one.
@@ -98,6 +104,7 @@ void UIItemControlTeamInventory::UpdateSlot(Ref<UIItemUseSlot> slot) {
   if (found == Items.end()) return;
   Items.erase(found);
   slot->Remove();
+  UpdateEmpty();
 }
 
 void UIItemControlTeamInventory::UseItem(Ref<UIItemUseSlot> slot) {

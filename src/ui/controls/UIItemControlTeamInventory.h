@@ -7,7 +7,8 @@ class TeamChar;
 class UIItemUseSlot;
 class UserItemData;
 
-// The use-item panel of one squad member: its name and HP, and a slot per kind of recovery item, best first.
+// The use-item panel of one squad member: its name and HP, and a slot per kind of recovery item, best first. With
+// nothing to use, a note says so instead of an empty row.
 class UIItemControlTeamInventory : public BaseUI {
  public:
   // One kind of item while the slots are built.
@@ -34,11 +35,13 @@ class UIItemControlTeamInventory : public BaseUI {
 
   Ref<SceneNode> Contents;
   Ref<GuiLabel> Title;
+  Ref<SceneNode> Empty;
   std::vector<Ref<UIItemUseSlot>> Items;
   std::string Name;
 
  private:
   void SortItems();
+  void UpdateEmpty();
 
   Ref<TeamChar> _myChar;
 };

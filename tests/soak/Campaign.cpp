@@ -1,0 +1,95 @@
+// The campaign played by its bot from a new profile, one seed a run of the test program, each with its table.
+
+#include <fcntl.h>
+#include <spawn.h>
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "soak/Soak.h"
+
+extern char** environ;
+
+namespace fs = std::filesystem;
+
+namespace {
+
+// Its figures: the totals line and where the route ended, from the table the run left.
+std::string Summary(const fs::path& table) {
+  std::ifstream in(table);
+  std::string line, total, end = "to the ending";
+  int missions = 0;
+  while (std::getline(in, line)) {
+    if (line.starts_with("all ")) {
+      total = line;
+    } else if (line.starts_with("route ends before ")) {
+      end = line;
+    } else if (line.starts_with("M") || line.starts_with("WM")) {
+      ++missions;
+    }
+  }
+  if (total.empty()) return "no table";
+  std::istringstream words(total.substr(4));
+  double minutes = 0, night = 0;
+  int falls = 0, nightFalls = 0, overs = 0, tries = 0;
+  words >> minutes >> night >> falls >> nightFalls >> overs >> tries;
+  return Format("{0} missions in {1:F1} game min ({2:F1} at night), {3} falls ({4} at night), {5} game overs, {6}",
+                missions, minutes, night, falls, nightFalls, overs, end);
+}
+
+}  // namespace
+
+namespace Soak {
+
+bool RunCampaign(uint64_t seed, const fs::path& saveTo, const fs::path& log) {
+  const fs::path folder = fs::read_symlink("/proc/self/exe").parent_path();
+  const std::string program = (folder / "duskward_tests").string(), filter = "--gtest_filter=CampaignBot.*",
+                    quiet = "--gtest_brief=1";
+  std::vector<std::string> settings = {Format("DUSKWARD_CAMPAIGN_SEED={0}", seed)};
+  if (!saveTo.empty()) settings.push_back("DUSKWARD_CAMPAIGN_SAVE=" + saveTo.string());
+  for (char** e = environ; *e; ++e) {
+    if (!std::string_view(*e).starts_with("DUSKWARD_CAMPAIGN_")) settings.emplace_back(*e);
+  }
+  std::vector<char*> env, argv = {const_cast<char*>(program.c_str()), const_cast<char*>(filter.c_str()),
+                                  const_cast<char*>(quiet.c_str()), nullptr};
+  for (std::string& setting : settings) env.push_back(setting.data());
+  env.push_back(nullptr);
+  // Its own output goes to the log, so that the figure lines stand alone.
+  posix_spawn_file_actions_t output;
+  posix_spawn_file_actions_init(&output);
+  posix_spawn_file_actions_addopen(&output, 1, log.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+  posix_spawn_file_actions_adddup2(&output, 1, 2);
+  pid_t child = 0;
+  std::fflush(stdout);
+  const int started = posix_spawn(&child, program.c_str(), &output, nullptr, argv.data(), env.data());
+  posix_spawn_file_actions_destroy(&output);
+  if (started != 0) throw std::runtime_error("cannot start " + program);
+  int status = 0;
+  waitpid(child, &status, 0);
+  return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
+int Campaign(const std::vector<uint64_t>& seeds) {
+  const fs::path folder = fs::read_symlink("/proc/self/exe").parent_path();
+  int failures = 0;
+  for (const uint64_t seed : seeds) {
+    const fs::path table = folder / "campaign" / Format("seed-{0}.txt", seed);
+    const fs::path log = folder / Format("soak-campaign-{0}.log", seed);
+    fs::remove(table);
+    const bool passed = RunCampaign(seed, {}, log);
+    failures += !passed;
+    std::printf("campaign seed %llu: %s%s\n", static_cast<unsigned long long>(seed), Summary(table).c_str(),
+                passed ? "" : ", FAILED");
+    if (!passed) {
+      std::printf("  see %s; repeat with: DUSKWARD_CAMPAIGN_SEED=%llu %s/duskward_tests --gtest_filter=CampaignBot.*\n",
+                  log.c_str(), static_cast<unsigned long long>(seed), folder.c_str());
+    }
+    std::fflush(stdout);
+  }
+  return failures == 0 ? 0 : 1;
+}
+
+}  // namespace Soak
