@@ -25,6 +25,7 @@
 #include "world/BgManager.h"
 #include "world/Gate.h"
 #include "world/InteractionObj.h"
+#include "world/WorldMain.h"
 
 namespace LateRoute {
 
@@ -36,6 +37,7 @@ constexpr float kFightOff = 13;                             // and the fight goe
 constexpr float kHeapReach = 4;                             // a heap is worked from this near its place on the map
 constexpr double kSkillEvery = 4;                           // game seconds between looks at the skill buttons
 constexpr float kDressBelow = 0.5f, kBackOffBelow = 0.45f;  // of the leader's health
+constexpr double kFightOffFor = 60;                         // seconds
 constexpr int kStickFinger = 1;                             // the bot's thumb on the stick
 constexpr float kCrowd = 2.5f;  // monsters this near a hurt leader are a crowd to step out of
 
@@ -206,10 +208,18 @@ void ClearAround(CampaignBot& bot, float radius, double seconds) {
   Fight(bot, [&] { return CampaignBot::EnemiesWithin(radius) == 0; }, seconds);
 }
 
+void FightOff(CampaignBot& bot) {
+  try {
+    ClearAround(bot, kFightOff, kFightOffFor);
+  } catch (const std::runtime_error&) {
+    if (WorldMain::Inst()->GameOverState != eGameOverState::None) throw;
+  }
+}
+
 void Advance(CampaignBot& bot, Vec2 goal, float near) {
   for (int stretch = 0; Math::Distance(goal, CampaignBot::LeaderPos()) >= near; ++stretch) {
     if (stretch > 60) throw std::runtime_error(Format("never got to ({0}, {1})", goal.x, goal.y));
-    if (CampaignBot::EnemiesWithin(kCloseIn) > 0) ClearAround(bot, kFightOff);
+    if (CampaignBot::EnemiesWithin(kCloseIn) > 0) FightOff(bot);
     const Vec2 stop = NextStop(goal);
     bot.WalkTo(stop, stop == goal ? near : 1.2f);
   }
@@ -224,12 +234,12 @@ void Journey(CampaignBot& bot, const std::string& mapID) {
     const Ref<Gate> gate = CampaignBot::GateTo(next);
     if (!gate) throw std::runtime_error(Format("no gate from {0} to {1}", bot.MapID(), next));
     Advance(bot, CampaignBot::PosOf(gate), 3);
-    ClearAround(bot, kFightOff);
+    FightOff(bot);
     Pass(bot, next);
   }
   if (field != mapID) {
     Advance(bot, CampaignBot::PosOf(CampaignBot::GateTo(mapID)), 3);
-    ClearAround(bot, kFightOff);
+    FightOff(bot);
     Pass(bot, mapID);
   }
 }
@@ -269,7 +279,7 @@ int RescueSurvivors(CampaignBot& bot, const std::vector<Vec2>& hideouts, const s
   for (const Vec2& hideout : hideouts) {
     if (done()) break;
     Advance(bot, hideout, 3);
-    ClearAround(bot, kFightOff);
+    FightOff(bot);
     Ref<Survivor> found;
     for (const Ref<BaseChar>& c : CharManager::Inst()->CharList) {
       const Ref<Survivor> s = c.As<Survivor>();
@@ -298,7 +308,7 @@ void Scavenge(CampaignBot& bot, const std::string& npcID) {
     if (!CampaignBot::Done(heap.SafeAfter)) continue;
     Journey(bot, heap.MapID);
     Advance(bot, heap.At, kHeapReach);
-    ClearAround(bot, kFightOff);
+    FightOff(bot);
     bot.GatherAround(kHeapReach + 2);
     bot.LootAround(8);
   }

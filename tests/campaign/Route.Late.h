@@ -20,6 +20,9 @@ int CampWithin(eMonsterCamp camp, float radius);
 void Fight(CampaignBot& bot, const std::function<bool()>& done, double seconds = 300);
 // Until nothing hostile stands within that radius.
 void ClearAround(CampaignBot& bot, float radius = 13, double seconds = 300);
+// What closes in is fought off for a while; what will not be cleared (the night's stream, a creature the squad cannot
+// reach) is left, and the squad moves on. Only a game over is thrown.
+void FightOff(CampaignBot& bot);
 // On foot to `goal` a stretch at a time, fighting off whatever closes in between the stretches.
 void Advance(CampaignBot& bot, Vec2 goal, float near = 1);
 // To that map (a field, or an interior of one) zone by zone, and to each gate by Advance, so that what gives chase on

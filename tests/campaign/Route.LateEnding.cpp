@@ -45,7 +45,7 @@ const CampaignBot::Registrar kPassGate("M0034", [](CampaignBot& bot) {
       },
       180, "Marcus's walk out never ended");
   bot.DismissPopups();
-  ClearAround(bot);
+  FightOff(bot);
   Reach(bot, {37, 7.5f}, "M0034");
 });
 

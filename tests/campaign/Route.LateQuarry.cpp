@@ -37,7 +37,7 @@ const CampaignBot::Registrar kBram("M0026", [](CampaignBot& bot) {
   if (bot.LeaderPos().y < 4) Advance(bot, {-10, 0}, 1.5f);  // down the ramp
   Advance(bot, {-10, 8}, 1.5f);
   Advance(bot, {-22, 10.5f}, 1.5f);
-  ClearAround(bot, 14);
+  FightOff(bot);
   Recruit(bot, "10005");
   // Back up the ramp and out of the pit.
   Advance(bot, {-10, 8}, 1.5f);

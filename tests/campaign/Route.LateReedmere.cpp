@@ -13,7 +13,7 @@ const CampaignBot::Registrar kDov("M0017", [](CampaignBot& bot) {
   bot.AnswerTheRadio();
   Journey(bot, kReedmere);
   Advance(bot, {-18, 11}, 1.5f);
-  ClearAround(bot, 14);
+  FightOff(bot);
   Recruit(bot, "10004");
 });
 

@@ -31,7 +31,7 @@ const CampaignBot::Registrar kLogs("M0031", [](CampaignBot& bot) {
 const CampaignBot::Registrar kSable("M0032", [](CampaignBot& bot) {
   Journey(bot, kSaltworks);
   Advance(bot, {-4, 12.5f}, 1.5f);
-  ClearAround(bot, 14);
+  FightOff(bot);
   Recruit(bot, "10007");
 });
 

@@ -25,7 +25,7 @@ const CampaignBot::Registrar kTally("M0028", [](CampaignBot& bot) {
 
 const CampaignBot::Registrar kJuno("M0029", [](CampaignBot& bot) {
   GoToTollgate(bot);
-  ClearAround(bot, 14);
+  FightOff(bot);
   Journey(bot, kTollhouse);
   Recruit(bot, "10006");
 });
