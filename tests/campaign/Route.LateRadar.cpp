@@ -12,10 +12,17 @@ const CampaignBot::Registrar kHeath("M0019-1", [](CampaignBot& bot) {
   Reach(bot, {25, -4}, "M0019-1");
 });
 
-// The site calls its troops as it is worn down; its crew falls wave by wave.
+// The site calls its troops only as it is worn down, so the squad keeps to it: whenever a fight (the night's stream,
+// say) has drawn it away, it goes back to the site.
 const CampaignBot::Registrar kRadar("M0020", [](CampaignBot& bot) {
   Journey(bot, kHollows);
-  FightAt(bot, {27, -4}, [] { return CampaignBot::Done("M0020"); }, 900);
+  constexpr Vec2 kSite{32, -4};
+  const auto done = [] { return CampaignBot::Done("M0020"); };
+  for (int round = 0; !done(); ++round) {
+    if (round > 40) throw std::runtime_error("the radar's crew never came");
+    Advance(bot, {27, -4}, 2);
+    Fight(bot, [&] { return done() || Math::Distance(CampaignBot::LeaderPos(), kSite) > 10; }, 300);
+  }
   bot.LootAround(12);
 });
 
