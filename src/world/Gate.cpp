@@ -1,6 +1,7 @@
 #include "world/Gate.h"
 
 #include "data/maps/MapInsideInfo.h"
+#include "engine/physics/TriggerShape.h"
 #include "engine/render/SpriteView.h"
 #include "player/USER.h"
 #include "player/story/MissionManager.h"
@@ -23,6 +24,9 @@ constexpr int kFrameOrder = 2;
 
 // How far in from the edge's box its mark lies; those who come through stand there, off the box.
 constexpr float kMarkStep = 0.9f;
+// An edge's box: as deep along the way out as the template's, and wide across it, so that the leader who stops
+// beside the line through the mark, body over it, is on the box too.
+constexpr float kEdgeDepthH = 1.6f, kEdgeDepthV = 1.2f, kEdgeWidth = 3;
 
 // The way out of a zone's edge, for its mark to point along; a building's door is gone through upwards.
 Vec2 Outward(eMapGateDirType dir) {
@@ -79,6 +83,13 @@ void Gate::Init(const std::string& linkMapID, eMapGateDirType dirType, const std
     const Vec2 out = Outward(dirType);
     Sprite->GetNode().SetLocalPosition(ToVec3(-out * kMarkStep));
     Sprite->GetNode().SetLocalAngle(Math::AngleOf(out) - 90);
+  }
+  if (Type() == eMapGateType::None && dirType != eMapGateDirType::Link) {
+    if (const Ref<BoxTrigger> box = GetNode().Get<BoxTrigger>()) {
+      const bool across = Outward(dirType).x != 0;
+      box->SetSize(across ? Vec3(kEdgeDepthH, kEdgeWidth, box->Size().z)
+                          : Vec3(kEdgeWidth, kEdgeDepthV, box->Size().z));
+    }
   }
   // A gate that leads nowhere cannot be stood on.
   GetNode().SetActive(!linkMapID.empty());
