@@ -45,13 +45,10 @@ const StoryEvent kEvents[] = {
     {eEventType::First_WorldMission, "4001-22-01", 0, [] { return USER::GetNPCGrade("3007") >= 1; }},
 };
 
-// The leader patches up, back to full health, and stops limping.
+// The leader patches up, and stops limping.
 void UseEmergencyKit() {
   const Ref<TeamChar> leader = CharManager::LeaderInst();
-  if (leader) {
-    leader->RecoveryHP(1);
-    leader->UpdateAnimClip();
-  }
+  if (leader) leader->UpdateAnimClip();
   if (const auto hud = UIWindowWorldHud::Inst()) hud->UpdateTutorial();
   if (UIWindowControl::This) UIWindowControl::This->UpdateTutorial();
   if (leader) {

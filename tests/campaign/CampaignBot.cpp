@@ -121,6 +121,8 @@ std::filesystem::path CampaignBot::OutputFolder() {
 CampaignBot::CampaignBot() {
   if (const char* seed = std::getenv("DUSKWARD_CAMPAIGN_SEED")) Options.Seed = std::stoull(seed);
   Random.seed(Options.Seed.value_or(1));
+  if (const char* until = std::getenv("DUSKWARD_CAMPAIGN_UNTIL"))
+    StopBefore = until == std::string_view("all") ? "" : until;
 }
 
 CampaignBot::Registrar::Registrar(std::string missionID, Play play) { Plays()[std::move(missionID)] = std::move(play); }
@@ -794,7 +796,7 @@ bool CampaignBot::PlayRoute(int triesEach) {
     const std::string id = NextToPlay(played);
     if (id.empty()) return true;  // the last mission is done
     const Play* play = PlayFor(id);
-    if (!play) {
+    if (!play || id == StopBefore) {
       routeEnd = id;
       std::printf("route ends before %s\n", id.c_str());
       return true;

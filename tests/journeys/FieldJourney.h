@@ -21,8 +21,11 @@ class FieldJourney : public GameTest {
   static Vec2 StickHome() {
     return UIWindowControl::This->MoveCtrl->NodeRef()->Get<GuiRect>()->ScreenBounds().Center();
   }
+  // Throws when a player could not touch it: a window or a talk lies over it.
   static Vec2 ActionButton() {
-    return GuiProbe::TouchPointOf(UIWindowControl::This->ControlBtn->Get<GuiControl>()).value();
+    const auto point = GuiProbe::TouchPointOf(UIWindowControl::This->ControlBtn->Get<GuiControl>());
+    if (!point) throw std::runtime_error("the action button is covered");
+    return *point;
   }
   // Pushes the held stick towards `goal`.
   void Steer(Vec2 goal) {

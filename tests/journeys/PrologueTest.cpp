@@ -71,14 +71,4 @@ TEST_F(Prologue, TheRoadMissionsMarkerStandsOverTheWholeCount) {
   EXPECT_GE(near, mission->MIssionCount);
 }
 
-// The first aid kit by the wreck puts a worn leader back on full health.
-TEST_F(Prologue, TheFirstAidKitHealsTheLeaderFully) {
-  EnterWorld();
-  const Ref<TeamChar> leader = CharManager::LeaderInst();
-  ASSERT_TRUE(leader);
-  leader->ChangeHP(leader->MaxHP / 5, true);
-  UseNPC("1001");
-  EXPECT_TRUE(StepUntil([&] { return leader->IsMaxHP(); }, 5)) << leader->HP << " of " << leader->MaxHP;
-}
-
 }  // namespace
