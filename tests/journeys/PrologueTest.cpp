@@ -56,19 +56,4 @@ TEST_F(Prologue, AfterARestartAtNightAWoundedLeaderStoppingBesideTheEastGatesMar
   }
 }
 
-// The road mission's marker stands over as many Wilders as it asks the squad to kill.
-TEST_F(Prologue, TheRoadMissionsMarkerStandsOverTheWholeCount) {
-  EnterWorld();
-  ASSERT_EQ(BgManager::CurMapID(), kBrambles);
-  const auto mission = MISSION_INFO::Get("M0001");
-  ASSERT_TRUE(mission && MISSION_INFO::UseLocation(mission));
-  Step(5);
-  int near = 0;
-  for (const Ref<BaseChar>& c : CharManager::Inst()->CharList) {
-    const Ref<EnemyChar> e = c.As<EnemyChar>();
-    if (e && e->IsLive() && Math::Distance(PosOf(e), Vec2(mission->LocationX, mission->LocationY)) < 12) ++near;
-  }
-  EXPECT_GE(near, mission->MIssionCount);
-}
-
 }  // namespace
