@@ -166,9 +166,9 @@ class CampaignBot : public WindowJourney {
   const std::vector<Record>& Records() const { return records; }
   // Where the route ended: the mission without a play, or empty when it reached the ending.
   const std::string& RouteEnd() const { return routeEnd; }
-  // The road is played up to this mission and no further. The plays past it are written but do not yet get through
-  // (the radar site's crew never comes to the bot); DUSKWARD_CAMPAIGN_UNTIL names another mission, or "all".
-  std::string StopBefore = "M0020";
+  // When set, the road is played up to this mission and no further: DUSKWARD_CAMPAIGN_UNTIL names it ("all", or
+  // unset, plays to the ending).
+  std::string StopBefore;
   // Whether a walk stops to fight what comes near.
   bool FightBack = true;
   // Of the variations: which heap first, when to sleep. Set from the test's seed.

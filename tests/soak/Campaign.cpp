@@ -44,12 +44,13 @@ std::string Summary(const fs::path& table) {
 
 namespace Soak {
 
-bool RunCampaign(uint64_t seed, const fs::path& saveTo, const fs::path& log) {
+bool RunCampaign(uint64_t seed, const fs::path& saveTo, const fs::path& log, const std::string& until) {
   const fs::path folder = fs::read_symlink("/proc/self/exe").parent_path();
   const std::string program = (folder / "duskward_tests").string(), filter = "--gtest_filter=CampaignBot.*",
                     quiet = "--gtest_brief=1";
   std::vector<std::string> settings = {Format("DUSKWARD_CAMPAIGN_SEED={0}", seed)};
   if (!saveTo.empty()) settings.push_back("DUSKWARD_CAMPAIGN_SAVE=" + saveTo.string());
+  if (!until.empty()) settings.push_back("DUSKWARD_CAMPAIGN_UNTIL=" + until);
   for (char** e = environ; *e; ++e) {
     if (!std::string_view(*e).starts_with("DUSKWARD_CAMPAIGN_")) settings.emplace_back(*e);
   }
@@ -79,7 +80,7 @@ int Campaign(const std::vector<uint64_t>& seeds) {
     const fs::path table = folder / "campaign" / Format("seed-{0}.txt", seed);
     const fs::path log = folder / Format("soak-campaign-{0}.log", seed);
     fs::remove(table);
-    const bool passed = RunCampaign(seed, {}, log);
+    const bool passed = RunCampaign(seed, {}, log, {});
     failures += !passed;
     std::printf("campaign seed %llu: %s%s\n", static_cast<unsigned long long>(seed), Summary(table).c_str(),
                 passed ? "" : ", FAILED");

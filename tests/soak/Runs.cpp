@@ -111,7 +111,8 @@ void MakeStartSaves(const fs::path& folder) {
     if (!result.Faults.empty()) throw std::runtime_error(Format("making the {0} save: {1}", to, result.Faults[0]));
   };
   playOn("early", "middle", 2, kMiddleSeconds);
-  if (!RunCampaign(1, folder / "late", folder / "campaign.log")) {
+  // The late save stands in the Cinder Quarry, the road's second half begun: M0024 is the bot's next.
+  if (!RunCampaign(1, folder / "late", folder / "campaign.log", "M0024")) {
     throw std::runtime_error("making the late save: the campaign's bot failed; see " +
                              (folder / "campaign.log").string());
   }

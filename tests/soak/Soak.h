@@ -84,8 +84,10 @@ int Determinism(uint64_t seed, double seconds);
 
 // The campaign's bot from a new profile on each seed, as the test program runs it; one line of figures a seed.
 int Campaign(const std::vector<uint64_t>& seeds);
-// One run of the bot, its output in `log`; with `saveTo`, the save it leaves is copied there. Whether it passed.
-bool RunCampaign(uint64_t seed, const std::filesystem::path& saveTo, const std::filesystem::path& log);
+// One run of the bot, its output in `log`; with `saveTo`, the save it leaves is copied there; with `until`, it stops
+// before that mission. Whether it passed.
+bool RunCampaign(uint64_t seed, const std::filesystem::path& saveTo, const std::filesystem::path& log,
+                 const std::string& until);
 
 // SIGKILL at random moments of a saving loop, then a full disk: each next start has the previous or the new save.
 int Saving(int kills, uint64_t seed);
