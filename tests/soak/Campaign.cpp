@@ -25,7 +25,7 @@ std::string Summary(const fs::path& table) {
   while (std::getline(in, line)) {
     if (line.starts_with("all ")) {
       total = line;
-    } else if (line.starts_with("route ends before ")) {
+    } else if (line.starts_with("route ends before ") || line.starts_with("failed: ")) {
       end = line;
     } else if (line.starts_with("M") || line.starts_with("WM")) {
       ++missions;
