@@ -986,7 +986,9 @@ bool CampaignBot::PlayMissions(int triesEach) {
         const std::filesystem::path folder = OutputFolder();
         std::filesystem::create_directories(folder);
         (void)Screenshot().SavePng((folder / Format("{0}-try{1}.png", id, records.back().Tries)).string());
-        if (records.back().Tries >= triesEach) return false;
+        // Done before the play went wrong (an operation played on after it, say): the fall is got over, and on.
+        const bool doneAnyway = Done(id);
+        if (records.back().Tries >= triesEach && !doneAnyway) return false;
         if (fell) {
           try {
             RecoverFromGameOver();
@@ -998,6 +1000,10 @@ bool CampaignBot::PlayMissions(int triesEach) {
           Release(kFireFinger);
           Release(StickFinger);
           CloseWindows();
+        }
+        if (doneAnyway) {
+          records.back().Finished = true;
+          break;
         }
       }
     }

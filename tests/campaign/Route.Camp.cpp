@@ -1,6 +1,7 @@
 // Mending the camp: the storage, old gear taken apart for scrap, two facilities built up, and the drone's dock.
 
 #include "campaign/CampaignBot.h"
+#include "campaign/Route.Late.h"
 #include "data/items/ItemInfo.h"
 #include "data/npcs/NPCUpgradeInfo.h"
 #include "data/texts/TextData.h"
@@ -126,19 +127,32 @@ const CampaignBot::Registrar kTwoFacilities("M0012", [](CampaignBot& bot) {
   // Short of scrap: the spare gear in the backpack taken apart, a piece at a time, until the second facility can go up.
   std::printf("  M0012 wants more than the squad carries (%s); spare gear taken apart\n", Carried().c_str());
   for (int piece = 0; piece < 6 && !CampaignBot::Done("M0012") && TakeApartOne(bot); ++piece) BuildTwo(bot);
+  // Still short: the heaps of the fields near by, for the cheapest two.
+  for (const char* npcID : {"2006", "2002"}) {
+    if (CampaignBot::Done("M0012")) break;
+    std::printf("  M0012 still wants more (%s); the heaps near by for %s\n", Carried().c_str(), npcID);
+    LateRoute::Scavenge(bot, npcID);
+    BuildTwo(bot);
+  }
   if (!CampaignBot::Done("M0012")) throw std::runtime_error("two facilities could not be built up: " + Carried());
 });
 
 const CampaignBot::Registrar kDroneDock("M0013", [](CampaignBot& bot) {
   bot.TravelTo(kCamp);
-  // Short of scrap, the spare gear is taken apart a piece at a time.
+  // Short of scrap, the spare gear is taken apart a piece at a time, and then the heaps of the fields near by are
+  // worked.
   for (int piece = 0;; ++piece) {
     try {
       BuildUp(bot, "3001");
       break;
     } catch (const std::runtime_error&) {
       bot.CloseWindows();
-      if (piece >= 6 || !TakeApartOne(bot)) throw;
+      if (piece < 6 && TakeApartOne(bot)) continue;
+      if (piece > 6) throw;
+      std::printf("  M0013 wants more than the squad carries (%s); the heaps near by\n", Carried().c_str());
+      LateRoute::Scavenge(bot, "3001");
+      bot.TravelTo(kCamp);
+      piece = 7;
     }
   }
   bot.RestartGame(30);
