@@ -875,11 +875,11 @@ void CampaignBot::Watch() {
   if (runEnds > 0 && elapsed > runEnds) {
     runEnds = tryEnds = 0;
     throw OutOfTime(
-        Format("the road ran over its {0} game hours in {1}, {2}", RunSeconds / 3600, timedMission, Where()), true);
+        Format("the road ran over its {0:F1} game hours in {1}, {2}", RunSeconds / 3600, timedMission, Where()), true);
   }
   if (tryEnds > 0 && elapsed > tryEnds) {
     tryEnds = 0;
-    throw OutOfTime(Format("the try ran over its {0} game min, {1}", TrySeconds / 60, Where()), false);
+    throw OutOfTime(Format("the try ran over its {0:F1} game min, {1}", TrySeconds / 60, Where()), false);
   }
 }
 
