@@ -298,7 +298,12 @@ void CampaignBot::WalkTo(Vec2 goal, float near, double seconds) {
       const Vec2 aside = (replans % 2 ? 1.f : -1.f) * Vec2(-ahead.y, ahead.x);
       // The thumb lifted and put back, as a player does when the stick seems dead.
       Release(StickFinger);
-      Until([] { return InField(); }, 30, "the stick never came back");
+      Until(
+          [&] {
+            if (UIWindowManager::IsShow<UIWindowDialogue>() || UIWindowManager::IsShow<UIWindowHelp>()) DismissPopups();
+            return InField();
+          },
+          30, "the stick never came back");
       Press(StickHome(), StickFinger);
       MoveTo(StickHome() + aside * 90.f * GuiCanvas::ScreenScale(), StickFinger);
       Step(20);
@@ -332,6 +337,12 @@ void CampaignBot::PassGate(const std::string& mapID, double seconds) {
   Press(StickHome(), StickFinger);
   const auto through = [&] {
     if (MapID() == mapID && !WorldMain::Inst()->IsLoading) return true;
+    // A page of the field guide or a talk that comes up at the gate (the first night's, say) holds the squad there.
+    if (UIWindowManager::IsShow<UIWindowDialogue>() || UIWindowManager::IsShow<UIWindowHelp>()) {
+      Release(StickFinger);
+      DismissPopups();
+      Press(StickHome(), StickFinger);
+    }
     // On it, the squad stands still while the bar fills.
     if (WorldMain::Inst()->IsLoading || GateManager::IsLoading() || Math::Distance(at, LeaderPos()) < 0.3f) {
       MoveTo(StickHome(), StickFinger);
