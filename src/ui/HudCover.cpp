@@ -5,7 +5,6 @@
 #include "ui/UIWindowControl.h"
 #include "ui/UIWindowWorldHud.h"
 #include "ui/UIWindowWorldMain.h"
-#include "ui/framework/UIWindowManager.h"
 
 namespace HudCover {
 
@@ -25,9 +24,10 @@ const std::vector<Rect2>& ShownParts() {
   if (parts->Frame == Clock::Frame()) return parts->Rects;
   parts->Frame = Clock::Frame();
   parts->Rects.clear();
+  // Only windows that are already made: asking the window manager would make them.
   const float widest = kWidestPart * Screen::Size().x;
   for (const Ref<UIWindow>& window :
-       {UIWindowManager::Find<UIWindowControl>().As<UIWindow>(), UIWindowWorldHud::Inst().As<UIWindow>(),
+       {Ref<UIWindowControl>(UIWindowControl::This).As<UIWindow>(), UIWindowWorldHud::Inst().As<UIWindow>(),
         UIWindowWorldMain::Inst().As<UIWindow>()}) {
     if (!window || !window->GetNode().IsActiveInTree()) continue;
     for (const Ref<GuiGraphic>& graphic : window->GetNode().GetAllBelow<GuiGraphic>()) {
