@@ -4,9 +4,7 @@
 #include "combat/body/CharCommonData.h"
 #include "data/monsters/MonsterInfo.h"
 #include "engine/physics/TriggerWorld.h"
-#include "engine/render/Camera.h"
 #include "foundation/Util.Ranges.h"
-#include "foundation/Util.Screen.h"
 #include "monsters/TeamDrone.h"
 
 namespace {
@@ -64,10 +62,6 @@ Ref<BaseChar> CharManager::FindTeam(Vec3 center, float radius) const {
 Chars CharManager::FindEnemy(bool isInCamera) const {
   Chars found = isInCamera ? Chars(InCameraChars.begin(), InCameraChars.end()) : CharList;
   std::erase_if(found, [&](const Ref<BaseChar>& c) { return !ConfirmFind(c) || !c->IsEnemy() || !IsInTargetRange(c); });
-  if (const Ref<Camera> camera = Camera::Main(); isInCamera && camera) {
-    const Rect2 view = Util::GetCameraBounds(camera).Flat();
-    std::erase_if(found, [&](const Ref<BaseChar>& c) { return !view.Grown(c->Radius()).Contains(Vec2(c->Center())); });
-  }
   return found;
 }
 

@@ -71,9 +71,7 @@ class CharManager : public Singleton<CharManager> {
   // The squad, then its drones; and the nearest of those.
   Chars FindTeamList(Vec3 center, float radius) const;
   Ref<BaseChar> FindTeam(Vec3 center, float radius) const;
-  // Those within the squad's target range. Those in camera are also on the screen now, their body's middle at most
-  // their radius past its edge: the squad engages what the player can see. The in-camera list itself reaches
-  // further, to wake what is about to come into view.
+  // Those within the squad's target range.
   Chars FindEnemy(bool isInCamera) const;
   // The monsters of a camp that would answer the owner's call for help.
   std::vector<Ref<EnemyChar>> FindCamp(Ref<BaseChar> owner, eMonsterCamp camp, float range) const;

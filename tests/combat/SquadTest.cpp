@@ -9,7 +9,6 @@
 #include "combat/markers/TargetRange.h"
 #include "data/items/ItemInfo.h"
 #include "data/squad/FormationInfo.h"
-#include "engine/render/Camera.h"
 #include "foundation/GameType.h"
 #include "player/USER.h"
 #include "player/UserData.h"
@@ -83,35 +82,6 @@ TEST_F(Squad, ATrailKeepsOneUnitASlotAndAFiringLineOnlyTurns) {
   const Vec3 up = Leader()->GetLookDir({0, 1, 0}), down = Leader()->GetLookDir({0.1f, -1, 0});
   EXPECT_NEAR(Math::AngleOf(up), 120, 0.01f);
   EXPECT_LT(Math::Distance(Vec2(down), Vec2(up.x, -up.y)), 0.001f);
-}
-
-// The target range reaches past the top and bottom of the screen, at every zoom: the leader takes on what the player
-// can see, a body half over the edge included, and nothing wholly beyond it.
-TEST_F(Squad, TheLeaderTakesOnlyTargetsOnTheScreen) {
-  Begin({"10001"});
-  Wait(1);
-  const Ref<Camera> camera = Camera::Main();
-  ASSERT_TRUE(camera);
-  const Vec2 eye(camera->GetNode().Position());
-  const float top = camera->OrthographicSize, right = top * camera->Aspect();
-  struct Case {
-    const char* Where;
-    Vec2 At;  // from the middle of the screen
-    bool Taken;
-  };
-  for (const Case& c :
-       {Case{"above the top edge", {0, top + 0.8f}, false}, Case{"just under the top edge", {0, top - 0.8f}, true},
-        Case{"feet below the bottom edge, head on it", {0, -top - 0.3f}, true},
-        Case{"below the bottom edge", {0, -top - 1.6f}, false},
-        Case{"off the top right corner", {right - 2, top + 0.8f}, false}}) {
-    SCOPED_TRACE(c.Where);
-    const Ref<EnemyChar> dummy = SpawnDummy(eye + c.At);
-    Wait(0.5);
-    ASSERT_TRUE(Registry().IsInTargetRange(dummy)) << "out of range, so it shows nothing";
-    EXPECT_EQ(Leader()->Target == dummy, c.Taken);
-    CharManager::DeleteChar(dummy);
-    Step(2);
-  }
 }
 
 TEST_F(Squad, AllFireAtTheLeadersNearestTargetAndReloadByThemselves) {
