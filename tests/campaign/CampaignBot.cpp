@@ -56,6 +56,7 @@ constexpr float kRetreatBelow = 0.35f;  // of the leader's health
 constexpr float kCloseInTo = 5;         // the squad fires from about this far
 constexpr float kSetUponWithin = 7;     // a monster this near stops a walk for a fight
 constexpr int kSquadSize = 4;
+constexpr double kSleptAbove = 30;   // seconds of game time in one frame
 constexpr int kReplanFrames = 20;    // a fight's way to its target is planned again this often
 constexpr float kReadyAbove = 0.5f;  // of the leader's health, to set out on a mission
 constexpr const char* kCampMap = "Zone_X11Y15";
@@ -210,7 +211,8 @@ void CampaignBot::Until(const std::function<bool()>& condition, double seconds, 
   const double until = elapsed + seconds;
   while (!condition()) {
     if (elapsed >= until) {
-      throw std::runtime_error(Format("{0} ({1} s, {2})", failure, Math::RoundToInt(seconds), Where()));
+      throw std::runtime_error(Format("{0}{1} ({2} s, {3})", Fallen() ? "the squad fell: " : "", failure,
+                                      Math::RoundToInt(seconds), Where()));
     }
     Step();
     Watch();
@@ -861,7 +863,12 @@ void CampaignBot::Watch() {
   Record* record = Open();
   if (record && total > lastTotal) {
     record->GameSeconds += total - lastTotal;
-    if (IsNight()) record->NightSeconds += total - lastTotal;
+    // A night slept through passes in one step; the clock otherwise moves a frame at a time.
+    if (total - lastTotal > kSleptAbove) {
+      record->SleptSeconds += total - lastTotal;
+    } else if (IsNight()) {
+      record->NightSeconds += total - lastTotal;
+    }
   }
   elapsed += std::max(stepped, total - lastTotal);
   lastTotal = total;
@@ -1024,18 +1031,22 @@ bool CampaignBot::PlayMissions(int triesEach) {
 }
 
 std::string CampaignBot::Table() const {
-  std::string table = "mission     game min  night min  falls  at night  game overs  tries\n";
+  std::string table = "mission     game min  night min  falls  at night  game overs  tries  slept min\n";
+  const auto line = [](const Record& r, bool unfinished) {
+    return Format("{0,-10}  {1,8:F1}  {2,9:F1}  {3,5}  {4,8}  {5,10}  {6,5}  {7,9:F1}{8}\n", r.MissionID,
+                  r.GameSeconds / 60, r.NightSeconds / 60, r.Falls, r.NightFalls, r.GameOvers, r.Tries,
+                  r.SleptSeconds / 60, unfinished ? "  unfinished" : "");
+  };
   Record all{.MissionID = "all"};
   for (const Record& r : records) {
-    table += Format("{0,-10}  {1,8:F1}  {2,9:F1}  {3,5}  {4,8}  {5,10}  {6,5}{7}\n", r.MissionID, r.GameSeconds / 60,
-                    r.NightSeconds / 60, r.Falls, r.NightFalls, r.GameOvers, r.Tries, r.Finished ? "" : "  unfinished");
-    all.GameSeconds += r.GameSeconds, all.NightSeconds += r.NightSeconds, all.Falls += r.Falls;
-    all.NightFalls += r.NightFalls, all.GameOvers += r.GameOvers, all.Tries += r.Tries;
+    table += line(r, !r.Finished);
+    all.GameSeconds += r.GameSeconds, all.NightSeconds += r.NightSeconds, all.SleptSeconds += r.SleptSeconds;
+    all.Falls += r.Falls, all.NightFalls += r.NightFalls, all.GameOvers += r.GameOvers, all.Tries += r.Tries;
   }
-  table += Format("{0,-10}  {1,8:F1}  {2,9:F1}  {3,5}  {4,8}  {5,10}  {6,5}\n", all.MissionID, all.GameSeconds / 60,
-                  all.NightSeconds / 60, all.Falls, all.NightFalls, all.GameOvers, all.Tries);
-  // Of the field's hours: the sleep skips the night, so the night's share is what the squad spent out in it.
-  const double dayHours = (all.GameSeconds - all.NightSeconds) / 3600, nightHours = all.NightSeconds / 3600;
+  table += line(all, false);
+  // Of the field's hours, awake: the bunks skip the night, so the night's share is what the squad spent out in it.
+  const double dayHours = (all.GameSeconds - all.NightSeconds - all.SleptSeconds) / 3600,
+               nightHours = all.NightSeconds / 3600;
   table += Format("falls an hour: {0:F1} by day, {1:F1} at night\n",
                   dayHours > 0 ? (all.Falls - all.NightFalls) / dayHours : 0.0,
                   nightHours > 0 ? all.NightFalls / nightHours : 0.0);
