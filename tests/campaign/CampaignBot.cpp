@@ -630,7 +630,7 @@ void CampaignBot::FightUntil(const std::function<bool()>& done, double seconds) 
     }
     if (LeaderHealth() < kRetreatBelow && d < 8) {
       Steer(LeaderPos() * 2.f - PosOf(e));  // away from it
-    } else if (d > kCloseInTo) {
+    } else if (d > kCloseInTo && d < ChaseWithin) {
       // Round walls by the path grid, planned again every little while as both move.
       if (--replan <= 0 || e.Get() != target) {
         replan = kReplanFrames;

@@ -187,6 +187,8 @@ class CampaignBot : public WindowJourney {
   std::string StopBefore;
   // Whether a walk stops to fight what comes near.
   bool FightBack = true;
+  // How far a fight goes after an enemy; beyond it the squad holds its ground and lets them come.
+  float ChaseWithin = 1e9f;
   // Of the variations: which heap first, when to sleep. Set from the test's seed.
   std::mt19937_64 Random{1};
   // The bounds on a try of a mission and on the whole road, in seconds of Elapsed(). A try that runs over fails with
