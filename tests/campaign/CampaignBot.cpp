@@ -837,6 +837,36 @@ bool CampaignBot::PlayRoute(int triesEach) {
   }
 }
 
+bool CampaignBot::PlayAside(const std::string& id, const Play& play, int tries) {
+  records.push_back({.MissionID = id});
+  // Whichever way the aside ends, the mission it was played in keeps the record from here on.
+  struct Reopen {
+    std::vector<Record>& records;
+    ~Reopen() {
+      if (records.size() > 1) std::iter_swap(records.end() - 1, records.end() - 2);
+    }
+  } reopen{records};
+  while (!Open()->Finished && Open()->Tries < tries) {
+    ++Open()->Tries;
+    try {
+      play(*this);
+      Open()->Finished = true;
+    } catch (const std::exception& error) {
+      std::printf("%s, try %d: %s\n", id.c_str(), Open()->Tries, error.what());
+      std::filesystem::create_directories(OutputFolder());
+      (void)Screenshot().SavePng((OutputFolder() / Format("{0}-try{1}.png", id, Open()->Tries)).string());
+      if (Fallen()) {
+        RecoverFromGameOver();
+      } else {
+        Release(kFireFinger);
+        Release(StickFinger);
+        CloseWindows();
+      }
+    }
+  }
+  return Open()->Finished;
+}
+
 std::string CampaignBot::Table() const {
   std::string table = "mission     game min  night min  falls  at night  game overs  tries\n";
   Record all{.MissionID = "all"};

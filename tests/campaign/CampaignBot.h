@@ -159,6 +159,10 @@ class CampaignBot : public WindowJourney {
   std::string AwaitMission(double seconds = 20);
   // Plays the route from the open mission, as far as plays are registered. False when a play failed on every try.
   bool PlayRoute(int triesEach = 3);
+  // A piece of the road that is no link of the story's chain (an operation), played from within a mission's play with
+  // a record and tries of its own; a fall on the way is got over as on the road. Its record is listed before that of
+  // the mission it was played in, which is open again afterwards. False when every try failed.
+  bool PlayAside(const std::string& id, const Play& play, int tries = 2);
   // Beside the test program: the table of each seed, and a picture of each failed try.
   static std::filesystem::path OutputFolder();
   // The table of records, one line a mission, with the totals.
