@@ -21,8 +21,10 @@ class BaseDialog : public BaseUI {
   // Over the owner's position plus Offset, moved by UIOffset (in pixels of the 1280 x 720 screen).
   virtual void UpdatePos();
   virtual void Click() {}
+  // Whether it is hidden while it meets the HUD. Kinds that fade themselves keep to their own fading.
+  virtual bool GivesWayToHud() const { return true; }
 
-  void AfterFrame() override { OnUpdate(); }
+  void AfterFrame() override;
 
   Ref<SceneNode> Owner;  // not moved while there is none
   Vec3 Offset{};         // world units
