@@ -38,9 +38,10 @@ class CampaignBot : public WindowJourney {
     std::string MissionID;
     double GameSeconds = 0;  // of game time, from when it was taken up to when it was done
     double NightSeconds = 0;
-    int Falls = 0;       // squad members who went down
-    int NightFalls = 0;  // of those, after dark
-    int GameOvers = 0;   // the leader's
+    double PlayedSeconds = 0;  // of the program's running, as a player sits at it: a night slept through is not in it
+    int Falls = 0;             // squad members who went down
+    int NightFalls = 0;        // of those, after dark
+    int GameOvers = 0;         // the leader's
     int Tries = 0;
     bool Finished = false;
   };
