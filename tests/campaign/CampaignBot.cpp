@@ -861,14 +861,11 @@ void CampaignBot::Watch() {
   }
   const double total = USER::Data()->GameTime->TotalTime;
   Record* record = Open();
+  if (record) record->PlayedSeconds += stepped;
   if (record && total > lastTotal) {
     record->GameSeconds += total - lastTotal;
-    // A night slept through passes in one step; the clock otherwise moves a frame at a time.
-    if (total - lastTotal > kSleptAbove) {
-      record->SleptSeconds += total - lastTotal;
-    } else if (IsNight()) {
-      record->NightSeconds += total - lastTotal;
-    }
+    // A night slept through passes in one step, which is no time spent out in it.
+    if (IsNight() && total - lastTotal <= kSleptAbove) record->NightSeconds += total - lastTotal;
   }
   elapsed += std::max(stepped, total - lastTotal);
   lastTotal = total;
@@ -1030,23 +1027,57 @@ bool CampaignBot::PlayMissions(int triesEach) {
   }
 }
 
+bool CampaignBot::PlayAside(const std::string& id, const Play& play, int tries) {
+  records.push_back({.MissionID = id});
+  // Whichever way the aside ends, the mission it was played in keeps the record from here on.
+  struct Reopen {
+    std::vector<Record>& records;
+    ~Reopen() {
+      if (records.size() > 1) std::iter_swap(records.end() - 1, records.end() - 2);
+    }
+  } reopen{records};
+  while (!Open()->Finished && Open()->Tries < tries) {
+    ++Open()->Tries;
+    try {
+      play(*this);
+      Open()->Finished = true;
+    } catch (const std::exception& error) {
+      // The bounds of the mission's try and of the road hold over the aside too.
+      if (dynamic_cast<const OutOfTime*>(&error)) throw;
+      std::printf("%s, try %d: %s\n", id.c_str(), Open()->Tries, error.what());
+      std::filesystem::create_directories(OutputFolder());
+      (void)Screenshot().SavePng((OutputFolder() / Format("{0}-try{1}.png", id, Open()->Tries)).string());
+      if (Fallen()) {
+        RecoverFromGameOver();
+      } else {
+        Release(kFireFinger);
+        Release(StickFinger);
+        CloseWindows();
+      }
+    }
+  }
+  return Open()->Finished;
+}
+
 std::string CampaignBot::Table() const {
-  std::string table = "mission     game min  night min  falls  at night  game overs  tries  slept min\n";
-  const auto line = [](const Record& r, bool unfinished) {
-    return Format("{0,-10}  {1,8:F1}  {2,9:F1}  {3,5}  {4,8}  {5,10}  {6,5}  {7,9:F1}{8}\n", r.MissionID,
+  std::string table = "mission     game min  night min  falls  at night  game overs  tries  played min\n";
+  const auto line = [](const Record& r, std::string_view end) {
+    return Format("{0,-10}  {1,8:F1}  {2,9:F1}  {3,5}  {4,8}  {5,10}  {6,5}  {7,10:F1}{8}\n", r.MissionID,
                   r.GameSeconds / 60, r.NightSeconds / 60, r.Falls, r.NightFalls, r.GameOvers, r.Tries,
-                  r.SleptSeconds / 60, unfinished ? "  unfinished" : "");
+                  r.PlayedSeconds / 60, end);
   };
   Record all{.MissionID = "all"};
   for (const Record& r : records) {
-    table += line(r, !r.Finished);
-    all.GameSeconds += r.GameSeconds, all.NightSeconds += r.NightSeconds, all.SleptSeconds += r.SleptSeconds;
-    all.Falls += r.Falls, all.NightFalls += r.NightFalls, all.GameOvers += r.GameOvers, all.Tries += r.Tries;
+    table += line(r, r.Finished ? "" : "  unfinished");
+    all.GameSeconds += r.GameSeconds, all.NightSeconds += r.NightSeconds, all.Falls += r.Falls;
+    all.NightFalls += r.NightFalls, all.GameOvers += r.GameOvers, all.Tries += r.Tries;
+    all.PlayedSeconds += r.PlayedSeconds;
   }
-  table += line(all, false);
-  // Of the field's hours, awake: the bunks skip the night, so the night's share is what the squad spent out in it.
-  const double dayHours = (all.GameSeconds - all.NightSeconds - all.SleptSeconds) / 3600,
-               nightHours = all.NightSeconds / 3600;
+  table += line(all, "");
+  // Of the hours played: a night slept through is skipped, so it counts neither way, and the night's share is what
+  // the squad spent out in it.
+  const double nightHours = all.NightSeconds / 3600,
+               dayHours = std::max(0.0, all.PlayedSeconds - all.NightSeconds) / 3600;
   table += Format("falls an hour: {0:F1} by day, {1:F1} at night\n",
                   dayHours > 0 ? (all.Falls - all.NightFalls) / dayHours : 0.0,
                   nightHours > 0 ? all.NightFalls / nightHours : 0.0);
