@@ -5,6 +5,7 @@
 #include "engine/gui/GuiLabel.h"
 #include "foundation/GameColor.h"
 #include "foundation/Util.Scene.h"
+#include "foundation/Util.Screen.h"
 
 REGISTER_COMPONENT(TeamDialog);
 
@@ -54,6 +55,47 @@ void TeamDialog::UpdateShield() {
 
 void TeamDialog::UpdateNameColor() {
   if (MyChar) Name->Color = MyChar->IsLeader() ? GameColor::LearderName : Rgba::White;
+}
+
+// A squad that stands close together would lay its plates over each other, name on name. The leader's plate keeps its
+// place over the leader's head, and every other plate, in the order the plates were made, rises over each plate
+// before it that it would cover. Each plate works out the whole stair from its owners' heads, not from where the
+// others stood last frame, so the plates never wait on each other and settle the same way whichever moves first.
+void TeamDialog::UpdatePos() {
+  BaseDialog::UpdatePos();
+  const Ref<SceneNode> layer = GetNode().Parent();
+  if (!layer || !Owner) return;
+  std::vector<Ref<TeamDialog>> plates;
+  for (const Ref<TeamDialog>& plate : layer->GetAllBelow<TeamDialog>()) {
+    if (plate && !plate->Removed && plate->Owner && plate->GetNode().IsActiveInTree()) plates.push_back(plate);
+  }
+  std::ranges::stable_partition(
+      plates, [](const Ref<TeamDialog>& plate) { return plate->MyChar && plate->MyChar->IsLeader(); });
+  // Where a plate stands over its owner's head, as BaseDialog places it.
+  const auto home = [](const TeamDialog& plate) {
+    Vec3 screen = Util::WorldToScreenPoint(plate.Owner->Position() + plate.Offset);
+    screen.z = 0;
+    return screen + Extension::GetSizeByScreen(plate.UIOffset);
+  };
+  constexpr float kPlateGap = 1;  // screen pixels
+  std::vector<Rect2> placed;
+  for (const Ref<TeamDialog>& plate : plates) {
+    const Vec3 at = home(*plate);
+    Rect2 box = plate->MyRect()->ScreenBounds();
+    box.x += at.x - plate->GetNode().Position().x;
+    box.y += at.y - plate->GetNode().Position().y;
+    const float start = box.y;
+    for (size_t rises = 0; rises <= placed.size(); ++rises) {
+      const auto covered = std::ranges::find_if(placed, [&](const Rect2& other) { return other.Overlaps(box); });
+      if (covered == placed.end()) break;
+      box.y = covered->Top() + kPlateGap;
+    }
+    if (plate.Get() == this) {
+      GetNode().SetPosition(at + Vec3(0, box.y - start, 0));
+      return;
+    }
+    placed.push_back(box);
+  }
 }
 
 void TeamDialog::OnUpdate() {

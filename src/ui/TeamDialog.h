@@ -20,6 +20,8 @@ class TeamDialog : public BaseDialog {
   // The leader's name stands out.
   void UpdateNameColor();
   void OnUpdate() override;
+  // Over its owner's head; where that would cover the plate of a member placed before it, it rises over that plate.
+  void UpdatePos() override;
 
   Ref<GuiLabel> Name, Ammo;
   Ref<GuiImage> BarHP, BarShield, Reload;

@@ -168,4 +168,33 @@ TEST_F(Crowding, PlatesAndNamesInTheFieldGiveWayToTheHud) {
   }
 }
 
+// A squad bunched on one spot, as it stands after a zone loads or round the leader in a fight, still shows every name:
+// the leader's plate stays over the leader's head and the others stand clear of it and of each other.
+TEST_F(Crowding, BunchedPlatesStandClearOfEachOther) {
+  EnterWorld();
+  FillSquad();
+  Wait(1);
+  const Ref<TeamChar> leader = CharManager::LeaderInst();
+  const auto& squad = CharManager::Inst()->Teams;
+  ASSERT_EQ(squad.size(), 4u);
+  for (const Vec3& offset : {Vec3(0), Vec3(0.15f, 0.2f, 0), Vec3(-0.3f, -0.25f, 0)}) {
+    for (size_t i = 0; i < squad.size(); ++i) {
+      if (squad[i] != leader) squad[i]->SetPos(leader->GetNode().Position() + offset * float(i));
+    }
+    Step(2);
+    const auto plates = Plates();
+    ASSERT_EQ(plates.size(), 4u);
+    for (size_t i = 0; i < plates.size(); ++i) {
+      for (size_t j = 0; j < i; ++j) {
+        EXPECT_FALSE(plates[i].second.Overlaps(plates[j].second))
+            << plates[i].first << " lies over " << plates[j].first;
+      }
+    }
+    const Vec3 head = leader->GetNode().Position() + leader->LocalTop * leader->Scale();
+    EXPECT_NEAR(Math::Distance(Vec2(leader->TeamDialog->GetNode().Position()), Vec2(Util::WorldToScreenPoint(head))), 0,
+                0.5f);
+  }
+  Screenshot("Crowding_Bunched");
+}
+
 }  // namespace

@@ -146,6 +146,29 @@ TEST_F(WorldMapTiles, InTeleportModeOnlyWorkingLandingsFlyAndUnknownZonesListThe
   EXPECT_TRUE(StepUntil([&] { return GuiProbe::Shows(listed); }, 2));
 }
 
+// The squad's pin stands over the top of its zone's tile and reaches into the tile above; in the Hollows that is
+// Reedmere's, which the Basin lists later, and so would be drawn over the pin.
+class WorldMapPin : public Arena {};
+
+TEST_F(WorldMapPin, NoTileIsDrawnOverTheSquadsPin) {
+  Begin();
+  BgManager::Inst()->LoadMap(MapData::Load("Zone_X12Y15"));
+  USER::Data()->World->ActivatedZone = {"Zone_X11Y15", "Zone_X12Y15", "Zone_X12Y16", "Zone_X13Y15"};
+  const auto window = UIWindowManager::Find<UIWindowWorldMap>();
+  window->Show("1", false, false);
+  Step();
+  const auto here =
+      std::ranges::find_if(window->Tiles, [](const auto& tile) { return tile->Pin->GetNode().IsActiveInTree(); });
+  ASSERT_NE(here, window->Tiles.end());
+  EXPECT_EQ((*here)->Data->ZoneID, "Hollows");
+  const Rect2 pin = (*here)->Pin->ScreenBounds();
+  const int order = (*here)->MyRect->GetNode().SiblingIndex();
+  for (const auto& tile : window->Tiles) {
+    if (tile->MyRect->GetNode().SiblingIndex() > order)
+      EXPECT_FALSE(tile->MyRect->ScreenBounds().Overlaps(pin)) << tile->Data->ZoneID << " is drawn over the pin";
+  }
+}
+
 // The camp in a zone of its own, with the field's overlay open, on a long phone's screen.
 class ZoneMap : public Arena {
  protected:

@@ -27,3 +27,18 @@ GALLERY_PAGE(StoryCampPeople) {
     gallery.Shoot(npcID);
   }
 }
+
+// The Pumpworks as the squad walks into it: the raised tanks over the yard, and the pumps and pipes by the keeper's
+// house and the dry settling tanks.
+GALLERY_PAGE(StoryPumpworks) {
+  Skirmish field;
+  field.Begin({"10001", "10002"});
+  field.StopWorldClock();
+  BgManager::Inst()->LoadMap(MapData::Load("Pumpworks"));
+  for (const auto& [name, at] :
+       {std::pair{"Tank", Vec2(-25, 8)}, {"Pumps", Vec2(10, 4)}, {"SettlingTanks", Vec2(10, -15)}}) {
+    CharManager::Inst()->MoveTeams(at, true);
+    gallery.Wait(1);
+    gallery.Shoot(name);
+  }
+}

@@ -49,6 +49,8 @@ void UIWindowWorldMap::RevealSquad() {
   Vec2 focus{0};
   if (here != Tiles.end()) {
     focus = (*here)->MyRect->AnchoredPosition();
+    // Its pin stands over the tile's top edge, into the tile above: drawn last, no neighbour hides it.
+    (*here)->MyRect->GetNode().MoveToLastSibling();
   } else {
     for (const auto& tile : Tiles) focus += tile->MyRect->AnchoredPosition() / static_cast<float>(Tiles.size());
   }
