@@ -848,6 +848,7 @@ void CampaignBot::Watch() {
   }
   const double total = USER::Data()->GameTime->TotalTime;
   Record* record = Open();
+  if (record) record->PlayedSeconds += stepped;
   if (record && total > lastTotal) {
     record->GameSeconds += total - lastTotal;
     if (IsNight()) record->NightSeconds += total - lastTotal;
@@ -1012,19 +1013,55 @@ bool CampaignBot::PlayMissions(int triesEach) {
   }
 }
 
+bool CampaignBot::PlayAside(const std::string& id, const Play& play, int tries) {
+  records.push_back({.MissionID = id});
+  // Whichever way the aside ends, the mission it was played in keeps the record from here on.
+  struct Reopen {
+    std::vector<Record>& records;
+    ~Reopen() {
+      if (records.size() > 1) std::iter_swap(records.end() - 1, records.end() - 2);
+    }
+  } reopen{records};
+  while (!Open()->Finished && Open()->Tries < tries) {
+    ++Open()->Tries;
+    try {
+      play(*this);
+      Open()->Finished = true;
+    } catch (const std::exception& error) {
+      std::printf("%s, try %d: %s\n", id.c_str(), Open()->Tries, error.what());
+      std::filesystem::create_directories(OutputFolder());
+      (void)Screenshot().SavePng((OutputFolder() / Format("{0}-try{1}.png", id, Open()->Tries)).string());
+      if (Fallen()) {
+        RecoverFromGameOver();
+      } else {
+        Release(kFireFinger);
+        Release(StickFinger);
+        CloseWindows();
+      }
+    }
+  }
+  return Open()->Finished;
+}
+
 std::string CampaignBot::Table() const {
-  std::string table = "mission     game min  night min  falls  at night  game overs  tries\n";
+  std::string table = "mission     game min  night min  falls  at night  game overs  tries  played min\n";
+  const auto line = [](const Record& r, std::string_view end) {
+    return Format("{0,-10}  {1,8:F1}  {2,9:F1}  {3,5}  {4,8}  {5,10}  {6,5}  {7,10:F1}{8}\n", r.MissionID,
+                  r.GameSeconds / 60, r.NightSeconds / 60, r.Falls, r.NightFalls, r.GameOvers, r.Tries,
+                  r.PlayedSeconds / 60, end);
+  };
   Record all{.MissionID = "all"};
   for (const Record& r : records) {
-    table += Format("{0,-10}  {1,8:F1}  {2,9:F1}  {3,5}  {4,8}  {5,10}  {6,5}{7}\n", r.MissionID, r.GameSeconds / 60,
-                    r.NightSeconds / 60, r.Falls, r.NightFalls, r.GameOvers, r.Tries, r.Finished ? "" : "  unfinished");
+    table += line(r, r.Finished ? "" : "  unfinished");
     all.GameSeconds += r.GameSeconds, all.NightSeconds += r.NightSeconds, all.Falls += r.Falls;
     all.NightFalls += r.NightFalls, all.GameOvers += r.GameOvers, all.Tries += r.Tries;
+    all.PlayedSeconds += r.PlayedSeconds;
   }
-  table += Format("{0,-10}  {1,8:F1}  {2,9:F1}  {3,5}  {4,8}  {5,10}  {6,5}\n", all.MissionID, all.GameSeconds / 60,
-                  all.NightSeconds / 60, all.Falls, all.NightFalls, all.GameOvers, all.Tries);
-  // Of the field's hours: the sleep skips the night, so the night's share is what the squad spent out in it.
-  const double dayHours = (all.GameSeconds - all.NightSeconds) / 3600, nightHours = all.NightSeconds / 3600;
+  table += line(all, "");
+  // Of the hours played: a night slept through is skipped, so it counts neither way, and the night's share is what
+  // the squad spent out in it.
+  const double nightHours = all.NightSeconds / 3600,
+               dayHours = std::max(0.0, all.PlayedSeconds - all.NightSeconds) / 3600;
   table += Format("falls an hour: {0:F1} by day, {1:F1} at night\n",
                   dayHours > 0 ? (all.Falls - all.NightFalls) / dayHours : 0.0,
                   nightHours > 0 ? all.NightFalls / nightHours : 0.0);
