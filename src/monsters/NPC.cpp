@@ -9,6 +9,7 @@
 #include "engine/scene/Templates.h"
 #include "engine/text/WorldText.h"
 #include "foundation/ObjectPool.h"
+#include "foundation/Util.Screen.h"
 #include "monsters/NPCAnim.h"
 #include "monsters/NPCPrefab.h"
 #include "monsters/NPCTeam.h"
@@ -16,6 +17,7 @@
 #include "player/UserNPC.h"
 #include "player/squad/UserChar.h"
 #include "presentation/FontManager.h"
+#include "ui/HudCover.h"
 #include "ui/UIMinimapIconNode.h"
 #include "ui/UIWindowWorldMain.h"
 #include "world/InteractionObj.h"
@@ -88,6 +90,13 @@ void NPC::UpdateName() {
     Name->GetNode().SetLocalPosition({0, Data->Height + kNameRise, 0});
   }
   Name->GetNode().SetActive(show);
+}
+
+void NPC::AfterFrame() {
+  if (!Name || !Name->GetNode().IsActiveInTree()) return;
+  const Rect2 bounds = Name->WorldBounds();
+  const Vec2 a(Util::WorldToScreenPoint(Vec3(bounds.Min(), 0))), b(Util::WorldToScreenPoint(Vec3(bounds.Max(), 0)));
+  Name->Color.a = HudCover::Covers(Rect2::Between(glm::min(a, b), glm::max(a, b))) ? 0.f : 1.f;
 }
 
 void NPC::UpdateMoveCol() {

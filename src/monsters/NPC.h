@@ -45,6 +45,8 @@ class NPC : public BaseObject, public INPC, public IChar {
   void ResetResource();
   void UpdateName();
   void UpdateMoveCol();
+  // Its name gives way to the HUD, as the plates over the field do.
+  void AfterFrame() override;
   Ref<NPCAnim> GetAnim() const { return Anim; }
 
   Ref<WorldText> Name;

@@ -8,6 +8,7 @@ class BaseChar;
 class AimDialog : public BaseDialog {
  public:
   static void Describe(Schema<AimDialog>& schema);
+  bool GivesWayToHud() const override { return false; }
 
   static Ref<AimDialog> Create(Ref<BaseChar> owner, bool isLeader);
   void Set(Ref<BaseChar> c) { OwnerChar = c; }

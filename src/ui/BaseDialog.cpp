@@ -1,8 +1,10 @@
 #include "ui/BaseDialog.h"
 
+#include "engine/gui/GuiGroup.h"
 #include "engine/gui/GuiImage.h"
 #include "foundation/ObjectPool.h"
 #include "foundation/Util.Screen.h"
+#include "ui/HudCover.h"
 #include "ui/framework/UIWindowManager.h"
 
 REGISTER_COMPONENT(BaseDialog);
@@ -23,6 +25,13 @@ void BaseDialog::SetActive(bool active) {
 }
 
 void BaseDialog::OnUpdate() { UpdatePos(); }
+
+void BaseDialog::AfterFrame() {
+  OnUpdate();
+  if (!GivesWayToHud()) return;
+  const Ref<GuiGroup> group = GetNode().Get<GuiGroup>();
+  if (group) group->Alpha = HudCover::Covers(MyRect()->ScreenBounds()) ? 0.f : 1.f;
+}
 
 void BaseDialog::SetDialog(Ref<SceneNode> owner, Vec3 offset, Vec3 uiOffset) {
   Init();

@@ -23,8 +23,10 @@ class BaseDialog : public BaseUI {
   // Where UpdatePos puts it; only while it has an owner.
   Vec3 HomePosition() const;
   virtual void Click() {}
+  // Whether it is hidden while it meets the HUD. Kinds that fade themselves keep to their own fading.
+  virtual bool GivesWayToHud() const { return true; }
 
-  void AfterFrame() override { OnUpdate(); }
+  void AfterFrame() override;
 
   Ref<SceneNode> Owner;  // not moved while there is none
   Vec3 Offset{};         // world units

@@ -12,6 +12,7 @@ class KeyframePlayer;
 class MasteryUpDialog : public BaseDialog {
  public:
   static void Describe(Schema<MasteryUpDialog>& schema);
+  bool GivesWayToHud() const override { return false; }
 
   // `weaponID` is an item id: the weapon is named through the item table.
   static Ref<MasteryUpDialog> Create(Ref<BaseChar> c, const std::string& weaponID);

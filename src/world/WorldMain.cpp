@@ -12,6 +12,7 @@
 #include "combat/previews/CharRTManager.h"
 #include "data/maps/ZoneInfo.h"
 #include "data/missions/GoalInfo.h"
+#include "data/missions/MissionInfo.h"
 #include "data/missions/WorldMissionAInfo.h"
 #include "data/shop/ShopItemInfo.h"
 #include "data/texts/TextData.h"
@@ -30,6 +31,7 @@
 #include "player/story/MissionManager.h"
 #include "player/story/UserEvent.h"
 #include "player/story/UserGoal.h"
+#include "player/story/UserStory.h"
 #include "player/story/UserTutorial.h"
 #include "presentation/sound/SoundManager.h"
 #include "presentation/sprites/AtlasManager.h"
@@ -358,6 +360,24 @@ void WorldMain::Starting() {
   SoundManager::PlaySound("S_UI_RECOVER");
 }
 
+// The squad is taken to the camp, so what the prologue still asked of it out in the field is done with: the kit has
+// patched the leader up and the story goes on with the camp's first mission. Each mission is started only once, so
+// the chain ends.
+void WorldMain::SkipPrologueMissions() {
+  if (USER::Tutorial()->IsWeakness()) GameUtil::CheckTutorial(eTutorialType::Interaction_EmergencyKit);
+  const auto camp = ZONE_INFO::GetBasecamp();
+  const std::string campZone = camp ? camp->ZoneID : std::string();
+  for (bool skipped = true; skipped;) {
+    skipped = false;
+    for (const Shared<UserMission>& mission : USER::Story()->GetProgressList({})) {
+      const std::string& zone = mission->Data->MissionZoneID;
+      if (zone.empty() || zone == campZone) continue;
+      MissionManager::Inst()->SkipMission(mission);
+      skipped = true;
+    }
+  }
+}
+
 void WorldMain::EventSkip() {
   if (!USER::Tutorial()->IsAfterFall()) return;
   GameOverState = eGameOverState::None;
@@ -365,6 +385,7 @@ void WorldMain::EventSkip() {
   SetEnableUI(true);
   if (const Ref<TeamChar> leader = Leader()) leader->OnRevive(1, 0, 0);
   MissionManager::Inst()->AcceptMission("M0000");
+  SkipPrologueMissions();
   std::vector<std::string>& seen = USER::Data()->MonologueList;
   for (int n = 1; n <= 13; ++n) {
     const std::string id = Format("Start{0:D3}", n);

@@ -124,6 +124,7 @@ class WorldMain : public Singleton<WorldMain> {
   Routine _WaitForGameOver(std::shared_ptr<bool> confirm);
   Routine _FlyAway(Ref<class Monster_PC_Aircraft> aircraft, Vec3 to);
   void Revive(Ref<class BaseChar> c);
+  void SkipPrologueMissions();
   void PlaySmoke(Vec3 pos);
   bool IsAtHeliport() const;
 

@@ -5,22 +5,26 @@
 #include <map>
 #include <set>
 
+#include "combat/InjuryObj.h"
 #include "combat/TeamChar.h"
 #include "data/maps/MapZonePosInfo.h"
 #include "data/maps/ZoneInfo.h"
 #include "data/missions/MissionInfo.h"
 #include "data/monsters/MonsterInfo.h"
 #include "data/texts/TextData.h"
+#include "engine/core/Clock.h"
 #include "engine/nav/NavGrid.h"
 #include "engine/render/Screen.h"
 #include "monsters/EnemyChar.h"
 #include "monsters/Survivor.h"
+#include "player/USER.h"
 #include "player/UserData.h"
 #include "player/UserGameTime.h"
 #include "player/inventory/UserInventory.h"
 #include "player/inventory/UserItemData.h"
 #include "player/map/DropItemBoxData.h"
 #include "player/map/UserSpawn.h"
+#include "player/squad/UserChar.h"
 #include "player/story/UserStory.h"
 #include "player/story/UserTutorial.h"
 #include "ui/UIItemRadio.h"
@@ -51,6 +55,10 @@ constexpr double kStuckAfter = 1.5;     // seconds without headway before the wa
 constexpr float kRetreatBelow = 0.35f;  // of the leader's health
 constexpr float kCloseInTo = 5;         // the squad fires from about this far
 constexpr float kSetUponWithin = 7;     // a monster this near stops a walk for a fight
+constexpr int kSquadSize = 4;
+constexpr int kReplanFrames = 20;    // a fight's way to its target is planned again this often
+constexpr float kReadyAbove = 0.5f;  // of the leader's health, to set out on a mission
+constexpr const char* kCampMap = "Zone_X11Y15";
 
 std::map<std::string, CampaignBot::Play>& Plays() {
   static std::map<std::string, CampaignBot::Play> plays;
@@ -106,13 +114,18 @@ std::vector<std::string> FieldRoute(const std::string& from, const std::string& 
 
 bool IsInteriorMap(const std::string& mapID) { return InteriorParents().contains(mapID); }
 
-std::string Where() {
-  const Vec2 at = CharManager::LeaderPos();
-  return Format("in {0} at ({1}, {2})", BgManager::CurMapID(), Math::RoundToInt(at.x * 10) / 10.f,
-                Math::RoundToInt(at.y * 10) / 10.f);
-}
-
 }  // namespace
+
+std::string CampaignBot::Where() {
+  if (!WorldMain::IsValid() || !CharManager::LeaderInst()) return "away from the field";
+  const Vec2 at = CharManager::LeaderPos();
+  std::string where = Format("in {0} at ({1}, {2})", BgManager::CurMapID(), Math::RoundToInt(at.x * 10) / 10.f,
+                             Math::RoundToInt(at.y * 10) / 10.f);
+  if (const Ref<EnemyChar> e = NearestEnemy(15)) {
+    where += Format(", {0} {1} m off", e->CharID(), Math::RoundToInt(Math::Distance(PosOf(e), LeaderPos())));
+  }
+  return where;
+}
 
 std::filesystem::path CampaignBot::OutputFolder() {
   return std::filesystem::read_symlink("/proc/self/exe").parent_path() / "campaign";
@@ -194,8 +207,9 @@ int CampaignBot::EnemiesWithin(float radius) {
 // ---- time and touches ----
 
 void CampaignBot::Until(const std::function<bool()>& condition, double seconds, std::string_view failure) {
-  for (int left = Math::RoundToInt(seconds / FrameTime); !condition(); --left) {
-    if (left <= 0) {
+  const double until = elapsed + seconds;
+  while (!condition()) {
+    if (elapsed >= until) {
       throw std::runtime_error(Format("{0} ({1} s, {2})", failure, Math::RoundToInt(seconds), Where()));
     }
     Step();
@@ -242,33 +256,33 @@ void CampaignBot::WalkTo(Vec2 goal, float near, double seconds) {
   Vec2 lastPos = LeaderPos();
   double still = 0;
   int replans = 0, calm = 0;
+  double aside = 0;  // spent fighting and reading on the way, which the walk's own time leaves out
   Press(StickHome(), StickFinger);
   const auto arrived = [&] {
     if (Math::Distance(goal, LeaderPos()) < near) return true;
     if (Fallen()) {
-      throw std::runtime_error("the squad fell on the way to " + Format("({0}, {1})", goal.x, goal.y));
+      throw std::runtime_error(Format("the squad fell on the way to ({0}, {1}), {2}", goal.x, goal.y, Where()));
     }
     if (UIWindowManager::IsShow<UIWindowDialogue>() || UIWindowManager::IsShow<UIWindowHelp>()) {
+      const double before = elapsed;
       Release(StickFinger);
       DismissPopups();
       Press(StickHome(), StickFinger);
+      aside += elapsed - before;
     }
     // Set upon on the way, the squad turns and fights, then goes on by a new plan.
     // One that cannot be shot down (hidden, out of reach) is left behind for a while.
     if (calm > 0) --calm;
     if (FightBack && !fighting && calm == 0 && EnemiesWithin(kSetUponWithin) > 0) {
+      const double before = elapsed;
       Release(StickFinger);
-      fighting = true;
       try {
         FightUntil([] { return EnemiesWithin(kSetUponWithin + 4) == 0; }, 45);
       } catch (const std::runtime_error&) {
-        if (Fallen()) {
-          fighting = false;
-          throw;
-        }
+        if (Fallen()) throw;
         calm = Math::RoundToInt(10 / FrameTime);
       }
-      fighting = false;
+      aside += elapsed - before;
       Press(StickHome(), StickFinger);
       way = plan();
       next = 0;
@@ -295,7 +309,15 @@ void CampaignBot::WalkTo(Vec2 goal, float near, double seconds) {
     return false;
   };
   try {
-    Until(arrived, seconds, Format("could not walk to ({0}, {1})", goal.x, goal.y));
+    const double started = elapsed;
+    while (!arrived()) {
+      if (elapsed - started - aside >= seconds) {
+        throw std::runtime_error(
+            Format("could not walk to ({0}, {1}) ({2} s, {3})", goal.x, goal.y, Math::RoundToInt(seconds), Where()));
+      }
+      Step();
+      Watch();
+    }
   } catch (...) {
     Release(StickFinger);
     throw;
@@ -318,9 +340,10 @@ void CampaignBot::PassGate(const std::string& mapID, double seconds) {
     }
     return false;
   };
-  // Near it by the path grid first, then straight into it.
+  // Near it by the path grid first, then straight into it; a member left down on this side would wait in the camp.
   Release(StickFinger);
   if (Math::Distance(at, LeaderPos()) > 3) WalkTo(at, 2.5f, seconds);
+  TendTheFallen();
   Press(StickHome(), StickFinger);
   try {
     Until(through, 40, Format("could not pass the gate to {0} at ({1}, {2})", mapID, at.x, at.y));
@@ -331,6 +354,7 @@ void CampaignBot::PassGate(const std::string& mapID, double seconds) {
   Release(StickFinger);
   Until([] { return InField(); }, 30, "the map behind the gate to " + mapID + " never opened");
   Idle(0.5);
+  Regroup();
 }
 
 void CampaignBot::LeaveInterior() {
@@ -420,6 +444,68 @@ void CampaignBot::UseNPC(const std::string& npcID) {
   Use(npc->GetNode().GetBelow<InteractionObj>());
 }
 
+int CampaignBot::TendTheFallen() {
+  int treated = 0;
+  for (const Ref<TeamChar>& member : std::vector(CharManager::Inst()->Teams)) {
+    if (!member || !member->IsMember() || !member->IsInjury() || !member->Injury) continue;
+    if (EnemiesWithin(kSetUponWithin + 4) > 0 || Fallen()) break;
+    try {
+      WalkTo(PosOf(member->Injury), 0.3f, 30);
+      const double treatment = member->Injury ? member->Injury->ReviveTime() : 0;
+      Until([&] { return !member || !member->IsInjury() || EnemiesWithin(kSetUponWithin) > 0; }, treatment + 5,
+            "the treatment never ended");
+      treated += member && !member->IsInjury();
+    } catch (const std::runtime_error&) {
+      if (Fallen()) throw;
+    }
+  }
+  return treated;
+}
+
+void CampaignBot::MakeReady() {
+  if (!Done("M0003") || Fallen() || !InField()) return;
+  const bool hurt = LeaderHealth() < kReadyAbove;
+  const bool resting = std::ranges::any_of(USER::Data()->CharList, [](const Shared<UserChar>& saved) {
+    return saved && saved->IsUnlock() && saved->TeamSlot == 0 &&
+           USER::GetStoryStepState("Join_" + saved->CharID) == eStoryStepState::End;
+  });
+  const bool shortHanded = resting && std::ssize(USER::GetTeams()) < kSquadSize;
+  if (!hurt && !shortHanded) return;
+  try {
+    std::printf("  back to the camp first: %s\n", hurt ? "the leader is hurt" : "the squad is short-handed");
+    TravelTo(kCampMap);
+    if (hurt || IsNight()) Sleep();
+    Regroup();
+  } catch (const std::runtime_error& error) {
+    if (Fallen()) throw;
+    std::printf("  %s\n", error.what());
+  }
+}
+
+int CampaignBot::Regroup() {
+  if (MapID() != kCampMap || !InField()) return 0;
+  int joined = 0;
+  for (int round = 0; round < kSquadSize && std::ssize(USER::GetTeams()) < kSquadSize; ++round) {
+    Shared<UserChar> best;
+    for (const Shared<UserChar>& saved : USER::Data()->CharList) {
+      if (!saved || !saved->IsUnlock() || saved->TeamSlot != 0 || !FindNPC(saved->CharID)) continue;
+      if (!best || saved->Level > best->Level) best = saved;
+    }
+    if (!best) break;
+    try {
+      UseNPC(best->CharID);
+      Until([&] { return best->TeamSlot > 0; }, 5, best->CharID + " did not come back into the squad");
+      ++joined;
+    } catch (const std::runtime_error& error) {
+      if (Fallen()) throw;
+      std::printf("  %s\n", error.what());
+      break;
+    }
+  }
+  if (joined > 0) Idle(0.5);
+  return joined;
+}
+
 bool CampaignBot::RescueSurvivor(double seconds) {
   Ref<Survivor> survivor;
   const bool found = StepUntil(
@@ -484,6 +570,9 @@ void CampaignBot::CloseWindows() {
 
 void CampaignBot::Sleep() {
   OpenFrom<UIWindowNPCBed>("2001");
+  // The window opens on the page it was left on: the bunks' own page, where they are slept in.
+  TapOn("Menu/NPC");
+  Idle(0.2);
   TapOn("Info/Foot/Action");
   Until([] { return !UIWindowManager::IsShow<UIWindowNPCBed>(); }, 10, "the bunks would not let the squad sleep");
   Until([] { return InField() && USER::Data()->GameTime->IsDay(); }, 90, "the morning never came");
@@ -495,17 +584,18 @@ void CampaignBot::Sleep() {
 void CampaignBot::FightUntil(const std::function<bool()>& done, double seconds) {
   Until([] { return InField(); }, 30, "the field never came back to the stick");
   const bool wasFighting = std::exchange(fighting, true);
-  Press(StickHome(), StickFinger);
-  Press(ActionButton(), kFireFinger);
+  std::set<const void*> outOfReach;
+  const void* target = nullptr;
+  std::vector<Vec2> way;
+  int replan = 0;
   const auto fight = [&] {
     if (done()) return true;
-    if (Fallen()) throw std::runtime_error("the squad fell fighting");
+    if (Fallen()) throw std::runtime_error("the squad fell fighting " + Where());
     if (UIWindowManager::IsShow<UIWindowDialogue>() || UIWindowManager::IsShow<UIWindowHelp>()) {
       Release(kFireFinger);
       Release(StickFinger);
-      DismissPopups();
+      HoldFire();
       Press(StickHome(), StickFinger);
-      Press(ActionButton(), kFireFinger);
     }
     const Ref<TeamChar> leader = CharManager::LeaderInst();
     if (leader && leader->IsNeedReload()) {
@@ -513,16 +603,34 @@ void CampaignBot::FightUntil(const std::function<bool()>& done, double seconds) 
         Tap(*reload, 3);
       }
     }
-    const Ref<EnemyChar> e = NearestEnemy();
+    // The nearest that can be walked up to; one the path grid has no way to is left to the others.
+    Ref<EnemyChar> e;
+    float d = 1e9f;
+    for (const Ref<BaseChar>& c : std::vector(CharManager::Inst()->CharList)) {
+      const Ref<EnemyChar> enemy = c.As<EnemyChar>();
+      if (!enemy || !enemy->IsLive() || !enemy->IsEnemy() || outOfReach.contains(enemy.Get())) continue;
+      if (const float dd = Math::Distance(PosOf(enemy), LeaderPos()); dd < d) d = dd, e = enemy;
+    }
     if (!e) {
       MoveTo(StickHome(), StickFinger);
       return false;
     }
-    const float d = Math::Distance(PosOf(e), LeaderPos());
     if (LeaderHealth() < kRetreatBelow && d < 8) {
       Steer(LeaderPos() * 2.f - PosOf(e));  // away from it
     } else if (d > kCloseInTo) {
-      Steer(PosOf(e));
+      // Round walls by the path grid, planned again every little while as both move.
+      if (--replan <= 0 || e.Get() != target) {
+        replan = kReplanFrames;
+        target = e.Get();
+        const Ref<NavGrid> grid = BgManager::Inst()->Pathfinder;
+        way = grid ? grid->FindPath(LeaderPos(), PosOf(e)) : std::vector<Vec2>{};
+        if (grid && way.empty() && d > kCloseInTo + 3) {
+          outOfReach.insert(e.Get());
+          return false;
+        }
+      }
+      while (!way.empty() && Math::Distance(way.front(), LeaderPos()) < kArrived) way.erase(way.begin());
+      Steer(way.empty() ? Vec2(PosOf(e)) : way.front());
     } else {
       MoveTo(StickHome(), StickFinger);
     }
@@ -534,12 +642,25 @@ void CampaignBot::FightUntil(const std::function<bool()>& done, double seconds) 
     fighting = wasFighting;
   };
   try {
+    HoldFire();
+    Press(StickHome(), StickFinger);
     Until(fight, seconds, "the fight was not over in time");
   } catch (...) {
     letGo();
     throw;
   }
   letGo();
+}
+
+void CampaignBot::HoldFire() {
+  Until(
+      [&] {
+        if (UIWindowManager::IsShow<UIWindowDialogue>() || UIWindowManager::IsShow<UIWindowHelp>()) DismissPopups();
+        if (Fallen()) throw std::runtime_error("the squad fell fighting " + Where());
+        return InField() && GuiProbe::TouchPointOf(UIWindowControl::This->ControlBtn->Get<GuiControl>()).has_value();
+      },
+      30, "the fire button never came back");
+  Press(ActionButton(), kFireFinger);
 }
 
 void CampaignBot::ClearAround(float radius, double seconds) {
@@ -710,19 +831,28 @@ void CampaignBot::StartGame() {
 void CampaignBot::RestartGame(double secondsAway) {
   Restart(secondsAway);
   standing.clear();
+  lastFrame = 0;
   StartGame();
 }
 
 CampaignBot::Record* CampaignBot::Open() { return records.empty() ? nullptr : &records.back(); }
 
 void CampaignBot::Watch() {
-  if (!WorldMain::IsValid() || !USER::Data()) return;
+  // The frames stepped since the last look; the program's clock starts again with each launch.
+  const int frame = Clock::Frame();
+  const double stepped = (frame >= lastFrame ? frame - lastFrame : frame) * double(Clock::StepLength);
+  lastFrame = frame;
+  if (!WorldMain::IsValid() || !USER::Data()) {
+    elapsed += stepped;
+    return;
+  }
   const double total = USER::Data()->GameTime->TotalTime;
   Record* record = Open();
   if (record && total > lastTotal) {
     record->GameSeconds += total - lastTotal;
     if (IsNight()) record->NightSeconds += total - lastTotal;
   }
+  elapsed += std::max(stepped, total - lastTotal);
   lastTotal = total;
   if (lastMap != MapID() && !MapID().empty()) {
     lastMap = MapID();
@@ -741,6 +871,16 @@ void CampaignBot::Watch() {
   const bool over = Fallen();
   if (over && !gameOverSeen && record) ++record->GameOvers;
   gameOverSeen = over;
+  // The bounds: whatever the play was doing, it stops here.
+  if (runEnds > 0 && elapsed > runEnds) {
+    runEnds = tryEnds = 0;
+    throw OutOfTime(
+        Format("the road ran over its {0:F1} game hours in {1}, {2}", RunSeconds / 3600, timedMission, Where()), true);
+  }
+  if (tryEnds > 0 && elapsed > tryEnds) {
+    tryEnds = 0;
+    throw OutOfTime(Format("the try ran over its {0:F1} game min, {1}", TrySeconds / 60, Where()), false);
+  }
 }
 
 void CampaignBot::RecoverFromGameOver() {
@@ -755,7 +895,9 @@ void CampaignBot::RecoverFromGameOver() {
   }
   // The leader staggers into the camp, the screen fades, and the squad stands up round the fire.
   Until(
-      [] {
+      [&] {
+        // A talk or a page that comes up on the way back (a mission's end, the camp's news) is read first.
+        if (UIWindowManager::IsShow<UIWindowDialogue>() || UIWindowManager::IsShow<UIWindowHelp>()) DismissPopups();
         const Ref<WorldMain> world = WorldMain::Inst();
         const Ref<NPC> bunks = FindNPC("2001");
         return world->GameOverState == eGameOverState::None && !world->GoBaseCampCoroutine.IsRunning() && InField() &&
@@ -764,8 +906,13 @@ void CampaignBot::RecoverFromGameOver() {
       60, "the squad never stood again after the game over");
   Idle(2);
   DismissPopups();
-  // Back in the camp, hurt, or with the night still out there: the bunks first.
-  if (!USER::Tutorial()->IsAfterFall() && (IsNight() || LeaderHealth() < 0.6f)) Sleep();
+  // Back in the camp, hurt, or with the night still out there: the bunks first. Those who fell with the leader were
+  // left to rest in the camp, and are asked back.
+  const bool restingHurt = std::ranges::any_of(USER::Data()->CharList, [](const Shared<UserChar>& saved) {
+    return saved && saved->IsUnlock() && saved->TeamSlot == 0 && saved->HP <= 0;
+  });
+  if (!USER::Tutorial()->IsAfterFall() && (IsNight() || LeaderHealth() < 0.6f || restingHurt)) Sleep();
+  Regroup();
 }
 
 std::string CampaignBot::AwaitMission(double seconds) {
@@ -790,6 +937,21 @@ std::string CampaignBot::NextToPlay(const std::set<std::string>& played) {
 }
 
 bool CampaignBot::PlayRoute(int triesEach) {
+  runEnds = elapsed + RunSeconds;
+  try {
+    const bool finished = PlayMissions(triesEach);
+    runEnds = tryEnds = 0;
+    return finished;
+  } catch (const OutOfTime& out) {
+    // Only the whole road's bound comes this far: a try's is met where the try is played.
+    runEnds = tryEnds = 0;
+    failure = out.what();
+    std::printf("%s\n", failure.c_str());
+    return false;
+  }
+}
+
+bool CampaignBot::PlayMissions(int triesEach) {
   std::set<std::string> played;
   for (;;) {
     if (!Running(chain)) AwaitMission(8);
@@ -802,26 +964,35 @@ bool CampaignBot::PlayRoute(int triesEach) {
       return true;
     }
     records.push_back({.MissionID = id});
+    timedMission = id;
     for (;;) {
       // A fall at the end of the last mission is got over before the next.
       if (Fallen()) RecoverFromGameOver();
       ++records.back().Tries;
       try {
+        tryEnds = elapsed + TrySeconds;
+        MakeReady();
         (*play)(*this);
         Until([&] { return Done(id); }, 30, id + " was played but is not done");
+        tryEnds = 0;
         records.back().Finished = true;
         break;
       } catch (const std::exception& error) {
+        tryEnds = 0;
+        if (const auto* out = dynamic_cast<const OutOfTime*>(&error); out && out->WholeRun) throw;
         const bool fell = Fallen();
-        std::printf("%s, try %d: %s\n", id.c_str(), records.back().Tries, error.what());
+        failure = Format("{0}, try {1}: {2}", id, records.back().Tries, error.what());
+        std::printf("%s\n", failure.c_str());
         const std::filesystem::path folder = OutputFolder();
         std::filesystem::create_directories(folder);
         (void)Screenshot().SavePng((folder / Format("{0}-try{1}.png", id, records.back().Tries)).string());
-        if (records.back().Tries >= triesEach) return false;
+        // Done before the play went wrong (an operation played on after it, say): the fall is got over, and on.
+        const bool doneAnyway = Done(id);
+        if (records.back().Tries >= triesEach && !doneAnyway) return false;
         if (fell) {
           try {
             RecoverFromGameOver();
-          } catch (const std::exception& again) {
+          } catch (const std::runtime_error& again) {
             std::printf("%s, getting over the fall: %s\n", id.c_str(), again.what());
             if (++records.back().Tries >= triesEach) return false;
           }
@@ -829,6 +1000,10 @@ bool CampaignBot::PlayRoute(int triesEach) {
           Release(kFireFinger);
           Release(StickFinger);
           CloseWindows();
+        }
+        if (doneAnyway) {
+          records.back().Finished = true;
+          break;
         }
       }
     }
@@ -854,5 +1029,6 @@ std::string CampaignBot::Table() const {
                   dayHours > 0 ? (all.Falls - all.NightFalls) / dayHours : 0.0,
                   nightHours > 0 ? all.NightFalls / nightHours : 0.0);
   if (!routeEnd.empty()) table += "route ends before " + routeEnd + "\n";
+  if (!Finished() && !failure.empty()) table += "failed: " + failure + "\n";
   return table;
 }

@@ -74,7 +74,8 @@ class CampaignBot : public WindowJourney {
   using EngineTest::Tap;
   using EngineTest::TapKey;
   using EngineTest::Wait;
-  // StepUntil that also keeps the record; throws `failure` (with where the squad stands) when the time runs out.
+  // StepUntil that also keeps the record; throws `failure` (with where the squad stands) when the time runs out. The
+  // time is the bot's own clock, so a condition that itself plays on (a fight, a walk) uses up the time it takes.
   void Until(const std::function<bool()>& condition, double seconds, std::string_view failure);
   // Steps, keeping the record, for that long.
   void Idle(double seconds);
@@ -83,6 +84,10 @@ class CampaignBot : public WindowJourney {
   // A touch on the first shown text that starts so.
   void TapTextStartingWith(std::string_view start);
   bool Shows(std::string_view text) const;
+  // Seconds played since the bot started: the game's time, or the frames stepped while a window holds it still.
+  double Elapsed() const { return elapsed; }
+  // Where the leader stands, for a message.
+  static std::string Where();
 
   // ---- walking ----
   // Along the map's path grid, corner to corner on the stick, around walls, until the leader is within `near` of it.
@@ -104,6 +109,14 @@ class CampaignBot : public WindowJourney {
   // Walks up to the NPC (or the thing) and touches the action button once it is the one to be used.
   void UseNPC(const std::string& npcID);
   void Use(Ref<InteractionObj> thing);
+  // Before a try: a squad that is badly hurt, or short of members who rest in the camp, goes back there first to
+  // sleep and to take them in again. Once the bunks are there; a way back that fails leaves the squad as it is.
+  void MakeReady();
+  // Each downed member's mark stood on until the member is back up, while nothing hostile is near. The number treated.
+  int TendTheFallen();
+  // In the camp: those of the crew resting there, the most tried first, asked back into the squad while it has room.
+  // A member who fell and was left behind at a gate, or everyone but the leader after a game over, waits there.
+  int Regroup();
   // A survivor who can be spoken to, walked up to and talked through; false when none stands on this map.
   bool RescueSurvivor(double seconds = 60);
   // Touches the talk on, page by page, until it closes. False when no conversation came up.
@@ -166,6 +179,8 @@ class CampaignBot : public WindowJourney {
   const std::vector<Record>& Records() const { return records; }
   // Where the route ended: the mission without a play, or empty when it reached the ending.
   const std::string& RouteEnd() const { return routeEnd; }
+  // Whether the last record was played to its end (true before any).
+  bool Finished() const { return records.empty() || records.back().Finished; }
   // When set, the road is played up to this mission and no further: DUSKWARD_CAMPAIGN_UNTIL names it ("all", or
   // unset, plays to the ending).
   std::string StopBefore;
@@ -173,6 +188,18 @@ class CampaignBot : public WindowJourney {
   bool FightBack = true;
   // Of the variations: which heap first, when to sleep. Set from the test's seed.
   std::mt19937_64 Random{1};
+  // The bounds on a try of a mission and on the whole road, in seconds of Elapsed(). A try that runs over fails with
+  // where the squad stood and is played again; a road that runs over ends the run there.
+  double TrySeconds = 45 * 60;
+  double RunSeconds = 6 * 60 * 60;
+  // Thrown from inside whatever the bot is doing when one of the bounds runs out. It is no runtime_error, so that
+  // a play that gives up on a fight or a walk and goes on does not swallow it.
+  struct OutOfTime : std::exception {
+    explicit OutOfTime(std::string what, bool wholeRun) : message(std::move(what)), WholeRun(wholeRun) {}
+    const char* what() const noexcept override { return message.c_str(); }
+    std::string message;
+    bool WholeRun;
+  };
 
  protected:
   // Each frame the bot steps through: counts falls and game overs into the open record.
@@ -181,8 +208,12 @@ class CampaignBot : public WindowJourney {
   // sleeps first if it is night or the leader is badly hurt.
   void RecoverFromGameOver();
   Record* Open();
+  // The fire button pressed under its finger, once the field gives it back (after a gate, a talk, a window).
+  void HoldFire();
   // The mission to play next: one taken up on the way first, else the chain's next that is not done yet.
   std::string NextToPlay(const std::set<std::string>& played);
+  // PlayRoute's missions, one after another; throws OutOfTime when the whole road's bound runs out.
+  bool PlayMissions(int triesEach);
 
   std::vector<Record> records;
   std::string routeEnd;
@@ -192,4 +223,9 @@ class CampaignBot : public WindowJourney {
   bool fighting = false;
   std::string lastMap;
   double lastTotal = 0;
+  int lastFrame = 0;
+  double elapsed = 0;
+  double tryEnds = 0, runEnds = 0;  // of Elapsed(); 0 while no play runs
+  std::string timedMission;
+  std::string failure;  // the last try's, as printed
 };

@@ -1,3 +1,5 @@
+#include <gmock/gmock.h>
+
 #include <filesystem>
 #include <fstream>
 
@@ -28,6 +30,25 @@ TEST_F(CampaignBot, PlaysFromANewProfileToTheEnding) {
       }
     }
   }
+}
+
+// A try that runs over its bound fails with where the squad stood and is played again; a road that runs over ends
+// the run there, whatever the play was doing.
+TEST_F(CampaignBot, ATryAndTheRoadEndAtTheirBounds) {
+  StartGame();
+  TrySeconds = 3;  // the kit by the wreck is a walk of more than that
+  EXPECT_FALSE(PlayRoute());
+  ASSERT_FALSE(Records().empty());
+  EXPECT_EQ(Records().back().MissionID, "M0000");
+  EXPECT_EQ(Records().back().Tries, 3);
+  EXPECT_THAT(Table(), testing::HasSubstr("failed: M0000, try 3: the try ran over its"));
+  EXPECT_THAT(Table(), testing::HasSubstr("game min, in Zone_X10Y15 at ("));
+
+  TrySeconds = 3600;
+  RunSeconds = 2;
+  EXPECT_FALSE(PlayRoute());
+  EXPECT_THAT(Table(), testing::HasSubstr("failed: the road ran over its"));
+  EXPECT_THAT(Table(), testing::HasSubstr("game hours in M0000, in Zone_X10Y15 at ("));
 }
 
 }  // namespace

@@ -13,10 +13,16 @@ const CampaignBot::Registrar kGangsOut("M0024", [](CampaignBot& bot) {
   bot.AnswerTheRadio();
   Journey(bot, kQuarry);
   const auto done = [] { return CampaignBot::Done("M0024"); };
-  for (const Vec2& gang : kGangs) {
-    FightAt(bot, gang, [] { return CampWithin(eMonsterCamp::Scavenger, 14) == 0; });
-    bot.LootAround(10);
-    if (done()) return;
+  // Gangs felled before the mission came (on the squad's way through for the radar's crew) are back after a night.
+  for (int night = 0; night < 2; ++night) {
+    for (const Vec2& gang : kGangs) {
+      FightAt(bot, gang, [] { return CampWithin(eMonsterCamp::Scavenger, 14) == 0; });
+      bot.LootAround(10);
+      if (done()) return;
+    }
+    Journey(bot, kCamp);
+    bot.Sleep();
+    Journey(bot, kQuarry);
   }
   bot.Until(done, 5, "the quarry's gangs are down, and still the mission wants more");
 });

@@ -18,12 +18,22 @@ const CampaignBot::Registrar kRadar("M0020", [](CampaignBot& bot) {
   Journey(bot, kHollows);
   constexpr Vec2 kSite{32, -4};
   const auto done = [] { return CampaignBot::Done("M0020"); };
-  for (int round = 0; !done(); ++round) {
+  const auto siteStands = [] { return CampWithin(eMonsterCamp::APEX, 1e4f) > 0; };
+  for (int round = 0; !done() && (round == 0 || siteStands()); ++round) {
     if (round > 40) throw std::runtime_error("the radar's crew never came");
     Advance(bot, {27, -4}, 2);
     Fight(bot, [&] { return done() || Math::Distance(CampaignBot::LeaderPos(), kSite) > 10; }, 300);
   }
   bot.LootAround(12);
+  if (done()) return;
+  // A site wrecked before enough of its crew came calls no more; any APEX counts, so the squad goes after the post by
+  // the quarry's haul road and the alarm beside it, which calls its own troops.
+  for (const Vec2& post : {Vec2(28, -13), Vec2(30, -16)}) {
+    Journey(bot, kQuarry);
+    FightAt(bot, post, [&] { return done() || CampWithin(eMonsterCamp::APEX, 16) == 0; }, 240);
+    if (done()) return;
+  }
+  bot.Until(done, 60, "the APEX of the quarry never made up the radar's crew");
 });
 
 void Facility(CampaignBot& bot, const std::string& npcID) {

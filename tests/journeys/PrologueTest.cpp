@@ -1,11 +1,16 @@
 #include "combat/CharManager.h"
 #include "combat/TeamChar.h"
 #include "data/missions/MissionInfo.h"
+#include "data/texts/TextData.h"
 #include "journeys/WindowJourney.h"
 #include "monsters/EnemyChar.h"
 #include "player/USER.h"
 #include "player/UserData.h"
 #include "player/map/UserWorld.h"
+#include "player/story/MissionManager.h"
+#include "player/story/UserMissionCounter.h"
+#include "player/story/UserStory.h"
+#include "player/story/UserTutorial.h"
 #include "world/BgManager.h"
 #include "world/GameUtil.World.h"
 #include "world/Gate.h"
@@ -26,6 +31,48 @@ class Prologue : public WindowJourney {
     ASSERT_TRUE(StepUntil([] { return Conductor()->IsLoading; }, 5));
     ASSERT_TRUE(ArriveIn(kBrambles));
     ASSERT_TRUE(BgManager::FindGate(kCamp));
+  }
+
+  static bool Done(const char* id) { return USER::GetMission(id) && USER::GetMission(id)->IsComplete(); }
+  static bool Running(const char* id) { return USER::GetMission(id) && USER::GetMission(id)->IsProgress(); }
+
+  // From a new game: the kit used or not and so many Wilders down, the leader falls and the player skips ahead.
+  void FallAndSkipAhead(bool kitUsed, int kills) {
+    EnterWorld();
+    ASSERT_TRUE(WalkTo(LeaderPos() + Vec2(6, 0)));
+    ASSERT_TRUE(Running("M0000"));
+    if (kitUsed) {
+      UseNPC("1001");
+      ASSERT_TRUE(StepUntil([] { return Running("M0001"); }, 10));
+    }
+    for (int n = 0; n < kills; ++n) MissionManager::Inst()->RecordMissionCount(eMissionType::TypeKill, "Wilder");
+
+    const Ref<TeamChar> leader = CharManager::LeaderInst();
+    leader->OnDamage(nullptr, nullptr, leader->MaxHP * 10, eHitType::BodyT, false);
+    WaitForText(STRING::Get("TXT_GAMEOVER_SKIP"));
+    TapControl("UIWindowGameOver/Skip");
+    ASSERT_TRUE(ArriveIn(kCamp));
+    Step(60);
+    Screenshot(kitUsed ? "Prologue_SkippedAheadFromTheTrack" : "Prologue_SkippedAheadBeforeTheKit");
+
+    for (const bool restarted : {false, true}) {
+      SCOPED_TRACE(restarted ? "after a restart" : "on arrival");
+      if (restarted) {
+        Restart(30);
+        EnterWorld();
+        ASSERT_EQ(BgManager::CurMapID(), kCamp);
+        Step(30);
+      }
+      EXPECT_TRUE(Done("M0000"));
+      EXPECT_TRUE(Done("M0001"));
+      EXPECT_TRUE(Running("M0002"));
+      EXPECT_FALSE(USER::Tutorial()->IsWeakness());
+      // The road's Wilders count in full, so later kill missions ask no more than they say.
+      EXPECT_EQ(USER::Data()->MissionCounter->GetCount(eMissionType::TypeKill, "Wilder", ""), 5);
+      EXPECT_TRUE(GuiProbe::Shows(STRING::Get("TXT_MISSION_M0002")));
+      EXPECT_FALSE(GuiProbe::Shows(STRING::Get("TXT_MISSION_M0001")));
+      EXPECT_FALSE(USER::Story()->WaitRadios().empty());
+    }
   }
 };
 
@@ -55,5 +102,11 @@ TEST_F(Prologue, AfterARestartAtNightAWoundedLeaderStoppingBesideTheEastGatesMar
     BackFromTheCamp();
   }
 }
+
+// A squad that falls in the prologue and skips ahead wakes in the camp with the prologue behind it, wherever it
+// fell: nothing is left to do back in the Brambles, the leader walks unhurt, the voice on the radio waits to be
+// answered and the camp's first mission is the one shown, and so the save keeps it.
+TEST_F(Prologue, SkippingAheadBeforeTheKitLeavesNothingOfThePrologueOpen) { FallAndSkipAhead(false, 0); }
+TEST_F(Prologue, SkippingAheadOnTheTrackLeavesNothingOfThePrologueOpen) { FallAndSkipAhead(true, 2); }
 
 }  // namespace

@@ -1,13 +1,16 @@
 // The campaign played by its bot from a new profile, one seed a run of the test program, each with its table.
 
 #include <fcntl.h>
+#include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
 
+#include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
+#include <thread>
 
 #include "soak/Soak.h"
 
@@ -17,6 +20,9 @@ namespace fs = std::filesystem;
 
 namespace {
 
+// Longer than any seed takes under the sanitizers (about 4 minutes), short of for ever.
+constexpr std::chrono::minutes kWallBound{30};
+
 // Its figures: the totals line and where the route ended, from the table the run left.
 std::string Summary(const fs::path& table) {
   std::ifstream in(table);
@@ -25,7 +31,7 @@ std::string Summary(const fs::path& table) {
   while (std::getline(in, line)) {
     if (line.starts_with("all ")) {
       total = line;
-    } else if (line.starts_with("route ends before ")) {
+    } else if (line.starts_with("route ends before ") || line.starts_with("failed: ")) {
       end = line;
     } else if (line.starts_with("M") || line.starts_with("WM")) {
       ++missions;
@@ -68,8 +74,18 @@ bool RunCampaign(uint64_t seed, const fs::path& saveTo, const fs::path& log, con
   const int started = posix_spawn(&child, program.c_str(), &output, nullptr, argv.data(), env.data());
   posix_spawn_file_actions_destroy(&output);
   if (started != 0) throw std::runtime_error("cannot start " + program);
+  // The bot bounds its own tries and road in game time; this is the last word, for a run that hangs outside them.
   int status = 0;
-  waitpid(child, &status, 0);
+  const auto started_at = std::chrono::steady_clock::now();
+  while (waitpid(child, &status, WNOHANG) == 0) {
+    if (std::chrono::steady_clock::now() - started_at > kWallBound) {
+      kill(child, SIGKILL);
+      waitpid(child, &status, 0);
+      std::ofstream(log, std::ios::app) << Format("\nstopped after {0} minutes of wall time\n", kWallBound.count());
+      return false;
+    }
+    std::this_thread::sleep_for(std::chrono::milliseconds(200));
+  }
   return WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
@@ -80,10 +96,12 @@ int Campaign(const std::vector<uint64_t>& seeds) {
     const fs::path table = folder / "campaign" / Format("seed-{0}.txt", seed);
     const fs::path log = folder / Format("soak-campaign-{0}.log", seed);
     fs::remove(table);
+    const auto started = std::chrono::steady_clock::now();
     const bool passed = RunCampaign(seed, {}, log, {});
+    const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
     failures += !passed;
-    std::printf("campaign seed %llu: %s%s\n", static_cast<unsigned long long>(seed), Summary(table).c_str(),
-                passed ? "" : ", FAILED");
+    std::printf("campaign seed %llu: %s, %.0f s of wall time%s\n", static_cast<unsigned long long>(seed),
+                Summary(table).c_str(), wall, passed ? "" : ", FAILED");
     if (!passed) {
       std::printf("  see %s; repeat with: DUSKWARD_CAMPAIGN_SEED=%llu %s/duskward_tests --gtest_filter=CampaignBot.*\n",
                   log.c_str(), static_cast<unsigned long long>(seed), folder.c_str());

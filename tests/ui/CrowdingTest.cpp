@@ -1,19 +1,28 @@
 #include "combat/TeamChar.h"
 #include "data/chars/CharInfo.h"
 #include "data/texts/TextData.h"
+#include "engine/gui/GuiGroup.h"
 #include "engine/gui/GuiRect.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
 #include "engine/text/WorldText.h"
 #include "foundation/Util.Screen.h"
 #include "journeys/FieldJourney.h"
 #include "monsters/NPC.h"
+#include "player/GameUtil.Inventory.h"
 #include "player/USER.h"
 #include "player/squad/UserChar.h"
 #include "ui/ChatDialog.h"
+#include "ui/DropItemDialog.h"
 #include "ui/NOTICE.h"
 #include "ui/TeamDialog.h"
+#include "ui/UIWindowControl.h"
+#include "ui/controls/MobileJoystick_UI.h"
+#include "ui/controls/UIFillButton.h"
 #include "ui/framework/UIWindowManager.h"
 #include "ui/notices/UIItemNotice.h"
 #include "world/BgManager.h"
+#include "world/DropItemBox.h"
 
 namespace {
 
@@ -67,6 +76,12 @@ class Crowding : public FieldJourney {
     const Vec2 b = Util::WorldToScreenPoint(text->GetNode().PointToWorld(Vec3(local.Max(), 0)));
     return Rect2::Between(glm::min(a, b), glm::max(a, b));
   }
+  // Moves a thing in the world so that what shows it on the screen goes from one point of the screen to another.
+  static void MoveOnScreen(Ref<SceneNode> thing, Vec2 from, Vec2 to) {
+    const Ref<Camera> camera = Camera::Main();
+    const Vec3 shift = camera->ScreenToWorld(Vec3(to, 0)) - camera->ScreenToWorld(Vec3(from, 0));
+    thing->SetPosition(thing->Position() + Vec3(shift.x, shift.y, 0));
+  }
 };
 
 // A new mission's line runs above the squad, every member's bubble stands beside the plates and the other bubbles, and
@@ -116,6 +131,41 @@ TEST_F(Crowding, TheSquadsPlatesStayClearOfToastsBubblesAndNames) {
   const Rect2 leaderPlate = Extent(CharManager::LeaderInst()->TeamDialog->NodeRef());
   EXPECT_FALSE(OnScreen(kit->Name).Overlaps(leaderPlate)) << "the kit's name lies over the leader's plate";
   Screenshot("Crowding_ByTheKit");
+}
+
+// Over the HUD's buttons a plate or a name is not drawn, so none peeks out from under a button or shows through the
+// stick; off them it shows again.
+TEST_F(Crowding, PlatesAndNamesInTheFieldGiveWayToTheHud) {
+  EnterWorld();
+  ASSERT_TRUE(WalkTo(LeaderPos() + Vec2(5, 0)));
+  GameUtil::DropItem(ToVec3(LeaderPos() + Vec2(2, 1)), "50001", 0, 3, false);
+  Wait(2);
+  const auto boxes = Scene::FindAll<DropItemBox>();
+  ASSERT_FALSE(boxes.empty());
+  const Ref<DropItemDialog> plate = boxes.front()->Dialog;
+  ASSERT_TRUE(plate && plate->GetNode().IsActiveInTree());
+  const Ref<GuiGroup> shown = plate->GetNode().Get<GuiGroup>();
+  const Ref<NPC> kit = BgManager::GetNPC("1001");
+  ASSERT_TRUE(kit && kit->Name && kit->Name->GetNode().IsActiveInTree());
+
+  const Vec2 reload = UIWindowControl::This->ReloadBtn->MyRect()->ScreenBounds().Center();
+  const Vec2 stick = UIWindowControl::This->MoveCtrl->GetNode().Get<GuiRect>()->ScreenBounds().Center();
+  const Vec2 middle = Screen::Size() / 2.f - Vec2(0, 120);
+  struct Place {
+    const char* Name;
+    Vec2 At;
+    bool Shown;
+  };
+  for (const Place& place : {Place{"under the reload button", reload, false}, Place{"over the stick", stick, false},
+                             Place{"in the open", middle, true}}) {
+    SCOPED_TRACE(place.Name);
+    MoveOnScreen(boxes.front()->NodeRef(), plate->MyRect()->ScreenBounds().Center(), place.At);
+    MoveOnScreen(kit->NodeRef(), OnScreen(kit->Name).Center(), place.At);
+    Step(2);
+    EXPECT_EQ(shown->Alpha, place.Shown ? 1.f : 0.f) << "the drop's plate";
+    EXPECT_EQ(kit->Name->Color.a, place.Shown ? 1.f : 0.f) << "the kit's name";
+    Screenshot(Format("Crowding_PlateAndName_{0}", place.Shown ? "Open" : place.At == reload ? "Button" : "Stick"));
+  }
 }
 
 // A squad bunched on one spot, as it stands after a zone loads or round the leader in a fight, still shows every name:

@@ -118,7 +118,22 @@ Routine MissionManager::CompleteLater(Shared<UserMission> mission) {
   CompleteMission(mission);
 }
 
-void MissionManager::CompleteMission(Shared<UserMission> mission) {
+void MissionManager::CompleteMission(Shared<UserMission> mission) { Finish(mission, true); }
+
+void MissionManager::SkipMission(Shared<UserMission> mission) {
+  if (!mission || !mission->IsProgress() || !mission->Data) return;
+  // Later missions that count the same thing go on from this one's total.
+  const MissionInfo& row = *mission->Data;
+  const std::string worldMissionID = GameUtil::GetWorldMissionID();
+  const Shared<UserMissionCounter> counter = USER::Data()->MissionCounter;
+  if (MISSION_INFO::Valid(row.MissionType, row.MissionValue, worldMissionID)) {
+    const double cur = counter->GetCount(row.MissionType, row.MissionValue, worldMissionID);
+    counter->SetCount(row.MissionType, row.MissionValue, worldMissionID, std::max<double>(cur, row.MIssionCount));
+  }
+  Finish(mission, false);
+}
+
+void MissionManager::Finish(const Shared<UserMission>& mission, bool speak) {
   if (mission->IsComplete()) return;  // Its counter and its end step may both get there.
   const Shared<const MissionInfo> row = mission->Data;
   mission->State = eStoryStepState::End;
@@ -127,7 +142,7 @@ void MissionManager::CompleteMission(Shared<UserMission> mission) {
   GameUtil::AddExp(row->RewardEXP);
   ShowMissionNotice("TXT_COMPLETE_MISSION", row->RewardEXP, 0.5f);
   SoundManager::PlaySound("S_UI_MISSION_COMPLETE");
-  ShowMonologue(row->CompleteMonologueID);
+  if (speak) ShowMonologue(row->CompleteMonologueID);
   ShowRadio(row->CompleteRadioID);
   if (!AcceptMission(row->NextMissionID)) BgManager::UpdateMissionNPC();
   OnException(mission);

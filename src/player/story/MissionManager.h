@@ -22,6 +22,9 @@ class MissionManager : public DontDestroy<MissionManager> {
   void StartNotice(const Shared<const MissionInfo>& data, float addDelay, bool isPlaySound);
   // Rewards the squad and accepts the next mission of the chain.
   void CompleteMission(Shared<UserMission> mission);
+  // Ends a mission that the squad has been taken past, as though its goal were met: a counted one counts in full, it
+  // rewards, its radio call comes and the next mission is accepted, but nothing is said on the spot.
+  void SkipMission(Shared<UserMission> mission);
   // What certain missions do besides, as they begin and end.
   void OnException(const Shared<UserMission>& mission);
 
@@ -48,6 +51,7 @@ class MissionManager : public DontDestroy<MissionManager> {
   void ShowRadio(const std::string& radioID);
 
  private:
+  void Finish(const Shared<UserMission>& mission, bool speak);
   void WaitIfEndStepReached(const Shared<UserMission>& mission);
   Routine CompleteLater(Shared<UserMission> mission);
   Routine ShowDialogueLater(std::string dialogueID, float delay, Callback<bool> endCallback);
