@@ -47,10 +47,35 @@ void BaseDialog::SetOffset(Vec3 offset) {
 }
 
 void BaseDialog::UpdatePos() {
-  if (!Owner) return;
+  if (Owner) GetNode().SetPosition(HomePosition());
+}
+
+Vec3 BaseDialog::HomePosition() const {
   Vec3 screen = Util::WorldToScreenPoint(Owner->Position() + Offset);
   screen.z = 0;
-  GetNode().SetPosition(screen + Extension::GetSizeByScreen(UIOffset));
+  return screen + Extension::GetSizeByScreen(UIOffset);
+}
+
+Vec3 BaseDialog::StairPosition(const BaseDialog& self, const std::vector<Ref<BaseDialog>>& inOrder) {
+  constexpr float kGap = 1;  // screen pixels
+  std::vector<Rect2> placed;
+  for (const Ref<BaseDialog>& dialog : inOrder) {
+    if (!dialog || !dialog->Owner) continue;
+    const Vec3 home = dialog->HomePosition();
+    const Vec3 now = dialog->GetNode().Position();
+    Rect2 box = dialog->MyRect()->ScreenBounds();
+    box.x += home.x - now.x;
+    box.y += home.y - now.y;
+    const float start = box.y;
+    for (size_t rises = 0; rises <= placed.size(); ++rises) {
+      const auto covered = std::ranges::find_if(placed, [&](const Rect2& other) { return other.Overlaps(box); });
+      if (covered == placed.end()) break;
+      box.y = covered->Top() + kGap;
+    }
+    if (dialog.Get() == &self) return home + Vec3(0, box.y - start, 0);
+    placed.push_back(box);
+  }
+  return self.Owner ? self.HomePosition() : self.GetNode().Position();
 }
 
 Ref<SceneNode> BaseDialog::SpawnDialog(std::string_view name) {

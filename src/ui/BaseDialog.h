@@ -20,6 +20,8 @@ class BaseDialog : public BaseUI {
   virtual void SetOffset(Vec3 offset);
   // Over the owner's position plus Offset, moved by UIOffset (in pixels of the 1280 x 720 screen).
   virtual void UpdatePos();
+  // Where UpdatePos puts it; only while it has an owner.
+  Vec3 HomePosition() const;
   virtual void Click() {}
   // Whether it is hidden while it meets the HUD. Kinds that fade themselves keep to their own fading.
   virtual bool GivesWayToHud() const { return true; }
@@ -34,6 +36,10 @@ class BaseDialog : public BaseUI {
   // Counts `remain` down by this frame's time and fills `gauge` with the part of `total` gone. False once it has run
   // out, at once for a `total` of 0.
   static bool CountDown(float& remain, float total, const Ref<GuiImage>& gauge);
+  // Dialogs of one kind that would lie over each other stand in a stair: taken in this order from where each stands
+  // over its owner, every one rises over each earlier one that it would cover. Where `self`, one of them, stands then.
+  // It is worked out from the owners alone, so it does not matter which of them is placed first in a frame.
+  static Vec3 StairPosition(const BaseDialog& self, const std::vector<Ref<BaseDialog>>& inOrder);
   // A copy of the pool entry named after the class, under the dialog layer. Empty when the pool has none.
   static Ref<SceneNode> SpawnDialog(std::string_view name);
   template <class T>

@@ -52,3 +52,15 @@ void DropItemDialog::UpdateIcon() {
   Util::SetActive(Icon_Def, !lost);
   Util::SetActive(Icon_Lost, lost);
 }
+
+// A fight's spoils land in a heap: the names of the boxes stand in a stair, so that each can be read.
+void DropItemDialog::UpdatePos() {
+  BaseDialog::UpdatePos();
+  const Ref<SceneNode> layer = GetNode().Parent();
+  if (!layer || !Owner) return;
+  std::vector<Ref<BaseDialog>> names;
+  for (const Ref<DropItemDialog>& name : layer->GetAllBelow<DropItemDialog>()) {
+    if (name && !name->Removed && name->Owner && name->GetNode().IsActiveInTree()) names.push_back(name);
+  }
+  GetNode().SetPosition(StairPosition(*this, names));
+}

@@ -16,6 +16,8 @@ class DropItemDialog : public BaseDialog {
   void Set(Ref<DropItemBox> item);
   void UpdateName();
   void UpdateIcon();
+  // Over its box, or in a stair over the names of other boxes that it would cover.
+  void UpdatePos() override;
 
   Ref<GuiLabel> Name;
   Ref<GuiImage> Icon_Def, Icon_Lost;

@@ -5,7 +5,6 @@
 #include "engine/gui/GuiLabel.h"
 #include "foundation/GameColor.h"
 #include "foundation/Util.Scene.h"
-#include "foundation/Util.Screen.h"
 
 REGISTER_COMPONENT(TeamDialog);
 
@@ -58,44 +57,20 @@ void TeamDialog::UpdateNameColor() {
 }
 
 // A squad that stands close together would lay its plates over each other, name on name. The leader's plate keeps its
-// place over the leader's head, and every other plate, in the order the plates were made, rises over each plate
-// before it that it would cover. Each plate works out the whole stair from its owners' heads, not from where the
-// others stood last frame, so the plates never wait on each other and settle the same way whichever moves first.
+// place over the leader's head, and the others stand in a stair over it, always taken in the same order.
 void TeamDialog::UpdatePos() {
   BaseDialog::UpdatePos();
   const Ref<SceneNode> layer = GetNode().Parent();
   if (!layer || !Owner) return;
-  std::vector<Ref<TeamDialog>> plates;
+  std::vector<Ref<BaseDialog>> plates;
   for (const Ref<TeamDialog>& plate : layer->GetAllBelow<TeamDialog>()) {
     if (plate && !plate->Removed && plate->Owner && plate->GetNode().IsActiveInTree()) plates.push_back(plate);
   }
-  std::ranges::stable_partition(
-      plates, [](const Ref<TeamDialog>& plate) { return plate->MyChar && plate->MyChar->IsLeader(); });
-  // Where a plate stands over its owner's head, as BaseDialog places it.
-  const auto home = [](const TeamDialog& plate) {
-    Vec3 screen = Util::WorldToScreenPoint(plate.Owner->Position() + plate.Offset);
-    screen.z = 0;
-    return screen + Extension::GetSizeByScreen(plate.UIOffset);
-  };
-  constexpr float kPlateGap = 1;  // screen pixels
-  std::vector<Rect2> placed;
-  for (const Ref<TeamDialog>& plate : plates) {
-    const Vec3 at = home(*plate);
-    Rect2 box = plate->MyRect()->ScreenBounds();
-    box.x += at.x - plate->GetNode().Position().x;
-    box.y += at.y - plate->GetNode().Position().y;
-    const float start = box.y;
-    for (size_t rises = 0; rises <= placed.size(); ++rises) {
-      const auto covered = std::ranges::find_if(placed, [&](const Rect2& other) { return other.Overlaps(box); });
-      if (covered == placed.end()) break;
-      box.y = covered->Top() + kPlateGap;
-    }
-    if (plate.Get() == this) {
-      GetNode().SetPosition(at + Vec3(0, box.y - start, 0));
-      return;
-    }
-    placed.push_back(box);
-  }
+  std::ranges::stable_partition(plates, [](const Ref<BaseDialog>& plate) {
+    const auto& owner = static_cast<const TeamDialog&>(*plate).MyChar;
+    return owner && owner->IsLeader();
+  });
+  GetNode().SetPosition(StairPosition(*this, plates));
 }
 
 void TeamDialog::OnUpdate() {

@@ -1061,21 +1061,25 @@ bool CampaignBot::PlayMissions(int triesEach) {
 
 bool CampaignBot::PlayAside(const std::string& id, const Play& play, int tries) {
   records.push_back({.MissionID = id});
-  // Whichever way the aside ends, the mission it was played in keeps the record from here on.
+  // Whichever way the aside ends, the mission it was played in keeps the record from here on, and the time the aside
+  // took is none of that mission's try.
   struct Reopen {
-    std::vector<Record>& records;
+    CampaignBot& bot;
+    double missionLeft;
     ~Reopen() {
-      if (records.size() > 1) std::iter_swap(records.end() - 1, records.end() - 2);
+      if (bot.records.size() > 1) std::iter_swap(bot.records.end() - 1, bot.records.end() - 2);
+      bot.tryEnds = missionLeft > 0 ? bot.elapsed + missionLeft : 0;
     }
-  } reopen{records};
+  } reopen{*this, tryEnds > 0 ? tryEnds - elapsed : 0};
   while (!Open()->Finished && Open()->Tries < tries) {
     ++Open()->Tries;
     try {
+      tryEnds = elapsed + TrySeconds;
       play(*this);
       Open()->Finished = true;
     } catch (const std::exception& error) {
-      // The bounds of the mission's try and of the road hold over the aside too.
-      if (dynamic_cast<const OutOfTime*>(&error)) throw;
+      if (const auto* out = dynamic_cast<const OutOfTime*>(&error); out && out->WholeRun) throw;
+      tryEnds = 0;
       std::printf("%s, try %d: %s\n", id.c_str(), Open()->Tries, error.what());
       std::filesystem::create_directories(OutputFolder());
       (void)Screenshot().SavePng((OutputFolder() / Format("{0}-try{1}.png", id, Open()->Tries)).string());

@@ -9,6 +9,7 @@
 #include "monsters/Survivor.h"
 #include "player/USER.h"
 #include "player/squad/UserChar.h"
+#include "player/story/UserWorldMission.h"
 #include "ui/UIWindowWorldHud.h"
 #include "ui/controls/UIFillButton.h"
 #include "ui/framework/UIWindowManager.h"
@@ -41,19 +42,38 @@ const Operation kOperations[] = {
      kPumpworks,
      {{{-18, -8}}, {{-6, 10}}, {{-10, 2}, true}, {{-2, -12}}, {{8, -2}}, {{20, -6}}, {{29, 4}, true}},
      {}},
-    {"WM2", kDepot, {{{-36, 0}}, {{-18, 4}}, {{-14, -18}}, {{-22, -20}}, {{20, -4}}, {{18, 8}}, {{34, 20}}}, {-16, 7}},
+    {"WM2", kDepot, {{{-36, 0}}, {{-34, 21}}, {{-18, 4}}, {{-14, -18}}, {{-22, -20}}}, {-16, 7}},
 };
 
 // An operation a squad this many levels short of it takes on at its peril, so it waits.
 constexpr int kLevelsShort = 2;
 // Below this share of her health the leader sleeps in the camp before she flies out.
 constexpr float kRestBelow = 0.9f;
+constexpr int kRewardSlots = 5;
 
 bool AllDone(const char* id) {
   for (const char* part : {"-1", "-2", "-3"}) {
     if (!CampaignBot::Done(std::string(id) + part)) return false;
   }
   return true;
+}
+
+// Whether the board still holds pay that the operation's progress has opened.
+bool PayWaiting(const std::string& id) {
+  const auto row = WORLD_MISSION_A_INFO::Get(id);
+  if (!row) return false;
+  const Shared<UserWorldMission> saved = USER::GetWorldMission(id, false);
+  const float ratio = WORLD_MISSION_A_INFO::CaluateCurRatio(row);
+  for (int i = 0; i < kRewardSlots; ++i) {
+    std::string itemID;
+    int count = 0, quality = 0;
+    float rate = 0;
+    if (WORLD_MISSION_A_INFO::TryGetReward(row, i, itemID, count, quality, rate) && rate <= ratio &&
+        !(saved && saved->IsCompleteReward(i))) {
+      return true;
+    }
+  }
+  return false;
 }
 
 // The tilt-rotor's board, opened at its landing pad on this map, with the operation's row chosen.
@@ -145,7 +165,13 @@ void Rescue(CampaignBot& bot, Vec2 hideout) {
   }
 }
 
+// Out, the operation played to its end, and home; then its pay. A try after one that got the work done but fell on the
+// way home only claims the pay.
 void Visit(CampaignBot& bot, const Operation& operation) {
+  if (AllDone(operation.ID)) {
+    Journey(bot, kCamp);
+    return ClaimRewards(bot, operation.ID);
+  }
   FlyOut(bot, operation);
   const auto done = [&] { return AllDone(operation.ID); };
   for (const Stop& stop : operation.Stops) {
@@ -168,7 +194,7 @@ void Visit(CampaignBot& bot, const Operation& operation) {
 
 void PlayOperation(CampaignBot& bot, const std::string& worldMissionID) {
   const auto operation = std::ranges::find(kOperations, worldMissionID, &Operation::ID);
-  if (operation == std::end(kOperations) || AllDone(operation->ID)) return;
+  if (operation == std::end(kOperations) || (AllDone(operation->ID) && !PayWaiting(operation->ID))) return;
   const auto row = WORLD_MISSION_A_INFO::Get(operation->ID);
   if (row && USER::GetLeader()->Level < row->Lv - kLevelsShort) {
     std::printf("%s waits: the squad is at level %d of its %d\n", operation->ID, USER::GetLeader()->Level, row->Lv);

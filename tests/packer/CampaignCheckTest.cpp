@@ -149,3 +149,25 @@ MissionInfo: [{MissionID: M0000, MissionType: Making, MissionValue: gem}]
                                   AllOf(StartsWith("t.yaml:26: NPCUpgradeInfo.Material5ID \"ore\""), HasSubstr(never)),
                                   AllOf(StartsWith("t.yaml:27: MissionInfo.MissionValue \"gem\""), HasSubstr(never))));
 }
+
+// The mission line's arrow leads to the trigger mission's place: one inside its area is sound, one beside it or in an
+// area of another value is a fault, and one that gives no place, or names a zone whose map has no areas, is not
+// checked.
+TEST(CampaignCheck, ATriggerMissionsPlaceLiesInItsArea) {
+  MapFinds finds{.Triggers = {"Mast", "Jetty"}};
+  finds.Areas["Zone_M"] = {{.Value = "Mast", .X = 0, .Y = 20, .Width = 8, .Height = 4},
+                           {.Value = "Jetty", .X = -20, .Y = 3, .Width = 10, .Height = 3}};
+  const auto faults = FaultsOf(R"(MissionInfo:
+  - defaults: {MissionType: Triger, MissionZoneID: Marsh}
+  - {MissionID: M0000, MissionValue: Mast, LocationX: 3.5, LocationY: 21.5, NextMissionID: M0001}
+  - {MissionID: M0001, MissionValue: Mast, LocationX: 5, LocationY: 20, NextMissionID: M0002}
+  - {MissionID: M0002, MissionValue: Mast, LocationX: -20, LocationY: 3, NextMissionID: M0003}
+  - {MissionID: M0003, MissionValue: Jetty, NextMissionID: M0004}
+  - {MissionID: M0004, MissionValue: Jetty, MissionZoneID: Moor, LocationX: 9, LocationY: 9}
+ZoneInfo: [{ZoneID: Marsh, ZoneDateID: Zone_M}, {ZoneID: Moor, ZoneDateID: Zone_Unlaid}]
+)",
+                               finds);
+  EXPECT_THAT(faults, ElementsAre(StartsWith("t.yaml:4: MissionInfo.LocationX \"5\": points at (5, 20), outside every "
+                                             "Mast area of the map Zone_M"),
+                                  StartsWith("t.yaml:5: MissionInfo.LocationX \"-20\": points at (-20, 3)")));
+}

@@ -191,6 +191,27 @@ TEST_F(MapObjects, AStackTooBigForTheBackpackLeavesTheRestOnTheGroundWithANotice
   EXPECT_TRUE(Saved().GetDropItems({}).empty());
 }
 
+// The spoils of one kill land close together; every box's name stays readable, and a lone box's name stays over it.
+TEST_F(MapObjects, TheNamesOfBoxesInAHeapStandClearOfEachOther) {
+  std::vector<Ref<DropItemBox>> heap;
+  for (const Vec2& at : {Vec2(4, 2), Vec2(4.3f, 2.1f), Vec2(3.8f, 1.9f), Vec2(4.1f, 2.3f), Vec2(-4, -2)}) {
+    heap.push_back(DropItemBox::Create(at.x, at.y, "50001", 2, 0));
+    ASSERT_TRUE(heap.back());
+    heap.back()->PlayDrop(ToVec3(at), ToVec3(at), 0);
+  }
+  Wait(1.5);
+  std::vector<Rect2> names;
+  for (const Ref<DropItemBox>& box : heap) {
+    ASSERT_TRUE(box->Dialog && box->Dialog->GetNode().IsActiveInTree());
+    names.push_back(box->Dialog->MyRect()->ScreenBounds());
+  }
+  for (size_t i = 0; i < names.size(); ++i) {
+    for (size_t j = 0; j < i; ++j) EXPECT_FALSE(names[i].Overlaps(names[j])) << i << " lies over " << j;
+  }
+  const Ref<DropItemDialog> lone = heap.back()->Dialog;
+  EXPECT_NEAR(Math::Distance(Vec2(lone->GetNode().Position()), Vec2(lone->HomePosition())), 0, 0.5f);
+}
+
 TEST_F(MapObjects, AThrownBoxCannotBeTakenUntilItHasLainItsDelay) {
   const Ref<DropItemBox> box = DropItemBox::Create(0, 0, "50001", 2, 0);
   box->PlayDrop({0, 0, 0}, {0.3f, 0.1f, 0}, 1);

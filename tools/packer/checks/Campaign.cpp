@@ -134,6 +134,24 @@ void CheckOperations(ContentCheck& content, const MapFinds& finds) {
   }
 }
 
+// The mission line points at LocationX and LocationY when both are given; for a trigger mission that has to be
+// inside the area it counts, on its zone's map, or the arrow leads the player to the wrong place.
+void CheckTarget(ContentCheck& content, const MapFinds& finds, const SourceRow& mission, const SourceRow* zone) {
+  const float x = mission.Float("LocationX"), y = mission.Float("LocationY");
+  if (mission.Text("MissionType") != "Triger" || !zone || x == 0 || y == 0) return;
+  const auto areas = finds.Areas.find(zone->Text("ZoneDateID"));
+  if (areas == finds.Areas.end()) return;
+  const bool inside = std::ranges::any_of(areas->second, [&](const MapFinds::Area& area) {
+    return area.Value == mission.Text("MissionValue") && std::abs(x - area.X) <= area.Width / 2 &&
+           std::abs(y - area.Y) <= area.Height / 2;
+  });
+  if (!inside) {
+    content.Fault(mission, "LocationX",
+                  Format("points at ({0}, {1}), outside every {2} area of the map {3}", x, y,
+                         mission.Text("MissionValue"), areas->first));
+  }
+}
+
 void CheckMissions(ContentCheck& content, const MapFinds& finds) {
   CheckCounters(content);
   CheckRescues(content);
@@ -155,6 +173,7 @@ void CheckMissions(ContentCheck& content, const MapFinds& finds) {
     if (mission.Text("MissionType") == "Triger" && zone && !finds.Triggers.contains(mission.Text("MissionValue"))) {
       content.Fault(mission, "MissionValue", "is the value of no mission trigger on any map");
     }
+    CheckTarget(content, finds, mission, zone);
     for (const std::string& npc : mission.Items("FocusNPCID")) {
       if (zone && !finds.Npcs.contains(npc)) {
         content.Fault(mission, "FocusNPCID", Format("marks {0}, who stands on no map", npc));
@@ -305,7 +324,14 @@ void CheckCampaignOfPack(Pack& pack) {
         for (const Json& obj : group["Objs"].Items()) placed[obj.At(0).ToText()] += std::stoi(obj.At(1).ToText());
       }
       for (const Json& area : map["Triggers"].Items()) {
-        if (area["Type"].ToText() == "MissionCount") finds.Triggers.insert(area["Value"].ToText());
+        if (area["Type"].ToText() == "MissionCount") {
+          finds.Triggers.insert(area["Value"].ToText());
+          finds.Areas[pack.NameOf(file, "maps")].push_back({.Value = area["Value"].ToText(),
+                                                            .X = std::stof(area["At"].At(0).ToText()),
+                                                            .Y = std::stof(area["At"].At(1).ToText()),
+                                                            .Width = std::stof(area["Size"].At(0).ToText()),
+                                                            .Height = std::stof(area["Size"].At(1).ToText())});
+        }
         if (area["Type"].ToText() == "Monologue") finds.Monologues.insert(area["Value"].ToText());
       }
     });
