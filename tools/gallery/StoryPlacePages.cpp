@@ -38,12 +38,19 @@ GALLERY_PAGE(StoryLatePlaces) {
     Vec2 At;
   };
   const Place places[] = {
-      {"ReedmereMast", "Zone_X12Y16", {1, 21}},  {"HollowsRadar", "Zone_X12Y15", {26, -6}},
-      {"QuarryYard", "Zone_X13Y15", {27, 7}},    {"QuarryPit", "Zone_X13Y15", {-10, 1.5f}},
-      {"TollBarrier", "Zone_X12Y14", {-12, -1}}, {"CoyleOffice", "Zone_X13Y14", {-20, 8.5f}},
-      {"KestrelGate", "Zone_X13Y13", {6, 7.5f}}, {"LastStrip", "Zone_X14Y13", {-14, -1.5f}},
-      {"PumpworksTank", "Pumpworks", {-25, 8}},  {"Pumps", "Pumpworks", {10, 4}},
-      {"SettlingTanks", "Pumpworks", {10, -15}}, {"DepotStores", "Sunken_Depot", {-16, 4}},
+      {"ReedmereMast", "Zone_X12Y16", {1, 21}},
+      {"HollowsRadar", "Zone_X12Y15", {26, -6}},
+      {"QuarryYard", "Zone_X13Y15", {27, 7}},
+      {"QuarryPit", "Zone_X13Y15", {-10, 1.5f}},
+      {"TollBarrier", "Zone_X12Y14", {-12, -1}},
+      {"CoyleOffice", "Zone_X13Y14", {-20, 8.5f}},
+      {"KestrelGate", "Zone_X13Y13", {6, 7.5f}},
+      {"KestrelWall", "Zone_X13Y13", {7, -1}},
+      {"LastStrip", "Zone_X14Y13", {-14, -1.5f}},
+      {"PumpworksTank", "Pumpworks", {-25, 8}},
+      {"Pumps", "Pumpworks", {10, 4}},
+      {"SettlingTanks", "Pumpworks", {10, -15}},
+      {"DepotStores", "Sunken_Depot", {-16, 4}},
   };
   Skirmish field;
   field.Begin({"10001", "10002"});
