@@ -67,8 +67,10 @@ void BgManager::EachFrame() {
 }
 
 void BgManager::ShowAll() {
-  for (const Ref<BgTile>& tile : BgTiles) {
-    if (tile) tile->SetActiveTileRect(true);
+  for (const std::vector<Ref<BgTile>>* tiles : {&BgTiles, &EdgeTiles}) {
+    for (const Ref<BgTile>& tile : *tiles) {
+      if (tile) tile->SetActiveTileRect(true);
+    }
   }
   for (const Ref<Building>& building : Buildings) {
     if (building) building->SetActive(true);
@@ -91,6 +93,13 @@ void BgManager::UpdateScenery(int slice, int slices) {
   each(BgTiles, [&](BgTile& tile) {
     for (const auto& [sprite, rect] : tile.TileRects) {
       if (sprite) sprite->GetNode().SetActive(rect.Overlaps(MinimapCamRect));
+    }
+  });
+  // The minimap's camera keeps inside the map, so the ground round it goes by the main camera's view.
+  const Rect2 view = Util::GetCameraRect(Camera::Main(), 1.5f, false);
+  each(EdgeTiles, [&](BgTile& tile) {
+    for (const auto& [sprite, rect] : tile.TileRects) {
+      if (sprite) sprite->GetNode().SetActive(rect.Overlaps(view));
     }
   });
   each(Buildings, [&](Building& building) { building.SetActive(IsActivePos(building.GetNode().Position())); });

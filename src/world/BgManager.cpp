@@ -39,12 +39,19 @@ Rect2 BgManager::RECT_MOVE() { return IsValid() ? Inst()->BgMoveRect : Rect2(); 
 
 Rect2 BgManager::RECT_CAM() { return IsValid() ? Inst()->BgCameraRect : Rect2(); }
 
+Rect2 BgManager::RECT_VIEW() { return IsValid() ? Inst()->BgViewRect : Rect2(); }
+
 int BgManager::FrameMax() const { return std::max(static_cast<int>(BgTiles.size()) / 8, 1); }
 
 namespace {
 
 // The ground of a field is three pieces to a tile each way.
 Vec2 FieldTileSize() { return BgTile::PieceSize() * 3.f; }
+
+// How far past a field's camera rectangle the main camera may look, in world units. The HUD reaches up to 400 pixels in
+// from the screen's side (the stick, the tactical units) and a third of its height in from the top and the bottom: at
+// the nearest zoom this brings a squad at the edge of the map out from under it. The ring of edge tiles is drawn there.
+constexpr float kFieldMargin = 6;
 
 }  // namespace
 
@@ -171,7 +178,10 @@ void BgManager::Load_Rect(const MapData& data, Vec2 tileSize) {
     BgMoveRect = Rect2::Around(BgRect.Center(), BgRect.Size() - Vec2(2));
     BgCameraRect = BgMoveRect;
   }
-  if (LightRenderer) LightRenderer->GetNode().SetLocalScale(Vec3(BgRect.width, BgRect.height, 1));
+  BgViewRect = data.Inside ? BgCameraRect : BgCameraRect.Grown(kFieldMargin);
+  // The night covers all that the camera can show.
+  const Rect2 dark = data.Inside ? BgRect : BgViewRect;
+  if (LightRenderer) LightRenderer->GetNode().SetLocalScale(Vec3(dark.width, dark.height, 1));
 }
 
 void BgManager::Load_Tile(const MapData& data, Vec2 tileSize) {
@@ -186,6 +196,25 @@ void BgManager::Load_Tile(const MapData& data, Vec2 tileSize) {
       if (!tile) continue;
       tile->Load(data.Tiles[index], false);
       if (std::ranges::find(BgTiles, tile) == BgTiles.end()) BgTiles.push_back(tile);
+    }
+  }
+  Load_EdgeTiles(data, tileSize);
+}
+
+void BgManager::Load_EdgeTiles(const MapData& data, Vec2 tileSize) {
+  if (data.W <= 0 || data.H <= 0) return;
+  for (int i = -1; i <= data.H; ++i) {
+    for (int j = -1; j <= data.W; ++j) {
+      if (i >= 0 && i < data.H && j >= 0 && j < data.W) continue;
+      const size_t index = static_cast<size_t>(std::clamp(j, 0, data.W - 1)) +
+                           static_cast<size_t>(std::clamp(i, 0, data.H - 1)) * static_cast<size_t>(data.W);
+      if (index >= data.Tiles.size() || data.Tiles[index].empty()) continue;
+      const Vec3 center(BgRect.x + tileSize.x * (static_cast<float>(j) + 0.5f),
+                        BgRect.y + tileSize.y * (static_cast<float>(i) + 0.5f), 0);
+      const Ref<BgTile> tile = ObjectPool::SpawnInstantiate<BgTile>(center, Node_Tile, true);
+      if (!tile) continue;
+      tile->Load(data.Tiles[index], false);
+      EdgeTiles.push_back(tile);
     }
   }
 }
@@ -224,6 +253,7 @@ void BgManager::ClearMap() {
     }
   };
   removeAll(BgTiles, [](BgTile& tile) { tile.Remove(); });
+  removeAll(EdgeTiles, [](BgTile& tile) { tile.Remove(); });
   removeAll(Blocks, [](SceneNode& block) { block.Destroy(); });
   RemovePlaced();
   // The obstacles went with the map; a query before the next load must not meet them.

@@ -46,6 +46,9 @@ class BgManager : public Singleton<BgManager> {
   static Rect2 RECT();       // the whole map
   static Rect2 RECT_MOVE();  // where characters may go
   static Rect2 RECT_CAM();   // what cameras may show
+  // What the main camera may show: in a field the camera rectangle and a margin of ground drawn round the map, so that
+  // a squad at the map's edge stands clear of the HUD at the screen's border.
+  static Rect2 RECT_VIEW();
 
   // Loading. The previous map must have been cleared. The routine reports to the loading window, a frame a report.
   Routine _LoadMap(Shared<const MapData> data);
@@ -133,7 +136,7 @@ class BgManager : public Singleton<BgManager> {
   Shared<const MapData> CurMapData;
   Shared<const ZoneInfo> ZoneData;
   bool ChangedZone = false;  // The last load entered another zone.
-  Rect2 BgRect, BgMoveRect, BgCameraRect;
+  Rect2 BgRect, BgMoveRect, BgCameraRect, BgViewRect;
   bool IsUpdate = false;
   Shared<Texture> ScreenShot;
   float LastProgress = 0;  // last handed to the loading window
@@ -143,6 +146,7 @@ class BgManager : public Singleton<BgManager> {
   int PlayBGMCount = 0;  // times the field's theme has started since the load
 
   std::vector<Ref<BgTile>> BgTiles;
+  std::vector<Ref<BgTile>> EdgeTiles;  // the ring of ground round a field, each like the map's tile beside it
   Ref<BgInside> Inside;
   std::vector<Ref<SceneNode>> Blocks;
   std::vector<Ref<Gate>> Gates;
@@ -180,6 +184,7 @@ class BgManager : public Singleton<BgManager> {
   Routine _Load_Inside(Shared<const MapData> data);
   void Load_Rect(const MapData& data, Vec2 tileSize);
   void Load_Tile(const MapData& data, Vec2 tileSize);
+  void Load_EdgeTiles(const MapData& data, Vec2 tileSize);
   void Load_Building(Shared<const MapData> data);
   Routine _Load_Building(Shared<const MapData> data);
   void Load_Default(Shared<const MapData> data);

@@ -1,9 +1,11 @@
 #include "world/SpawnManager.h"
 
 #include "combat/CharManager.h"
+#include "combat/TeamChar.h"
 #include "data/maps/NightSpawnInfo.h"
 #include "data/maps/ZoneInfo.h"
 #include "data/monsters/MonsterInfo.h"
+#include "engine/nav/NavGrid.h"
 #include "engine/render/Camera.h"
 #include "foundation/Util.Random.h"
 #include "foundation/Util.Screen.h"
@@ -30,6 +32,7 @@ constexpr float kWarningFadeIn = 0.5f;
 constexpr float kWarningTime = 1.5f;  // the marker before a monster let out of a door
 constexpr float kSpawnMix = 0.1f;
 constexpr float kNightViewScale = 1.5f;  // night creatures come from just beyond the view
+constexpr int kNightSpawnTries = 6;
 constexpr float kHunterDelay = 10;
 constexpr float kHunterMin = 4, kHunterMax = 6;
 constexpr float kHunterWarning = 3;
@@ -38,6 +41,14 @@ constexpr float kFirstHunterMonologue = 7;
 const std::string kWarningEffect = "WARNING1";
 
 bool IsNightNow() { return USER::Data()->GameTime && USER::Data()->GameTime->IsNight(); }
+
+bool CanReachSquad(Vec3 point) {
+  const Ref<NavGrid> grid = NavGrid::Current();
+  const Ref<TeamChar> leader = CharManager::LeaderInst();
+  // A map with no walking grid (none is laid out) lets them come anywhere.
+  if (!grid || grid->Cells().Width() == 0 || !leader) return true;
+  return grid->CanReach(Vec2(leader->GetNode().Position()), Vec2(point));
+}
 
 }  // namespace
 
@@ -155,10 +166,17 @@ Routine SpawnManager::_StartNightSpawn(std::string spawnID, int max, float frequ
     if (GetNightSpawnCount() < max && !loading) {
       const Box3 view = Util::GetCameraBounds(Camera::Main(), kNightViewScale, kNightViewScale);
       const Vec3 center = view.center;
-      Vec3 point = center + Util::RandCirclePos(view.size.x / 2);
-      point = ToVec3(BgManager::GetValidPoint(Vec2(point)));
+      // Only where the squad can be walked to: a creature dropped in the strip behind an edge's thicket would
+      // stand there all night, out of the fight and holding a place of the night's number.
+      Vec3 point;
+      bool reachable = false;
+      for (int tries = 0; tries < kNightSpawnTries && !reachable; ++tries) {
+        point = center + Util::RandCirclePos(view.size.x / 2);
+        point = GameUtil::AdjustPos(ToVec3(BgManager::GetValidPoint(Vec2(point))), *BaseChar::SpawnRect);
+        reachable = CanReachSquad(point);
+      }
       const std::string mobID = NIGHT_SPAWN_INFO::Rand(spawnID, NightSpawnOrder);
-      if (const auto row = MONSTER_INFO::Get(mobID)) {
+      if (const auto row = reachable ? MONSTER_INFO::Get(mobID) : nullptr) {
         const Ref<BaseChar> c = SpawnRealtimeMob(mobID, row->Lv, point, true, eSpawnEffectType::CharAnim);
         if (c) {
           c->SetPos(GameUtil::AdjustPos(c->GetNode().Position(), *BaseChar::SpawnRect));

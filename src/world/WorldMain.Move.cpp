@@ -80,7 +80,7 @@ Routine WorldMain::_Move(std::string mapID, Vec3 pos) {
   chars->MoveTeams(pos, false);
   chars->CheckDrone();
   USER::Data()->World->SetMap(mapID, pos);
-  CameraFollow::Inst()->UpdateMinMax(BgManager::RECT_CAM());
+  CameraFollow::Inst()->UpdateMinMax(BgManager::RECT_VIEW());
   MinimapCamera::UpdateMinMax();
   // The map wakes what lies near the minimap's view: it must not sweep there from where the last map left it.
   MinimapCamera::ForceUpdate();

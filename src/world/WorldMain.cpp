@@ -155,7 +155,7 @@ Routine WorldMain::_StartWorld() {
 
   BaseChar::SetMoveRect(BgManager::RECT_MOVE());
   Projectile::SetArea(BgManager::RECT());
-  CameraFollow::Inst()->UpdateMinMax(BgManager::RECT_CAM());
+  CameraFollow::Inst()->UpdateMinMax(BgManager::RECT_VIEW());
   const Vec3 startPos = world->LastPos;
   CameraFollow::Inst()->SetPos(startPos);
   co_await EndOfFrame{};

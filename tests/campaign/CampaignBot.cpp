@@ -56,6 +56,7 @@ constexpr float kRetreatBelow = 0.35f;  // of the leader's health
 constexpr float kCloseInTo = 5;         // the squad fires from about this far
 constexpr float kSetUponWithin = 7;     // a monster this near stops a walk for a fight
 constexpr int kSquadSize = 4;
+constexpr double kSleptAbove = 30;   // seconds of game time in one frame
 constexpr int kReplanFrames = 20;    // a fight's way to its target is planned again this often
 constexpr float kReadyAbove = 0.5f;  // of the leader's health, to set out on a mission
 constexpr const char* kCampMap = "Zone_X11Y15";
@@ -210,7 +211,8 @@ void CampaignBot::Until(const std::function<bool()>& condition, double seconds, 
   const double until = elapsed + seconds;
   while (!condition()) {
     if (elapsed >= until) {
-      throw std::runtime_error(Format("{0} ({1} s, {2})", failure, Math::RoundToInt(seconds), Where()));
+      throw std::runtime_error(Format("{0}{1} ({2} s, {3})", Fallen() ? "the squad fell: " : "", failure,
+                                      Math::RoundToInt(seconds), Where()));
     }
     Step();
     Watch();
@@ -298,7 +300,12 @@ void CampaignBot::WalkTo(Vec2 goal, float near, double seconds) {
       const Vec2 aside = (replans % 2 ? 1.f : -1.f) * Vec2(-ahead.y, ahead.x);
       // The thumb lifted and put back, as a player does when the stick seems dead.
       Release(StickFinger);
-      Until([] { return InField(); }, 30, "the stick never came back");
+      Until(
+          [&] {
+            if (UIWindowManager::IsShow<UIWindowDialogue>() || UIWindowManager::IsShow<UIWindowHelp>()) DismissPopups();
+            return InField();
+          },
+          30, "the stick never came back");
       Press(StickHome(), StickFinger);
       MoveTo(StickHome() + aside * 90.f * GuiCanvas::ScreenScale(), StickFinger);
       Step(20);
@@ -332,6 +339,12 @@ void CampaignBot::PassGate(const std::string& mapID, double seconds) {
   Press(StickHome(), StickFinger);
   const auto through = [&] {
     if (MapID() == mapID && !WorldMain::Inst()->IsLoading) return true;
+    // A page of the field guide or a talk that comes up at the gate (the first night's, say) holds the squad there.
+    if (UIWindowManager::IsShow<UIWindowDialogue>() || UIWindowManager::IsShow<UIWindowHelp>()) {
+      Release(StickFinger);
+      DismissPopups();
+      Press(StickHome(), StickFinger);
+    }
     // On it, the squad stands still while the bar fills.
     if (WorldMain::Inst()->IsLoading || GateManager::IsLoading() || Math::Distance(at, LeaderPos()) < 0.3f) {
       MoveTo(StickHome(), StickFinger);
@@ -617,7 +630,7 @@ void CampaignBot::FightUntil(const std::function<bool()>& done, double seconds) 
     }
     if (LeaderHealth() < kRetreatBelow && d < 8) {
       Steer(LeaderPos() * 2.f - PosOf(e));  // away from it
-    } else if (d > kCloseInTo) {
+    } else if (d > kCloseInTo && d < ChaseWithin) {
       // Round walls by the path grid, planned again every little while as both move.
       if (--replan <= 0 || e.Get() != target) {
         replan = kReplanFrames;
@@ -848,9 +861,11 @@ void CampaignBot::Watch() {
   }
   const double total = USER::Data()->GameTime->TotalTime;
   Record* record = Open();
+  if (record) record->PlayedSeconds += stepped;
   if (record && total > lastTotal) {
     record->GameSeconds += total - lastTotal;
-    if (IsNight()) record->NightSeconds += total - lastTotal;
+    // A night slept through passes in one step, which is no time spent out in it.
+    if (IsNight() && total - lastTotal <= kSleptAbove) record->NightSeconds += total - lastTotal;
   }
   elapsed += std::max(stepped, total - lastTotal);
   lastTotal = total;
@@ -1012,19 +1027,61 @@ bool CampaignBot::PlayMissions(int triesEach) {
   }
 }
 
+bool CampaignBot::PlayAside(const std::string& id, const Play& play, int tries) {
+  records.push_back({.MissionID = id});
+  // Whichever way the aside ends, the mission it was played in keeps the record from here on, and the time the aside
+  // took is none of that mission's try.
+  struct Reopen {
+    CampaignBot& bot;
+    double missionLeft;
+    ~Reopen() {
+      if (bot.records.size() > 1) std::iter_swap(bot.records.end() - 1, bot.records.end() - 2);
+      bot.tryEnds = missionLeft > 0 ? bot.elapsed + missionLeft : 0;
+    }
+  } reopen{*this, tryEnds > 0 ? tryEnds - elapsed : 0};
+  while (!Open()->Finished && Open()->Tries < tries) {
+    ++Open()->Tries;
+    try {
+      tryEnds = elapsed + TrySeconds;
+      play(*this);
+      Open()->Finished = true;
+    } catch (const std::exception& error) {
+      if (const auto* out = dynamic_cast<const OutOfTime*>(&error); out && out->WholeRun) throw;
+      tryEnds = 0;
+      std::printf("%s, try %d: %s\n", id.c_str(), Open()->Tries, error.what());
+      std::filesystem::create_directories(OutputFolder());
+      (void)Screenshot().SavePng((OutputFolder() / Format("{0}-try{1}.png", id, Open()->Tries)).string());
+      if (Fallen()) {
+        RecoverFromGameOver();
+      } else {
+        Release(kFireFinger);
+        Release(StickFinger);
+        CloseWindows();
+      }
+    }
+  }
+  return Open()->Finished;
+}
+
 std::string CampaignBot::Table() const {
-  std::string table = "mission     game min  night min  falls  at night  game overs  tries\n";
+  std::string table = "mission     game min  night min  falls  at night  game overs  tries  played min\n";
+  const auto line = [](const Record& r, std::string_view end) {
+    return Format("{0,-10}  {1,8:F1}  {2,9:F1}  {3,5}  {4,8}  {5,10}  {6,5}  {7,10:F1}{8}\n", r.MissionID,
+                  r.GameSeconds / 60, r.NightSeconds / 60, r.Falls, r.NightFalls, r.GameOvers, r.Tries,
+                  r.PlayedSeconds / 60, end);
+  };
   Record all{.MissionID = "all"};
   for (const Record& r : records) {
-    table += Format("{0,-10}  {1,8:F1}  {2,9:F1}  {3,5}  {4,8}  {5,10}  {6,5}{7}\n", r.MissionID, r.GameSeconds / 60,
-                    r.NightSeconds / 60, r.Falls, r.NightFalls, r.GameOvers, r.Tries, r.Finished ? "" : "  unfinished");
+    table += line(r, r.Finished ? "" : "  unfinished");
     all.GameSeconds += r.GameSeconds, all.NightSeconds += r.NightSeconds, all.Falls += r.Falls;
     all.NightFalls += r.NightFalls, all.GameOvers += r.GameOvers, all.Tries += r.Tries;
+    all.PlayedSeconds += r.PlayedSeconds;
   }
-  table += Format("{0,-10}  {1,8:F1}  {2,9:F1}  {3,5}  {4,8}  {5,10}  {6,5}\n", all.MissionID, all.GameSeconds / 60,
-                  all.NightSeconds / 60, all.Falls, all.NightFalls, all.GameOvers, all.Tries);
-  // Of the field's hours: the sleep skips the night, so the night's share is what the squad spent out in it.
-  const double dayHours = (all.GameSeconds - all.NightSeconds) / 3600, nightHours = all.NightSeconds / 3600;
+  table += line(all, "");
+  // Of the hours played: a night slept through is skipped, so it counts neither way, and the night's share is what
+  // the squad spent out in it.
+  const double nightHours = all.NightSeconds / 3600,
+               dayHours = std::max(0.0, all.PlayedSeconds - all.NightSeconds) / 3600;
   table += Format("falls an hour: {0:F1} by day, {1:F1} at night\n",
                   dayHours > 0 ? (all.Falls - all.NightFalls) / dayHours : 0.0,
                   nightHours > 0 ? all.NightFalls / nightHours : 0.0);

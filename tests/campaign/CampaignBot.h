@@ -38,9 +38,10 @@ class CampaignBot : public WindowJourney {
     std::string MissionID;
     double GameSeconds = 0;  // of game time, from when it was taken up to when it was done
     double NightSeconds = 0;
-    int Falls = 0;       // squad members who went down
-    int NightFalls = 0;  // of those, after dark
-    int GameOvers = 0;   // the leader's
+    double PlayedSeconds = 0;  // of the program's running, as a player sits at it: a night slept through is not in it
+    int Falls = 0;             // squad members who went down
+    int NightFalls = 0;        // of those, after dark
+    int GameOvers = 0;         // the leader's
     int Tries = 0;
     bool Finished = false;
   };
@@ -172,6 +173,10 @@ class CampaignBot : public WindowJourney {
   std::string AwaitMission(double seconds = 20);
   // Plays the route from the open mission, as far as plays are registered. False when a play failed on every try.
   bool PlayRoute(int triesEach = 3);
+  // A piece of the road that is no link of the story's chain (an operation), played from within a mission's play with
+  // a record and tries of its own; a fall on the way is got over as on the road. Its record is listed before that of
+  // the mission it was played in, which is open again afterwards. False when every try failed.
+  bool PlayAside(const std::string& id, const Play& play, int tries = 2);
   // Beside the test program: the table of each seed, and a picture of each failed try.
   static std::filesystem::path OutputFolder();
   // The table of records, one line a mission, with the totals.
@@ -186,12 +191,14 @@ class CampaignBot : public WindowJourney {
   std::string StopBefore;
   // Whether a walk stops to fight what comes near.
   bool FightBack = true;
+  // How far a fight goes after an enemy; beyond it the squad holds its ground and lets them come.
+  float ChaseWithin = 1e9f;
   // Of the variations: which heap first, when to sleep. Set from the test's seed.
   std::mt19937_64 Random{1};
   // The bounds on a try of a mission and on the whole road, in seconds of Elapsed(). A try that runs over fails with
   // where the squad stood and is played again; a road that runs over ends the run there.
-  double TrySeconds = 45 * 60;
-  double RunSeconds = 6 * 60 * 60;
+  double TrySeconds = 60 * 60;
+  double RunSeconds = 8 * 60 * 60;
   // Thrown from inside whatever the bot is doing when one of the bounds runs out. It is no runtime_error, so that
   // a play that gives up on a fight or a walk and goes on does not swallow it.
   struct OutOfTime : std::exception {

@@ -209,11 +209,18 @@ void ClearAround(CampaignBot& bot, float radius, double seconds) {
 }
 
 void FightOff(CampaignBot& bot) {
+  // Only what has closed in is fought; the squad is not drawn off after what stands farther out.
+  const float chase = std::exchange(bot.ChaseWithin, kFightOff + 3);
   try {
     ClearAround(bot, kFightOff, kFightOffFor);
   } catch (const std::runtime_error&) {
+    bot.ChaseWithin = chase;
     if (WorldMain::Inst()->GameOverState != eGameOverState::None) throw;
+  } catch (...) {
+    bot.ChaseWithin = chase;
+    throw;
   }
+  bot.ChaseWithin = chase;
 }
 
 void Advance(CampaignBot& bot, Vec2 goal, float near) {

@@ -47,8 +47,9 @@ void Scavenge(CampaignBot& bot, const std::string& npcID);
 void Build(CampaignBot& bot, const std::string& npcID);
 
 // The operations, played where the story opens them: the Pumpworks once the tilt-rotor flies, and the Sunken Depot
-// (which wants one done first) on the way to the gunship's beacon, whose circuit boards lie in its stores. Each is
-// played to its end in one visit; one that cannot be is told on the console and left, for the road does not need it.
+// (which wants one done first) on the way to the gunship's beacon, whose circuit boards lie in its stores. The squad
+// flies out from the camp's landing pad and back, each with a record of its own, played to its end in one visit; one
+// that cannot be is told on the console and left, for the road does not need it.
 void PlayOperation(CampaignBot& bot, const std::string& worldMissionID);
 
 }  // namespace LateRoute

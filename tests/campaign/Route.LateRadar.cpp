@@ -1,6 +1,7 @@
 // The Hollows' radar, and the camp that flies again once it is down: the mortar pit, the tilt-rotor, the Mule's dock.
 
 #include "campaign/Route.Late.h"
+#include "player/USER.h"
 
 namespace {
 
@@ -46,7 +47,8 @@ const CampaignBot::Registrar kMortar("M0021", [](CampaignBot& bot) { Facility(bo
 const CampaignBot::Registrar kTiltRotor("M0022", [](CampaignBot& bot) { Facility(bot, "3007"); });
 // With the Mule's dock built the tilt-rotor has flown, and the first operation is open.
 const CampaignBot::Registrar kMule("M0023", [](CampaignBot& bot) {
-  Facility(bot, "3002");
+  // A second try, after a fall in the operation, finds the dock already built.
+  if (USER::GetNPCGrade("3002") < 1) Facility(bot, "3002");
   PlayOperation(bot, "WM1");
 });
 

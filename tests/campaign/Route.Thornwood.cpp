@@ -7,6 +7,7 @@
 namespace {
 
 constexpr const char* kWood = "Zone_X10Y14";
+constexpr float kHoldWithin = 10;  // what the squad goes after at night, from where it stands
 
 // The standing monster of that kind nearest the squad.
 Ref<EnemyChar> Nearest(const std::string& monsterID) {
@@ -46,10 +47,29 @@ const CampaignBot::Registrar kNightSwarms("M0015", [](CampaignBot& bot) {
     USER::GetMissionCountMax("M0015", count, needed);
     return Format("{0} of {1}", count, needed);
   };
+  // By night the squad holds its ground, for what nests here comes looking; chasing it to the wood's edge meets the
+  // next swarm there.
+  const auto holdTheNight = [&] {
+    bot.ChaseWithin = kHoldWithin;
+    try {
+      bot.FightUntil([] { return CampaignBot::Done("M0015") || !CampaignBot::IsNight(); }, 120);
+    } catch (const std::runtime_error&) {
+      bot.ChaseWithin = 1e9f;
+      if (CampaignBot::Fallen()) throw;
+    } catch (...) {
+      bot.ChaseWithin = 1e9f;
+      throw;
+    }
+    bot.ChaseWithin = 1e9f;
+  };
   bot.Until(
       [&] {
         if (CampaignBot::Done("M0015")) return true;
-        if (CampaignBot::EnemiesWithin(1e4f) > 0) bot.HuntMap(false, 120);
+        if (CampaignBot::IsNight()) {
+          holdTheNight();
+        } else if (CampaignBot::EnemiesWithin(1e4f) > 0) {
+          bot.HuntMap(false, 120);
+        }
         return CampaignBot::Done("M0015");
       },
       1800, "the Wilders of the wood never made up the count: " + killed());

@@ -1,5 +1,6 @@
 #include "combat/CharManager.h"
 #include "combat/TeamChar.h"
+#include "data/common/CommonInfo.h"
 #include "data/maps/ZoneInfo.h"
 #include "data/monsters/MonsterInfo.h"
 #include "data/npcs/BedInfo.h"
@@ -573,10 +574,12 @@ TEST_F(MonsterJourney, NightSwellsTheCreaturesAndABloaterShotInItsRushCountsOnce
   }
   EXPECT_TRUE(roared);
   bool dark = false;
+  const float swell = 1 + COMMON_INFO::GetValue<float>(EnemyChar_WD::NIGHT_HP);
+  ASSERT_GT(swell, 1.f);
   for (const auto& [c, dayHP] : creatures) {
     if (!c) continue;
     SCOPED_TRACE(c->CharID());
-    EXPECT_EQ(c->MaxHP, Math::RoundToInt(1.3f * float(dayHP)));
+    EXPECT_EQ(c->MaxHP, Math::RoundToInt(swell * float(dayHP)));
     EXPECT_TRUE(c->IsShowSlot("head_night"));
     EXPECT_FALSE(c->IsShowSlot("head_day"));
     if (!CharManager::Inst()->IsInTargetRange(c)) {

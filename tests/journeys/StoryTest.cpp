@@ -14,6 +14,7 @@
 #include "player/story/UserEvent.h"
 #include "player/story/UserMissionCounter.h"
 #include "player/story/UserStory.h"
+#include "ui/UIItemCurrentMission.h"
 #include "ui/UIItemRadio.h"
 #include "ui/UIWindowWorldMain.h"
 #include "ui/controls/UIFillButton.h"
@@ -109,6 +110,11 @@ TEST_F(StoryJourney, ThePrologueIsPlayedInOrderAndTheRadioCallLeadsToOdileAtLant
   ASSERT_TRUE(WalkTo(LeaderPos() + Vec2(6, 0)));
   ASSERT_TRUE(Running("M0000"));
   EXPECT_TRUE(GuiProbe::Shows(STRING::Get("TXT_MISSION_M0000")));
+  // The kit lies off the screen, and the mission's line points the way with its distance.
+  const auto lines = Scene::FindAll<UIItemCurrentMission>();
+  ASSERT_EQ(lines.size(), 1u);
+  EXPECT_TRUE(lines[0]->ValidTarget);
+  EXPECT_LT(Math::Distance(Vec2(lines[0]->TargetPos), PosOf(BgManager::GetNPC("1001"))), 2);
 
   // The kit by the wreck: the mission marks it, and a touch on it patches the squad up.
   UseNPC("1001");

@@ -1,5 +1,8 @@
+#include "combat/TeamChar.h"
+#include "foundation/Util.Screen.h"
 #include "journeys/FieldJourney.h"
 #include "player/USER.h"
+#include "ui/HudCover.h"
 #include "world/BgManager.h"
 #include "world/Gate.h"
 #include "world/WorldMain.h"
@@ -13,8 +16,9 @@ class ZoneEdge : public FieldJourney {
   }
 };
 
-// Whoever comes into a zone stands on the edge's mark; pushing the stick straight on out over it, as a player does who
-// wants to go back, and letting go at the edge of the map, takes the squad through, wherever the edge lies.
+// Whoever comes into a zone stands on the edge's mark, in the open and not under the HUD at the screen's border;
+// pushing the stick straight on out over it, as a player does who wants to go back, and letting go at the edge of the
+// map, takes the squad through, wherever the edge lies.
 TEST_F(ZoneEdge, PushingOutOverAnEdgesMarkTakesTheSquadThrough) {
   struct Case {
     const char *zone, *neighbour;
@@ -33,6 +37,13 @@ TEST_F(ZoneEdge, PushingOutOverAnEdgesMarkTakesTheSquadThrough) {
     EXPECT_LT(Math::Distance(LeaderPos(), Vec2(gate->LinkPos())), 0.5f) << "the squad comes in on the mark";
     Wait(3);
     EXPECT_EQ(BgManager::CurMapID(), c.zone) << "and stays, as long as it stands still";
+    const Ref<TeamChar> leader = CharManager::LeaderInst();
+    const Vec2 feet(Util::WorldToScreenPoint(leader->GetNode().Position()));
+    const Vec2 head(Util::WorldToScreenPoint(leader->GetNode().Position() + Vec3(0, 2 * leader->LocalCenter.y, 0)));
+    EXPECT_FALSE(
+        HudCover::Covers(Rect2::Between(glm::min(feet, head) - Vec2(24, 0), glm::max(feet, head) + Vec2(24, 0))))
+        << "the leader stands under the HUD, at " << feet.x << ", " << feet.y;
+    Screenshot(Format("ZoneEdge_{0}_{1}", c.zone, c.neighbour));
 
     Press(StickHome(), StickFinger);
     MoveTo(StickHome() + c.out * 90.f * GuiCanvas::ScreenScale(), StickFinger);

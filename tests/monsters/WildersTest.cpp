@@ -1,4 +1,5 @@
 #include "combat/CharManager.h"
+#include "data/common/CommonInfo.h"
 #include "monsters/EnemyChar_WD.h"
 #include "monsters/wilders/WilderPit.h"
 #include "player/USER.h"
@@ -110,10 +111,13 @@ TEST_F(Wilders, NightMakesCreaturesStrongerAndTheDawnLeavesTheirHP) {
 
   BgManager::Inst()->CurMapData = MakeShared<MapData>();
   USER::Data()->GameTime->Type = eDayType::Night;
+  // The night's share of health on top, as the balance table sets it.
+  const float nightHP = 1 + COMMON_INFO::GetValue<float>(EnemyChar_WD::NIGHT_HP);
+  ASSERT_GT(nightHP, 1);
   const auto walker = Spawn("Shambler", {8, 0}).As<EnemyChar_WD>();
   const auto stalker = Spawn("Stalker", {-8, 0}).As<EnemyChar_WD>();
   ASSERT_TRUE(walker && stalker);
-  EXPECT_EQ(walker->MaxHP, Math::RoundToInt(1.3f * float(dayHP)));
+  EXPECT_EQ(walker->MaxHP, Math::RoundToInt(nightHP * float(dayHP)));
   EXPECT_GT(walker->GetDamageBonus(), dayDamage);
   EXPECT_GT(walker->GetMobility(), daySpeed);
   EXPECT_EQ(walker->GetClip_Idle(), eAnimClipType::Idle_Night);
@@ -127,7 +131,7 @@ TEST_F(Wilders, NightMakesCreaturesStrongerAndTheDawnLeavesTheirHP) {
 
   USER::Data()->GameTime->Type = eDayType::Day;
   CharManager::Inst()->UpdateDayNight_WD(false);
-  EXPECT_EQ(walker->MaxHP, Math::RoundToInt(1.3f * float(dayHP)));
+  EXPECT_EQ(walker->MaxHP, Math::RoundToInt(nightHP * float(dayHP)));
   EXPECT_FLOAT_EQ(walker->GetDamageBonus(), dayDamage);
   EXPECT_EQ(walker->GetClip_Idle(), eAnimClipType::Idle);
 }

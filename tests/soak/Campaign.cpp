@@ -39,11 +39,13 @@ std::string Summary(const fs::path& table) {
   }
   if (total.empty()) return "no table";
   std::istringstream words(total.substr(4));
-  double minutes = 0, night = 0;
+  double minutes = 0, night = 0, played = 0;
   int falls = 0, nightFalls = 0, overs = 0, tries = 0;
-  words >> minutes >> night >> falls >> nightFalls >> overs >> tries;
-  return Format("{0} missions in {1:F1} game min ({2:F1} at night), {3} falls ({4} at night), {5} game overs, {6}",
-                missions, minutes, night, falls, nightFalls, overs, end);
+  words >> minutes >> night >> falls >> nightFalls >> overs >> tries >> played;
+  return Format(
+      "{0} missions in {1:F1} game min ({2:F1} at night), {3:F1} min played, {4} falls ({5} at night), {6} game overs, "
+      "{7}",
+      missions, minutes, night, played, falls, nightFalls, overs, end);
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
 #include "data/maps/ZoneInfo.h"
+#include "engine/nav/NavGrid.h"
 #include "player/USER.h"
 #include "player/UserData.h"
 #include "player/UserGameTime.h"
@@ -94,6 +95,28 @@ TEST_F(Spawning, TheNightSendsItsRowsInTurnUpToTheZonesCap) {
   SpawnManager::Inst()->UpdateNightSpawn();
   Wait(0.1);
   EXPECT_EQ(Night().back(), "First");
+}
+
+TEST_F(Spawning, TheNightComesOnlyWhereTheSquadCanBeWalkedTo) {
+  // A wall from edge to edge: what stands beyond it could never reach the squad, nor the squad it.
+  const Rect2 wall = Rect2::Between({4, -20}, {5, 20});
+  AddWall(wall);
+  const Ref<NavGrid> grid = NavGrid::Current();  // the field's own, laid over the arena
+  grid->Resize(120, 80, 0.5f);
+  grid->Scan(wall);
+  SpawnManager::Inst()->UpdateNightSpawn();
+  int came = 0;
+  for (int pass = 0; pass < 12; ++pass) {
+    Wait(2.2);
+    for (const Ref<BaseChar>& c : std::vector(CharManager::Inst()->CharList)) {
+      const auto enemy = c.As<EnemyChar>();
+      if (!enemy || !enemy->IsLive() || !enemy->UserData || !enemy->UserData->IsNight) continue;
+      ++came;
+      EXPECT_LT(PosOf(enemy).x, 4) << "beyond the wall, on pass " << pass;
+      Fell(enemy);
+    }
+  }
+  EXPECT_GE(came, 8) << "the night still comes on the squad's side";
 }
 
 TEST_F(Spawning, TheHunterLandsOnceAZoneNearTheLeader) {

@@ -88,6 +88,13 @@ std::optional<GridCell> NavGrid::EntryFor(Vec2 point) {
   return best;
 }
 
+bool NavGrid::CanReach(Vec2 from, Vec2 to) {
+  std::optional<GridCell> start = EntryFor(from);
+  if (!start) start = Grid.NearestOpen(CellAt(from));
+  const std::optional<GridCell> goal = EntryFor(to);
+  return start && goal && Grid.AreConnected(*start, *goal);
+}
+
 std::vector<Vec2> NavGrid::FindPath(Vec2 from, Vec2 to) {
   if (Math::Distance(from, to) <= Fringe * CellSize && IsClear(from, to) && EntryFor(to)) return {from, to};
   std::optional<GridCell> start = EntryFor(from);

@@ -22,6 +22,8 @@ class NavGrid : public Component {
 
   // The corners of a way, `from` first. It ends at `to`, or as near as one can get.
   std::vector<Vec2> FindPath(Vec2 from, Vec2 to);
+  // Whether a walker standing at `from` can get all the way to `to`: false for a pocket that no way leads into.
+  bool CanReach(Vec2 from, Vec2 to);
 
   const PathGrid& Cells() const { return Grid; }
   GridCell CellAt(Vec2 point) const;
