@@ -9,6 +9,7 @@
 namespace {
 
 constexpr const char *kCamp = "Zone_X11Y15", *kFarms = "Zone_X11Y14", *kBarn = "Barn_1F";
+constexpr const char* kGrillFish = "51002";  // what the campfire's first dish is grilled from
 
 const CampaignBot::Registrar kTobias("M0006", [](CampaignBot& bot) {
   bot.AnswerTheRadio();
@@ -52,8 +53,12 @@ const CampaignBot::Registrar kMillPond("M0008-1", [](CampaignBot& bot) {
   bot.TravelTo(kFarms);
   bot.WalkIntoTrigger("MillPond");
   bot.Until([] { return CampaignBot::Done("M0008-1"); }, 10, "the pond's bank did not count");
-  // A fish for the fire, while the squad is at the water.
-  bot.Fish(2);
+  // A fish for the fire, while the squad is at the water: the pond gives more than one kind, and the grill wants its
+  // own.
+  for (int cast = 0; CampaignBot::Owned(kGrillFish) == 0; ++cast) {
+    if (cast == 8) throw std::runtime_error("the pond gave no fish for the grill");
+    bot.Fish(1);
+  }
 });
 
 const CampaignBot::Registrar kGrill("M0009", [](CampaignBot& bot) {

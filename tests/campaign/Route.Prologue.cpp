@@ -12,6 +12,9 @@ const CampaignBot::Registrar kKit("M0000", [](CampaignBot& bot) {
 });
 
 const CampaignBot::Registrar kTrack("M0001", [](CampaignBot& bot) {
+  // The survey map the crash threw out lies by the track, as Wren says once bandaged: picked up, the minimap and the
+  // world map work from here on.
+  bot.UseNPC("1002");
   bot.WalkTo(Vec2(-5, 0), 1);
   bot.FightUntil([] { return CampaignBot::Done("M0001"); });
   // What the packs dropped, and the crate by the track.
