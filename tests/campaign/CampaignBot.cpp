@@ -629,7 +629,39 @@ void CampaignBot::FightUntil(const std::function<bool()>& done, double seconds) 
       return false;
     }
     if (LeaderHealth() < kRetreatBelow && d < 8) {
-      Steer(LeaderPos() * 2.f - PosOf(e));  // away from it
+      // Away from them all, along a way the path grid has: a straight line back ends in a corner.
+      if (--replan <= 0 || target != nullptr) {
+        replan = kReplanFrames;
+        target = nullptr;
+        Vec2 away;
+        for (const Ref<BaseChar>& c : std::vector(CharManager::Inst()->CharList)) {
+          if (c && c->IsLive() && c->IsEnemy() && Math::Distance(PosOf(c), LeaderPos()) < 10) {
+            away += Math::Normalize(LeaderPos() - Vec2(PosOf(c)));
+          }
+        }
+        const Vec2 back = Math::Length(away) > 0.01f ? Math::Normalize(away) : Vec2(-1, 0);
+        const Ref<NavGrid> grid = BgManager::Inst()->Pathfinder;
+        way.clear();
+        for (const float turn : {0.f, 0.8f, -0.8f, 1.6f, -1.6f}) {
+          const Vec2 dir(back.x * std::cos(turn) - back.y * std::sin(turn),
+                         back.x * std::sin(turn) + back.y * std::cos(turn));
+          const Vec2 to = LeaderPos() + dir * 6.f;
+          if (!grid) {
+            way = {to};
+            break;
+          }
+          if (auto path = grid->FindPath(LeaderPos(), to); !path.empty() && Math::Distance(path.back(), to) < 1.5f) {
+            way = std::move(path);
+            break;
+          }
+        }
+      }
+      while (!way.empty() && Math::Distance(way.front(), LeaderPos()) < kArrived) way.erase(way.begin());
+      if (way.empty()) {
+        Steer(LeaderPos() * 2.f - PosOf(e));
+      } else {
+        Steer(way.front());
+      }
     } else if (d > kCloseInTo && d < ChaseWithin) {
       // Round walls by the path grid, planned again every little while as both move.
       if (--replan <= 0 || e.Get() != target) {

@@ -111,6 +111,27 @@ ZoneInfo: [{ZoneID: Works, IsWMissionA: true, WMissionAID: Op, ZoneDateID: Works
                                   StartsWith("t.yaml:5: MissionInfo.MIssionCount \"2\": asks for 2")));
 }
 
+// A rescue an operation asks for can be lost for good: the crew member in a group that never comes back may fall
+// before the squad gets to him. The raiders who stay dead are no matter.
+TEST(CampaignCheck, AnOperationsRescueMustNotBeLostWithItsSurvivor) {
+  const MapFinds finds{.Placed = {{"Works_Map", {{"Raider", 3}, {"Crew", 2}}}},
+                       .PlacedOnce = {{"Works_Map", {"Raider", "Crew"}}}};
+  const auto faults = FaultsOf(R"(MissionInfo:
+  - defaults: {IsWMissionA: true, WMissionAID: Op, MissionZoneID: Works}
+  - {MissionID: W1, MissionType: TypeKill, MissionValue: Scavenger, MIssionCount: 3}
+  - {MissionID: W2, MissionType: Survivor, MIssionCount: 2}
+MonsterInfo:
+  - {MonsterID: Raider, MonsterCamp: Scavenger}
+  - {MonsterID: Crew, MonterAI: NPC_Survivor}
+NPCActionInfo: [{NPCID: Crew, StoryStepID: All, DialogueID: Thanks}]
+WorldMissionAInfo: [{WMissionAID: Op, ZoneID: Works, Mission1ID: W1, Mission2ID: W2}]
+ZoneInfo: [{ZoneID: Works, IsWMissionA: true, WMissionAID: Op, ZoneDateID: Works_Map}]
+)",
+                               finds);
+  EXPECT_THAT(faults, ElementsAre(StartsWith("t.yaml:4: MissionInfo.MissionType \"Survivor\": rescues Crew, whom the "
+                                             "map Works_Map places in a group that never comes back")));
+}
+
 // Scrap lies about and makes a gun, which gives a bolt back when taken apart; the placed heap gives coins, which buy
 // tin; the pond gives fish, and fish a meal. Gems come only from a heap that no map places, ore only for cash.
 TEST(CampaignCheck, AMaterialThatNothingGivesIsNamedWhereItIsNeeded) {

@@ -28,17 +28,41 @@ GALLERY_PAGE(StoryCampPeople) {
   }
 }
 
-// The Pumpworks as the squad walks into it: the raised tanks over the yard, and the pumps and pipes by the keeper's
-// house and the dry settling tanks.
-GALLERY_PAGE(StoryPumpworks) {
+// The places the late story sends the squad to, as it walks up to them: Reedmere's mast, the radar on the heath, the
+// quarry's yard and pit, Coyle's office, the pass's gate, the aircraft on the Last Strip, the two operations' grounds
+// and Tally Brand's barrier.
+GALLERY_PAGE(StoryLatePlaces) {
+  struct Place {
+    const char* Name;
+    const char* Map;
+    Vec2 At;
+  };
+  const Place places[] = {
+      {"ReedmereMast", "Zone_X12Y16", {1, 21}},
+      {"HollowsRadar", "Zone_X12Y15", {26, -6}},
+      {"QuarryYard", "Zone_X13Y15", {27, 7}},
+      {"QuarryPit", "Zone_X13Y15", {-10, 1.5f}},
+      {"TollBarrier", "Zone_X12Y14", {-12, -1}},
+      {"CoyleOffice", "Zone_X13Y14", {-20, 8.5f}},
+      {"KestrelGate", "Zone_X13Y13", {6, 7.5f}},
+      {"KestrelWall", "Zone_X13Y13", {7, -1}},
+      {"LastStrip", "Zone_X14Y13", {-14, -1.5f}},
+      {"PumpworksTank", "Pumpworks", {-25, 8}},
+      {"Pumps", "Pumpworks", {10, 4}},
+      {"SettlingTanks", "Pumpworks", {10, -15}},
+      {"DepotStores", "Sunken_Depot", {-16, 4}},
+  };
   Skirmish field;
   field.Begin({"10001", "10002"});
   field.StopWorldClock();
-  BgManager::Inst()->LoadMap(MapData::Load("Pumpworks"));
-  for (const auto& [name, at] :
-       {std::pair{"Tank", Vec2(-25, 8)}, {"Pumps", Vec2(10, 4)}, {"SettlingTanks", Vec2(10, -15)}}) {
-    CharManager::Inst()->MoveTeams(at, true);
+  std::string loaded;
+  for (const Place& place : places) {
+    if (loaded != place.Map) BgManager::Inst()->LoadMap(MapData::Load(loaded = place.Map));
+    CharManager::Inst()->MoveTeams(place.At, true);
     gallery.Wait(1);
-    gallery.Shoot(name);
+    // A boss met on the way greets the squad; the page is of the place, not the talk.
+    UIWindowManager::Inst()->CloseWindow("UIWindowDialogue");
+    gallery.Wait(0.5);
+    gallery.Shoot(place.Name);
   }
 }

@@ -131,6 +131,19 @@ void CheckOperations(ContentCheck& content, const MapFinds& finds) {
       content.Fault(mission, "MIssionCount",
                     Format("asks for {0}, but the map {1} places only {2} of them", wanted, map->first, placed));
     }
+    // Someone to rescue can fall to the monsters before the squad gets to him; one whose group never comes back
+    // leaves the rescue undone for good.
+    if (type != "Survivor") continue;
+    const auto once = finds.PlacedOnce.find(map->first);
+    for (const std::string& monsterID : once == finds.PlacedOnce.end() ? std::set<std::string>{} : once->second) {
+      const SourceRow* monster = content.Find("MonsterInfo", monsterID);
+      if (monster && monster->Text("MonterAI") == "NPC_Survivor") {
+        content.Fault(mission, "MissionType",
+                      Format("rescues {0}, whom the map {1} places in a group that never comes back, so one who "
+                             "falls before the rescue leaves it undone for good",
+                             monsterID, map->first));
+      }
+    }
   }
 }
 
@@ -320,8 +333,13 @@ void CheckCampaignOfPack(Pack& pack) {
       for (const Json& heap : map["Gathering"].Items()) finds.Gathering.insert(heap["ID"].ToText());
       for (const Json& npc : map["Npcs"].Items()) finds.Npcs.insert(npc["ID"].ToText());
       std::map<std::string, int>& placed = finds.Placed[pack.NameOf(file, "maps")];
+      std::set<std::string>& once = finds.PlacedOnce[pack.NameOf(file, "maps")];
       for (const Json& group : map["Mobs"].Items()) {
-        for (const Json& obj : group["Objs"].Items()) placed[obj.At(0).ToText()] += std::stoi(obj.At(1).ToText());
+        const bool comesBack = !group.Has("Respawn") || group["Respawn"].AsBool();
+        for (const Json& obj : group["Objs"].Items()) {
+          placed[obj.At(0).ToText()] += std::stoi(obj.At(1).ToText());
+          if (!comesBack) once.insert(obj.At(0).ToText());
+        }
       }
       for (const Json& area : map["Triggers"].Items()) {
         if (area["Type"].ToText() == "MissionCount") {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <set>
+
 #include "packer/checks/ContentCheck.h"
 
 // What the maps leave within the squad's reach, and what the code names.
@@ -11,6 +13,7 @@ struct MapFinds {
   ContentCheck::Names Monologues;  // what the trigger areas have the leader say
   ContentCheck::Names CodeNames;   // the texts of the code's string literals, among them the ids it shows
   std::map<std::string, std::map<std::string, int>> Placed;  // by map: how many of each monster its groups place
+  std::map<std::string, std::set<std::string>> PlacedOnce;   // by map: the monsters of its groups that never come back
   // By map: its mission trigger areas, each with its value, its centre and its size.
   struct Area {
     std::string Value;
