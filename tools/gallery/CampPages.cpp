@@ -95,6 +95,7 @@ GALLERY_PAGE(CampFacilities) {
   workshop->Close();
 
   const auto storage = UIWindowManager::Find<UIWindowNPC_Storage>();
+  open(eFunction::BC_Storage, "2003", "StorageEmpty", nullptr);
   for (const auto& item : std::vector(USER::Inventory()->Datas)) {
     if (item && item->IsShowInventory()) USER::Inventory()->InventoryToStorage(item, 40);
   }
