@@ -53,12 +53,16 @@ std::string Summary(const fs::path& table) {
 namespace Soak {
 
 bool RunCampaign(uint64_t seed, const fs::path& saveTo, const fs::path& log, const std::string& until) {
-  const fs::path folder = fs::read_symlink("/proc/self/exe").parent_path();
-  const std::string program = (folder / "duskward_tests").string(), filter = "--gtest_filter=CampaignBot.*",
-                    quiet = "--gtest_brief=1";
   std::vector<std::string> settings = {Format("DUSKWARD_CAMPAIGN_SEED={0}", seed)};
   if (!saveTo.empty()) settings.push_back("DUSKWARD_CAMPAIGN_SAVE=" + saveTo.string());
   if (!until.empty()) settings.push_back("DUSKWARD_CAMPAIGN_UNTIL=" + until);
+  return RunTests("CampaignBot.*", std::move(settings), log);
+}
+
+bool RunTests(const std::string& tests, std::vector<std::string> settings, const fs::path& log) {
+  const fs::path folder = fs::read_symlink("/proc/self/exe").parent_path();
+  const std::string program = (folder / "duskward_tests").string(), filter = "--gtest_filter=" + tests,
+                    quiet = "--gtest_brief=1";
   for (char** e = environ; *e; ++e) {
     if (!std::string_view(*e).starts_with("DUSKWARD_CAMPAIGN_")) settings.emplace_back(*e);
   }
@@ -110,6 +114,16 @@ int Campaign(const std::vector<uint64_t>& seeds) {
     }
     std::fflush(stdout);
   }
+  // The road's nights, stood in three chapters' zones by day and after dark.
+  const fs::path log = folder / "soak-campaign-nights.log";
+  const bool passed = RunTests("CampaignNights.*", {"DUSKWARD_NIGHTS=1"}, log);
+  failures += !passed;
+  std::ifstream in(log);
+  for (std::string line; std::getline(in, line);) {
+    if (line.starts_with("all: "))
+      std::printf("campaign nights: %s%s\n", line.substr(5).c_str(), passed ? "" : ", FAILED");
+  }
+  if (!passed) std::printf("  see %s\n", log.c_str());
   return failures == 0 ? 0 : 1;
 }
 

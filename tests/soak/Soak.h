@@ -82,12 +82,16 @@ int PlayOne(uint64_t seed, StartSave save, double seconds, const std::filesystem
 // The same seed and input twice, from the same save, give the same save.
 int Determinism(uint64_t seed, double seconds);
 
-// The campaign's bot from a new profile on each seed, as the test program runs it; one line of figures a seed.
+// The campaign's bot from a new profile on each seed, as the test program runs it, one line of figures a seed;
+// then the road's nights, stood by day and after dark, in one line.
 int Campaign(const std::vector<uint64_t>& seeds);
 // One run of the bot, its output in `log`; with `saveTo`, the save it leaves is copied there; with `until`, it stops
 // before that mission. Whether it passed.
 bool RunCampaign(uint64_t seed, const std::filesystem::path& saveTo, const std::filesystem::path& log,
                  const std::string& until);
+// Those tests of the test program, with those settings besides the soak's own, their output in `log`. Whether they
+// passed; a run past the wall-time bound is stopped and fails.
+bool RunTests(const std::string& tests, std::vector<std::string> settings, const std::filesystem::path& log);
 
 // SIGKILL at random moments of a saving loop, then a full disk: each next start has the previous or the new save.
 int Saving(int kills, uint64_t seed);

@@ -34,7 +34,8 @@ int main(int argc, char** argv) {
   determinism->add_option("--seed", seed, "Of the player");
   determinism->add_option("--seconds", sameSeconds, "Game seconds of each run (default: 300)");
   std::vector<uint64_t> campaignSeeds = {2, 3};
-  CLI::App* campaign = app.add_subcommand("campaign", "The campaign's bot from a new profile, on each seed");
+  CLI::App* campaign =
+      app.add_subcommand("campaign", "The campaign's bot from a new profile, on each seed; then the road's nights");
   campaign->add_option("--seeds", campaignSeeds, "Which (default: 2 3)");
   CLI11_PARSE(app, argc, argv);
 
