@@ -92,7 +92,7 @@ bool BgManager::PointIsValid(Vec2 point) {
     try {
       if (collider && collider->Contains(point)) return false;
     } catch (const std::exception& error) {
-      Log::Warning("{}", error.what());
+      Log::Warning("{0}", error.what());
     }
   }
   return true;
@@ -107,7 +107,7 @@ Vec2 BgManager::GetValidPoint(Vec2 point) {
         return surface;
       }
     } catch (const std::exception& error) {
-      Log::Warning("{}", error.what());
+      Log::Warning("{0}", error.what());
     }
   }
   return point;

@@ -43,7 +43,7 @@ Shared<const T> LoadRecord(const std::string& path) {
     if (record) Verify(*record);
     return record;
   } catch (const std::runtime_error& error) {
-    Log::Warning("{} is malformed: {}", path, error.what());
+    Log::Warning("{0} is malformed: {1}", path, error.what());
     return {};
   }
 }

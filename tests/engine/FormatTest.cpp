@@ -34,3 +34,11 @@ TEST(Format, LeavesABadPlaceAsWritten) {
     EXPECT_EQ(Format(pattern, 1), pattern);
   }
 }
+
+// A format written in the code, as the log takes it, is checked as it is compiled: each of these would print a place
+// as written or leave an argument out, and does not compile as a log message.
+static_assert(FitsArguments("{0} of {1,-5:F1}, {{braces}}", 2));
+static_assert(FitsArguments("{1} before {0}", 2) && FitsArguments("none", 0));
+static_assert(!FitsArguments("{}", 1) && !FitsArguments("{} is {}", 2));
+static_assert(!FitsArguments("{1}", 1) && !FitsArguments("{0}", 2) && !FitsArguments("{0", 1));
+static_assert(!FitsArguments("a } alone", 0) && !FitsArguments("{x}", 1) && !FitsArguments("{0,}", 1));

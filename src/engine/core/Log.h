@@ -3,12 +3,14 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <type_traits>
 #include <vector>
 
 #include "engine/core/Format.h"
 
-// The developer's log; messages use Format. An error is a fault in the code or the content pack, and fails any
-// test that meets it. Bad outside input that the game copes with is a warning.
+// The developer's log; messages use Format, and their formats are checked as they are compiled. An error is a fault in
+// the code or the content pack, and fails any test that meets it. Bad outside input that the game copes with is a
+// warning.
 namespace Log {
 
 enum class Level { Debug, Info, Warning, Error };
@@ -16,20 +18,20 @@ enum class Level { Debug, Info, Warning, Error };
 void Write(Level level, std::string_view message);
 
 template <class... Args>
-void Debug(std::string_view format, const Args&... args) {
-  Write(Level::Debug, Format(format, args...));
+void Debug(CheckedFormat<std::type_identity_t<Args>...> format, const Args&... args) {
+  Write(Level::Debug, Format(format.Text, args...));
 }
 template <class... Args>
-void Info(std::string_view format, const Args&... args) {
-  Write(Level::Info, Format(format, args...));
+void Info(CheckedFormat<std::type_identity_t<Args>...> format, const Args&... args) {
+  Write(Level::Info, Format(format.Text, args...));
 }
 template <class... Args>
-void Warning(std::string_view format, const Args&... args) {
-  Write(Level::Warning, Format(format, args...));
+void Warning(CheckedFormat<std::type_identity_t<Args>...> format, const Args&... args) {
+  Write(Level::Warning, Format(format.Text, args...));
 }
 template <class... Args>
-void Error(std::string_view format, const Args&... args) {
-  Write(Level::Error, Format(format, args...));
+void Error(CheckedFormat<std::type_identity_t<Args>...> format, const Args&... args) {
+  Write(Level::Error, Format(format.Text, args...));
 }
 
 // Warnings and errors always go to the standard error stream; with a file open, everything goes there too.
