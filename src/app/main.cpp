@@ -5,6 +5,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/storage/Profile.h"
 #include "engine/system/Device.h"
+#include "engine/system/Display.h"
 
 namespace {
 
@@ -28,11 +29,17 @@ Vec2i ParseSize(const std::string& text) {
   return {side(0), side(1)};
 }
 
+// A folder named on the command line: an empty name would quietly mean the default one.
+std::string NamesAFolder(const std::string& folder) { return folder.empty() ? "an empty name names no folder" : ""; }
+
 void Declare(CLI::App& app, Options& options) {
   EngineOptions& engine = options.Engine;
   app.add_option("--profile", engine.ProfileFolder, "Where saves and the log go (default: the user's data folder)")
+      ->check(NamesAFolder)
       ->type_name("DIR");
-  app.add_option("--content", engine.ContentFolder, "The content pack (default: beside the program)")->type_name("DIR");
+  app.add_option("--content", engine.ContentFolder, "The content pack (default: beside the program)")
+      ->check(NamesAFolder)
+      ->type_name("DIR");
   app.add_option_function<std::string>(
          "--size", [&engine](const std::string& text) { engine.Size = ParseSize(text); },
          "The window's size (default: 1280x720)")
@@ -76,6 +83,7 @@ int main(int argc, char** argv) {
     return 2;
   } catch (const std::exception& error) {
     std::fprintf(stderr, "duskward: %s\n", error.what());
+    if (!options.Engine.Headless) Display::ShowFailure("Duskward cannot start", error.what());
     return 1;
   }
 }

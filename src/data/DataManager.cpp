@@ -41,6 +41,14 @@ void DataManager::Load() {
   }
 }
 
+std::vector<std::string> DataManager::DamagedTables() const {
+  std::vector<std::string> damaged;
+  for (const auto& table : datas) {
+    if (table && table->IsDamaged) damaged.push_back(table->BaseFileName);
+  }
+  return damaged;
+}
+
 void DataManager::Add(std::unique_ptr<IDataParser> table) {
   datas.resize(TableType::All().size());
   const int slot = table->Type.Slot;

@@ -21,6 +21,8 @@ class DataManager : public DontDestroy<DataManager> {
   static const IDataParser* Find(const TableType& type);
 
   void Load();
+  // The tables whose shipped files were altered or could not be deciphered: the pack is damaged.
+  std::vector<std::string> DamagedTables() const;
   // Puts a table in the place of the one of its type.
   void Add(std::unique_ptr<IDataParser> table);
 

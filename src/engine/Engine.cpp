@@ -30,6 +30,7 @@ using Duration = std::chrono::duration<double>;
 constexpr Duration PausedPollTime{0.05};
 
 volatile std::sig_atomic_t isQuitting = 0;
+std::string stopReason;
 
 int64_t NowUtcMs() {
   return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::system_clock::now().time_since_epoch())
@@ -56,6 +57,7 @@ Duration FrameTime() { return Duration(1.0 / (Clock::TargetRate() > 0 ? Clock::T
 Engine::Engine(const EngineOptions& options) {
   KeepLargeBlocksOutOfTheHeap();
   isQuitting = 0;
+  stopReason.clear();
   if (options.QuitsOnSignals) {
     for (const int signal : {SIGINT, SIGTERM}) std::signal(signal, [](int) { Quit(); });
   }
@@ -130,6 +132,7 @@ void Engine::Run(std::optional<int> frames) {
     due = std::max(due + std::chrono::duration_cast<Stopwatch::duration>(FrameTime()), Stopwatch::now());
     std::this_thread::sleep_until(due);
   }
+  if (!stopReason.empty()) throw std::runtime_error(std::exchange(stopReason, {}));
 }
 
 void Engine::SetPaused(bool paused) {
@@ -141,6 +144,13 @@ void Engine::SetPaused(bool paused) {
 }
 
 void Engine::Quit() { isQuitting = 1; }
+
+bool Engine::IsQuitting() { return isQuitting != 0; }
+
+void Engine::Stop(std::string reason) {
+  stopReason = std::move(reason);
+  Quit();
+}
 
 std::string Engine::DefaultContentFolder() {
   const auto programs = std::filesystem::read_symlink("/proc/self/exe").parent_path();

@@ -37,6 +37,10 @@ class Engine {
 
   // Ends Run after this frame. Closing the window does the same.
   static void Quit();
+  static bool IsQuitting();
+  // Ends Run after this frame, which then throws std::runtime_error with `reason`: a line for the player on why the
+  // game cannot go on, as when it cannot start.
+  static void Stop(std::string reason);
   // The content pack that the build puts beside the programs, or else that of an installed game.
   static std::string DefaultContentFolder();
 

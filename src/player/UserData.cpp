@@ -1,6 +1,7 @@
 #include "player/UserData.h"
 
 #include "data/chars/CharInfo.h"
+#include "data/chars/CharLvInfo.h"
 #include "data/squad/DroneStatInfo.h"
 #include "data/squad/FormationInfo.h"
 #include "data/squad/TacticalInfo.h"
@@ -58,8 +59,15 @@ void UserData::Init() {
     if (FormationID.empty() && !formations.empty()) FormationID = formations.front()->FormationID;
     GameTime->OnDay();
   }
+  BringIntoRange();
   Inventory->Init();  // First, for new characters bring their gear.
   if (std::ssize(CharList) != CHAR_INFO::Total()) AddMissingChars();
+  if (std::ranges::none_of(CharList, [](const auto& c) { return c->TeamSlot == 1; })) {
+    // The leader was one that no row has: the first of all leads again.
+    if (const auto first = Records::Find(CharList, &UserChar::CharID, GameType::StartCharID)) {
+      first->IsUnlock() ? void(first->TeamSlot = 1) : void(UnlockChar(first->CharID, 1));
+    }
+  }
 
   for (const auto& character : CharList) character->Init();
   for (const auto& buff : BuffList) buff->Init();
@@ -73,6 +81,43 @@ void UserData::Init() {
   UpdateFireType();
   UpdateFormation();
   UpdateDroneSkills();
+}
+
+void UserData::BringIntoRange() {
+  // One whose id has no row would lead with no look, no name and no gun.
+  std::erase_if(CharList, [](const Shared<UserChar>& c) {
+    if (CHAR_INFO::Get(c->CharID)) return false;
+    Log::Warning("The save's character {0} has no row; it is dropped.", c->CharID);
+    return true;
+  });
+  const auto clamp = [](auto& value, auto low, auto high, std::string_view what, std::string_view whose) {
+    const auto within = std::clamp(value, decltype(value + 0)(low), decltype(value + 0)(high));
+    if (within == value) return;
+    Log::Warning("The save's {0} of {1} is {2}; it becomes {3}.", what, whose, value, within);
+    value = within;
+  };
+  for (const auto& c : CharList) {
+    clamp(c->Level, 0, CHAR_LV_INFO::MAX_LEVEL(), "level", c->CharID);
+    clamp(c->Exp, 0, std::numeric_limits<int>::max(), "experience", c->CharID);
+    clamp(c->HP, 0, std::numeric_limits<int>::max(), "health", c->CharID);
+    clamp(c->TeamSlot, 0, 4, "place in the squad", c->CharID);
+  }
+  // The clock: a time left in the phase that is more than the phase, or none at all.
+  if (GameTime->Type != eDayType::Day && GameTime->Type != eDayType::Night) {
+    Log::Warning("The save's time of day is {0}; it becomes day.", static_cast<int>(GameTime->Type));
+    GameTime->Type = eDayType::Day;
+  }
+  const double phase = GameTime->IsNight() ? UserGameTime::TIME_N : UserGameTime::TIME_D;
+  if (!(GameTime->RemainTime >= 0 && GameTime->RemainTime <= phase)) {
+    Log::Warning("The save's time left in the {0} is {1} s; it becomes {2} s.", GameTime->IsNight() ? "night" : "day",
+                 GameTime->RemainTime,
+                 std::isnan(GameTime->RemainTime) ? phase : std::clamp(GameTime->RemainTime, 0.0, phase));
+    GameTime->RemainTime = std::isnan(GameTime->RemainTime) ? phase : std::clamp(GameTime->RemainTime, 0.0, phase);
+  }
+  if (!(GameTime->TotalTime >= 0 && std::isfinite(GameTime->TotalTime))) {
+    Log::Warning("The save's game time in all is {0} s; it becomes 0.", GameTime->TotalTime);
+    GameTime->TotalTime = 0;
+  }
 }
 
 void UserData::AddMissingChars() {

@@ -102,6 +102,8 @@ class UserData {
   OrderedMap<eDroneSkill, float> DroneSkillValues;
 
  private:
+  // A saved value that no play could give is brought into its range, with a warning that names it.
+  void BringIntoRange();
   void AddMissingChars();
   void ConnectEvents();
 };

@@ -47,6 +47,7 @@ TEST_F(Program, BadInputGivesOneLineAndAFailure) {
       {R"("$game" --headless --profile p --content nowhere)", "nowhere"},
       {R"("$game" --headless --profile p --content damaged)", "damaged"},
       {R"("$game" --headless --profile script/p)", "script/p"},
+      {R"("$game" --headless --profile '')", "--profile"},
       {R"("$game" --headless --profile p --frames 1 --screenshot no/shot.png)", "no/shot.png"},
       {R"(SDL_VIDEODRIVER=dummy "$game" --profile p)", "OpenGL"},
       {R"(SDL_VIDEODRIVER=offscreen "$game" --profile p)", "no display"},
@@ -56,6 +57,35 @@ TEST_F(Program, BadInputGivesOneLineAndAFailure) {
     EXPECT_THAT(Read("output"),
                 testing::AllOf(testing::HasSubstr(mention), testing::MatchesRegex("duskward: [^\n]*\n")));
   }
+}
+
+// Started from the desktop's menu, with no terminal to read, the player sees why the game cannot go on: a box over the
+// desktop says what the error stream says, and the game ends with a failure once it is answered. A table of the pack
+// damaged in place, so that every file keeps its size, stops the game as a file cut short would.
+TEST_F(Program, AFailureAtTheStartIsShownInAWindow) {
+  const int status = Shell(R"script(
+    cp -r "$1/content" pack
+    printf '~~~~~~~~~~~~~~~~' | dd of=pack/Data/ItemInfo.txt bs=1 seek=64 conv=notrunc status=none
+    # The box's title is UTF-8, which xdotool's search by name does not read.
+    box() {
+      for window in $(xdotool search --maxdepth 1 --class ''); do
+        [ "$(xdotool getwindowname $window)" = 'Duskward cannot start' ] && echo $window && return
+      done
+      return 1
+    }
+    for options in "--profile p --content pack" "--profile script/p"; do
+      "$game" $options --size 320x200 2>>errors & child=$!
+      until window=$(box); do kill -0 $child || exit 1; sleep 0.1; done
+      xdotool windowfocus --sync $window key Return
+      wait $child && exit 1 || echo "ended with $?"
+    done
+    cat errors
+    test ! -e p/preferences.json)script",
+                           RealDisplay);
+  EXPECT_EQ(status, 0) << Read("output");
+  EXPECT_THAT(Read("output"), testing::AllOf(testing::HasSubstr("ended with 1\nended with 1\n"),
+                                             testing::HasSubstr("is damaged: Data/ItemInfo failed its check"),
+                                             testing::HasSubstr("cannot write to the profile script/p")));
 }
 
 TEST_F(Program, KeepsASecondCopyOutAndQuitsCleanlyOnASignal) {

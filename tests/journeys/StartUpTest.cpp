@@ -1,12 +1,18 @@
 #include "data/texts/TextData.h"
 #include "engine/render/Screen.h"
 #include "engine/render/SpriteSheet.h"
+#include "engine/storage/Preferences.h"
+#include "engine/storage/Profile.h"
 #include "engine/system/Device.h"
+#include "foundation/tables/DataSecurity.h"
 #include "player/USER.h"
+#include "player/UserData.h"
 #include "player/UserOption.h"
+#include "player/save/User.h"
 #include "presentation/sound/SoundBGM.h"
 #include "presentation/sound/SoundManager.h"
 #include "support/GameTest.h"
+#include "ui/MESSAGE.h"
 #include "windows/title/UIWindowLoadingMain.h"
 #include "windows/title/UIWindowSpec.h"
 
@@ -49,6 +55,43 @@ TEST_P(FirstStart, AsksForTheGraphicsLevelOnceAndReachesTheTitle) {
   EXPECT_EQ(Clock::TargetRate(), 30);
 }
 INSTANTIATE_TEST_SUITE_P(Offline, FirstStart, testing::Bool());
+
+// A save whose form cannot be read is set aside, and the player is told so, and where it is kept, over the graphics
+// choice of the new game. A save with one bad field goes on where it was, with nothing to tell.
+TEST_F(StartUp, ASaveSetAsideIsSaidOnScreenAndOneBadFieldCostsOnlyItself) {
+  Preferences::Set(User::PreferenceKey, "not Base64!");
+  Launch();
+  ASSERT_EQ(Scene::Name(), "Spec");
+  ASSERT_TRUE(StepUntil(MESSAGE::IsShow, 2));
+  const std::string kept = Profile::PathOf("unreadable-save-1.txt");
+  EXPECT_TRUE(GuiProbe::Shows(STRING::GetFormat("TXT_SAVE_SET_ASIDE", kept)));
+  EXPECT_EQ(Profile::Read("unreadable-save-1.txt"), "not Base64!");
+  ExpectCleanTexts();
+  Screenshot("SaveSetAside");
+  TapControl("OK");
+  ASSERT_TRUE(StepUntil([] { return !MESSAGE::IsShow(); }, 2));
+  TapControl("Low");
+  WatchTheTitle();
+  EXPECT_FALSE(MESSAGE::IsShow()) << "said once";
+
+  USER::Data()->TotalPlayCount = 42;
+  Json save = Json::Parse(User::Inst()->SaveJson(false, false));
+  save.Find("CharList")->EditItems().front().Set("Level", "abc");
+  Restart();
+  const DataSecurity security = DataSecurity::FromSettings("Save");
+  Preferences::Set(User::PreferenceKey, Util::EncryptString(save.Dump(), security.Key, security.IV));
+  ASSERT_TRUE(Preferences::Flush());
+  Log::TakeWarnings();
+  Launch();
+  EXPECT_EQ(Scene::Name(), "Intro") << "the graphics level chosen before holds";
+  EXPECT_EQ(USER::Data()->TotalPlayCount, 42);
+  const auto warnings = Log::TakeWarnings();
+  EXPECT_TRUE(std::ranges::any_of(
+      warnings, [](const std::string& w) { return Strings::Contains(w, "field CharList.Level cannot be read"); }));
+  WatchTheTitle();
+  EXPECT_FALSE(MESSAGE::IsShow());
+  EXPECT_FALSE(Profile::Read("unreadable-save-2.txt"));
+}
 
 TEST_F(StartUp, TheTitleChangesToEveryLanguage) {
   LaunchToTitle();

@@ -7,6 +7,7 @@
 #include "engine/storage/Settings.h"
 #include "player/USER.h"
 #include "player/UserData.h"
+#include "player/UserGameTime.h"
 #include "player/UserOption.h"
 #include "player/inventory/UserInventory.h"
 #include "player/map/UserWorld.h"
@@ -130,15 +131,9 @@ TEST_F(Save, AnUnreadableSaveIsKeptAndANewGameBegins) {
   const std::string fresh = LiveText(), whole = Encipher(kLateGame), text = kLateGame;
   std::string flipped = whole;
   flipped[200] = flipped[200] == 'A' ? 'B' : 'A';
-  const std::string damaged[] = {whole.substr(0, whole.size() / 2),
-                                 flipped,
-                                 "not Base64!",
-                                 Encipher(text.substr(0, 900)),
-                                 Encipher("null"),
-                                 Encipher("[1]"),
-                                 Encipher(R"({"TotalPlayCount":7,"CharList":"none"})"),
-                                 Encipher(R"({"TotalPlayCount":7,"World":{"Mobs":[null]}})"),
-                                 Encipher(R"({"TotalPlayCount":7,"World":{"Day":"three"}})")};
+  const std::string damaged[] = {whole.substr(0, whole.size() / 2), flipped,          "not Base64!",
+                                 Encipher(text.substr(0, 900)),     Encipher("null"), Encipher("[1]"),
+                                 Encipher("{\"TotalPlayCount\":7,")};
   for (size_t i = 0; i < std::size(damaged); ++i) {
     Log::TakeWarnings();
     LoadStored(damaged[i]);
@@ -152,6 +147,73 @@ TEST_F(Save, AnUnreadableSaveIsKeptAndANewGameBegins) {
   for (size_t i = 0; i < std::size(damaged); ++i) {
     EXPECT_EQ(Profile::Read(Format("unreadable-save-{0}.txt", i + 1)), damaged[i]);
   }
+}
+
+// One value that cannot be read costs that value: it keeps its default, a warning names it, and the rest loads.
+TEST_F(Save, ABadFieldCostsThatFieldAlone) {
+  const struct {
+    const char* Text;
+    const char* Field;
+    std::function<bool()> AtDefault;
+  } cases[] = {
+      {R"("CharList":[{"CharID":"10001","Level":"abc","TeamSlot":1,"HP":50}])", "CharList.Level",
+       [] { return USER::GetLeader()->Level == 1 && USER::GetLeader()->HP == 50; }},
+      {R"("CharList":[{"CharID":"10001","Level":4,"TeamSlot":1,"HP":1e30}])", "CharList.HP",
+       [] { return USER::GetLeader()->Level == 4 && USER::GetLeader()->HP == 300; }},
+      {R"("Inventory":{"Items":[{"Key":0,"ID":"50001"}],"LastItemKey":1,"Counts":[{"Key":0,"Value":1e30}]})",
+       "Inventory.Counts.Value", [] { return USER::Inventory()->GetTotalCount("50001", eStorageType::All) == 0; }},
+      {R"("CharList":"none")", "CharList", [] { return USER::GetLeader() && USER::GetLeader()->Level == 1; }},
+      {R"("World":{"Day":5,"Mobs":[null]})", "World.Mobs",
+       [] { return USER::Data()->World->Day == 5 && USER::Data()->World->Mobs.empty(); }},
+      {R"("World":{"Day":"three","LastZoneID":"Depot"})", "World.Day",
+       [] { return USER::Data()->World->Day == 0 && USER::Data()->World->LastZoneID == "Depot"; }},
+  };
+  for (const auto& [text, field, atDefault] : cases) {
+    SCOPED_TRACE(text);
+    Log::TakeWarnings();
+    LoadStored(Encipher(Format(R"({{"Initialized":true,"TotalPlayCount":7,{0}}})", text)));
+    EXPECT_EQ(USER::Data()->TotalPlayCount, 7);
+    EXPECT_TRUE(atDefault());
+    const auto warnings = Log::TakeWarnings();
+    EXPECT_TRUE(std::ranges::any_of(warnings, [&](const std::string& w) {
+      return Strings::Contains(w, Format("field {0} cannot be read", field));
+    })) << (warnings.empty() ? "no warning" : warnings.front());
+  }
+  EXPECT_FALSE(Profile::Read("unreadable-save-1.txt")) << "nothing was set aside";
+}
+
+// Values that no play could give are brought into their range, or their record dropped, each with a warning.
+TEST_F(Save, AbsurdValuesAreBroughtIntoRange) {
+  Log::TakeWarnings();
+  LoadStored(Encipher(R"({"Initialized":true,"TotalPlayCount":7,
+    "CharList":[{"CharID":"99999","Level":3,"TeamSlot":1},{"CharID":"10001","Level":-5,"TeamSlot":0},
+                {"CharID":"10002","Level":2,"Exp":-9,"TeamSlot":2}],
+    "Inventory":{"Items":[{"Key":0,"ID":"50001"},{"Key":1,"ID":"10005"},{"Key":2,"ID":"50001"}],"LastItemKey":3,
+      "Counts":[{"Key":0,"Value":-5},{"Key":2,"Value":4}],"Weapons":[{"Key":1,"Ammo":-5}]},
+    "GameTime":{"Type":0,"RemainTime":1e30,"TotalTime":-3}})"));
+  const std::vector<std::string> warnings = Log::TakeWarnings();
+  const auto warned = [&](std::string_view text) {
+    return std::ranges::any_of(warnings, [&](const std::string& w) { return Strings::Contains(w, text); });
+  };
+  EXPECT_EQ(USER::Data()->TotalPlayCount, 7);
+  EXPECT_FALSE(USER::GetChar("99999"));
+  EXPECT_TRUE(warned("character 99999 has no row"));
+  ASSERT_TRUE(USER::GetLeader());
+  EXPECT_EQ(USER::GetLeader()->CharID, "10001") << "the first of all leads again";
+  EXPECT_GE(USER::GetLeader()->Level, 0);
+  EXPECT_TRUE(warned("level of 10001 is -5"));
+  EXPECT_EQ(USER::GetChar("10002")->Exp, 0);
+
+  EXPECT_FALSE(USER::Inventory()->GetItem(0)) << "a stack of -5 is no item";
+  EXPECT_TRUE(warned("item 0 (50001) has a count of -5; it is dropped"));
+  EXPECT_EQ(USER::Inventory()->GetTotalCount("50001", eStorageType::All), 4);
+  EXPECT_EQ(USER::Inventory()->GetWeapon(1)->Ammo, 0);
+  EXPECT_TRUE(warned("weapon 1 (10005) has -5 rounds loaded"));
+
+  EXPECT_EQ(USER::Data()->GameTime->RemainTime, UserGameTime::TIME_D);
+  EXPECT_EQ(USER::Data()->GameTime->TotalTime, 0);
+  EXPECT_TRUE(warned("time left in the day"));
+  EXPECT_FALSE(Profile::Read("unreadable-save-1.txt"));
 }
 
 TEST_F(Save, AnOlderSaveGainsDefaultsAndNewCharacters) {

@@ -1,6 +1,7 @@
 // Saving that is cut short. A child process, forked from a running game, saves in a loop until it is killed; or it
-// saves once onto a disk that fills up part way through the file. Each time the game then starts afresh on the same
-// profile, and must find the save it had before, or a newer one, whole.
+// saves once onto a disk that fills up part way through the file, or into a profile that cannot be written to. Each
+// time the game then starts afresh on the same profile, and must find the save it had before, or a newer one, whole.
+// Then saves with one bad field: the next start must keep all the rest.
 
 #include <signal.h>
 #include <sys/resource.h>
@@ -15,10 +16,12 @@
 
 #include "engine/storage/Preferences.h"
 #include "engine/storage/Profile.h"
+#include "foundation/tables/DataSecurity.h"
 #include "player/USER.h"
 #include "player/UserData.h"
 #include "player/save/User.h"
 #include "soak/Soak.h"
+#include "support/ReadOnlyFolder.h"
 #include "support/ScratchFolder.h"
 
 namespace fs = std::filesystem;
@@ -123,8 +126,49 @@ int Saving(int kills, uint64_t seed) {
     ++fullDisks;
   }
 
-  std::printf("saving: %d kills during saving (%d found the newer save), %d full disks, %d broken or lost saves\n",
-              kills, newer, fullDisks, failures);
+  // A profile that cannot be written to: the save the player asks for says why, and the one before stays.
+  int readOnly = 0;
+  {
+    const int before = Count();
+    const pid_t child = Fork([&folder] {
+      const ReadOnlyFolder locked(folder);
+      USER::Data()->TotalPlayCount += 1000;
+      const SaveOutcome outcome = User::Inst()->SaveAsked();
+      return outcome == SaveOutcome::NotAllowed && Log::TakeErrors().size() == 1 ? 0 : 1;
+    });
+    if (ExitStatus(child) != 0) fail("a read-only profile: the failed save was not reported as such", {});
+    NextStart(folder);
+    if (const std::vector<std::string> found = Damage(folder); !found.empty() || Count() != before) {
+      fail(Format("a read-only profile: the save had {0} plays, the next start {1}", before, Count()), found);
+    }
+    ++readOnly;
+  }
+
+  // One field that cannot be read costs that field: the next start keeps the rest, names it, and sets nothing aside.
+  int badFields = 0;
+  const std::pair<const char*, Json> bad[] = {{"Level", "abc"}, {"HP", 1e30}, {"Exp", Json::List()}};
+  for (const auto& [field, value] : bad) {
+    const int before = Count();
+    Json save = Json::Parse(User::Inst()->SaveJson(false, false));
+    save.Find("CharList")->EditItems().front().Set(field, value);
+    const DataSecurity security = DataSecurity::FromSettings("Save");
+    Preferences::Set(User::PreferenceKey, Util::EncryptString(save.Dump(), security.Key, security.IV));
+    if (!Preferences::Flush()) fail(Format("a save with a bad {0} could not be written", field), {});
+    NextStart(folder);
+    std::vector<std::string> found = Damage(folder);
+    const std::string named = Format("field CharList.{0} cannot be read", field);
+    const bool told = std::erase_if(found, [&](const std::string& line) { return Strings::Contains(line, named); });
+    if (!told || !found.empty() || Count() != before) {
+      if (!told) found.push_back("no warning named CharList." + std::string(field));
+      fail(Format("a save with a bad {0}: the save had {1} plays, the next start {2}", field, before, Count()), found);
+    }
+    ++badFields;
+  }
+
+  std::printf(
+      "saving: %d kills during saving (%d found the newer save), %d full disks, %d read-only profile, %d saves with a "
+      "bad field, %d broken or lost saves\n",
+      kills, newer, fullDisks, readOnly, badFields, failures);
   return failures == 0 ? 0 : 1;
 }
 

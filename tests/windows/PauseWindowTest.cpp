@@ -1,11 +1,18 @@
+#include <filesystem>
+
 #include "data/texts/TextData.h"
+#include "engine/Engine.h"
+#include "engine/storage/Preferences.h"
+#include "engine/storage/Profile.h"
 #include "foundation/GameCtrl.h"
 #include "player/USER.h"
 #include "player/UserData.h"
 #include "player/UserOption.h"
 #include "player/online/CloudManager.h"
+#include "player/save/User.h"
 #include "support/GameTest.h"
 #include "support/GuiProbe.h"
+#include "support/ReadOnlyFolder.h"
 #include "ui/MESSAGE.h"
 #include "ui/UIWindowWorldHud.h"
 #include "windows/menu/UIWindowPause.h"
@@ -90,6 +97,83 @@ TEST_F(PauseWindow, ACloudCopyThatCannotBeReadIsDroppedNotKeptForTheNextStart) {
   EXPECT_FALSE(CloudManager::LoadedData().has_value());
   TapControl("OK");
   EXPECT_EQ(Scene::Name(), "World");
+}
+
+}  // namespace
+
+namespace {
+
+std::filesystem::path ProfileFolder() {
+  return std::filesystem::path(Profile::PathOf(Preferences::FileName)).parent_path();
+}
+
+// Something new to save, so that a save has to write.
+void Play() { ++USER::Data()->TotalPlayCount; }
+
+// The profile is made read-only in play: the Save button says so in plain words, and Quit asks before it quits
+// without the save. The automatic saves say it once, until a save gets through again.
+TEST_F(PauseWindow, ASaveThatCannotBeWrittenIsToldAndQuittingAsksFirst) {
+  EnterWorld();
+  TapKey("Escape");
+  ASSERT_TRUE(StepUntil(PauseShown, 2));
+  const std::string denied = STRING::Get("TXT_SAVE_FAILED_DENIED");
+  {
+    const ReadOnlyFolder readOnly(ProfileFolder());
+    Play();
+    TapControl("Menu/Save");
+    ASSERT_TRUE(StepUntil(MESSAGE::IsShow, 2));
+    EXPECT_TRUE(GuiProbe::Shows(denied));
+    EXPECT_FALSE(GuiProbe::Shows(STRING::Get("TXT_SAVE_COMPLETE")));
+    ExpectCleanTexts();
+    Screenshot("SaveFailed");
+    TapControl("OK");
+    ASSERT_TRUE(StepUntil([] { return !MESSAGE::IsShow(); }, 2));
+
+    TapControl("Menu/Exit");
+    ASSERT_TRUE(StepUntil(MESSAGE::IsShow, 2));
+    TapControl("OK");
+    ASSERT_TRUE(StepUntil([&] { return GuiProbe::Shows(STRING::Get("TXT_SAVE_FAILED_QUIT")); }, 2));
+    EXPECT_TRUE(GuiProbe::Shows(denied));
+    EXPECT_FALSE(Engine::IsQuitting()) << "not over a failed save without asking";
+    ExpectCleanTexts();
+    Screenshot("QuitWithoutSaving");
+    TapControl("Cancel");
+    ASSERT_TRUE(StepUntil([] { return !MESSAGE::IsShow(); }, 2));
+    EXPECT_FALSE(Engine::IsQuitting());
+    EXPECT_TRUE(PauseShown());
+
+    // The player has been told, so the next automatic save that fails says nothing more.
+    Play();
+    USER::SAVE();
+    Step(2);
+    EXPECT_FALSE(MESSAGE::IsShow());
+  }
+  Play();
+  USER::SAVE();
+  EXPECT_EQ(User::Inst()->LastOutcome(), SaveOutcome::Saved);
+  {
+    // A save got through, so the next failure of an automatic one is told again, once.
+    const ReadOnlyFolder readOnly(ProfileFolder());
+    Play();
+    USER::SAVE();
+    ASSERT_TRUE(StepUntil(MESSAGE::IsShow, 2));
+    EXPECT_TRUE(GuiProbe::Shows(denied));
+    EXPECT_TRUE(GuiProbe::Shows(STRING::Get("TXT_SAVE_FAILED_PLAY_ON")));
+    TapControl("OK");
+    ASSERT_TRUE(StepUntil([] { return !MESSAGE::IsShow(); }, 2));
+    Play();
+    USER::SAVE();
+    Step(2);
+    EXPECT_FALSE(MESSAGE::IsShow());
+
+    // Quitting without the save is the player's answer.
+    TapControl("Menu/Exit");
+    TapControl("OK");
+    ASSERT_TRUE(StepUntil([&] { return GuiProbe::Shows(STRING::Get("TXT_SAVE_FAILED_QUIT")); }, 2));
+    TapControl("OK");
+    EXPECT_TRUE(Engine::IsQuitting());
+  }
+  ExpectError("cannot write");
 }
 
 }  // namespace

@@ -10,7 +10,18 @@ void ClassInfo::Read(void* object, const Json& json, const ReadContext& context)
     for (size_t tried = 0; tried < Fields.size() && !field; ++tried, next = (next + 1) % Fields.size()) {
       if (Fields[next].Name == key) field = &Fields[next];
     }
-    if (field) {
+    if (field && context.Lenient) {
+      LenientRead& lenient = *context.Lenient;
+      lenient.Path.push_back(field->Name);
+      try {
+        field->Codec->Read(static_cast<char*>(object) + field->Offset, value, context);
+      } catch (const JsonError& error) {
+        std::string path;
+        for (const std::string_view name : lenient.Path) path.append(path.empty() ? "" : ".").append(name);
+        lenient.Fields.push_back({std::move(path), error.what()});
+      }
+      lenient.Path.pop_back();
+    } else if (field) {
       field->Codec->Read(static_cast<char*>(object) + field->Offset, value, context);
     } else if (context.IsSource) {
       value.Reject(Format("{0} has no field '{1}'", Name, key));

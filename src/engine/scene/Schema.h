@@ -15,10 +15,22 @@
 #include "engine/core/TypeName.h"
 #include "engine/scene/Signal.h"
 
+// A reading in which a field that cannot be read costs that field alone: it keeps the value it had (a fresh record's
+// default), and is noted here, so that one bad number does not lose a whole save.
+struct LenientRead {
+  struct Skipped {
+    std::string Field;  // the path of field names from the top, "Inventory.ItemList.Count"
+    std::string Cause;
+  };
+  std::vector<std::string_view> Path;  // of the field being read
+  std::vector<Skipped> Fields;
+};
+
 // How a value is being read. Saves and maps use the default: unknown keys are ignored.
 struct ReadContext {
   bool IsSource = false;        // Written by hand: an unknown key is an error, and a number may stand for a text.
   SceneNode* Holder = nullptr;  // The node from which references are looked up.
+  LenientRead* Lenient = nullptr;
 };
 
 // How one type is read from JSON, written to it and copied with a tree. Specialise it for a new kind of field:
@@ -132,7 +144,22 @@ class Schema {
   template <class F>
   static constexpr FieldCodec Erased = {
       [](void* value, const Json& json, const ReadContext& context) {
-        FromJson(*static_cast<F*>(value), json, context);
+        F& field = *static_cast<F*>(value);
+        // A list or map is emptied before it is read, so one that fails half way is put back as it was.
+        if constexpr (requires { typename F::value_type; } && std::is_default_constructible_v<F>) {
+          if (context.Lenient) {
+            F before{};
+            CopyValue(before, field);
+            try {
+              FromJson(field, json, context);
+            } catch (const JsonError&) {
+              CopyValue(field, before);
+              throw;
+            }
+            return;
+          }
+        }
+        FromJson(field, json, context);
       },
       [](const void* value) { return ToJson(*static_cast<const F*>(value)); },
       [](void* to, const void* from) { CopyValue(*static_cast<F*>(to), *static_cast<const F*>(from)); }};

@@ -7,6 +7,7 @@ namespace {
 
 Json Values = Json::Object();
 bool HasChanges = false;
+std::error_code Failure;
 
 Json ParseStore(const std::string& text) {
   Json store = Json::Parse(text);
@@ -29,6 +30,8 @@ void Set(std::string_view key, std::string value) {
   HasChanges = true;
 }
 
+std::error_code FlushFailure() { return Failure; }
+
 bool Flush() {
   if (!HasChanges) return true;
   // The store is texts alone, so its size is known before it is written; a save holds a megabyte of them.
@@ -37,13 +40,14 @@ bool Flush() {
   std::string text;
   text.reserve(size);
   Values.DumpTo(text);
-  HasChanges = !Profile::Write(FileName, text);
+  HasChanges = !Profile::Write(FileName, text, &Failure);
   return !HasChanges;
 }
 
 void Load() {
   Values = Json::Object();
   HasChanges = false;
+  Failure.clear();
   try {
     if (const std::optional<std::string> text = Profile::Read(FileName)) Values = ParseStore(*text);
   } catch (const std::runtime_error& error) {

@@ -130,15 +130,17 @@ std::optional<std::string> Read(std::string_view name) {
   }
 }
 
-bool Write(std::string_view name, std::string_view bytes) {
+bool Write(std::string_view name, std::string_view bytes, std::error_code* failure) {
   const std::string target = PathOf(name);
   const std::string temporary = target + ".new";
   try {
     WriteThrough(temporary, target, bytes);
+    if (failure) failure->clear();
     return true;
   } catch (const std::system_error& error) {
     unlink(temporary.c_str());
     Log::Error("cannot write {0}: {1}", target, error.code().message());
+    if (failure) *failure = error.code();
     return false;
   }
 }

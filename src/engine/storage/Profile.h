@@ -4,6 +4,7 @@
 #include <stdexcept>
 #include <string>
 #include <string_view>
+#include <system_error>
 
 // Its text is one line that a player can act on.
 struct ProfileError : std::runtime_error {
@@ -29,8 +30,8 @@ std::string PathOf(std::string_view name);
 std::optional<std::string> Read(std::string_view name);
 
 // Atomic and durable: after a crash or a power cut the file is the old one or the new one, whole. A failure keeps the
-// old one, is logged as an error and gives false.
-[[nodiscard]] bool Write(std::string_view name, std::string_view bytes);
+// old one, is logged as an error and gives false, with its cause in `failure` when one is given.
+[[nodiscard]] bool Write(std::string_view name, std::string_view bytes, std::error_code* failure = nullptr);
 
 // Renames a damaged file to a name not yet taken, which it returns, so that nothing overwrites what may be rescued.
 // Throws ProfileError when it cannot.

@@ -32,6 +32,14 @@ void CreateWindow(const std::string& title, Uint32 flags) {
   if (!context) throw std::runtime_error(Format("OpenGL ES 3 is not available: {0}", SDL_GetError()));
 }
 
+bool HasDesktop() {
+  const char* driver = SDL_getenv("SDL_VIDEODRIVER");
+  if (driver && (std::string_view(driver) == "offscreen" || std::string_view(driver) == "dummy")) return false;
+  const char* x11 = SDL_getenv("DISPLAY");
+  const char* wayland = SDL_getenv("WAYLAND_DISPLAY");
+  return (x11 && x11[0]) || (wayland && wayland[0]);
+}
+
 void ReadSize() {
   SDL_GL_GetDrawableSize(window, &size.x, &size.y);
   size = glm::max(size, 1);
@@ -159,6 +167,13 @@ Events Poll() {
     }
   }
   return events;
+}
+
+void ShowFailure(const std::string& title, const std::string& message) {
+  if (!HasDesktop()) return;
+  if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), message.c_str(), window) != 0) {
+    Log::Warning("the failure could not be shown in a window: {0}", SDL_GetError());
+  }
 }
 
 void Present() { SDL_GL_SwapWindow(window); }

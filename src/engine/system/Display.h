@@ -21,6 +21,10 @@ Vec2i Size();
 void Resize(Vec2i size);
 float Dpi();
 
+// A box with `message` over the desktop, waited for, when there is a desktop to show it on: a player who started the
+// game from a menu has no terminal to read a failure in. Nothing without one, or with the offscreen or dummy driver.
+void ShowFailure(const std::string& title, const std::string& message);
+
 // Hands the mouse, fingers and keys to Input.
 Events Poll();
 void Present();

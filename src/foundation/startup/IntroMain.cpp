@@ -8,6 +8,7 @@
 #include "player/online/Server.h"
 #include "player/online/SocialServiceManager.h"
 #include "player/online/VersionChecker.h"
+#include "player/save/User.h"
 #include "presentation/sound/SoundManager.h"
 #include "ui/MESSAGE.h"
 #include "windows/title/UIWindowIntroMain.h"
@@ -20,6 +21,7 @@ void IntroMain::OnStart() {
   SoundManager::PlayBGM("S_BGM_Boss");
   MyTitle->Play(true);
   StartRoutine(RunSteps());
+  User::ShowStartNotices();
 }
 
 Routine IntroMain::RunSteps() {

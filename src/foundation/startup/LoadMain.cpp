@@ -5,6 +5,8 @@
 #include "data/DataManager.h"
 #include "data/npcs/StatObjectInfo.h"
 #include "data/weapons/WeaponInfo.h"
+#include "engine/Engine.h"
+#include "engine/storage/Resources.h"
 #include "foundation/GameCtrl.h"
 #include "foundation/ObjectPool.h"
 #include "foundation/startup/LoadingUtil.h"
@@ -46,12 +48,19 @@ void LoadMain::WhenCreated() {
   SortingLayerUtil::Init();
   ReleaseEarlierVisit();
   DataManager::Create();
+  // A shipped table that fails its check stops the game, as a pack with a file cut short stops its start.
+  if (const std::vector<std::string> damaged = DataManager::Inst()->DamagedTables(); !damaged.empty()) {
+    IsPackDamaged = true;
+    return Engine::Stop(Format("the content pack in {0} is damaged: {1} failed its check", Resources::Folder(),
+                               Strings::Join(damaged, ", ")));
+  }
   User::Create();
   WEAPON_INFO::Init();
   STAT_OBJECT_INFO::Init();
 }
 
 void LoadMain::WhenStarted() {
+  if (IsPackDamaged) return;
   GameCtrl::UpdateSpec();
   Fonts::SetRegional(FontManager::CurFont());
   AtlasManager::Create();

@@ -8,4 +8,7 @@ class LoadMain : public Component {
  public:
   void WhenCreated() override;
   void WhenStarted() override;
+
+ private:
+  bool IsPackDamaged = false;  // then nothing reads the save, which the empty tables would spoil
 };

@@ -3,6 +3,7 @@
 #include "engine/anim/SkeletonView.h"
 #include "foundation/GameCtrl.h"
 #include "foundation/startup/TitleBG.h"
+#include "player/save/User.h"
 #include "windows/title/UIWindowSpec.h"
 
 REGISTER_COMPONENT(SpecMain);
@@ -19,4 +20,5 @@ void SpecMain::OnStart() {
     MyTitle->Pan->SetPosition(outOfView);
   }
   UIWindowManager::Show<UIWindowSpec>();
+  User::ShowStartNotices();
 }

@@ -49,6 +49,7 @@ bool IDataParser::LoadFile(const std::string& filePath) {
   if (!text) {
     Log::Warning("{0} is damaged; the table stays empty", filePath);
     DataParserError::Value = true;
+    IsDamaged = true;
     return false;
   }
   LoadText(*text);

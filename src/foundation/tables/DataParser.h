@@ -40,6 +40,7 @@ class IDataParser {
 
   const TableType& Type;
   const std::string BaseFileName;  // "Data/ItemInfo"
+  bool IsDamaged = false;          // its file was altered or could not be deciphered
 
  protected:
   // Makes a record, has ReadRow fill it, and keeps it.

@@ -96,7 +96,50 @@ void UserInventory::Init() {
   FillIndex(Weapons, DicWeapon);
   FillIndex(Counts, DicCount);
   FillIndex(Qualitys, DicQuality);
+  BringIntoRange();
   for (const Shared<UserItem>& item : Items) AddDic(item, false);
+}
+
+void UserInventory::BringIntoRange() {
+  std::vector<int64_t> dropped;
+  for (const Shared<UserItem>& item : Items) {
+    const auto info = ITEM_INFO::Get(item->ID);
+    if (!info) {
+      Log::Warning("The save's item {0} has the id {1}, which no row has; it is kept as it is, unused.", item->Key,
+                   item->ID);
+      continue;
+    }
+    if (const auto count = GetCount(item->Key); count && count->Value < 0) {
+      // Ammunition is one stack on each side, which may be empty; any other stack of less than none is no item.
+      Log::Warning("The save's item {0} ({1}) has a count of {2}; {3}.", item->Key, item->ID, count->Value,
+                   IsAmmunition(info) ? "it becomes 0" : "it is dropped");
+      if (!IsAmmunition(info)) dropped.push_back(item->Key);
+      count->Value = 0;
+    }
+    if (const auto weapon = GetWeapon(item->Key)) {
+      int most = std::numeric_limits<int>::max();
+      if (const auto row = WEAPON_INFO::Get(item->ID)) {
+        most = std::max(
+            {row->Magazine, row->MagazineT1, row->MagazineT2, row->MagazineT3, row->MagazineT4, row->MagazineT5});
+      }
+      if (const int ammo = std::clamp(weapon->Ammo, 0, most); ammo != weapon->Ammo) {
+        Log::Warning("The save's weapon {0} ({1}) has {2} rounds loaded; it holds {3}.", item->Key, item->ID,
+                     weapon->Ammo, ammo);
+        weapon->Ammo = ammo;
+      }
+    }
+    if (const auto durability = GetDurability(item->Key); durability && !(durability->Value >= 0)) {
+      Log::Warning("The save's item {0} ({1}) has a durability of {2}; it becomes 0.", item->Key, item->ID,
+                   durability->Value);
+      durability->Value = 0;
+    }
+    if (const auto quality = GetQuality(item->Key); quality && quality->Value < 0) {
+      Log::Warning("The save's item {0} ({1}) has a quality of {2}; it becomes 0.", item->Key, item->ID,
+                   quality->Value);
+      quality->Value = 0;
+    }
+  }
+  for (const int64_t key : dropped) DelItem(key);
 }
 
 Shared<UserItemData> UserInventory::AddDic(const Shared<UserItem>& item, bool checkOverflow) {

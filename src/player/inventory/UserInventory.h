@@ -121,6 +121,8 @@ class UserInventory {
   UserItems AddItem_Defalt(const ItemInfo& info, int count, int quality);
   Shared<UserItemData> MakeItem(const ItemInfo& info, int count, int quality);
   Shared<UserItemData> AddDic(const Shared<UserItem>& item, bool checkOverflow);
+  // A saved value out of its range is brought into it, and a stack of less than none is dropped, each with a warning.
+  void BringIntoRange();
   void DelOwner(int64_t key);
   bool MoveBullet(UserItemData& item, bool toStorage, int freeSlots);
   bool MoveStack(UserItemData& item, bool toStorage, int freeSlots);

@@ -22,6 +22,7 @@
 #include "player/online/RestoreData.h"
 #include "player/online/Server.h"
 #include "player/online/SocialServiceManager.h"
+#include "player/save/User.h"
 #include "player/story/UserGoal.h"
 #include "player/story/UserTutorial.h"
 #include "presentation/sound/SoundManager.h"
@@ -384,14 +385,22 @@ void UIWindowPause::DoEscape() {
 }
 
 void UIWindowPause::OnSave() {
-  USER::SAVE(true);
-  Toast("TXT_SAVE_COMPLETE");
+  const SaveOutcome outcome = User::Inst()->SaveAsked();
+  if (outcome == SaveOutcome::Saved) return Toast("TXT_SAVE_COMPLETE");
+  Box(User::FailureKey(outcome));
 }
 
+// A save that fails does not quit: the player is asked whether to quit without it.
 void UIWindowPause::OnExit() {
-  MESSAGE::Show(eMessageType::OKCancel, STRING::Get("TXT_EXIT_GAME"), {Unowned, [](eMessageResultType answer) {
-                                                                         if (answer != eMessageResultType::OK) return;
-                                                                         USER::SAVE(true);
-                                                                         Engine::Quit();
-                                                                       }});
+  MESSAGE::Show(eMessageType::OKCancel, STRING::Get("TXT_EXIT_GAME"),
+                {Unowned, [](eMessageResultType answer) {
+                   if (answer != eMessageResultType::OK) return;
+                   const SaveOutcome outcome = User::Inst()->SaveAsked();
+                   if (outcome == SaveOutcome::Saved) return Engine::Quit();
+                   MESSAGE::Show(eMessageType::OKCancel,
+                                 STRING::Get(User::FailureKey(outcome)) + "\n\n" + STRING::Get("TXT_SAVE_FAILED_QUIT"),
+                                 {Unowned, [](eMessageResultType quit) {
+                                    if (quit == eMessageResultType::OK) Engine::Quit();
+                                  }});
+                 }});
 }
