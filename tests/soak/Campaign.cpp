@@ -59,8 +59,9 @@ bool RunCampaign(uint64_t seed, const fs::path& saveTo, const fs::path& log, con
   return RunTests("CampaignBot.*", std::move(settings), log);
 }
 
-bool RunTests(const std::string& tests, std::vector<std::string> settings, const fs::path& log) {
-  const fs::path folder = fs::read_symlink("/proc/self/exe").parent_path();
+bool RunTests(const std::string& tests, std::vector<std::string> settings, const fs::path& log, bool optimised) {
+  fs::path folder = fs::read_symlink("/proc/self/exe").parent_path();
+  if (optimised) folder = folder.parent_path() / "release";
   const std::string program = (folder / "duskward_tests").string(), filter = "--gtest_filter=" + tests,
                     quiet = "--gtest_brief=1";
   for (char** e = environ; *e; ++e) {
@@ -114,16 +115,24 @@ int Campaign(const std::vector<uint64_t>& seeds) {
     }
     std::fflush(stdout);
   }
-  // The road's nights, stood in three chapters' zones by day and after dark.
-  const fs::path log = folder / "soak-campaign-nights.log";
-  const bool passed = RunTests("CampaignNights.*", {"DUSKWARD_NIGHTS=1"}, log);
-  failures += !passed;
-  std::ifstream in(log);
-  for (std::string line; std::getline(in, line);) {
-    if (line.starts_with("all: "))
-      std::printf("campaign nights: %s%s\n", line.substr(5).c_str(), passed ? "" : ", FAILED");
+  // The road's nights, stood in three chapters' zones by day and after dark. They measure play, which the
+  // sanitizers do not change but slow sevenfold, and the seeds above have played the road under them: the optimised
+  // build stands them.
+  {
+    const fs::path log = folder / "soak-campaign-nights.log";
+    const auto started = std::chrono::steady_clock::now();
+    const bool passed = RunTests("CampaignNights.*", {"DUSKWARD_NIGHTS=1"}, log, true);
+    const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+    failures += !passed;
+    std::string figures = "no figures";
+    std::ifstream in(log);
+    for (std::string line; std::getline(in, line);) {
+      if (line.starts_with("all: ")) figures = line.substr(5);
+    }
+    std::printf("campaign nights: %s, %.0f s of wall time%s\n", figures.c_str(), wall, passed ? "" : ", FAILED");
+    if (!passed) std::printf("  see %s\n", log.c_str());
+    std::fflush(stdout);
   }
-  if (!passed) std::printf("  see %s\n", log.c_str());
   return failures == 0 ? 0 : 1;
 }
 

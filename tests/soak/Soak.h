@@ -83,15 +83,17 @@ int PlayOne(uint64_t seed, StartSave save, double seconds, const std::filesystem
 int Determinism(uint64_t seed, double seconds);
 
 // The campaign's bot from a new profile on each seed, as the test program runs it, one line of figures a seed;
-// then the road's nights, stood by day and after dark, in one line.
+// then, on the optimised build, the road's nights, stood by day and after dark, in one line.
 int Campaign(const std::vector<uint64_t>& seeds);
 // One run of the bot, its output in `log`; with `saveTo`, the save it leaves is copied there; with `until`, it stops
 // before that mission. Whether it passed.
 bool RunCampaign(uint64_t seed, const std::filesystem::path& saveTo, const std::filesystem::path& log,
                  const std::string& until);
 // Those tests of the test program, with those settings besides the soak's own, their output in `log`. Whether they
-// passed; a run past the wall-time bound is stopped and fails.
-bool RunTests(const std::string& tests, std::vector<std::string> settings, const std::filesystem::path& log);
+// passed; a run past the wall-time bound is stopped and fails. With `optimised`, the test program is that of the
+// optimised build beside this one, for tests that measure play rather than look for faults of memory.
+bool RunTests(const std::string& tests, std::vector<std::string> settings, const std::filesystem::path& log,
+              bool optimised = false);
 
 // SIGKILL at random moments of a saving loop, then a full disk: each next start has the previous or the new save.
 int Saving(int kills, uint64_t seed);

@@ -134,7 +134,7 @@ std::string User::SaveJson(bool isLocal, bool force) {
   ToJson(*Data).DumpTo(text);
   LastSaveSize = text.size();
   if (!isLocal) return text;
-  if (!IsLoaded) return {};
+  if (!IsLoaded) return {};  // the load's own save follows, and tells its outcome
   const DataSecurity security = DataSecurity::FromSettings("Save");
   std::string ciphered = Util::EncryptString(text, security.Key, security.IV);
   if (ciphered.empty()) {
