@@ -1,4 +1,5 @@
 #include <CLI/CLI.hpp>
+#include <cctype>
 #include <cstdio>
 
 #include "engine/Engine.h"
@@ -83,7 +84,12 @@ int main(int argc, char** argv) {
     return 2;
   } catch (const std::exception& error) {
     std::fprintf(stderr, "duskward: %s\n", error.what());
-    if (!options.Engine.Headless) Display::ShowFailure("Duskward cannot start", error.what());
+    if (!options.Engine.Headless) {
+      // The line, as a sentence of its own.
+      std::string sentence = error.what();
+      if (!sentence.empty()) sentence[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(sentence[0])));
+      Display::ShowFailure("Duskward cannot start", sentence + ".");
+    }
     return 1;
   }
 }

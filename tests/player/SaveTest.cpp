@@ -10,6 +10,8 @@
 #include "player/UserGameTime.h"
 #include "player/UserOption.h"
 #include "player/inventory/UserInventory.h"
+#include "player/map/DropItemBoxData.h"
+#include "player/map/UserSpawn.h"
 #include "player/map/UserWorld.h"
 #include "player/online/CloudManager.h"
 #include "player/online/SocialServiceManager.h"
@@ -185,12 +187,14 @@ TEST_F(Save, ABadFieldCostsThatFieldAlone) {
 // Values that no play could give are brought into their range, or their record dropped, each with a warning.
 TEST_F(Save, AbsurdValuesAreBroughtIntoRange) {
   Log::TakeWarnings();
-  LoadStored(Encipher(R"({"Initialized":true,"TotalPlayCount":7,
+  LoadStored(Encipher(R"json({"Initialized":true,"TotalPlayCount":7,
     "CharList":[{"CharID":"99999","Level":3,"TeamSlot":1},{"CharID":"10001","Level":-5,"TeamSlot":0},
                 {"CharID":"10002","Level":2,"Exp":-9,"TeamSlot":2}],
     "Inventory":{"Items":[{"Key":0,"ID":"50001"},{"Key":1,"ID":"10005"},{"Key":2,"ID":"50001"}],"LastItemKey":3,
       "Counts":[{"Key":0,"Value":-5},{"Key":2,"Value":4}],"Weapons":[{"Key":1,"Ammo":-5}]},
-    "GameTime":{"Type":0,"RemainTime":1e30,"TotalTime":-3}})"));
+    "World":{"Items":[{"MapID":"Depot","Key":6,"Item":{"ItemID":"50001","Count":-5},"Pos":"(2, 3)","IsDrop":true},
+      {"MapID":"Depot","Key":7,"Item":{"ItemID":"10005","Magazine":-5},"Pos":"(2, 4)","IsDrop":true}]},
+    "GameTime":{"Type":0,"RemainTime":1e30,"TotalTime":-3}})json"));
   const std::vector<std::string> warnings = Log::TakeWarnings();
   const auto warned = [&](std::string_view text) {
     return std::ranges::any_of(warnings, [&](const std::string& w) { return Strings::Contains(w, text); });
@@ -209,6 +213,10 @@ TEST_F(Save, AbsurdValuesAreBroughtIntoRange) {
   EXPECT_EQ(USER::Inventory()->GetTotalCount("50001", eStorageType::All), 4);
   EXPECT_EQ(USER::Inventory()->GetWeapon(1)->Ammo, 0);
   EXPECT_TRUE(warned("weapon 1 (10005) has -5 rounds loaded"));
+
+  ASSERT_EQ(USER::Data()->World->Items.size(), 1u) << "a box of -5 is nothing";
+  EXPECT_EQ(USER::Data()->World->Items.front()->Item->Magazine, 0);
+  EXPECT_TRUE(warned("box 6 on Depot holds -5 of 50001"));
 
   EXPECT_EQ(USER::Data()->GameTime->RemainTime, UserGameTime::TIME_D);
   EXPECT_EQ(USER::Data()->GameTime->TotalTime, 0);

@@ -28,7 +28,19 @@ void UserWorld::Init() {
   CleanUpMob();
   // Reading a map is slow, so only those that have something to clean up are read.
   std::set<std::string> mapIDs;
+  // A box on the ground of less than one is nothing; a weapon in one holds no fewer rounds than none.
+  std::erase_if(Items, [](const auto& box) {
+    if (box->Item->Count >= 1) return false;
+    Log::Warning("The save's box {0} on {1} holds {2} of {3}; it is dropped.", box->Key, box->MapID, box->Item->Count,
+                 box->Item->ItemID);
+    return true;
+  });
   for (const auto& box : Items) {
+    if (box->Item->Magazine < 0) {
+      Log::Warning("The save's box {0} on {1} holds a weapon with {2} rounds; it holds 0.", box->Key, box->MapID,
+                   box->Item->Magazine);
+      box->Item->Magazine = 0;
+    }
     box->Item->Init();
     if (!box->IsDrop) mapIDs.insert(box->MapID);
   }
