@@ -113,11 +113,12 @@ int Saving(int kills, uint64_t seed) {
       const rlimit limit{static_cast<rlim_t>(room), static_cast<rlim_t>(room)};
       setrlimit(RLIMIT_FSIZE, &limit);
       USER::Data()->TotalPlayCount += 1000;
-      User::Inst()->SaveData(false);
-      // A write that could not be made is reported, and logged as the one error.
-      return !Preferences::Flush() && Log::TakeErrors().size() == 1 ? 0 : 1;
+      // A write that could not be made is reported as a full disk, and logged as the one error.
+      return User::Inst()->SaveAsked() == SaveOutcome::DiskFull && Log::TakeErrors().size() == 1 ? 0 : 1;
     });
-    if (ExitStatus(child) != 0) fail(Format("a disk with {0} bytes free: the failed save was not reported", room), {});
+    if (ExitStatus(child) != 0) {
+      fail(Format("a disk with {0} bytes free: the failed save was not reported as a full disk", room), {});
+    }
     NextStart(folder);
     if (const std::vector<std::string> found = Damage(folder); !found.empty() || Count() != before) {
       fail(Format("a disk with {0} bytes free: the save had {1} plays, the next start {2}", room, before, Count()),
