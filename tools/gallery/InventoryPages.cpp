@@ -2,6 +2,7 @@
 #include "combat/TeamChar.h"
 #include "combat/previews/CharRTManager.h"
 #include "data/items/ItemInfo.h"
+#include "data/texts/TextData.h"
 #include "data/weapons/WeaponInfo.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
@@ -10,6 +11,7 @@
 #include "player/USER.h"
 #include "player/inventory/UserInventory.h"
 #include "support/Skirmish.h"
+#include "ui/MESSAGE.h"
 #include "ui/framework/UIWindowManager.h"
 #include "windows/inventory/UIWindowDisassemble.h"
 #include "windows/inventory/UIWindowInventory.h"
@@ -90,6 +92,21 @@ GALLERY_PAGE(WindowPause) {
   UIWindowManager::Show<UIWindowPause>();
   gallery.Wait(0.5);
   gallery.ShootSizes("Pause");
+
+  // What the box says when a save cannot be written, and when a save cannot be read: its longest texts.
+  const auto box = [&](eMessageType type, const std::string& text, std::string_view name) {
+    MESSAGE::Show(type, text);
+    gallery.Wait(0.5);
+    gallery.Shoot(name);
+  };
+  const auto failed = [](std::string_view why, std::string_view then) {
+    return STRING::Get(why) + "\n\n" + STRING::Get(then);
+  };
+  box(eMessageType::OKCancel, failed("TXT_SAVE_FAILED_OTHER", "TXT_SAVE_FAILED_QUIT"), "SaveFailedQuit");
+  box(eMessageType::OK, failed("TXT_SAVE_FAILED_DENIED", "TXT_SAVE_FAILED_PLAY_ON"), "SaveFailedPlayOn");
+  box(eMessageType::OK,
+      STRING::GetFormat("TXT_SAVE_SET_ASIDE", "/home/player/.local/share/duskward/unreadable-save-1.txt"),
+      "SaveSetAside");
 }
 
 GALLERY_PAGE(WindowItemInfo) {
