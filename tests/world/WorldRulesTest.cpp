@@ -213,7 +213,7 @@ TEST_F(WorldRules, ARevivalStandsTheSquadUpOnTheSpotOnceASleep) {
   USER::Tutorial()->Check(eTutorialType::Found_Basecamp);
   const Ref<TeamChar> leader = CharManager::LeaderInst();
   const Vec2 fellAt = CharManager::LeaderPos();
-  leader->OnDamage(nullptr, nullptr, leader->MaxHP * 10, eHitType::BodyT, false);
+  leader->OnDamage(nullptr, nullptr, leader->MaxHP * 10, eHitType::BodyT);
   WaitForText(STRING::Get("TXT_GAMEOVER_TITLE"));
   TapControl("UIWindowGameOver/Revive");
   EXPECT_EQ(Conductor()->GameOverState, eGameOverState::Revive);
