@@ -4,6 +4,7 @@
 #include "engine/nav/NavGrid.h"
 #include "engine/physics/Solid.h"
 #include "engine/render/Camera.h"
+#include "engine/render/FillView.h"
 #include "engine/render/SpriteView.h"
 #include "engine/render/Texture.h"
 #include "engine/render/TiledSpriteView.h"
