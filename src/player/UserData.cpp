@@ -91,16 +91,18 @@ void UserData::BringIntoRange() {
     return true;
   });
   const auto clamp = [](auto& value, auto low, auto high, std::string_view what, std::string_view whose) {
-    const auto within = std::clamp(value, decltype(value + 0)(low), decltype(value + 0)(high));
+    using Value = decltype(value + 0);
+    const auto within = std::clamp(value, Value(low), std::max(Value(low), Value(high)));
     if (within == value) return;
     Log::Warning("The save's {0} of {1} is {2}; it becomes {3}.", what, whose, value, within);
     value = within;
   };
   for (const auto& c : CharList) {
-    clamp(c->Level, 0, CHAR_LV_INFO::MAX_LEVEL(), "level", c->CharID);
+    clamp(c->TeamSlot, 0, 4, "place in the squad", c->CharID);
+    // Level 0 is one not yet met, which no member of the squad is.
+    clamp(c->Level, c->TeamSlot > 0 ? 1 : 0, CHAR_LV_INFO::MAX_LEVEL(), "level", c->CharID);
     clamp(c->Exp, 0, std::numeric_limits<int>::max(), "experience", c->CharID);
     clamp(c->HP, 0, std::numeric_limits<int>::max(), "health", c->CharID);
-    clamp(c->TeamSlot, 0, 4, "place in the squad", c->CharID);
   }
   // The clock: a time left in the phase that is more than the phase, or none at all.
   if (GameTime->Type != eDayType::Day && GameTime->Type != eDayType::Night) {

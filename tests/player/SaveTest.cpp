@@ -189,7 +189,7 @@ TEST_F(Save, AbsurdValuesAreBroughtIntoRange) {
   Log::TakeWarnings();
   LoadStored(Encipher(R"json({"Initialized":true,"TotalPlayCount":7,
     "CharList":[{"CharID":"99999","Level":3,"TeamSlot":1},{"CharID":"10001","Level":-5,"TeamSlot":0},
-                {"CharID":"10002","Level":2,"Exp":-9,"TeamSlot":2}],
+                {"CharID":"10002","Level":-5,"Exp":-9,"TeamSlot":2}],
     "Inventory":{"Items":[{"Key":0,"ID":"50001"},{"Key":1,"ID":"10005"},{"Key":2,"ID":"50001"}],"LastItemKey":3,
       "Counts":[{"Key":0,"Value":-5},{"Key":2,"Value":4}],"Weapons":[{"Key":1,"Ammo":-5}]},
     "World":{"Items":[{"MapID":"Depot","Key":6,"Item":{"ItemID":"50001","Count":-5},"Pos":"(2, 3)","IsDrop":true},
@@ -206,6 +206,7 @@ TEST_F(Save, AbsurdValuesAreBroughtIntoRange) {
   EXPECT_EQ(USER::GetLeader()->CharID, "10001") << "the first of all leads again";
   EXPECT_GE(USER::GetLeader()->Level, 0);
   EXPECT_TRUE(warned("level of 10001 is -5"));
+  EXPECT_EQ(USER::GetChar("10002")->Level, 1) << "a member of the squad has been met";
   EXPECT_EQ(USER::GetChar("10002")->Exp, 0);
 
   EXPECT_FALSE(USER::Inventory()->GetItem(0)) << "a stack of -5 is no item";

@@ -120,7 +120,7 @@ void UserInventory::BringIntoRange() {
       int most = std::numeric_limits<int>::max();
       if (const auto row = WEAPON_INFO::Get(item->ID)) {
         most = std::max(
-            {row->Magazine, row->MagazineT1, row->MagazineT2, row->MagazineT3, row->MagazineT4, row->MagazineT5});
+            {0, row->Magazine, row->MagazineT1, row->MagazineT2, row->MagazineT3, row->MagazineT4, row->MagazineT5});
       }
       if (const int ammo = std::clamp(weapon->Ammo, 0, most); ammo != weapon->Ammo) {
         Log::Warning("The save's weapon {0} ({1}) has {2} rounds loaded; it holds {3}.", item->Key, item->ID,
