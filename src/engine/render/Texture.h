@@ -36,6 +36,8 @@ class Texture {
   // Not decoded, nor on the card.
   bool IsOnlyAFile() const { return handle == 0 && bytes.empty() && !file.empty(); }
 
+  // The pack's path of the picture it is read from; empty for one made in memory.
+  const std::string& File() const { return file; }
   int Width() const { return width; }
   int Height() const { return height; }
   Vec2 Size() const { return {width, height}; }

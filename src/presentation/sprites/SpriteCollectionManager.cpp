@@ -3,14 +3,23 @@
 #include "combat/SkeletonManager.h"
 #include "engine/physics/CollisionShape.h"
 #include "foundation/Extension.Collections.h"
+#include "foundation/Extension.Sprites.h"
 
 REGISTER_COMPONENT(SpriteCollectionManager);
 
 Shared<SpriteSheet> SpriteCollectionManager::Find(const std::string& scName, bool isClone) {
   if (const auto* cached = Datas.Find(scName)) return cached->scData;
-  const Shared<SpriteSheet> sheet = SpriteSheet::Load(scName);
-  if (sheet) Datas.Add(scName, {sheet, isClone});
-  return sheet;
+  const Shared<SpriteSheet> shared = SpriteSheet::Load(scName);
+  if (!shared) return {};
+  if (!isClone) {
+    Datas.Add(scName, {shared, false});
+    return shared;
+  }
+  // A private copy, whose textures the manager frees without touching those of the shared sheet.
+  const Shared<SpriteSheet> copy = shared->Copy();
+  Extension::ReloadTexture(copy);
+  Datas.Add(scName, {copy, true});
+  return copy;
 }
 
 bool SpriteCollectionManager::Contains(const std::string& scName, std::string_view spriteName) {
