@@ -3,23 +3,17 @@
 #include "combat/SkeletonManager.h"
 #include "engine/physics/CollisionShape.h"
 #include "foundation/Extension.Collections.h"
-#include "foundation/Extension.Sprites.h"
 
 REGISTER_COMPONENT(SpriteCollectionManager);
 
 Shared<SpriteSheet> SpriteCollectionManager::Find(const std::string& scName, bool isClone) {
   if (const auto* cached = Datas.Find(scName)) return cached->scData;
-  const Shared<SpriteSheet> shared = SpriteSheet::Load(scName);
-  if (!shared) return {};
-  if (!isClone) {
-    Datas.Add(scName, {shared, false});
-    return shared;
-  }
-  // A private copy, whose textures the manager frees without touching those of the shared sheet.
-  const Shared<SpriteSheet> copy = shared->Copy();
-  Extension::ReloadTexture(copy);
-  Datas.Add(scName, {copy, true});
-  return copy;
+  // Even one asked for as a copy is the shared sheet. A copy with textures of its own (Extension::ReloadTexture) would
+  // hold a second copy of every picture that the templates' sprites also show, and break the batches between them; and
+  // unloading frees only the card's copy of a texture, which a sheet still drawn takes back by itself.
+  const Shared<SpriteSheet> sheet = SpriteSheet::Load(scName);
+  if (sheet) Datas.Add(scName, {sheet, isClone});
+  return sheet;
 }
 
 bool SpriteCollectionManager::Contains(const std::string& scName, std::string_view spriteName) {

@@ -8,8 +8,7 @@
 // of their names; a sprite that still shows one keeps working.
 class SpriteCollectionManager : public DontDestroy<SpriteCollectionManager> {
  public:
-  // Empty when there is no such collection. One first asked for as a clone is a private copy, with textures of its
-  // own that Unload frees; the shared sheet is only ever forgotten.
+  // Empty when there is no such collection. The textures of one first asked for as a clone are the manager's to free.
   Shared<SpriteSheet> Find(const std::string& scName, bool isClone = true);
   bool Contains(const std::string& scName) const { return Datas.Contains(scName); }
   bool Contains(const std::string& scName, std::string_view spriteName);
