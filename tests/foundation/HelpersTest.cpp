@@ -1,10 +1,12 @@
 #include <cstdlib>
 #include <ctime>
 
+#include "engine/audio/SoundListener.h"
 #include "foundation/DontDestroy.h"
 #include "foundation/Extension.Skeleton.h"
 #include "foundation/Extension.Text.h"
 #include "foundation/Extension.Vectors.h"
+#include "foundation/GameCtrl.h"
 #include "foundation/Singleton.h"
 #include "foundation/Util.Drawing.h"
 #include "foundation/Util.Geometry.h"
@@ -122,6 +124,18 @@ TEST_F(Managers, TextureSizesInMegabytes) {
   const std::vector<Shared<Texture>> both{MakeShared<Texture>(768, 512), MakeShared<Texture>(512, 512)};
   EXPECT_FLOAT_EQ(Extension::GetMB(both), 2.5f);
   EXPECT_FLOAT_EQ(Extension::GetMB(std::span<const Shared<Texture>>()), 0);
+}
+
+TEST_F(Managers, AResumeGoesBackToThePaceSetLast) {
+  GameCtrl::SetTimeScale(0.5f);
+  GameCtrl::SetPause(true);
+  EXPECT_TRUE(GameCtrl::IsPause() && SoundListener::IsPaused() && Clock::Scale() == 0);
+  GameCtrl::SetTimeScale(0.25f);  // at once, even while paused
+  EXPECT_FALSE(GameCtrl::IsPause());
+  GameCtrl::SetPause(true);
+  GameCtrl::SetPause(false);
+  EXPECT_TRUE(!SoundListener::IsPaused() && Clock::Scale() == 0.25f);
+  EXPECT_EQ(GameCtrl::PauseCtrl().CurTimeScale, 0.25f);
 }
 
 }  // namespace
