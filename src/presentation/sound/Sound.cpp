@@ -169,11 +169,12 @@ void Music::UpdateVolume(eSoundStateType type) {
 }
 
 Routine Music::_Play(float volume, bool loop) {
-  do {
+  for (;;) {
     const Ref<SoundSource> source = CurAudioSource();
     co_await FadeIn(source, 0, 2, volume * Scale, FadeCurve);
     co_await Seconds{source && source->Clip ? source->Clip->Length - 4 : 0};
     co_await FadeOut(source, 2, FadeCurve, false);
     co_await Seconds{2};
-  } while (loop);
+    if (!loop) co_return;
+  }
 }
