@@ -63,6 +63,7 @@ Ref<GateNameDialog> GateNameDialog::Create(Ref<Gate> gate) {
 
 void GateNameDialog::Set(Ref<Gate> gate) {
   Owner_Gate = gate;
+  GateLife = gate->GetNode().Life();
   Name->Text = NameOf(gate->LinkMapID);
   if (Arrow) Arrow->GetNode().SetLocalAngle(TurnOf(gate->DirType));
   // The mark lies in from the gate's box, the way out behind it.
@@ -74,8 +75,8 @@ void GateNameDialog::Set(Ref<Gate> gate) {
 }
 
 void GateNameDialog::OnUpdate() {
-  // A gate handed back to its pool with its map takes its name with it.
-  if (!Owner_Gate || !Owner_Gate->GetNode().IsActiveInTree()) {
+  // A gate handed back to its pool with its map takes its name with it; one whose map is still being laid out keeps it.
+  if (!Owner_Gate || Owner_Gate->GetNode().Life() != GateLife || !Owner_Gate->GetNode().IsActiveSelf()) {
     RemovePooly();
     return;
   }

@@ -24,4 +24,5 @@ class GateNameDialog : public BaseDialog {
   Ref<GuiLabel> Name;
   Ref<GuiImage> Arrow, Lock;
   Ref<Gate> Owner_Gate;
+  uint32_t GateLife = 0;  // the gate's turn out of its pool, which a gate of the next map does not share
 };

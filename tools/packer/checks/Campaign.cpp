@@ -237,7 +237,30 @@ void CheckKillMarks(ContentCheck& content, const MapFinds& finds) {
   }
 }
 
+// A marked NPC's mission that also marks a place marks where the NPC stands, or the arrow leads past it.
+constexpr float kBesideNpc = 3;
+
+void CheckNpcMarks(ContentCheck& content, const MapFinds& finds) {
+  for (const SourceRow& mission : content.Rows("MissionInfo")) {
+    const float x = mission.Float("LocationX"), y = mission.Float("LocationY");
+    const std::vector<std::string> npcs = mission.Items("FocusNPCID");
+    const SourceRow* zone = content.Find("ZoneInfo", mission.Text("MissionZoneID"));
+    if (npcs.size() != 1 || x == 0 || y == 0 || !zone) continue;
+    const auto places = finds.NpcPlaces.find(zone->Text("ZoneDateID"));
+    if (places == finds.NpcPlaces.end()) continue;
+    const auto npc = places->second.find(npcs.front());
+    if (npc == places->second.end()) continue;
+    const auto [nx, ny] = npc->second;
+    if (std::hypot(nx - x, ny - y) > kBesideNpc) {
+      content.Fault(mission, "LocationX",
+                    Format("marks ({0}, {1}), but {2} stands at ({3}, {4}) on the map {5}", x, y, npcs.front(), nx, ny,
+                           places->first));
+    }
+  }
+}
+
 void CheckMissions(ContentCheck& content, const MapFinds& finds) {
+  CheckNpcMarks(content, finds);
   CheckCounters(content);
   CheckKillMarks(content, finds);
   CheckRescues(content);
@@ -404,7 +427,11 @@ void CheckCampaignOfPack(Pack& pack) {
       const Json map = ReadYaml(file);
       for (const Json& item : map["Loot"].Items()) finds.Loot.insert(item["ID"].ToText());
       for (const Json& heap : map["Gathering"].Items()) finds.Gathering.insert(heap["ID"].ToText());
-      for (const Json& npc : map["Npcs"].Items()) finds.Npcs.insert(npc["ID"].ToText());
+      for (const Json& npc : map["Npcs"].Items()) {
+        finds.Npcs.insert(npc["ID"].ToText());
+        finds.NpcPlaces[pack.NameOf(file, "maps")][npc["ID"].ToText()] = {std::stof(npc["At"].At(0).ToText()),
+                                                                          std::stof(npc["At"].At(1).ToText())};
+      }
       std::map<std::string, int>& placed = finds.Placed[pack.NameOf(file, "maps")];
       std::set<std::string>& once = finds.PlacedOnce[pack.NameOf(file, "maps")];
       for (const Json& group : map["Mobs"].Items()) {

@@ -20,6 +20,8 @@ struct MapFinds {
     std::map<std::string, int> Objs;
   };
   std::map<std::string, std::vector<Group>> Groups;
+  // By map: where each of its NPCs stands.
+  std::map<std::string, std::map<std::string, std::pair<float, float>>> NpcPlaces;
   // By map: its mission trigger areas, each with its value, its centre and its size.
   struct Area {
     std::string Value;
