@@ -75,8 +75,8 @@ void MakeStartSaves(const std::filesystem::path& folder);
 
 // The most that the resident size may grow after the warm-up. ASan's quarantine of freed memory is full by then.
 inline constexpr int64_t kLargestGrowth = 64 << 20;
-// The most that the heap may grow after the warm-up. A random player grows it by a few MB at most (the zones and
-// windows it goes on to); one picture of a zone's whole map that is kept, or one page decoded, is more than this.
+// The most that the heap may grow after the warm-up. Twenty random players grew it by 7 MB at most (the zones and
+// windows they go on to); a stepped game that draws a zone's whole map keeps 60 MB and more of pages and pictures.
 inline constexpr int64_t kLargestHeapGrowth = 16 << 20;
 
 // Random play from each of the saves, over the seeds, on a few processes at once.
