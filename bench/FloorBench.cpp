@@ -195,11 +195,16 @@ class Floor {
   GLuint program = 0, texture = 0, target = 0, framebuffer = 0, layout = 0, buffer = 0;
 };
 
-double ProcessMilliseconds() {
+double Milliseconds(clockid_t clock) {
   timespec now{};
-  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+  clock_gettime(clock, &now);
   return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
 }
+
+// Of one way of drawing the frame, each frame's time on the wall, of all threads and of the main thread.
+struct Frames {
+  std::vector<double> Wall, Processor, MainThread;
+};
 
 double Median(std::vector<double> values) {
   std::ranges::sort(values);
@@ -219,21 +224,24 @@ void SpritesAgainstTheFloor(benchmark::State& state) {
   floor.Draw();
   Gpu::Finish();
 
-  std::vector<double> ours, bare, oursProcessor, bareProcessor;
-  const auto time = [](std::vector<double>& wall, std::vector<double>& processor, const auto& frame) {
+  Frames ours, bare;
+  const auto time = [](Frames& frames, const auto& frame) {
     for (int i = 0; i < kFramesARound; ++i) {
       const auto start = std::chrono::steady_clock::now();
-      const double processorStart = ProcessMilliseconds();
+      const double processor = Milliseconds(CLOCK_PROCESS_CPUTIME_ID),
+                   mainThread = Milliseconds(CLOCK_THREAD_CPUTIME_ID);
       frame();
       Gpu::Finish();
-      processor.push_back(ProcessMilliseconds() - processorStart);
-      wall.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+      frames.MainThread.push_back(Milliseconds(CLOCK_THREAD_CPUTIME_ID) - mainThread);
+      frames.Processor.push_back(Milliseconds(CLOCK_PROCESS_CPUTIME_ID) - processor);
+      frames.Wall.push_back(
+          std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
     }
   };
   for (auto _ : state) {
     for (int round = 0; round < kRounds; ++round) {
-      time(ours, oursProcessor, [&engine] { engine.Step(true); });
-      time(bare, bareProcessor, [&floor] { floor.Draw(); });
+      time(ours, [&engine] { engine.Step(true); });
+      time(bare, [&floor] { floor.Draw(); });
     }
   }
   // DUSKWARD_FLOOR_PICTURES is the start of two PNG files' names, to see that both drew the same picture.
@@ -243,13 +251,15 @@ void SpritesAgainstTheFloor(benchmark::State& state) {
       Log::Warning("could not write the pictures {0}...", prefix);
     }
   }
-  const double engineFrame = Median(ours), floorFrame = Median(bare);
-  std::printf("sprites_frame %.3f ms\n", engineFrame);
-  std::printf("sprites_floor_frame %.3f ms\n", floorFrame);
-  std::printf("sprites_over_floor %.3f ratio\n", engineFrame / floorFrame);
-  std::printf("sprites_frame_cpu %.3f ms\n", Median(oursProcessor));
-  std::printf("sprites_floor_frame_cpu %.3f ms\n", Median(bareProcessor));
-  std::printf("sprites_over_floor_cpu %.3f ratio\n", Median(oursProcessor) / Median(bareProcessor));
+  const auto print = [](const char* name, double engineFigure, double floorFigure) {
+    std::printf("sprites_%s %.3f ms\n", name, engineFigure);
+    std::printf("sprites_floor_%s %.3f ms\n", name, floorFigure);
+  };
+  print("frame", Median(ours.Wall), Median(bare.Wall));
+  print("frame_cpu", Median(ours.Processor), Median(bare.Processor));
+  print("frame_main_cpu", Median(ours.MainThread), Median(bare.MainThread));
+  std::printf("sprites_over_floor %.3f ratio\n", Median(ours.Wall) / Median(bare.Wall));
+  std::printf("sprites_over_floor_cpu %.3f ratio\n", Median(ours.Processor) / Median(bare.Processor));
   std::printf("sprites_draw_calls %d count\n", Renderer::DrawCalls());
   std::fflush(stdout);
 }

@@ -193,7 +193,10 @@ void DrawList::Append(const Texture& texture, std::span<const Vertex> corners, s
   Run& run = runs[batch];
   run.Cover(bounds);
   const auto first = static_cast<uint32_t>(vertices.size());
-  for (const Vertex& corner : corners) vertices.emplace_back(corner).Color = Shade(corner.Color);
+  for (const Vertex& corner : corners) {
+    const Color32 color = vertices.emplace_back(corner).Color = Shade(corner.Color);
+    if (color != NoTint) batches[batch].IsUntinted = false;
+  }
   // A plain fill in another texture's batch samples its blank alone.
   if (batches[batch].Texture != &texture) {
     for (size_t i = first; i < vertices.size(); ++i) vertices[i].Uv = *batches[batch].Texture->BlankUv;

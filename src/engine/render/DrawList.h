@@ -57,6 +57,9 @@ class DrawList {
     // Covers fully wherever it draws, so it may be painted without blending: a software rasteriser then need not read
     // what is behind. Ground is the most of a frame's pixels.
     bool IsOpaque = false;
+    // Every corner is full white, so each pixel is its texel as it is: a software rasteriser then carries no colour to
+    // each pixel, nor multiplies by it.
+    bool IsUntinted = true;
     uint32_t FirstIndex = 0;
     uint32_t IndexCount = 0;
   };
