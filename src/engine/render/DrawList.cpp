@@ -87,11 +87,17 @@ void DrawList::Run::Cover(const Rect2& area) {
     Areas[AreaCount++] = area;
     return;
   }
-  Rect2* best = &Areas[0];
-  for (Rect2& a : Areas) {
-    if (Area(Around(a, area)) - Area(a) < Area(Around(*best, area)) - Area(*best)) best = &a;
+  // Each growth is reckoned once; the first of the least wins.
+  const auto growth = [&area](const Rect2& a) { return Area(Around(a, area)) - Area(a); };
+  size_t best = 0;
+  float leastGrowth = growth(Areas[0]);
+  for (size_t i = 1; i < MostAreas; ++i) {
+    if (const float grows = growth(Areas[i]); grows < leastGrowth) {
+      best = i;
+      leastGrowth = grows;
+    }
   }
-  *best = Around(*best, area);
+  Areas[best] = Around(Areas[best], area);
 }
 
 void DrawList::Begin(const Rect2& newView, float newPixelsPerUnit) {
