@@ -73,10 +73,6 @@ Affine Affine::Inverse() const {
   return inverse;
 }
 
-Rect2 Affine::Around(const Rect2& local) const {
-  return Rect2::Around((*this)(local.Center()), glm::abs(X * local.width) + glm::abs(Y * local.height));
-}
-
 bool DrawList::Run::Overlaps(const Rect2& area) const {
   return std::any_of(Areas.begin(), Areas.begin() + AreaCount, [&](const Rect2& a) { return a.Overlaps(area); });
 }

@@ -22,8 +22,10 @@ struct Affine {
   }
   // All zero for one that flattens the plane.
   Affine Inverse() const;
-  // The upright rectangle around a placed one.
-  Rect2 Around(const Rect2& local) const;
+  // The upright rectangle around a placed one. Inline, as culling asks it of every drawable.
+  Rect2 Around(const Rect2& local) const {
+    return Rect2::Around((*this)(local.Center()), glm::abs(X * local.width) + glm::abs(Y * local.height));
+  }
 
   Vec2 X{1, 0};
   Vec2 Y{0, 1};
