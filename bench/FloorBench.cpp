@@ -23,8 +23,8 @@ constexpr int kHeight = 720;
 constexpr int kArt = 1024;
 constexpr int kCell = 32;
 constexpr int kSprites = 2000;
-constexpr int kRounds = 12;
-constexpr int kFramesARound = 30;
+constexpr int kRounds = 24;
+constexpr int kFramesARound = 15;
 
 // A picture in screen pixels from the bottom left, and the part of the texture it shows (top left, bottom right).
 struct Quad {
