@@ -3,7 +3,7 @@
 // radio handed out on the way, and an estimate of the experience and scrap of the fights), which the bot's own run
 // never is; the chapter itself is played as the bot plays it.
 //
-// ./run test plays them on the optimised build, where they take a minute together; alone:
+// The soak's campaign part plays them on the optimised build, where they take a minute together; alone:
 //   DUSKWARD_CHAPTERS=1 build/release/duskward_tests --gtest_filter='CampaignChapters.*'
 
 #include "campaign/CampaignBot.h"
@@ -36,7 +36,7 @@ constexpr size_t kSquadSize = 4;
 // And the scrap they drop, less what the road's own building and crafting used, about one piece a mission.
 constexpr int kScrapEach = 1;
 
-// Each chapter takes minutes under the sanitizers, so they are played only when DUSKWARD_CHAPTERS is set, as ./run test
+// Each chapter takes minutes under the sanitizers, so they are played only when DUSKWARD_CHAPTERS is set, as the soak
 // sets it for the optimised build.
 class CampaignChapters : public CampaignBot {
  protected:

@@ -133,6 +133,27 @@ int Campaign(const std::vector<uint64_t>& seeds) {
     if (!passed) std::printf("  see %s\n", log.c_str());
     std::fflush(stdout);
   }
+  // The far road's chapters, each from a start granted as the road before it leaves one.
+  {
+    const fs::path log = folder / "soak-campaign-chapters.log";
+    const auto started = std::chrono::steady_clock::now();
+    const bool passed = RunTests("CampaignChapters.*", {"DUSKWARD_CHAPTERS=1"}, log, true);
+    const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+    failures += !passed;
+    int done = 0;
+    std::vector<std::string> failed;
+    std::ifstream in(log);
+    for (std::string line; std::getline(in, line);) {
+      // The brief output gives the passed in its totals, and names each failure.
+      if (line.starts_with("[  PASSED  ] ")) done = std::atoi(line.c_str() + 13);
+      if (line.starts_with("[  FAILED  ] CampaignChapters.") && line.find(" (") != line.npos) {
+        failed.push_back(line.substr(30, line.find(" (") - 30));
+      }
+    }
+    std::printf("campaign chapters: %d played to their end, %zu failed%s%s, %.0f s of wall time\n", done, failed.size(),
+                failed.empty() ? "" : ": ", Strings::Join(failed, ", ").c_str(), wall);
+    if (!passed) std::printf("  see %s\n", log.c_str());
+  }
   return failures == 0 ? 0 : 1;
 }
 

@@ -87,7 +87,8 @@ int PlayOne(uint64_t seed, StartSave save, double seconds, const std::filesystem
 int Determinism(uint64_t seed, double seconds);
 
 // The campaign's bot from a new profile on each seed, as the test program runs it, one line of figures a seed;
-// then, on the optimised build, the road's nights, stood by day and after dark, in one line.
+// then, on the optimised build, the road's nights, stood by day and after dark, in one line, and each chapter of the
+// far road played from its granted start.
 int Campaign(const std::vector<uint64_t>& seeds);
 // One run of the bot, its output in `log`; with `saveTo`, the save it leaves is copied there; with `until`, it stops
 // before that mission. Whether it passed.
