@@ -43,7 +43,7 @@ void LayoutItemGoal::UpdateInfo() {
   EnableLevelUp = !UserData->IsMax() && count >= need;
 
   const std::string name = STRING::Get(row.GoalName);
-  Name->Text = level <= 0 ? name : Format("{0} Lv.{1}", name, level);
+  Name->Text = level <= 0 ? name : Format("{0} {1}", name, STRING::GetFormat("TXT_LV", level));
   // A level that asks for no count is reached: a full bar rather than a division by nothing.
   Bar->SetFillAmount(need > 0 ? static_cast<float>(count) / static_cast<float>(need) : 1.0f);
   BarText->Text = Format("{0}/{1} ({2}%)", count, need, static_cast<int>(std::floor(Bar->FillAmount() * 100)));
