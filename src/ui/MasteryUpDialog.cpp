@@ -8,6 +8,7 @@
 #include "engine/gui/GuiLabel.h"
 #include "foundation/Extension.Text.h"
 #include "ui/ChatDialog.h"
+#include "ui/HudCover.h"
 
 REGISTER_COMPONENT(MasteryUpDialog);
 
@@ -49,4 +50,6 @@ void MasteryUpDialog::UpdatePos() {
   }
   const float rise = RiseClearOf(Msg->Rect()->ScreenBounds(), obstacles, 2);
   if (rise > 0) GetNode().SetPosition(GetNode().Position() + Vec3(0, rise, 0));
+  // Its group fades it in and out, so it gives way to the HUD through its own colour.
+  Msg->Color.a = HudCover::Covers(Msg->Rect()->ScreenBounds()) ? 0.f : 1.f;
 }

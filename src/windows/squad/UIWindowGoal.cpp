@@ -73,8 +73,12 @@ void LayoutItemGoal::OnReward() {
 
   const GoalInfo& row = *goal->Data;
   const auto social = SocialServiceManager::Inst();
-  if (goal->Level == row.LinkLv && !row.LinkID.empty()) social->ReportProgress(row.LinkID, 100);
-  if (goal->Level == row.LinkLv2 && !row.LinkID2.empty()) social->ReportProgress(row.LinkID2, 100);
+  // Each level on the way counts towards the achievement, so that one half way there does not read 0 %.
+  const auto report = [&](const std::string& id, int linkLv) {
+    if (!id.empty() && linkLv > 0) social->ReportProgress(id, std::min(100.0, 100.0 * goal->Level / linkLv));
+  };
+  report(row.LinkID, row.LinkLv);
+  report(row.LinkID2, row.LinkLv2);
 }
 
 void UIWindowGoal::Describe(Schema<UIWindowGoal>& schema) {
