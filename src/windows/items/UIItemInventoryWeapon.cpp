@@ -114,11 +114,12 @@ void UIItemInventoryWeapon::UpdateDurability() {
                                     GameColor::GetDurability(rate));
 }
 
+// An empty hand says so, rather than showing a dash that reads as a stray mark.
 void UIItemInventoryWeapon::Clear() {
-  Name->Text = "-";
+  Name->Text = STRING::Get("TXT_INVENTORY_NO_WEAPON");
   Lv->SetFillAmount(0);
   ExpRate->Text.clear();
-  Desc->Text = "-";
+  Desc->Text.clear();
   Durability->Text.clear();
   if (Weapon) Weapon->Clear();
 }
