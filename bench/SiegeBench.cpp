@@ -111,6 +111,14 @@ double ThreadMilliseconds() {
   return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
 }
 
+// The processor time of every thread of the process, in milliseconds: a drawn frame is shared out over the software
+// renderer's threads, and their sum is disturbed by other work on the machine far less than the clock on the wall.
+double ProcessMilliseconds() {
+  timespec now{};
+  clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &now);
+  return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
+}
+
 // Steps without drawing, the fallen replaced between them, untimed. Returns the mean processor time of a step, and
 // adds the time of each on the wall to `times`.
 double MeanStep(BenchEngine& engine, SiegeRing& siege, int steps, std::vector<double>* times = nullptr) {
@@ -158,13 +166,16 @@ void Siege(benchmark::State& state) {
   std::vector<double> steps;
   std::vector<double> frames;
   std::vector<int> drawCalls;
+  double frameProcessor = 0;
   for (auto _ : state) {
     MeanStep(engine, siege, 600, &steps);
     for (int frame = 0; frame < 120; ++frame) {
       siege.Refill();
       const auto start = std::chrono::steady_clock::now();
+      const double processor = ProcessMilliseconds();
       engine.Step(true);
       Gpu::Finish();
+      frameProcessor += ProcessMilliseconds() - processor;
       frames.push_back(Milliseconds(std::chrono::steady_clock::now() - start));
       drawCalls.push_back(Renderer::DrawCalls());
     }
@@ -186,6 +197,7 @@ void Siege(benchmark::State& state) {
               std::accumulate(drawCalls.begin(), drawCalls.end(), 0.0) / static_cast<double>(drawCalls.size()));
   std::printf("siege_draw_calls_max %d count\n", std::ranges::max(drawCalls));
   std::printf("siege_frame %.2f ms\n", frame);
+  std::printf("siege_frame_cpu %.2f ms\n", frameProcessor / static_cast<double>(frames.size()));
   std::printf("siege_first_frame %.1f ms\n", firstFrame);
   std::printf("siege_memory %.1f MiB\n", ResidentMiB());
   std::printf("siege_live_monsters %d count\n", live);

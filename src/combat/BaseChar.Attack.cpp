@@ -131,8 +131,18 @@ bool BaseChar::Fire(Shared<FireData> data) {
     const Vec3 dir = isFan ? Extension::Rotate(AtkDir, FanAngle(AimPenaltyValue, i, count)) : AtkDir;
     const float aimPenalty = GetAimPenalty() / static_cast<float>(isFan ? count : 1);
     const float height = GunPos.y + GetPoint(bone).localPosition().y;
-    GameUtil::Fire(FireParams::Create(this, GetShootPoint(bone), dir, GetDamage(), GetControl(), aimPenalty, data->Data,
-                                      shots[i], Target, height, bulletID, tracer));
+    GameUtil::Fire(FireParams::Create({.Owner = this,
+                                       .Pos = GetShootPoint(bone),
+                                       .Dir = dir,
+                                       .Damage = GetDamage(),
+                                       .Control = GetControl(),
+                                       .AimPenalty = aimPenalty,
+                                       .WeaponData = data->Data,
+                                       .FireData = shots[i],
+                                       .Target = Target,
+                                       .Height = height,
+                                       .BulletID = bulletID,
+                                       .TracerType = tracer}));
   }
   ObjectManager::Inst()->PlayMuzzle(this, *data, shots.empty() ? eFireBone::BoneGun1 : shots.back()->FireBone);
 

@@ -57,24 +57,24 @@ void BaseChar::EndBattle() {
   PlayFireDatas.clear();
 }
 
-Shared<PlayFireData> BaseChar::PlayFire(eAnimClipType clipType, float animTime, bool useAnimSpeed,
-                                        Shared<FireData> fireData, bool updateAim, std::vector<float> eventTimes) {
+Shared<PlayFireData> BaseChar::PlayFire(eAnimClipType clipType, float animTime, eClipSpeed useAnimSpeed,
+                                        Shared<FireData> fireData, eAim updateAim, std::vector<float> eventTimes) {
   const auto step = QueueStep(*this, clipType);
   step->AnimTime = animTime;
-  step->UseAnimSpeed = useAnimSpeed;
+  step->UseAnimSpeed = useAnimSpeed == eClipSpeed::Stretched;
   step->FireData = fireData;
-  step->UpdateAim = updateAim;
+  step->UpdateAim = updateAim == eAim::Follow;
   step->EventTimes = std::move(eventTimes);
   return step;
 }
 
-Shared<PlayFireData> BaseChar::PlayFire(eAnimClipType clipType, Shared<FireData> fireData, bool updateAim,
+Shared<PlayFireData> BaseChar::PlayFire(eAnimClipType clipType, Shared<FireData> fireData, eAim updateAim,
                                         std::vector<float> eventTimes) {
-  return PlayFire(clipType, GetClipLength(clipType), false, fireData, updateAim, std::move(eventTimes));
+  return PlayFire(clipType, GetClipLength(clipType), eClipSpeed::Natural, fireData, updateAim, std::move(eventTimes));
 }
 
-PlayFireSteps BaseChar::PlayFireCount(int count, eAnimClipType clipType, float animTime, bool useAnimSpeed,
-                                      Shared<FireData> fireData, bool updateAim, const std::vector<float>& eventTimes) {
+PlayFireSteps BaseChar::PlayFireCount(int count, eAnimClipType clipType, float animTime, eClipSpeed useAnimSpeed,
+                                      Shared<FireData> fireData, eAim updateAim, const std::vector<float>& eventTimes) {
   PlayFireSteps steps;
   for (int i = 0; i < count; ++i) {
     steps.push_back(PlayFire(clipType, animTime, useAnimSpeed, fireData, updateAim, eventTimes));
@@ -82,22 +82,23 @@ PlayFireSteps BaseChar::PlayFireCount(int count, eAnimClipType clipType, float a
   return steps;
 }
 
-PlayFireSteps BaseChar::PlayFireCount(int count, eAnimClipType clipType, Shared<FireData> fireData, bool updateAim,
+PlayFireSteps BaseChar::PlayFireCount(int count, eAnimClipType clipType, Shared<FireData> fireData, eAim updateAim,
                                       const std::vector<float>& eventTimes) {
-  return PlayFireCount(count, clipType, GetClipLength(clipType), false, fireData, updateAim, eventTimes);
+  return PlayFireCount(count, clipType, GetClipLength(clipType), eClipSpeed::Natural, fireData, updateAim, eventTimes);
 }
 
 PlayFireSteps BaseChar::PlayFireAll(eAnimClipType clipType, Shared<FireData> fireData, float eventTime,
                                     bool checkLive) {
   if (!fireData || !fireData->Valid()) return {};
   const WeaponInfo& weapon = *fireData->Data;
-  PlayFireSteps steps = PlayFireCount(weapon.Magazine, clipType, weapon.FireRate, true, fireData, false, {eventTime});
+  PlayFireSteps steps = PlayFireCount(weapon.Magazine, clipType, weapon.FireRate, eClipSpeed::Stretched, fireData,
+                                      eAim::Fixed, {eventTime});
   for (const auto& step : steps) step->CheckLive = checkLive;
   return steps;
 }
 
-Shared<PlayFireData> BaseChar::PlayDelay(float delay, bool updateAim) {
-  return PlayFire(eAnimClipType::None, delay, false, nullptr, updateAim);
+Shared<PlayFireData> BaseChar::PlayDelay(float delay, eAim updateAim) {
+  return PlayFire(eAnimClipType::None, delay, eClipSpeed::Natural, nullptr, updateAim);
 }
 
 Shared<PlayFireData> BaseChar::PlayReload(eAnimClipType clipType, float reloadTime, int emptyAmmo) {
@@ -110,14 +111,14 @@ Shared<PlayFireData> BaseChar::PlayReload(eAnimClipType clipType, float reloadTi
 void BaseChar::PlayAutoFire() {
   if (!BustTypeData) return;
   const float fireRate = MainFireData->FireRate();
-  PlayFireCount(BustTypeData->FireCount, eAnimClipType::Shoot, MainFireData, true, {fireRate});
-  PlayDelay(fireRate * BustTypeData->DelayRate, true);
+  PlayFireCount(BustTypeData->FireCount, eAnimClipType::Shoot, MainFireData, eAim::Follow, {fireRate});
+  PlayDelay(fireRate * BustTypeData->DelayRate, eAim::Follow);
 }
 
 float BaseChar::GetClipLength(eAnimClipType type) const { return GetClipLength(GetAnimClip(type)); }
 
 bool BaseChar::AtkDie(float delay, bool force) {
   if (!Atk(force)) return false;
-  OnDie({}, eHitType::BodyT, false, delay);
+  OnDie({}, eHitType::BodyT, delay);
   return true;
 }

@@ -52,17 +52,17 @@ float BaseChar::CalAdjustDamage(Ref<Projectile> p) const {
 
 void BaseChar::OnDamage(Ref<Projectile> p, int damage, eHitType hitType) {
   const Ref<BaseObject> attacker = p ? Ref<BaseObject>(p->Owner) : nullptr;
-  if (!OnDamage(attacker, p, damage, hitType, p && p->IsGrenade()) || !p) return;
+  if (!OnDamage(attacker, p, damage, hitType) || !p) return;
   if (IsLive() && p->ProjectileData->IsDeBuff) OnAddBuff(p->ProjectileData, p->DotDmg);
   p->Hit(Ref<BaseObject>(this));
 }
 
-bool BaseChar::OnDamage(Ref<BaseObject> attacker, Ref<Projectile> p, int damage, eHitType hitType, bool grenade) {
+bool BaseChar::OnDamage(Ref<BaseObject> attacker, Ref<Projectile> p, int damage, eHitType hitType) {
   if (!IsLive()) return false;
   LoseHP(*this, damage);
   if (attacker) attacker->OnHited(this);
   if (!IsLive()) {
-    PlayDie(attacker, hitType, grenade);
+    PlayDie(attacker, hitType);
   } else if (!IsAtkAnim()) {
     PlayDmgAnim(hitType, AnimTrackPlay2());
   }
@@ -83,7 +83,7 @@ void BaseChar::OnAddBuff(Shared<const ProjectileInfo> data, int dotDmg) {
 void BaseChar::OnDotDamage(int damage) {
   if (!IsLive() || damage <= 0) return;
   LoseHP(*this, damage);
-  if (!IsLive()) PlayDie({}, eHitType::BodyT, false);
+  if (!IsLive()) PlayDie({}, eHitType::BodyT);
   EffectCtrl::MoveUp(this, LocalCenter, std::to_string(damage), kDotTextSize, GameColor::Dmg);
 }
 
@@ -93,7 +93,7 @@ void BaseChar::PlayDmgAnim(eHitType hitType, int track) {
   PlayOnce(HasAnimClip(clip) ? clip : Dmg_02, track, 0.3f, 0);
 }
 
-void BaseChar::PlayDie(Ref<BaseObject> attacker, eHitType hitType, bool grenade) {
+void BaseChar::PlayDie(Ref<BaseObject> attacker, eHitType hitType) {
   EndAllStuns();
   if (IsRecovery) EndRecovery();
   StopReload();  // or the body would go on loading, round by round
@@ -101,10 +101,10 @@ void BaseChar::PlayDie(Ref<BaseObject> attacker, eHitType hitType, bool grenade)
   StopAll(0.1f);
   StopMove();
   Play(clip, AnimTrackBase(), false, 0.2f);
-  OnDie(attacker, hitType, grenade, GetClipLength(clip));
+  OnDie(attacker, hitType, GetClipLength(clip));
 }
 
-void BaseChar::OnDie(Ref<BaseObject> attacker, eHitType, bool, float) {
+void BaseChar::OnDie(Ref<BaseObject> attacker, eHitType, float) {
   const Ref<BaseChar> killer = attacker.As<BaseChar>();
   if (killer && (killer->GetNode().Tag == "char" || killer->GetNode().Tag == "main")) killer->OnKilled(this);
 }

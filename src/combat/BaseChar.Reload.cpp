@@ -87,7 +87,7 @@ void BaseChar::ReloadAI(bool force) {
   IsReloadAI = true;
   const float reloadTime = GetReloadTime();
   Reload(reloadTime);
-  PlayDelay(reloadTime, true);
+  PlayDelay(reloadTime, eAim::Follow);
   Stop_Coroutine(kRefillKey);
   Play_Coroutine(kRefillKey, FinishReloadAI(reloadTime));
 }

@@ -146,17 +146,17 @@ class BaseChar : public AnimObject, public IChar {
   virtual void PlayCasting(float /*duration*/) {}
 
   // Each queues what it returns. Without an `animTime` a step lasts as long as its clip.
-  Shared<PlayFireData> PlayFire(eAnimClipType clipType, float animTime, bool useAnimSpeed, Shared<FireData> fireData,
-                                bool updateAim, std::vector<float> eventTimes = {});
-  Shared<PlayFireData> PlayFire(eAnimClipType clipType, Shared<FireData> fireData, bool updateAim,
+  Shared<PlayFireData> PlayFire(eAnimClipType clipType, float animTime, eClipSpeed useAnimSpeed,
+                                Shared<FireData> fireData, eAim updateAim, std::vector<float> eventTimes = {});
+  Shared<PlayFireData> PlayFire(eAnimClipType clipType, Shared<FireData> fireData, eAim updateAim,
                                 std::vector<float> eventTimes = {});
-  PlayFireSteps PlayFireCount(int count, eAnimClipType clipType, float animTime, bool useAnimSpeed,
-                              Shared<FireData> fireData, bool updateAim, const std::vector<float>& eventTimes = {});
-  PlayFireSteps PlayFireCount(int count, eAnimClipType clipType, Shared<FireData> fireData, bool updateAim,
+  PlayFireSteps PlayFireCount(int count, eAnimClipType clipType, float animTime, eClipSpeed useAnimSpeed,
+                              Shared<FireData> fireData, eAim updateAim, const std::vector<float>& eventTimes = {});
+  PlayFireSteps PlayFireCount(int count, eAnimClipType clipType, Shared<FireData> fireData, eAim updateAim,
                               const std::vector<float>& eventTimes = {});
   // A step for each round of the magazine.
   PlayFireSteps PlayFireAll(eAnimClipType clipType, Shared<FireData> fireData, float eventTime, bool checkLive);
-  Shared<PlayFireData> PlayDelay(float delay, bool updateAim);
+  Shared<PlayFireData> PlayDelay(float delay, eAim updateAim);
   Shared<PlayFireData> PlayReload(eAnimClipType clipType, float reloadTime, int emptyAmmo);
   // One burst of the main weapon, and the pause after it.
   virtual void PlayAutoFire();
@@ -262,13 +262,13 @@ class BaseChar : public AnimObject, public IChar {
   virtual float CalAdjustDamage(Ref<Projectile> p) const;
   // What the hit boxes report.
   virtual void OnDamage(Ref<Projectile> p, int damage, eHitType hitType);
-  bool OnDamage(Ref<BaseObject> attacker, Ref<Projectile> p, int damage, eHitType hitType, bool grenade) override;
+  bool OnDamage(Ref<BaseObject> attacker, Ref<Projectile> p, int damage, eHitType hitType) override;
   virtual void OnAddBuff(Shared<const ProjectileInfo> data, int dotDmg);
   virtual void OnDotDamage(int damage);
   void PlayDmgAnim(eHitType hitType, int track);
-  void PlayDie(Ref<BaseObject> attacker, eHitType hitType, bool grenade);
+  void PlayDie(Ref<BaseObject> attacker, eHitType hitType);
   // `delay` is the length of the death clip.
-  virtual void OnDie(Ref<BaseObject> attacker, eHitType hitType, bool grenade, float delay);
+  virtual void OnDie(Ref<BaseObject> attacker, eHitType hitType, float delay);
   virtual void OnKilled(Ref<BaseObject> /*dead*/) {}
   virtual void OnAttackExplosion(Ref<Projectile> /*p*/, int /*killCount*/) {}
 

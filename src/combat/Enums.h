@@ -13,6 +13,12 @@ NAMED_ENUM(eInjuryType, None, Slightly, Seriously, Fatally, Dying);
 // The struck body part: head, upper body, lower body.
 NAMED_ENUM(eHitType, Head, BodyT, BodyB);
 
+// How a queued attack step plays its clip: at the clip's own speed, or stretched over the step's time.
+enum class eClipSpeed { Natural, Stretched };
+
+// Whether a queued attack step keeps turning the aim to the target until its last shot.
+enum class eAim { Fixed, Follow };
+
 // The sources of a character's bonuses. The last five are a squad character's own.
 enum class eIgnoreValue { FireType, Equiped, Bullet, Buff, Formation, WeaponLv, NPCStat, Skill, Goal };
 

@@ -28,8 +28,12 @@ class Shooter {
 
   void Observe() {
     if (!Char) return;
-    Last = FireParams::Create(Char, Char->GetNode().Position(), Char->AtkDir, Char->GetDamage(), Char->GetControl(), 0,
-                              {}, {}, {}, 0, {}, eTracerType::None, true);
+    Last = FireParams::Create({.Owner = Char,
+                               .Pos = Char->GetNode().Position(),
+                               .Dir = Char->AtkDir,
+                               .Damage = Char->GetDamage(),
+                               .Control = Char->GetControl(),
+                               .FixDir = true});
     LastCenter = Char->Center();
   }
 
@@ -169,9 +173,16 @@ bool ObjectManager::Fire(Ref<BaseChar> c, Shared<FireData> data, int damage) {
   FireGroup rows;
   if (!data->Fire(rows)) return false;
   for (const auto& row : rows) {
-    FireParams p = FireParams::Create(c, c->GetShootPoint(row->FireBone), c->AtkDir, damage, c->GetControl(),
-                                      c->GetAimPenalty(), data->Data, row, c->Target);
-    p.FixDir = true;
+    FireParams p = FireParams::Create({.Owner = c,
+                                       .Pos = c->GetShootPoint(row->FireBone),
+                                       .Dir = c->AtkDir,
+                                       .Damage = damage,
+                                       .Control = c->GetControl(),
+                                       .AimPenalty = c->GetAimPenalty(),
+                                       .WeaponData = data->Data,
+                                       .FireData = row,
+                                       .Target = c->Target,
+                                       .FixDir = true});
     GameUtil::Fire(p.SetDropDir(data->DropDir).SetSpawnData(data->SpawnEffectType));
   }
   PlayMuzzle(c, *data, rows.back()->FireBone);
@@ -198,9 +209,17 @@ bool ObjectManager::FireProjectile(Ref<Projectile> p, Shared<FireProjectileData>
   if (!data || !data->Fire(rows)) return false;
   const Ref<BaseObject> target = p->Owner ? p->Owner->Target.Lock() : nullptr;
   for (const auto& row : rows) {
-    FireParams child = FireParams::Create(p->Owner, p->GetNode().Position(), p->Dir, p->Damage, p->Control,
-                                          p->AimPenalty, p->WeaponData, row, target);
-    child.Camp = p->Camp;
+    // On the side of the parent's shot, even when its owner has since begun another life.
+    FireParams child = FireParams::Create({.Owner = p->Owner,
+                                           .Camp = p->Camp,
+                                           .Pos = p->GetNode().Position(),
+                                           .Dir = p->Dir,
+                                           .Damage = p->Damage,
+                                           .Control = p->Control,
+                                           .AimPenalty = p->AimPenalty,
+                                           .WeaponData = p->WeaponData,
+                                           .FireData = row,
+                                           .Target = target});
     GameUtil::Fire(child.SetSpawnData(data->ParentData.SpawnEffectType));
   }
   return true;
@@ -210,8 +229,14 @@ void ObjectManager::FireThrow(Ref<BaseChar> c, Shared<FireData> throwData, int d
   FireGroup rows;
   if (!throwData->Fire(rows)) return;
   for (const auto& row : rows) {
-    GameUtil::Fire(FireParams::Create(c, c->Center(), c->GetAtkDir(), damage, 0, 0, throwData->Data, row, c->Target,
-                                      c->LocalCenter.y));
+    GameUtil::Fire(FireParams::Create({.Owner = c,
+                                       .Pos = c->Center(),
+                                       .Dir = c->GetAtkDir(),
+                                       .Damage = damage,
+                                       .WeaponData = throwData->Data,
+                                       .FireData = row,
+                                       .Target = c->Target,
+                                       .Height = c->LocalCenter.y}));
   }
   EjectCasing(c, *throwData->Data, c->Center());
 }

@@ -18,8 +18,8 @@
 #include "world/InteractionManager.h"
 #include "world/WorldMain.h"
 
-bool TeamChar::OnDamage(Ref<BaseObject> attacker, Ref<Projectile> p, int damage, eHitType hitType, bool grenade) {
-  if (!BaseChar::OnDamage(attacker, p, damage, hitType, grenade)) return false;
+bool TeamChar::OnDamage(Ref<BaseObject> attacker, Ref<Projectile> p, int damage, eHitType hitType) {
+  if (!BaseChar::OnDamage(attacker, p, damage, hitType)) return false;
   PlayCamShake(3, 0.1f);
   CheckInteraction();
   return true;
@@ -33,7 +33,7 @@ void TeamChar::CheckInteraction() {
   if (UIWindowControl::This) UIWindowControl::This->StopFishing();
 }
 
-void TeamChar::OnDie(Ref<BaseObject>, eHitType, bool, float delay) {
+void TeamChar::OnDie(Ref<BaseObject>, eHitType, float delay) {
   ClearBuffs();
   BuffManager::Inst()->RemoveAllBuff(CharID());
   if (!IsLeader()) return PlayInjury();

@@ -192,10 +192,10 @@ class TeamChar : public BaseChar {
   // ---- Health: damage, healing and injury ----
 
   using BaseChar::OnDamage;
-  bool OnDamage(Ref<BaseObject> attacker, Ref<Projectile> p, int damage, eHitType hitType, bool grenade) override;
+  bool OnDamage(Ref<BaseObject> attacker, Ref<Projectile> p, int damage, eHitType hitType) override;
   // A hit interrupts gathering and fishing.
   void CheckInteraction();
-  void OnDie(Ref<BaseObject> attacker, eHitType hitType, bool grenade, float delay) override;
+  void OnDie(Ref<BaseObject> attacker, eHitType hitType, float delay) override;
   void OnChangedHP() override;
   void OnHeal(Shared<const ItemInfo> data, int quality) override;
   int CalRecoveryHP(Shared<const ItemInfo> data, int quality) const override;

@@ -41,8 +41,7 @@ class BaseObject : public SimplePoolObj {
   virtual void SetFlip(bool /*flip*/) {}
 
   // True when the damage was taken. The attacker and the projectile may be missing.
-  virtual bool OnDamage(Ref<BaseObject> /*attacker*/, Ref<Projectile> /*p*/, int /*damage*/, eHitType /*hitType*/,
-                        bool /*grenade*/) {
+  virtual bool OnDamage(Ref<BaseObject> /*attacker*/, Ref<Projectile> /*p*/, int /*damage*/, eHitType /*hitType*/) {
     return false;
   }
   // On the attacker, when it has damaged something.

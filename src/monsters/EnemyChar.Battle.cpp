@@ -61,14 +61,14 @@ bool EnemyChar::FindTarget() {
 void EnemyChar::PlayFirstAction(bool wait) {
   if (!std::exchange(ReceivedHelp, false) && MonsterData->UseHelpCall) return CallForHelp(wait);
   if (!MonsterData->UseAttackStart) return;
-  PlayFire(eAnimClipType::AttackStart, FireData::NONE(), false, {0});
-  if (const float length = GetClipLength(eAnimClipType::AttackStart); length > 0) PlayDelay(length, true);
+  PlayFire(eAnimClipType::AttackStart, FireData::NONE(), eAim::Fixed, {0});
+  if (const float length = GetClipLength(eAnimClipType::AttackStart); length > 0) PlayDelay(length, eAim::Follow);
 }
 
 void EnemyChar::CallForHelp(bool wait) {
   if (const auto cry = FireData::Create(DrawHelpCall(*MonsterData)); cry->Valid()) {
-    PlayFire(eAnimClipType::Help, cry, false, {0});
-    if (const float length = GetClipLength(eAnimClipType::Help); wait && length > 0) PlayDelay(length, true);
+    PlayFire(eAnimClipType::Help, cry, eAim::Fixed, {0});
+    if (const float length = GetClipLength(eAnimClipType::Help); wait && length > 0) PlayDelay(length, eAim::Follow);
   }
   const float range = Util::ConvertWP(float(MonsterData->HelpCallRange));
   for (const auto& kin : CharManager::Inst()->FindCamp(this, MonsterData->MonsterCamp, range)) kin->ReceiveHelp(Target);

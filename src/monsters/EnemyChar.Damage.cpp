@@ -30,13 +30,13 @@ void CountGoal(const auto& goals, const auto& key) {
 
 }  // namespace
 
-bool EnemyChar::OnDamage(Ref<BaseObject> attacker, Ref<Projectile> p, int damage, eHitType hitType, bool grenade) {
+bool EnemyChar::OnDamage(Ref<BaseObject> attacker, Ref<Projectile> p, int damage, eHitType hitType) {
   if (IsSpawning) return false;
   if (attacker && attacker->IsPC() && IsLive()) {
     DamagedByPC += damage;
     if (MonsterData && MaxHP > 0) GameUtil::AddCP(MonsterData->CombatPoint * float(damage) / float(MaxHP));
   }
-  if (!BaseChar::OnDamage(attacker, p, damage, hitType, grenade)) return false;
+  if (!BaseChar::OnDamage(attacker, p, damage, hitType)) return false;
   if (!Target && IsLive() && attacker && attacker->IsValid() && attacker->IsTargetable()) StartBattle(attacker);
   return true;
 }
@@ -62,17 +62,17 @@ void EnemyChar::InitBlockPoint() {
   BlockPoint = BlockPointMax;
 }
 
-void EnemyChar::OnDie(Ref<BaseObject> attacker, eHitType hitType, bool grenade, float delay) {
+void EnemyChar::OnDie(Ref<BaseObject> attacker, eHitType hitType, float delay) {
   PlayDieEffect();
   if (UserData) UserData->OnDie();
-  DieSettle(attacker, hitType, grenade, delay);
+  DieSettle(attacker, hitType, delay);
   // One that destroys itself has HP left, and nothing may write that back over its death.
   if (IsLive()) UserData = nullptr;
   SpawnManager::DespawnMob(this, delay);
 }
 
-void EnemyChar::DieSettle(Ref<BaseObject> attacker, eHitType hitType, bool grenade, float delay) {
-  BaseChar::OnDie(attacker, hitType, grenade, delay);
+void EnemyChar::DieSettle(Ref<BaseObject> attacker, eHitType hitType, float delay) {
+  BaseChar::OnDie(attacker, hitType, delay);
   PlayFireDatas.clear();
   DieMission(attacker);
   DieFire();

@@ -114,7 +114,7 @@ class EnemyChar : public BaseChar {
   // ---- Damage and death ----
 
   using BaseChar::OnDamage;
-  bool OnDamage(Ref<BaseObject> attacker, Ref<Projectile> p, int damage, eHitType hitType, bool grenade) override;
+  bool OnDamage(Ref<BaseObject> attacker, Ref<Projectile> p, int damage, eHitType hitType) override;
   float CalAdjustDamage(Ref<Projectile> p) const override;
   void OnChangedHP() override;
   Shared<BuffData> AddBuff(const std::string& buffID, const std::string& buffTypeID, float duration, float val1,
@@ -124,11 +124,11 @@ class EnemyChar : public BaseChar {
   void SetBlockPoint(float point) override { BlockPoint = point; }
 
   // With a `delay` of 0 it is gone when this returns.
-  void OnDie(Ref<BaseObject> attacker, eHitType hitType, bool grenade, float delay) override;
+  void OnDie(Ref<BaseObject> attacker, eHitType hitType, float delay) override;
   void PlayDieEffect();
   // What every death settles, after the effect: the killer's credit, the end of the queued fire, the missions, the
   // death's own fire and the reward.
-  void DieSettle(Ref<BaseObject> attacker, eHitType hitType, bool grenade, float delay);
+  void DieSettle(Ref<BaseObject> attacker, eHitType hitType, float delay);
   // These two give nothing unless the squad has hurt it.
   void DieMission(Ref<BaseObject> attacker);
   void DieReward();

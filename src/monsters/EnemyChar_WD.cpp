@@ -36,7 +36,7 @@ void EnemyChar_WD::PlayDayNight() {
   if (!GameUtil::IsNight() || !HasAnimClip(eAnimClipType::NightStart)) return;
   PlayOnce(eAnimClipType::NightStart, AnimTrackPlay3(), kRoarMix, 0);
   SoundManager::PlaySound(Util::RandParams("S_Roar_Wilder_1", "S_Roar_Wilder_2"), Center());
-  PlayDelay(GetClipLength(eAnimClipType::NightStart), false);
+  PlayDelay(GetClipLength(eAnimClipType::NightStart), eAim::Fixed);
 }
 
 eAnimClipType EnemyChar_WD::GetClip_Idle() const {
@@ -57,7 +57,7 @@ void EnemyChar_WD::Approach(float targetLen, Vec3 targetDir, float angle, float 
 
 void EnemyChar_WD::Taunt() {
   const auto clip = Util::Rand(60, 100) ? eAnimClipType::Provoke_02 : eAnimClipType::Provoke_01;
-  PlayFire(clip, FireData::NONE(), false, {0});
+  PlayFire(clip, FireData::NONE(), eAim::Fixed, {0});
 }
 
 void EnemyChar_WD::Detonate(const KeyCurve& curve, Vec3 dir, Shared<FireData> weapon, float eventTime) {
@@ -69,10 +69,10 @@ void WilderRush::Launch(EnemyChar& self, const KeyCurve& curve, Vec3 dir, Shared
   // Shot dead on the way, it has had its death: the end of the move must not give a second one.
   Callback<> end(Unowned, [life] {
     if (const Ref<EnemyChar> rusher = life.Lock(); rusher && rusher->IsLive()) {
-      rusher->OnDie(nullptr, eHitType::BodyT, false, 0);
+      rusher->OnDie(nullptr, eHitType::BodyT, 0);
     }
   });
-  self.PlayFire(eAnimClipType::Shoot, std::move(weapon), false, {eventTime})
+  self.PlayFire(eAnimClipType::Shoot, std::move(weapon), eAim::Fixed, {eventTime})
       ->SetPlayOnce(false)
       ->SetMove(curve, dir, std::move(end));
 }

@@ -21,7 +21,7 @@ class Monster_AI_MOB : public EnemyChar {
     if (targetLen <= 6.5f) {
       const float side = Util::RandParams(-1.f, 1.f);
       MoveTo(targetDir, 25 * side, 50 * side, Rng::Float(3, 4), 1.5f);
-      PlayDelay(0.25f, true);
+      PlayDelay(0.25f, eAim::Follow);
     } else if (targetLen <= 10) {
       MoveTo(targetDir, -10, 10, targetLen - 6);
     } else {

@@ -93,7 +93,7 @@ void Monster_PC_BigFoot::Remove() {
 }
 
 // It is not killed but disabled, until a revival.
-void Monster_PC_BigFoot::OnDie(Ref<BaseObject>, eHitType, bool, float) { PlayInjury(); }
+void Monster_PC_BigFoot::OnDie(Ref<BaseObject>, eHitType, float) { PlayInjury(); }
 
 void Monster_PC_BigFoot::SetInjuryType(eInjuryType type) {
   TeamDrone::SetInjuryType(type);

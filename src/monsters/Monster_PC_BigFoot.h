@@ -19,7 +19,7 @@ class Monster_PC_BigFoot : public TeamDrone {
   void UpdateCheckFollow() override;
   void CalFollowTo(float& checkAILen, Vec3& to) override;
   void Remove() override;
-  void OnDie(Ref<BaseObject> attacker, eHitType hitType, bool grenade, float delay) override;
+  void OnDie(Ref<BaseObject> attacker, eHitType hitType, float delay) override;
   void SetInjuryType(eInjuryType type) override;
   void PlayInjury() override;
   bool OnRevive(float hpRate, float invincibleTime, float mixDuration) override;

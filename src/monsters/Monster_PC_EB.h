@@ -20,8 +20,8 @@ class Monster_PC_EB : public TeamDrone {
   void LoadCollider() override {}
   bool FindTarget() override { return false; }
   using TeamDrone::OnDamage;
-  bool OnDamage(Ref<BaseObject>, Ref<Projectile>, int, eHitType, bool) override { return false; }
-  void OnDie(Ref<BaseObject>, eHitType, bool, float) override {}
+  bool OnDamage(Ref<BaseObject>, Ref<Projectile>, int, eHitType) override { return false; }
+  void OnDie(Ref<BaseObject>, eHitType, float) override {}
 
   void UpdateBigFoot();
   // Ends the repair and both of its routines.

@@ -95,10 +95,10 @@ void Monster_PC_UH60::UpdateBattle(float targetLen, Vec3, Vec3 targetDir) {
   const float range = static_cast<float>(MainFireData->Range()) / 100;
   if (targetLen < 2 || targetLen > range || !ContainsAngle(targetDir, {0, -1, 0}, -60, 60)) return;
   UpdateAim();
-  PlayDelay(0.25f, true);
-  PlayFireCount(MainFireData->FireCount(), eAnimClipType::Shoot, MainFireData->FireRate(), true, MainFireData, true,
-                {0.05f});
-  PlayDelay(1, true);
+  PlayDelay(0.25f, eAim::Follow);
+  PlayFireCount(MainFireData->FireCount(), eAnimClipType::Shoot, MainFireData->FireRate(), eClipSpeed::Stretched,
+                MainFireData, eAim::Follow, {0.05f});
+  PlayDelay(1, eAim::Follow);
 }
 
 bool Monster_PC_UH60::ContainsAngle(Vec3 targetDir, Vec3 axis, float angleMin, float angleMax) {

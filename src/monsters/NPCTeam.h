@@ -8,9 +8,9 @@ class NPCTeam : public TeamChar {
  public:
   void Init() override;
   using TeamChar::OnDamage;
-  bool OnDamage(Ref<BaseObject>, Ref<Projectile>, int, eHitType, bool) override { return false; }
+  bool OnDamage(Ref<BaseObject>, Ref<Projectile>, int, eHitType) override { return false; }
   void OnDamage(Ref<Projectile>, int, eHitType) override {}
-  void OnDie(Ref<BaseObject>, eHitType, bool, float) override {}
+  void OnDie(Ref<BaseObject>, eHitType, float) override {}
   void UpdateAnimBase() override {}
   void LoadAimAxis(float /*height*/) override {}
   void SetTarget(Ref<BaseObject> /*target*/) override {}

@@ -106,16 +106,16 @@ void Monster_NPC_Soldier::UpdateBattle(float targetLen, Vec3, Vec3 targetDir) {
   }
   const float side = Coin() ? 1 : -1;
   MoveTo(targetDir, 70 * side, 80 * side, 1.5f, gun->FireRate() * static_cast<float>(shots) + Delay_Time + 1);
-  PlayDelay(0.25f, true);
+  PlayDelay(0.25f, eAim::Follow);
 
   const auto shoot = [&](int count) {
-    PlayFireCount(count, eAnimClipType::Shoot, gun->FireRate(), true, gun, false, {0.05f});
+    PlayFireCount(count, eAnimClipType::Shoot, gun->FireRate(), eClipSpeed::Stretched, gun, eAim::Fixed, {0.05f});
   };
   if (FireFail_Action) {
     if (gun->FireCount() != 1) shoot(gun->FireCount() == 2 ? 1 : Util::RandRange(1, 2));
-    PlayDelay(0.1f, false);
+    PlayDelay(0.1f, eAim::Fixed);
     const LifeRef<Monster_NPC_Soldier> self(this);
-    PlayFire(eAnimClipType::Shoot_F, FireData_FireFail, false)
+    PlayFire(eAnimClipType::Shoot_F, FireData_FireFail, eAim::Fixed)
         ->SetTracking(true)
         ->SetStart({this, [self] {
                       if (self)
@@ -129,8 +129,8 @@ void Monster_NPC_Soldier::UpdateBattle(float targetLen, Vec3, Vec3 targetDir) {
 
   ++Action_Count;
   if (Provoke_Action != 0) {
-    PlayDelay(0.25f, false);
-    PlayFire(Provoke_Action == 1 ? eAnimClipType::Provoke_02 : eAnimClipType::Provoke_01, FireData::NONE(), false)
+    PlayDelay(0.25f, eAim::Fixed);
+    PlayFire(Provoke_Action == 1 ? eAnimClipType::Provoke_02 : eAnimClipType::Provoke_01, FireData::NONE(), eAim::Fixed)
         ->SetTracking(true);
     Provoke_Action = Action_Count = 0;
     Delay_Action = false;
@@ -142,7 +142,7 @@ void Monster_NPC_Soldier::UpdateBattle(float targetLen, Vec3, Vec3 targetDir) {
     if (Reload_Fail) {
       FireData_ReloadFail = FireData::Create(ReloadFailWeapon(reload));
       const LifeRef<Monster_NPC_Soldier> self(this);
-      PlayFire(gun->ReloadFailAni(), FireData_ReloadFail, true)
+      PlayFire(gun->ReloadFailAni(), FireData_ReloadFail, eAim::Follow)
           ->SetTracking(true)
           ->SetPlayOnce(false)
           ->SetStart({this, [self] {

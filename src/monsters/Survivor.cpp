@@ -30,8 +30,8 @@ void Survivor::SetByData(Shared<const MonsterInfo> data, int level, Vec3 pos) {
 
 bool Survivor::IsTargetable() const { return Interaction && Interaction->IsValid(); }
 
-bool Survivor::OnDamage(Ref<BaseObject> attacker, Ref<Projectile> p, int damage, eHitType hitType, bool grenade) {
-  if (IsTargetable()) return EnemyChar::OnDamage(attacker, p, damage, hitType, grenade);
+bool Survivor::OnDamage(Ref<BaseObject> attacker, Ref<Projectile> p, int damage, eHitType hitType) {
+  if (IsTargetable()) return EnemyChar::OnDamage(attacker, p, damage, hitType);
   // Rescued, it is out of the fight: whoever still shoots at it turns away.
   if (const Ref<EnemyChar> shooter = attacker.As<EnemyChar>()) shooter->SetTarget(nullptr);
   return false;

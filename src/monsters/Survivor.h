@@ -14,7 +14,7 @@ class Survivor : public EnemyChar, public INPC {
   void Remove() override;
   bool IsTargetable() const override;
   using EnemyChar::OnDamage;
-  bool OnDamage(Ref<BaseObject> attacker, Ref<Projectile> p, int damage, eHitType hitType, bool grenade) override;
+  bool OnDamage(Ref<BaseObject> attacker, Ref<Projectile> p, int damage, eHitType hitType) override;
   bool lsChangedAnimCategory() override;
   eMonsterCamp Camp() const override { return eMonsterCamp::PC; }
   bool IsEnemy() const override { return false; }

@@ -46,8 +46,8 @@ std::vector<OptionData> TeamDrone::GetEtcOptions() const {
   return all;
 }
 
-bool TeamDrone::OnDamage(Ref<BaseObject> attacker, Ref<Projectile> p, int damage, eHitType hitType, bool grenade) {
-  const bool taken = EnemyChar::OnDamage(attacker, p, damage, hitType, grenade);
+bool TeamDrone::OnDamage(Ref<BaseObject> attacker, Ref<Projectile> p, int damage, eHitType hitType) {
+  const bool taken = EnemyChar::OnDamage(attacker, p, damage, hitType);
   // A hit on the squad's machines calls the angler back to the fight.
   if (taken && UIWindowControl::This) UIWindowControl::This->StopFishing();
   return taken;

@@ -20,7 +20,7 @@ class TeamDrone : public EnemyChar {
   float GetEtcValue(eOptionType optionType, IgnoreValues ignoreValues) const override;
   std::vector<OptionData> GetEtcOptions() const override;
   using EnemyChar::OnDamage;
-  bool OnDamage(Ref<BaseObject> attacker, Ref<Projectile> p, int damage, eHitType hitType, bool grenade) override;
+  bool OnDamage(Ref<BaseObject> attacker, Ref<Projectile> p, int damage, eHitType hitType) override;
   void OnCameraIn() override {}
   void ReloadAI(bool /*force*/) override {}
   void UpdateMapIcon() override {}

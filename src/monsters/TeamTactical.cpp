@@ -123,16 +123,16 @@ void Monster_PC_AttackHeli::UpdateBattle(float targetLen, Vec3 targetPos, Vec3 t
   if (targetLen <= Combat_Range && ContainsAngle(-targetDir, {-1, 0, 0}, -10, 30)) {
     if (Action_Count > 1) {
       SetAtkDir({1, 0, 0});
-      PlayDelay(0.25f, true);
-      PlayFireCount(FireData_1->FireCount(), eAnimClipType::Action_01, FireData_1->FireRate(), false, FireData_1, true,
-                    {0.1f});
-      PlayDelay(1.5f, true);
+      PlayDelay(0.25f, eAim::Follow);
+      PlayFireCount(FireData_1->FireCount(), eAnimClipType::Action_01, FireData_1->FireRate(), eClipSpeed::Natural,
+                    FireData_1, eAim::Follow, {0.1f});
+      PlayDelay(1.5f, eAim::Follow);
       Action_Count = 0;
     } else {
-      PlayDelay(0.25f, true);
-      PlayFireCount(MainFireData->FireCount(), eAnimClipType::Shoot, MainFireData->FireRate(), true, MainFireData, true,
-                    {0.05f});
-      PlayDelay(1, true);
+      PlayDelay(0.25f, eAim::Follow);
+      PlayFireCount(MainFireData->FireCount(), eAnimClipType::Shoot, MainFireData->FireRate(), eClipSpeed::Stretched,
+                    MainFireData, eAim::Follow, {0.05f});
+      PlayDelay(1, eAim::Follow);
       ++Action_Count;
     }
     return;

@@ -17,8 +17,8 @@ class TeamTactical : public HeliChar {
   void UpdateState() override;
   bool FindTarget() override;
   using EnemyChar::OnDamage;
-  bool OnDamage(Ref<BaseObject>, Ref<Projectile>, int, eHitType, bool) override { return false; }
-  void OnDie(Ref<BaseObject>, eHitType, bool, float) override {}
+  bool OnDamage(Ref<BaseObject>, Ref<Projectile>, int, eHitType) override { return false; }
+  void OnDie(Ref<BaseObject>, eHitType, float) override {}
   void OnCameraIn() override {}
   void ReloadAI(bool /*force*/) override {}
   void LoadDialog() override {}

@@ -98,7 +98,7 @@ void BgItemGround::EachFrame() {
     const Ref<BaseChar> c = entry.Char;
     if (!c || !c->IsLive() || c->IsInvincible()) continue;
     SoundManager::PlaySound("S_M_ALL_HIT_BULLET", c->GetNode().Position(), 1);
-    c->OnDamage(this, nullptr, SubData->Damage, eHitType::BodyT, false);
+    c->OnDamage(this, nullptr, SubData->Damage, eHitType::BodyT);
   }
 }
 

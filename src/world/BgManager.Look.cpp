@@ -9,6 +9,7 @@
 #include "engine/nav/NavGrid.h"
 #include "engine/physics/Solid.h"
 #include "engine/render/Camera.h"
+#include "engine/render/FillView.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/SpriteView.h"
 #include "foundation/Util.Drawing.h"

@@ -207,7 +207,7 @@ void BgManager::Load_Mob(const MapData& data) {
 void BgManager::SpawnMob(Shared<UserSpawnMob> record, const Rect2& spawnRect, bool checkNew) {
   if (record->New && checkNew) {
     record->New = false;
-    record->SetPos(Vec2(GetMonsterSpawnPos(spawnRect)));
+    record->SetPos(Vec3(Vec2(GetMonsterSpawnPos(spawnRect)), 0));
     SpawnMob(record->MobID, record->GetPos(), record);
     return;
   }

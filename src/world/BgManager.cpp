@@ -7,6 +7,7 @@
 #include "data/maps/ZoneInfo.h"
 #include "engine/nav/NavGrid.h"
 #include "engine/render/Camera.h"
+#include "engine/render/FillView.h"
 #include "engine/render/SpriteView.h"
 #include "foundation/GameType.h"
 #include "foundation/ObjectPool.h"

@@ -18,6 +18,7 @@ class MapData;
 class NavGrid;
 class NPC;
 class Solid;
+class FillView;
 class SpriteView;
 class Texture;
 class TriggerObj;
@@ -130,7 +131,7 @@ class BgManager : public Singleton<BgManager> {
       Node_GatheringObj, Node_Gate, Node_Door, Node_Trigger;
   Ref<NavGrid> Pathfinder;
   Ref<Camera> ScreenShotCam;
-  Ref<SpriteView> LightRenderer;  // the sheet that darkens a field at night
+  Ref<FillView> LightRenderer;  // the sheet that darkens a field at night
   float PathFinderNodeSize = 1;
 
   Shared<const MapData> CurMapData;

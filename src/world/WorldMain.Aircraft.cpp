@@ -65,7 +65,8 @@ void WorldMain::StopAircraft() {
     CoroutineCallAircraft = nullptr;
     if (GateManager::IsValid()) GateManager::Inst()->IsEnabled = true;
   }
-  // A stopped emergency flight must not leave the HUD's button cooling down at every later gate.
+  // The flag starts the HUD button's cool-down at each zone entry and gate action until it is cleared: left set by a
+  // flight that never landed, it would cool the button down again and again for a flight that was not made.
   IsCalledEMP = false;
 }
 

@@ -13,7 +13,7 @@ TEST_F(CharAttack, AStepLastsUntilItsLatestPart) {
   const auto c = Spawn();
   for (const Case& test : std::vector<Case>{
            {{0.2f, 0.5f}, 0, 0, 1, 0.5f}, {{1.5f}, 0, 0, 1.5f, 1}, {{}, 2, 0, 2, 1}, {{0.5f}, 0, 0.3f, 0.3f, 0}}) {
-    const auto step = c->PlayFire(eAnimClipType::None, 1, false, nullptr, true, test.Events);
+    const auto step = c->PlayFire(eAnimClipType::None, 1, eClipSpeed::Natural, nullptr, eAim::Follow, test.Events);
     if (test.Curve > 0) step->SetMove({{{0, 0}, {test.Curve, 0}}}, {});
     step->ReloadTime = test.Reload;
     step->Update();
@@ -37,11 +37,11 @@ TEST_F(CharAttack, ThinksWhenFreeSeldomWhenBusyAndNeverWhenStunnedOrPlaying) {
   c->OnSturn(eSturnFlag::StatusEffect);
   EXPECT_EQ(thoughtsIn(2), 0);
   c->EndSturn();
-  c->PlayDelay(1, false);
+  c->PlayDelay(1, eAim::Fixed);
   EXPECT_EQ(thoughtsIn(1), 0);
   EXPECT_GT(thoughtsIn(0.2), 0);
 
-  c->PlayDelay(5, false);
+  c->PlayDelay(5, eAim::Fixed);
   target->Remove();
   Spawn();  // The target's next life is no target.
   Step();
@@ -54,9 +54,9 @@ TEST_F(CharAttack, AStepMayReplaceTheQueueFromItsOwnCallback) {
   c->StartBattle(Spawn({3, 0}));
   const auto replace = [c] {
     c->PlayFireDatas.clear();
-    c->PlayDelay(5, false);
+    c->PlayDelay(5, eAim::Fixed);
   };
-  c->PlayDelay(-1, false)->SetStart({c, replace});
+  c->PlayDelay(-1, eAim::Fixed)->SetStart({c, replace});
   Step();
   ASSERT_EQ(c->PlayFireDatas.size(), 1u);
   EXPECT_EQ(c->PlayFireDatas.front()->AnimTime, 5);
@@ -66,7 +66,8 @@ TEST_F(CharAttack, AQueuedShotWarnsThenHits) {
   const auto c = Spawn(), target = Spawn({-3, 0}, eMonsterCamp::PC);
   c->Give("Gun");
   c->StartBattle(target);
-  c->PlayFire(eAnimClipType::None, 1, false, c->MainFireData, true, {0.6f})->SetLine(5, 0.5f, "Background");
+  c->PlayFire(eAnimClipType::None, 1, eClipSpeed::Natural, c->MainFireData, eAim::Follow, {0.6f})
+      ->SetLine(5, 0.5f, "Background");
   Pass(0.4);
   const auto line = Scene::Find<PlayLine>();
   ASSERT_TRUE(line);

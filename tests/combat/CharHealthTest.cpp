@@ -57,8 +57,8 @@ TEST_F(CharFight, ADeathIsCreditedOnceAndEndsStunAndHeal) {
   victim->AddBuff("Stun", "", 9, 0, 0, 0);
   victim->AddBuff("Tough", "", 1, -30, 0, 0);
   victim->PlayRecovery(10, 5, 1);
-  EXPECT_TRUE(victim->OnDamage(gunman, {}, 500, eHitType::Head, false));
-  EXPECT_FALSE(victim->OnDamage(gunman, {}, 500, eHitType::Head, false));
+  EXPECT_TRUE(victim->OnDamage(gunman, {}, 500, eHitType::Head));
+  EXPECT_FALSE(victim->OnDamage(gunman, {}, 500, eHitType::Head));
   EXPECT_EQ(gunman->Kills, 1);
   EXPECT_FALSE(victim->IsSturn());
   EXPECT_TRUE(victim->IsPlaying(victim->GetAnimClip(eAnimClipType::Die_01), victim->AnimTrackBase()));

@@ -32,8 +32,13 @@ class Shots : public Arena {
   static void Launch(const std::string& fireID, Vec2 pos, Vec2 dir = {1, 0}, Ref<BaseObject> target = {}) {
     const auto row = MakeShared<FireInfo>(*FIRE_INFO::Get(fireID).front());
     row->AngleRand = 0;
-    GameUtil::Fire(
-        FireParams::Create(Leader(), ToVec3(pos), ToVec3(dir), 100, 0, 0, WEAPON_INFO::Get("10005"), row, target));
+    GameUtil::Fire(FireParams::Create({.Owner = Leader(),
+                                       .Pos = ToVec3(pos),
+                                       .Dir = ToVec3(dir),
+                                       .Damage = 100,
+                                       .WeaponData = WEAPON_INFO::Get("10005"),
+                                       .FireData = row,
+                                       .Target = target}));
   }
 
   static std::vector<Ref<Bullet>> InFlight() { return ObjectManager::Node()->GetAllBelow<Bullet>(); }

@@ -261,6 +261,58 @@ TEST_F(Drawing, ADrawJoinsAnEarlierBatchOnlyOverWhatItDoesNotCover) {
   EXPECT_EQ(list.Batches()[3].FirstIndex, 36u);
 }
 
+// What covers fully is painted without blending, which changes no pixel; a large plain fill keeps a batch of its own,
+// untextured, rather than sampling a page's blank at every pixel.
+TEST_F(Drawing, WhatCoversFullySkipsBlendingAndALargeFillNeedsNoTexture) {
+  const Shared<const SpriteDef> square = SpriteSheet::Sprite("Samples/Square");
+  ASSERT_TRUE(square->IsOpaque);
+  EXPECT_FALSE(SpriteSheet::Sprite("Samples/Tree")->IsOpaque);
+  DrawList list;
+  list.Begin({-10, -10, 20, 20}, 100);
+  list.AddSprite(*square, {}, Rgba::White);
+  list.AddSprite(*square, {{1, 0}, {0, 1}, {3, 0}}, Rgba::White.WithAlpha(0.5f));  // cannot join what skips blending
+  list.AddSprite(*square, {{1, 0}, {0, 1}, {6, 0}}, Rgba::White);                  // may join what blends
+  ASSERT_EQ(list.Batches().size(), 2u);
+  EXPECT_TRUE(list.Batches()[0].IsOpaque);
+  EXPECT_FALSE(list.Batches()[1].IsOpaque);
+  EXPECT_EQ(list.Batches()[1].IndexCount, 12u);
+
+  Texture page(8, 8);
+  page.BlankUv = Vec2(0.5f);
+  list.Begin({0, 0, 1000, 1000}, 1);
+  list.AddRect(page, {}, {0, 0, 10, 10}, {}, Rgba::White);
+  list.AddRect(Texture::White(), {}, {20, 0, 10, 10}, {}, Rgba::Black.WithAlpha(0.5f));    // a bar: joins the page
+  list.AddRect(Texture::White(), {}, {0, 20, 500, 500}, {}, Rgba::Black.WithAlpha(0.5f));  // the night: apart
+  ASSERT_EQ(list.Batches().size(), 2u);
+  EXPECT_EQ(list.Batches()[1].Texture, &Texture::White());
+
+  // On the screen the covering square is exactly its colour, and the half-clear one blends.
+  Square(Rgba::Red);
+  Square(Rgba::Blue.WithAlpha(0.5f), 1)->GetNode().SetPosition({0.5f, 0, 0});
+  EXPECT_EQ(ColorAt({-0.3f, 0}), "FF0000");
+  EXPECT_EQ(ColorAt({0.3f, 0}), "7F0080");
+}
+
+// A camera with a target and an interval of two draws into it on every other frame only, and the first time at once.
+TEST_F(Drawing, ATargetCameraWithAnIntervalSkipsFramesBetweenItsPictures) {
+  const Ref<Camera> minimap = SceneNode::Create("Minimap")->Add<Camera>();
+  minimap->Target = MakeShared<RenderTexture>("Minimap", 16, 16);
+  minimap->OrthographicSize = 1;
+  minimap->DrawInterval = 2;
+  const Ref<SpriteView> square = Square(Rgba::Red);
+  square->GetNode().SetLocalScale(Vec3(4));
+  const auto seen = [&] { return Hex(minimap->Target->Read().At(8, 8)); };
+  Screenshot();
+  EXPECT_EQ(seen(), "FF0000");
+  square->Color = Rgba::Blue;
+  Step();
+  Screenshot();
+  EXPECT_EQ(seen(), "FF0000");
+  Step();
+  Screenshot();
+  EXPECT_EQ(seen(), "0000FF");
+}
+
 TEST_F(Drawing, SheetsOfAGroupDrawFromOnePageAndTheGroundHasOnlyItsSmallPages) {
   const Shared<const SpriteDef> figure = SpriteSheet::Sprite("Humanoid/Boots_l"),
                                 gun = SpriteSheet::Sprite("Weapons/AR");

@@ -128,7 +128,7 @@ class Basin : public GameTest {
     const CharManager::Chars list = CharManager::Inst()->CharList;
     for (const Ref<BaseChar>& c : list) {
       if (const Ref<EnemyChar> e = c.As<EnemyChar>(); e && e->IsLive())
-        e->OnDamage(nullptr, nullptr, e->MaxHP * 10, eHitType::BodyT, false);
+        e->OnDamage(nullptr, nullptr, e->MaxHP * 10, eHitType::BodyT);
     }
     Step(2);
   }

@@ -48,7 +48,7 @@ class Prologue : public WindowJourney {
     for (int n = 0; n < kills; ++n) MissionManager::Inst()->RecordMissionCount(eMissionType::TypeKill, "Wilder");
 
     const Ref<TeamChar> leader = CharManager::LeaderInst();
-    leader->OnDamage(nullptr, nullptr, leader->MaxHP * 10, eHitType::BodyT, false);
+    leader->OnDamage(nullptr, nullptr, leader->MaxHP * 10, eHitType::BodyT);
     WaitForText(STRING::Get("TXT_GAMEOVER_SKIP"));
     TapControl("UIWindowGameOver/Skip");
     ASSERT_TRUE(ArriveIn(kCamp));

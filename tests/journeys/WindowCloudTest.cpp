@@ -1,7 +1,9 @@
 #include "data/texts/TextData.h"
 #include "journeys/WindowJourney.h"
 #include "player/UserData.h"
+#include "player/online/CloudManager.h"
 #include "ui/MESSAGE.h"
+#include "ui/notices/UIWindowWaiting.h"
 #include "windows/menu/UIWindowPause.h"
 #include "world/WorldMain.h"
 
@@ -17,6 +19,24 @@ class WindowCloud : public WindowJourney {
     TapControl("UIWindowWorldHud/Pause");
     ASSERT_TRUE(Opens<UIWindowPause>());
     ASSERT_TRUE(StepUntil([] { return Pause()->IsInitLoadTime; }, 5));
+  }
+  // The node of this player under that root, as the operators would leave it.
+  void PutInCloud(std::string_view root, std::string_view path, std::string json) {
+    std::optional<bool> written;
+    CloudManager::Inst()->SetUserData(root, path, std::move(json), {Unowned, [&](bool ok) { written = ok; }});
+    ASSERT_TRUE(StepUntil([&] { return written.has_value(); }, 5) && *written);
+  }
+  std::string CloudCopy() {
+    std::optional<std::string> copy;
+    CloudManager::Inst()->GetUserData("userDatas", "", {Unowned, [&](bool, std::string raw) { copy = raw; }});
+    EXPECT_TRUE(StepUntil([&] { return copy.has_value(); }, 5));
+    return copy.value_or("");
+  }
+  // The cloud save, up to the box that tells how it went.
+  void SaveToCloud(const char* result) {
+    TapControl("Cloud/Save");
+    Answer("OK");
+    ASSERT_TRUE(StepUntil([=] { return GuiProbe::Shows(STRING::Get(result)); }, 5)) << result;
   }
   void Answer(std::string_view button) {
     ASSERT_TRUE(StepUntil(MESSAGE::IsShow, 5)) << "no box came";
@@ -72,6 +92,31 @@ TEST_F(WindowCloud, AnItemThrownAwayAfterTheUploadIsBackAfterTheDownload) {
   EXPECT_TRUE(GuiProbe::Shows(STRING::GetFormat("TXT_COOL_TIME_LOAD_DATA", "59:58")) ||
               GuiProbe::Shows(STRING::GetFormat("TXT_COOL_TIME_LOAD_DATA", "59:57")));
   Screenshot("Cloud_Waiting");
+  ExpectCleanTexts();
+}
+
+// A damaged list of purchases to restore stops that one cloud save, granting and uploading nothing, and is gone for
+// the next; a list that names no product of the shop still saves and shows what was restored: nothing.
+TEST_F(WindowCloud, ADamagedRestoreListStopsOneUploadAndAnEmptyOneStillSaves) {
+  EnterWorld();
+  PutInCloud("userRestores", "", R"({"Datas":7})");
+  OpenPause();
+  SaveToCloud("TXT_SOCIAL_SAVE_ERROR");
+  Answer("OK");
+  EXPECT_FALSE(UIWindowManager::IsShow<UIWindowWaiting>());
+  EXPECT_EQ(CloudCopy(), "");
+
+  SaveToCloud("TXT_SOCIAL_SAVE_COMPLETE");
+  Answer("OK");
+  EXPECT_NE(CloudCopy(), "");
+
+  PutInCloud("userRestores", "Datas", R"(["no.such.product"])");
+  SaveToCloud("TXT_SOCIAL_SAVE_COMPLETE");
+  TapControl("UIWindowMessage/OK");
+  Step(3);
+  EXPECT_TRUE(MESSAGE::IsShow()) << "the box of restored products follows";
+  EXPECT_FALSE(GuiProbe::Shows(STRING::Get("TXT_SOCIAL_SAVE_COMPLETE")));
+  Answer("OK");
   ExpectCleanTexts();
 }
 

@@ -216,7 +216,7 @@ TEST_F(World, AfterARestartTheSquadStandsWhereItStoppedWithTheFogAndTheWoundsAsT
   ASSERT_TRUE(wounded) << "the start zone has monsters of its own";
   const int64_t key = wounded->UserData->Key;
   const int index = wounded->UserData->Index2;
-  wounded->OnDamage(nullptr, nullptr, 40, eHitType::BodyT, false);
+  wounded->OnDamage(nullptr, nullptr, 40, eHitType::BodyT);
   const int hp = wounded->HP;
   ASSERT_LT(hp, wounded->MaxHP);
   Wait(0.5);
@@ -241,7 +241,7 @@ TEST_F(World, DyingPastTheFirstLevelsCostsSuppliesAndEndsInTheCamp) {
   USER::GetLeader()->SetLevel(6);
   USER::AddItem("50001", 60, 0);
   const Ref<TeamChar> leader = CharManager::LeaderInst();
-  leader->OnDamage(nullptr, nullptr, leader->MaxHP * 10, eHitType::BodyT, false);
+  leader->OnDamage(nullptr, nullptr, leader->MaxHP * 10, eHitType::BodyT);
   EXPECT_EQ(Conductor()->GameOverState, eGameOverState::Start);
   const int left = USER::Inventory()->GetTotalCount("50001", eStorageType::Inventory);
   EXPECT_LT(left, 60);
@@ -268,7 +268,7 @@ TEST_F(World, SleepingWakesTheSquadHealedAtTheNextDawn) {
   USER::Data()->GameTime->RemainTime = 200;
   const int day = Saved()->Day;
   const Ref<TeamChar> leader = CharManager::LeaderInst();
-  leader->OnDamage(nullptr, nullptr, leader->MaxHP / 2, eHitType::BodyT, false);
+  leader->OnDamage(nullptr, nullptr, leader->MaxHP / 2, eHitType::BodyT);
   Conductor()->Sleep(BED_INFO::Get(1));
   ASSERT_TRUE(StepUntil([] { return USER::Data()->IsRevive; }, 10));
   Wait(1.5);

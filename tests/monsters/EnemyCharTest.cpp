@@ -19,7 +19,7 @@ class Enemies : public Arena {
   }
 
   static void Kill(Ref<EnemyChar> monster, Ref<BaseObject> by) {
-    monster->OnDamage(by, nullptr, monster->HP, eHitType::BodyT, false);
+    monster->OnDamage(by, nullptr, monster->HP, eHitType::BodyT);
   }
   static float Apart(Ref<Component> a, Ref<Component> b) { return Math::Distance(PosOf(a), PosOf(b)); }
 };
@@ -36,7 +36,7 @@ TEST_F(Enemies, OneWandersNearItsSpawnAndFightsOnlyWhatItFindsOrIsHurtBy) {
   EXPECT_NEAR(Math::Distance(PosOf(distant), Vec2(15, 0)), 1, 0.5f);
   EXPECT_EQ(passive->CurState, Idle);
 
-  passive->OnDamage(Leader(), nullptr, 1, eHitType::BodyT, false);
+  passive->OnDamage(Leader(), nullptr, 1, eHitType::BodyT);
   EXPECT_EQ(passive->Target, Leader());
 }
 
@@ -86,7 +86,7 @@ TEST_F(Enemies, OnlyARecordedRewardingKillByTheSquadGivesExperience) {
 
 TEST_F(Enemies, ADeathWeaponFiresFromWhereItsOwnerVanishedEvenIfThatIsReused) {
   const auto bomb = Spawn("Shambler", {1, 0}, "AI_Example");
-  bomb->OnDie(nullptr, eHitType::BodyT, false, 0);
+  bomb->OnDie(nullptr, eHitType::BodyT, 0);
   const auto reborn = Spawn("Survivor", {20, 0}, "AI_Example");
   ASSERT_EQ(reborn, bomb);
   Step(3);
@@ -121,11 +121,11 @@ TEST_F(Enemies, APooledMonstersNextLifeStartsAsAFreshOne) {
   first->CustomSearchRadius = 12;
   first->OnCameraIn();
   first->StartBattle(Leader());
-  first->PlayDelay(5, false);
+  first->PlayDelay(5, eAim::Fixed);
   Hurt(first, 40);
-  first->OnDamage(Leader(), nullptr, 10, eHitType::BodyT, false);
+  first->OnDamage(Leader(), nullptr, 10, eHitType::BodyT);
   ASSERT_GT(first->DamagedByPC, 0);
-  first->OnDie(nullptr, eHitType::BodyT, false, 0);
+  first->OnDie(nullptr, eHitType::BodyT, 0);
   Step();
 
   const auto second = Spawn("Raider", {-12, 0}, "Dummy");

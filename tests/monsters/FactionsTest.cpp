@@ -92,10 +92,10 @@ TEST_F(Factions, EachFighterHurtsTheSquadDiesOnceAndFightsTheSameInItsNextLife) 
 
       const auto progress = [&] { return std::pair(saved->Level, saved->Exp); };
       const auto before = progress();
-      monster->OnDamage(Leader(), nullptr, monster->HP, eHitType::BodyT, false);
+      monster->OnDamage(Leader(), nullptr, monster->HP, eHitType::BodyT);
       const auto afterKill = progress();
       EXPECT_NE(afterKill, before) << monsterID;
-      monster->OnDamage(Leader(), nullptr, 10, eHitType::BodyT, false);
+      monster->OnDamage(Leader(), nullptr, 10, eHitType::BodyT);
       Wait(1.5);
       EXPECT_EQ(progress(), afterKill) << monsterID << " died twice";
     }
@@ -170,7 +170,7 @@ TEST_F(Factions, TheGunnersSpecialComesAtMostOnceInFourTurnsAndItsCountOutlivesT
   ASSERT_FALSE(specials.empty());
   for (size_t i = 1; i < specials.size(); ++i) EXPECT_GE(specials[i] - specials[i - 1], 4);
   gunner->Action_Count = 3;
-  gunner->OnDie(nullptr, eHitType::BodyT, false, 0);
+  gunner->OnDie(nullptr, eHitType::BodyT, 0);
   Step();
   const auto again = Reborn("OlymposGunner", gunner, {4, 0}).As<FactionFighter>();
   ASSERT_EQ(again, gunner);
@@ -197,7 +197,7 @@ TEST_F(Factions, ARadarSiteCallsItsFiveWavesInOrderBurnsOutAndStaysAWreck) {
   EXPECT_EQ(summons, (std::vector<int>{3, 3, 3, 3, 4, 0, 0}));
 
   // Killed, it burns out and becomes a wreck that no one can target, and its record stays broken.
-  site->OnDamage(Leader(), nullptr, site->HP, eHitType::BodyT, false);
+  site->OnDamage(Leader(), nullptr, site->HP, eHitType::BodyT);
   Wait(4);
   EXPECT_TRUE(record->IsBroken());
   EXPECT_TRUE(site->IsBroken());
@@ -362,7 +362,7 @@ TEST_F(Bosses, TheCommanderFallsWalksOutToTheRightFadesAndHandsTheCameraBack) {
   const auto marcus = Spawn("Marcus", {3, 0}).As<Monster_Battle_N_APEX_Marcus>();
   marcus->StartBattle(Leader());
   EXPECT_TRUE(USER::Event()->IsDone(eEventType::Meet_Boss_AP));
-  marcus->OnDamage(Leader(), nullptr, marcus->HP, eHitType::BodyT, false);
+  marcus->OnDamage(Leader(), nullptr, marcus->HP, eHitType::BodyT);
   ReadDialogues(2);
   EXPECT_EQ(follow->Player, marcus->NodeRef());
   EXPECT_GT(PosOf(marcus).x, 3.2f) << "walks right";
@@ -374,7 +374,7 @@ TEST_F(Bosses, TheCommanderFallsWalksOutToTheRightFadesAndHandsTheCameraBack) {
 
   // Once he has escaped, a later fall removes him at once.
   const auto again = Spawn("Marcus", {3, 0});
-  again->OnDamage(Leader(), nullptr, again->HP, eHitType::BodyT, false);
+  again->OnDamage(Leader(), nullptr, again->HP, eHitType::BodyT);
   Step();
   EXPECT_FALSE(Listed(again));
 }
@@ -383,7 +383,7 @@ TEST_F(Bosses, ACommanderRemovedWhileEscapingGivesTheCameraBackToTheLeader) {
   const auto follow = Follow();
   const auto marcus = Spawn("Marcus", {3, 0});
   marcus->StartBattle(Leader());
-  marcus->OnDamage(Leader(), nullptr, marcus->HP, eHitType::BodyT, false);
+  marcus->OnDamage(Leader(), nullptr, marcus->HP, eHitType::BodyT);
   ReadDialogues(2);
   ASSERT_EQ(follow->Player, marcus->NodeRef());
   CharManager::DeleteChar(marcus);
@@ -416,7 +416,7 @@ TEST_F(Bosses, TheGunshipFiresOnlyAheadAndSlipsToTheRightOfATargetBehindIt) {
   EXPECT_EQ(heli->Move_Count, 0);
 
   // It falls for half a second and blows up, although it is taken away at the same moment.
-  heli->OnDie(nullptr, eHitType::BodyT, false, 0);
+  heli->OnDie(nullptr, eHitType::BodyT, 0);
   Wait(1);
   EXPECT_FALSE(Listed(heli));
   EXPECT_TRUE(ObjectManager::Node()->FindDescendant("EXPLOSION_BIG"));

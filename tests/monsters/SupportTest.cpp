@@ -97,7 +97,7 @@ TEST_F(Support, ARescuedSurvivorCountsOnceAndItsRecordStaysDeadThroughAHealOrAHi
   survivor->RecoveryHP(1);
   const auto raider = SpawnDummy({6, 0}, 100, "Raider");
   raider->SetTarget(survivor);
-  EXPECT_FALSE(survivor->OnDamage(raider, nullptr, 10, eHitType::BodyT, false));
+  EXPECT_FALSE(survivor->OnDamage(raider, nullptr, 10, eHitType::BodyT));
   EXPECT_FALSE(raider->Target);
   EXPECT_TRUE(record->IsDead());
 
@@ -144,7 +144,7 @@ TEST_F(Support, TheScoutIgnoresHarmAndTheWalkerIsDisabledNotKilled) {
   const auto scout = Scout();
   const auto walker = Walker();
   ASSERT_TRUE(scout && walker);
-  EXPECT_FALSE(scout->OnDamage(nullptr, nullptr, 100'000, eHitType::BodyT, false));
+  EXPECT_FALSE(scout->OnDamage(nullptr, nullptr, 100'000, eHitType::BodyT));
   EXPECT_TRUE(scout->IsMaxHP());
   Fell(walker);
   Step();
@@ -176,7 +176,7 @@ TEST_F(Support, TheGunshipStrikesAndThenLeaves) {
   EXPECT_TRUE(StepUntil([&] { return target->HP < target->MaxHP; }, 20));
   EXPECT_GT(gunship->Combat_Range, 6);
   EXPECT_TRUE(gunship->GetCurFlip()) << "it faces right, the way it came in";
-  EXPECT_FALSE(gunship->OnDamage(target, nullptr, 100'000, eHitType::BodyT, false));
+  EXPECT_FALSE(gunship->OnDamage(target, nullptr, 100'000, eHitType::BodyT));
 
   ASSERT_TRUE(StepUntil([&] { return gunship->IsDespawn; }, 30));
   EXPECT_FALSE(gunship->Target);

@@ -69,7 +69,7 @@ TEST_F(Wilders, EachDoesItsJobDiesOnceAndDoesTheSameInItsNextLife) {
       EXPECT_TRUE(StepUntil(done, c.Within)) << c.MonsterID << " in life " << life;
 
       // A one-shot may already be spent; otherwise it falls to the squad, and that is counted once.
-      if (monster->IsLive()) monster->OnDamage(Leader(), nullptr, monster->HP, eHitType::BodyT, false);
+      if (monster->IsLive()) monster->OnDamage(Leader(), nullptr, monster->HP, eHitType::BodyT);
       EXPECT_FALSE(monster->IsLive()) << c.MonsterID;
       const int afterDeath = SquadExp();
       Wait(4);
@@ -144,7 +144,7 @@ TEST_F(Wilders, TheKingAndTheQueenEachEndInTheirScene) {
        {std::pair{"WDKing", eEventType::Kill_WD_King}, {"WDQueen", eEventType::Kill_WD_Queen}}) {
     const auto boss = Spawn(monsterID, {6, 0});
     EXPECT_FALSE(USER::Event()->IsDone(event));
-    boss->OnDamage(Leader(), nullptr, boss->HP, eHitType::BodyT, false);
+    boss->OnDamage(Leader(), nullptr, boss->HP, eHitType::BodyT);
     EXPECT_TRUE(USER::Event()->IsDone(event)) << monsterID;
   }
 }
@@ -155,7 +155,7 @@ TEST_F(Wilders, ATriggerShotDeadInItsRushCountsOnce) {
   bloater->SetMobReward(true);
   bloater->StartBattle(Leader());
   ASSERT_TRUE(StepUntil([&] { return bloater->IsAIMoving; }, 10));
-  bloater->OnDamage(Leader(), nullptr, bloater->HP, eHitType::BodyT, false);
+  bloater->OnDamage(Leader(), nullptr, bloater->HP, eHitType::BodyT);
   const int once = SquadExp();
   Wait(3);
   EXPECT_EQ(SquadExp(), once);

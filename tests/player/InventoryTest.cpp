@@ -118,6 +118,29 @@ TEST_F(InventoryTest, AFailedMoveKeepsWhatItMergedAndAmmunitionMovesSingly) {
   EXPECT_THAT(Counts(All, kGrenade), ElementsAre(3, 1));
 }
 
+TEST_F(InventoryTest, EveryMoveRaisesTheChangeEventWhateverItsOutcome) {
+  const Shared<UserItemData> stored = Stacks({8}, true).front(), carried = Stacks({9}).front();
+  const Shared<UserItemData> gone = inventory->AddItem(kBeans, 0);
+  inventory->DelItem(gone->Key());
+  int events = 0;
+  inventory->UpdateEvent.Add({Unowned, [&](const std::string&) { ++events; }});
+  const struct {
+    Shared<UserItemData> item;
+    eStorageType to;
+    int freeSlots;
+    bool moved;
+  } moves[] = {{stored, Storage, 1, false},   // there already
+               {gone, Inventory, 1, false},   // deleted
+               {carried, Storage, 0, false},  // tops the stored stack up, but has no slot for the rest
+               {carried, Storage, 1, true}};
+  for (const auto& [item, to, freeSlots, moved] : moves) {
+    const int before = events;
+    EXPECT_EQ(inventory->MoveItem(item, to, freeSlots), moved) << item->ID;
+    EXPECT_EQ(events, before + 1) << item->ID;
+  }
+  EXPECT_THAT(Counts(Storage), ElementsAre(10, 7));
+}
+
 TEST_F(InventoryTest, EquippingFreesThePlace) {
   const auto pistol = inventory->AddItem(kPistol, 0), rifle = inventory->AddItem(kRifle, 0);
   const auto suppressor = inventory->AddItem(kSuppressor, 0), brake = inventory->AddItem(kBrake, 0);

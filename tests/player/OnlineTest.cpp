@@ -128,16 +128,24 @@ TEST_F(OnlineTest, TheServerClockRunsThroughAPauseAndFallsBackOnTheDevice) {
   EXPECT_FALSE(SERVER::Valid());
 }
 
-TEST_F(OnlineTest, OperatorRestoresAreGrantedOnceAndAnUnreadableListIsKept) {
+TEST_F(OnlineTest, OperatorRestoresAreGrantedOnceAndAnUnreadableListIsDeletedUnused) {
+  using eClaim = RestoreData::eClaim;
   SignIn();
-  const auto claim = [&] { return std::get<0>(Ask<std::vector<std::string>>(RestoreData::Claim)).size(); };
+  const auto claim = [&] { return Ask<eClaim, std::vector<std::string>>(RestoreData::Claim); };
+  EXPECT_EQ(claim(), std::tuple(eClaim::Nothing, std::vector<std::string>()));
   ASSERT_TRUE(Write("userRestores", "", R"({"Datas":7})"));
-  EXPECT_EQ(claim(), 0u);
-  EXPECT_EQ(Read("userRestores"), R"({"Datas":7})");
+  EXPECT_EQ(claim(), std::tuple(eClaim::Unreadable, std::vector<std::string>()));
+  EXPECT_EQ(Read("userRestores"), "") << "met once, not at every later cloud save";
+  EXPECT_EQ(std::get<0>(claim()), eClaim::Nothing);
 
+  ASSERT_TRUE(Write("userRestores", "Datas", R"(["unknown"])"));
+  EXPECT_EQ(claim(), std::tuple(eClaim::Granted, std::vector<std::string>()));
   ASSERT_TRUE(Write("userRestores", "Datas", R"(["duskward.tokens", "unknown", "duskward.storage2"])"));
-  EXPECT_EQ(claim(), 2u);
-  EXPECT_EQ(claim(), 0u);
+  Services::SetFault(Service::Cloud, ServiceFault::Fail);
+  EXPECT_EQ(std::get<0>(claim()), eClaim::Nothing) << "a list that cannot be read from the cloud stays there";
+  Services::SetFault(Service::Cloud, ServiceFault::None);
+  EXPECT_EQ(std::get<1>(claim()).size(), 2u);
+  EXPECT_EQ(std::get<0>(claim()), eClaim::Nothing);
   Restart();
   EXPECT_EQ(USER::Inventory()->GetTotalCount("70001", eStorageType::All), 200);
   EXPECT_EQ(USER::GetNPCGrade("2003-1"), 2);

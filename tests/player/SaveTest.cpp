@@ -181,6 +181,15 @@ TEST_F(Save, PlayTimeCountsEachSecondOnceAndOnlyLeavingSaves) {
   EXPECT_NEAR(USER::Data()->TotalPlayTime, 5, 0.1);
 }
 
+TEST_F(Save, PlayTimeOutlivesAReturnToTheLoadingScene) {
+  const double start = Clock::PreciseRealNow();
+  Wait(2);
+  Reload();  // as a change of language does, with no pause before it
+  Wait(3);
+  User::Inst()->WhenAppPaused(true);
+  EXPECT_NEAR(USER::Data()->TotalPlayTime, start + 5, 0.1);
+}
+
 class CloudSave : public Save {
  protected:
   // Leaves `text` as the cloud copy that the player has confirmed.

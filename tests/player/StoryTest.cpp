@@ -166,8 +166,13 @@ TEST_F(Goals, OutliveAnEmptyTableAndFollowAChangedOne) {
   goals.Init();
   EXPECT_EQ(goals.GetData("Cook")->Level, 1);
   EXPECT_FALSE(goals.GetData("Survey"));
-  EXPECT_EQ(goals.GetData("Bake")->Level, 0);
-  EXPECT_EQ(goals.LevelUpCount, 1);
+  // Its type was counted before it came, and only a type's first count opens goals: it stays closed, and its level
+  // within reach (13 of 10) is not offered.
+  EXPECT_EQ(goals.GetData("Bake")->Level, -1);
+  EXPECT_EQ(goals.LevelUpCount, 0);
+  goals.AddCount(eGoalType::Cooking, 1);
+  EXPECT_EQ(goals.GetData("Bake")->Level, -1);
+  EXPECT_EQ(goals.LevelUpCount, 0);
 }
 
 }  // namespace

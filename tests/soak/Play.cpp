@@ -122,7 +122,7 @@ void Player::Act() {
   } else if (roll < 0.93f && InField()) {  // a member of the squad falls
     const Ref<TeamChar> member = CharManager::Inst()->GetTeamChar(1 + static_cast<int>(Chance() * 4));
     if (member && member->IsLive()) {
-      member->OnDamage(nullptr, nullptr, member->HP + 1, eHitType{}, false);
+      member->OnDamage(nullptr, nullptr, member->HP + 1, eHitType{});
       ++Counts.Deaths;
     }
   }

@@ -35,6 +35,6 @@ class Arena : public EngineTest, protected Skirmish {
   }
 
   // A wound from nobody, which no armour softens.
-  static void Hurt(Ref<BaseChar> c, int damage) { c->OnDamage(nullptr, nullptr, damage, eHitType::BodyT, false); }
+  static void Hurt(Ref<BaseChar> c, int damage) { c->OnDamage(nullptr, nullptr, damage, eHitType::BodyT); }
   static void Fell(Ref<BaseChar> c) { Hurt(c, c->MaxHP * 10); }
 };

@@ -153,4 +153,21 @@ TEST_F(Joystick, AFixedBaseMeasuresFromItsHome) {
   Release(1);
 }
 
+// Touches come in screen pixels, and the canvas draws the base at its size times the screen's scale: so the radius is
+// measured on screen too, and a drag to the base's drawn rim gives full power on every screen.
+class LargeScreenJoystick : public Joystick {
+ protected:
+  LargeScreenJoystick() { Options.Size = {2560, 1440}; }
+};
+
+TEST_F(LargeScreenJoystick, FullPowerIsAtTheRimAsDrawn) {
+  ASSERT_EQ(OnScreen("Base").width, 400);
+  Press({400, 400}, 1);
+  MoveTo({400, 500}, 1);
+  EXPECT_FLOAT_EQ(Stick->Power, 0.5f) << "half the drawn radius";
+  MoveTo({400, 600}, 1);
+  EXPECT_FLOAT_EQ(Stick->Power, 1);
+  Release(1);
+}
+
 }  // namespace

@@ -97,7 +97,7 @@ TEST_F(CampFacility, ABedUpgradedToItsMaximumReopensOnItsOwnPageAndSleepsTheSqua
   USER::Data()->GameTime->RemainTime = 200;
   const int day = USER::Data()->World->Day;
   const Ref<TeamChar> leader = CharManager::LeaderInst();
-  leader->OnDamage(nullptr, nullptr, leader->MaxHP / 2, eHitType::BodyT, false);
+  leader->OnDamage(nullptr, nullptr, leader->MaxHP / 2, eHitType::BodyT);
   USER::Data()->IsRevive = false;
   TapControl("Info/Foot/Action");
   ASSERT_TRUE(StepUntil([] { return USER::Data()->IsRevive; }, 10));

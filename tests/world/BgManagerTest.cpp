@@ -1,11 +1,14 @@
 #include <gmock/gmock.h>
 
+#include "combat/CharManager.h"
 #include "engine/nav/NavGrid.h"
 #include "engine/physics/Solid.h"
 #include "engine/render/Camera.h"
+#include "engine/render/FillView.h"
 #include "engine/render/SpriteView.h"
 #include "engine/render/Texture.h"
 #include "engine/render/TiledSpriteView.h"
+#include "monsters/EnemyChar.h"
 #include "player/USER.h"
 #include "player/UserData.h"
 #include "player/UserGameTime.h"
@@ -418,9 +421,27 @@ TEST_F(BgManagerPlaceTest, EachMonsterOfAGroupHasItsOwnSavedRecord) {
     indexes.emplace_back(mob->Index1, mob->Index2);
     EXPECT_FALSE(mob->New);
     EXPECT_TRUE(group.SpawnRect().Grown(0.01f).Contains(mob->GetPos())) << mob->Pos;
+    EXPECT_THAT(mob->Pos, testing::MatchesRegex(R"(\(-?[0-9]+\.[0-9]{2}, -?[0-9]+\.[0-9]{2}, 0\.00\))"));
   }
   EXPECT_THAT(indexes, testing::UnorderedElementsAre(std::pair(0, 0), std::pair(0, 1), std::pair(0, 2), std::pair(2, 0),
                                                      std::pair(2, 1)));
+
+  // The next visit places each where its record says, in the form written before too.
+  const std::pair<const char*, Vec2> texts[] = {{"(11.5, 5.2)", {11.5f, 5.2f}}, {"(9.25, 3.00, 0.00)", {9.25f, 3}}};
+  std::vector<Shared<UserSpawnMob>> records;
+  for (const Shared<UserSpawnMob>& mob : USER::Data()->World->Mobs) {
+    if (mob->MapID == "Test" && mob->Key == 7 && records.size() < std::size(texts)) records.push_back(mob);
+  }
+  ASSERT_EQ(records.size(), std::size(texts));
+  for (size_t i = 0; i < records.size(); ++i) records[i]->Pos = texts[i].first;
+  BgManager::ClearObj();
+  Bg->LoadMap(map);
+  for (size_t i = 0; i < records.size(); ++i) {
+    const auto placed = CharManager::Inst()->Find<EnemyChar>(Vec3(texts[i].second, 0), 0.01f);
+    EXPECT_TRUE(std::ranges::any_of(placed, [&](const auto& c) { return c->UserData == records[i]; }))
+        << texts[i].first;
+    EXPECT_EQ(records[i]->Pos, texts[i].first) << "a record is not rewritten by placing it";
+  }
 }
 
 TEST_F(BgManagerPlaceTest, TheWayIntoABuildingIsItsOwnGate) {

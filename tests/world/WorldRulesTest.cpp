@@ -17,6 +17,8 @@
 #include "player/story/UserTutorial.h"
 #include "support/GameTest.h"
 #include "support/TableRows.h"
+#include "ui/UIWindowWorldHud.h"
+#include "ui/controls/UIFillButton.h"
 #include "world/BgManager.h"
 #include "world/GameTimeManager.h"
 #include "world/GameUtil.World.h"
@@ -211,7 +213,7 @@ TEST_F(WorldRules, ARevivalStandsTheSquadUpOnTheSpotOnceASleep) {
   USER::Tutorial()->Check(eTutorialType::Found_Basecamp);
   const Ref<TeamChar> leader = CharManager::LeaderInst();
   const Vec2 fellAt = CharManager::LeaderPos();
-  leader->OnDamage(nullptr, nullptr, leader->MaxHP * 10, eHitType::BodyT, false);
+  leader->OnDamage(nullptr, nullptr, leader->MaxHP * 10, eHitType::BodyT);
   WaitForText(STRING::Get("TXT_GAMEOVER_TITLE"));
   TapControl("UIWindowGameOver/Revive");
   EXPECT_EQ(Conductor()->GameOverState, eGameOverState::Revive);
@@ -244,11 +246,38 @@ TEST_F(WorldRules, AnEmergencyFlightWithoutItsAircraftStillCarriesTheSquad) {
   EXPECT_FALSE(Conductor()->CoroutineCallAircraft);
 }
 
-TEST_F(WorldRules, AStoppedEmergencyFlightLeavesNoCoolDownBehind) {
+// The emergency button cools down for 10 s when its flight lands, and only then: a flight stopped on its way (here by
+// the return to the camp that follows a game over) leaves no cool-down at the next zone entries.
+TEST_F(WorldRules, TheEmergencyButtonCoolsDownAfterAFlightThatLandedOnly) {
   EnterWorld();
-  Conductor()->IsCalledEMP = true;
-  Conductor()->StopAircraft();
-  EXPECT_FALSE(Conductor()->IsCalledEMP);
+  const auto button = [] { return UIWindowWorldHud::Inst()->EmpServiceBtn; };
+  const std::string camp = ZONE_INFO::GetBasecamp()->ZoneDateID, field = BgManager::CurMapID();
+  const Vec3 inField = CharManager::LeaderPos();
+  const auto arrives = [&](const std::string& map) {
+    return StepUntil([&] { return BgManager::CurMapID() == map && !Conductor()->IsLoading; }, 30);
+  };
+  ASSERT_FALSE(button()->IsFilling());
+
+  Conductor()->CallEMP(camp, Vec3(7.8f, 5.3f, 0));
+  ASSERT_TRUE(arrives(camp));
+  EXPECT_TRUE(button()->IsFilling());
+  EXPECT_NEAR(button()->RemainTime(), 10, 1);
+  Wait(11);
+  EXPECT_FALSE(button()->IsFilling());
+  Conductor()->MoveMap(field, inField);
+  ASSERT_TRUE(arrives(field));
+  EXPECT_FALSE(button()->IsFilling()) << "the landed flight is over";
+
+  Conductor()->CallEMP(camp, Vec3(7.8f, 5.3f, 0));
+  Wait(2);
+  ASSERT_TRUE(Conductor()->CoroutineCallAircraft) << "on its way";
+  Conductor()->GoBasecamp();
+  ASSERT_TRUE(arrives(camp));
+  ASSERT_TRUE(StepUntil([&] { return !Conductor()->GoBaseCampCoroutine; }, 30));
+  EXPECT_FALSE(button()->IsFilling());
+  Conductor()->MoveMap(field, inField);
+  ASSERT_TRUE(arrives(field));
+  EXPECT_FALSE(button()->IsFilling());
 }
 
 }  // namespace

@@ -52,11 +52,11 @@ void StageFight(Gallery& gallery, Skirmish& field) {
   field.StopWorldClock();
   field.SetFormation("1002");
   Skirmish::Member(4)->SetPos({-2.5f, -1.5f, 0});
-  Skirmish::Member(4)->OnDamage(nullptr, nullptr, 10'000, eHitType::BodyT, false);
+  Skirmish::Member(4)->OnDamage(nullptr, nullptr, 10'000, eHitType::BodyT);
   for (const Vec2& pos : {Vec2(3.5f, 1), Vec2(4.2f, -1.2f)}) {
     const Ref<EnemyChar> dummy = Skirmish::SpawnDummy(pos, 300);
     dummy->EnemyDialog = EnemyDialog::Create(dummy);
-    dummy->OnDamage(nullptr, nullptr, 120, eHitType::BodyT, false);
+    dummy->OnDamage(nullptr, nullptr, 120, eHitType::BodyT);
   }
   const Ref<EnemyChar> caster = Skirmish::SpawnDummy({2.5f, -2.5f}, 300);
   caster->CastingDialog = CastingDialog::Create(caster);

@@ -20,7 +20,7 @@ GALLERY_PAGE(SquadMarkers) {
   field.View->OrthographicSize = 5.5f;
   field.SetFormation("1002");
   field.Member(4)->SetPos({-3, -2, 0});
-  field.Member(4)->OnDamage(nullptr, nullptr, 10'000, eHitType::BodyT, false);
+  field.Member(4)->OnDamage(nullptr, nullptr, 10'000, eHitType::BodyT);
   field.SpawnDummy({4, 1});
   TargetManager::Inst()->AddLockOn(field.SpawnDummy({4.5f, -2}));
   gallery.Wait(2);

@@ -7,10 +7,9 @@ class BaseObject;
 
 // Everything that one fire row needs to become a projectile, or a summoned monster.
 struct FireParams {
-  static FireParams Create(Ref<BaseChar> c, Vec3 pos, Vec3 dir, int damage, float control, float aimPenalty,
-                           Shared<const WeaponInfo> weaponData, Shared<const FireInfo> fireData, Ref<BaseObject> target,
-                           float height = 0, std::string bulletID = {}, eTracerType tracerType = eTracerType::None,
-                           bool fixDir = false);
+  // Named fields in: `Create({.Owner = c, .Pos = muzzle, .Dir = aim, .Damage = 10, ...})`. Without a camp, the shot is
+  // on its owner's side.
+  static FireParams Create(FireParams p);
 
   FireParams& SetDropDir(Vec3 dir);
   FireParams& SetSpawnData(eSpawnEffectType type);

@@ -72,7 +72,7 @@ class Projectile : public BaseObject {
   eProjectileType ProjectileType() const;
   bool IsMelee() const { return ProjectileType() == eProjectileType::Melee; }
   bool IsGround() const { return ProjectileType() == eProjectileType::Ground; }
-  bool IsGrenade() const { return false; }
+  bool IsGrenade() const { return false; }  // no rule treats a grenade's hit apart from another's
 
   // The point at `t` of a throw from a to b. It arcs by `p` when it goes sideways, and not at all up or down the
   // screen.

@@ -36,8 +36,8 @@ class CharPreview : public Char, public ICharRT {
   void ReloadAI(bool) override {}
   void SetTarget(Ref<BaseObject>) override {}
   void OnDamage(Ref<Projectile>, int, eHitType) override {}
-  bool OnDamage(Ref<BaseObject>, Ref<Projectile>, int, eHitType, bool) override { return false; }
-  void OnDie(Ref<BaseObject>, eHitType, bool, float) override {}
+  bool OnDamage(Ref<BaseObject>, Ref<Projectile>, int, eHitType) override { return false; }
+  void OnDie(Ref<BaseObject>, eHitType, float) override {}
   void UpdateAnimBase() override {}
   void UpdateStat(bool, bool) override {}
 

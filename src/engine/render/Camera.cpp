@@ -10,7 +10,8 @@ void Camera::Describe(Schema<Camera>& schema) {
   schema.Inherit<Component>();
   schema.Field("Layers", &Camera::layerNames);
   schema.Field("HiddenLayers", &Camera::hiddenLayerNames);
-  FIELDS(OrthographicSize, NearClip, FarClip, Depth, Clears, Background, Blur, VignetteIntensity, VignetteColor);
+  FIELDS(OrthographicSize, NearClip, FarClip, Depth, Clears, Background, Blur, VignetteIntensity, VignetteColor,
+         DrawInterval);
 }
 
 void Camera::WhenLoaded() {
@@ -55,4 +56,11 @@ Vec3 Camera::ScreenToWorld(Vec3 point) const {
 
 void Camera::Render() {
   if (Target) Renderer::DrawToTarget(*this);
+}
+
+bool Camera::TakeTargetFrame() {
+  const int frame = Clock::Frame();
+  if (lastTargetFrame >= 0 && frame >= lastTargetFrame && frame - lastTargetFrame < DrawInterval) return false;
+  lastTargetFrame = frame;
+  return true;
 }

@@ -25,6 +25,8 @@ class Camera : public Component {
 
   // Draws into the target texture now, even while disabled.
   void Render();
+  // For the renderer: whether a camera with a target texture draws into it this frame, counted as drawn when it does.
+  bool TakeTargetFrame();
 
   float OrthographicSize = 3.6f;  // half the height of the view, in world units
   float NearClip = -100;          // drawables whose node lies outside these distances are not seen
@@ -34,6 +36,9 @@ class Camera : public Component {
   bool Clears = true;  // otherwise it draws over what earlier cameras drew
   Rgba Background{0, 0, 0, 1};
   Shared<RenderTexture> Target;  // empty: the screen
+  // A camera with a target texture draws into it once in this many frames: a small picture of a slow scene costs
+  // less, and looks the same, when it is not drawn at the screen's rate.
+  int DrawInterval = 1;
 
   bool Blur = false;            // blurs the picture of a screen camera; overlays stay sharp
   float VignetteIntensity = 0;  // 0 is off; at 1 the corners are multiplied by the full colour
@@ -47,5 +52,6 @@ class Camera : public Component {
  private:
   std::vector<std::string> layerNames;
   std::vector<std::string> hiddenLayerNames;
+  int lastTargetFrame = -1;  // none yet
   ActiveSlot listSlot;
 };

@@ -13,6 +13,9 @@ constexpr int MostTilesAcross = 1024;
 constexpr size_t FarthestJoin = 24;
 // Triangles that share no more than this fraction of a pixel count as apart: tiles that meet along an edge.
 constexpr float Touching = 0.01f;
+// A plain fill larger than this, in pixels, keeps a batch of its own rather than sampling a blank patch among the
+// sprites: a software rasteriser pays for a texel at every pixel, and for one more draw call far less.
+constexpr float LargestSampledFill = 128 * 128;
 
 Rect2 Intersection(const Rect2& a, const Rect2& b) {
   const Vec2 min = glm::max(a.Min(), b.Min());
@@ -119,23 +122,25 @@ void DrawList::PopClip() {
   clips.pop_back();
 }
 
-// The nearest batch of the same kind that nothing since overlaps, or a new one. Plain fills also join a batch whose
-// texture has a blank.
-size_t DrawList::BatchFor(const Texture& texture, const Rect2& bounds) {
+// The nearest batch of the same kind that nothing since overlaps, or a new one. Small plain fills also join a batch
+// whose texture has a blank, and an opaque draw may join one that blends (which changes nothing), but not the reverse.
+size_t DrawList::BatchFor(const Texture& texture, const Rect2& bounds, bool opaque) {
   // Additive colours are ordinary premultiplied ones that cover nothing.
   const Shader program = shader == Shader::Additive ? Shader::Default : shader;
   const std::optional<Rect2> clip = clips.empty() ? std::nullopt : std::optional(clips.back());
   const Rect2 core = bounds.Grown(-Touching / pixelsPerUnit);
+  const bool mayUseBlank =
+      &texture == &Texture::White() && Area(bounds) * pixelsPerUnit * pixelsPerUnit <= LargestSampledFill;
   for (size_t back = 1; back <= std::min(batches.size(), FarthestJoin); ++back) {
     const size_t i = batches.size() - back;
     const Batch& batch = batches[i];
-    if ((batch.Texture == &texture || (&texture == &Texture::White() && batch.Texture->BlankUv)) &&
-        batch.Shader == program && batch.GrayscaleAmount == grayscaleAmount && batch.Clip == clip) {
+    if ((batch.Texture == &texture || (mayUseBlank && batch.Texture->BlankUv)) && batch.Shader == program &&
+        batch.GrayscaleAmount == grayscaleAmount && batch.Clip == clip && (opaque || !batch.IsOpaque)) {
       return i;
     }
     if (runs[i].Overlaps(core)) break;
   }
-  batches.push_back({&texture, program, grayscaleAmount, clip});
+  batches.push_back({&texture, program, grayscaleAmount, clip, opaque});
   if (runs.size() < batches.size()) runs.emplace_back();
   runs[batches.size() - 1].AreaCount = 0;
   return batches.size() - 1;
@@ -179,7 +184,11 @@ void DrawList::Append(const Texture& texture, std::span<const Vertex> corners, s
   }
   Rect2 bounds = Rect2::Between(min, max);
   if (!clips.empty()) bounds = Intersection(bounds, clips.back());
-  const size_t batch = BatchFor(texture, bounds);
+  // Opaque: a sprite that covers fully, or a plain fill, in full colour and drawn as it is.
+  const bool opaque =
+      (isOpaqueSprite || &texture == &Texture::White()) && shader == Shader::Default &&
+      std::ranges::all_of(corners, [this](const Vertex& corner) { return Shade(corner.Color).a == 255; });
+  const size_t batch = BatchFor(texture, bounds, opaque);
   batches[batch].IndexCount += triangles.size();
   Run& run = runs[batch];
   run.Cover(bounds);
@@ -240,14 +249,19 @@ void DrawList::AddRect(const Texture& texture, const Affine& place, const Rect2&
 }
 
 void DrawList::AddSprite(const SpriteDef& sprite, const Affine& place, Rgba color) {
+  isOpaqueSprite = sprite.IsOpaque;
   AddRect(*sprite.Texture, place, sprite.Bounds, sprite.Uv, color);
+  isOpaqueSprite = false;
 }
 
 void DrawList::AddSprite(const SpriteDef& sprite, const Affine& place, const Rect2& local, Rgba color,
                          float borderScale) {
   const auto [left, bottom, right, top] = sprite.Border;
   if (borderScale <= 0 || left + bottom + right + top == 0) {
-    return AddRect(*sprite.Texture, place, TrimmedWithin(sprite, local), sprite.Uv, color);
+    isOpaqueSprite = sprite.IsOpaque;
+    AddRect(*sprite.Texture, place, TrimmedWithin(sprite, local), sprite.Uv, color);
+    isOpaqueSprite = false;
+    return;
   }
   constexpr float Pixel = 1 / SpriteDef::PixelsPerUnit;
   const auto x = Cuts(local.x, local.width, left * borderScale, right * borderScale);

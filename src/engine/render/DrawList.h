@@ -54,6 +54,9 @@ class DrawList {
     ::Shader Shader = ::Shader::Default;
     float GrayscaleAmount = 0;
     std::optional<Rect2> Clip;
+    // Covers fully wherever it draws, so it may be painted without blending: a software rasteriser then need not read
+    // what is behind. Ground is the most of a frame's pixels.
+    bool IsOpaque = false;
     uint32_t FirstIndex = 0;
     uint32_t IndexCount = 0;
   };
@@ -112,7 +115,7 @@ class DrawList {
     std::vector<uint32_t> Indices;  // kept from frame to frame, for their room
   };
 
-  size_t BatchFor(const Texture& texture, const Rect2& bounds);
+  size_t BatchFor(const Texture& texture, const Rect2& bounds, bool opaque);
   void Join() const;
   Color32 Shade(Color32 color) const;
   void Append(const Texture& texture, std::span<const Vertex> corners, std::span<const uint16_t> triangles);
@@ -130,4 +133,5 @@ class DrawList {
   Shader shader = Shader::Default;
   float grayscaleAmount = 0;
   Color32 tint{255, 255, 255, 255};
+  bool isOpaqueSprite = false;  // while an opaque sprite is added
 };

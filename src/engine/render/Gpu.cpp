@@ -157,9 +157,12 @@ void Draw(const DrawList& list, const Affine& view, Blend blend) {
   const Affine toTarget = Affine({1, 0}, {0, targetIsTexture ? -1 : 1}, {}) * view.Inverse();
   const float matrix[] = {toTarget.X.x, toTarget.X.y, toTarget.Y.x, toTarget.Y.y, toTarget.Origin.x, toTarget.Origin.y};
   Upload(list);
-  SetBlend(blend);
+  std::optional<Gpu::Blend> currentBlend;
   const LinkedProgram* current = nullptr;
   for (const DrawList::Batch& batch : list.Batches()) {
+    // Blending what covers fully over the picture changes nothing, and costs a read of every pixel behind it.
+    const Gpu::Blend batchBlend = batch.IsOpaque && blend == Gpu::Blend::Over ? Gpu::Blend::Replace : blend;
+    if (std::exchange(currentBlend, batchBlend) != batchBlend) SetBlend(batchBlend);
     const LinkedProgram& program = Linked(ProgramFor(batch));
     if (std::exchange(current, &program) != &program) {
       glUseProgram(program.Handle);

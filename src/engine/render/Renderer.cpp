@@ -136,8 +136,8 @@ void DrawEverything(const RenderTexture* screen) {
   workspace->DrawCalls = 0;
   workspace->HasLookedAhead = false;
   const std::vector<Camera*> cameras = Ranked(Renderer::Cameras(), &Camera::Depth);
-  for (const Camera* camera : cameras) {
-    if (camera->Target) Renderer::DrawToTarget(*camera);
+  for (Camera* camera : cameras) {
+    if (camera->Target && camera->TakeTargetFrame()) Renderer::DrawToTarget(*camera);
   }
   Gpu::SetTarget(screen);
   Gpu::Clear(Rgba::Black);

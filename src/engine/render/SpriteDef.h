@@ -33,6 +33,7 @@ struct SpriteDef {
   Rect2 UntrimmedBounds;  // the frame that the artist gave it
   Vec2 TexelSize{0.01f};  // world units for each texel
   Borders Border;         // nine-slice, in pixels of the art; such a sprite is never trimmed
+  bool IsOpaque = false;  // every texel of Bounds covers fully, so it may be painted without blending
   std::vector<AttachPoint> AttachPoints;
   std::vector<std::vector<Vec2>> Colliders;  // closed outlines, which may be concave
 };

@@ -31,6 +31,7 @@ SpriteDef ReadSprite(const Json& json, Shared<Texture> page, int scale) {
   sprite.TexelSize = Vec2(1 / (SpriteDef::PixelsPerUnit * scale));
   const auto [left, top, right, bottom] = Value<std::array<float, 4>>(json["Border"]);
   sprite.Border = {left, bottom, right, top};
+  sprite.IsOpaque = json.Has("Opaque") && json["Opaque"].AsBool();
   for (const Json& point : json["AttachPoints"].Items()) {
     sprite.AttachPoints.push_back({point["Name"].AsText(), Value<Vec2>(point["Position"])});
   }

@@ -23,7 +23,8 @@ inline Shared<FireData> Summoning(const std::string& weaponID) {
 
 // A step of `clip` for each round of the row, `eventTime` into each.
 inline void QueueRounds(EnemyChar& c, const Shared<FireData>& row, float eventTime) {
-  c.PlayFireCount(row->FireCount(), eAnimClipType::Shoot, row->FireRate(), true, row, false, {eventTime});
+  c.PlayFireCount(row->FireCount(), eAnimClipType::Shoot, row->FireRate(), eClipSpeed::Stretched, row, eAim::Fixed,
+                  {eventTime});
 }
 
 }  // namespace ApexCalls
@@ -61,7 +62,7 @@ class Monster_Battle_N_APEX_Alarm : public EnemyChar {
     for (int wave = 0; wave < 3; ++wave) {
       const int pick = Util::Rand(66, 100) ? Util::RandParams(0, 1) : 2;
       ApexCalls::QueueRounds(*this, Rows[band][pick], 1);
-      PlayDelay(DelayTime, true);
+      PlayDelay(DelayTime, eAim::Follow);
     }
   }
 
@@ -104,15 +105,15 @@ class Monster_Battle_N_APEX_RadarSite : public EnemyChar {
     const Wave& wave = kWaves[MonsterWave];
     if (!Util::Compare(HealthRate(), 0.f, wave.Health)) return;
     for (int i = 0; i < wave.Summons; ++i) {
-      PlayDelay(DelayTime, true);
+      PlayDelay(DelayTime, eAim::Follow);
       ApexCalls::QueueRounds(*this, Rows[wave.FirstRow + Rng::Int(0, 4)], 0.05f);
     }
     ++MonsterWave;
   }
 
-  void OnDie(Ref<BaseObject> attacker, eHitType hitType, bool grenade, float delay) override {
+  void OnDie(Ref<BaseObject> attacker, eHitType hitType, float delay) override {
     PlayDieEffect();
-    DieSettle(attacker, hitType, grenade, delay);
+    DieSettle(attacker, hitType, delay);
     if (MonsterData->MonsterType == eMonsterType::Elite || MonsterData->MonsterType == eMonsterType::Boss) {
       const auto bit =
           MonsterData->MonsterType == eMonsterType::Boss ? eSpawnedBossFlag::Boss : eSpawnedBossFlag::Elite;
@@ -183,19 +184,21 @@ class Monster_Battle_N_APEX_Radio : public FactionFighter {
       return;
     }
     MainFireCount = 0;
-    PlayDelay(0.5f, true);
+    PlayDelay(0.5f, eAim::Follow);
     if (!Util::Rand(35, 100) || !IsTargetPC()) {
       if (Util::Rand(50, 100)) {
         FireData_1->SetDropData(Math::Normalize(Util::RandAngle({0, -1, 0}, -30, 30)));
-        PlayFire(eAnimClipType::Walkie_Talkie, 4, true, FireData_1, false, {2.5f, 3.f, 3.5f, 4.f})->SetCasting(4);
+        PlayFire(eAnimClipType::Walkie_Talkie, 4, eClipSpeed::Stretched, FireData_1, eAim::Fixed,
+                 {2.5f, 3.f, 3.5f, 4.f})
+            ->SetCasting(4);
       } else {
-        PlayFire(eAnimClipType::Walkie_Talkie, 4, true, FireData_3, false, {4})
+        PlayFire(eAnimClipType::Walkie_Talkie, 4, eClipSpeed::Stretched, FireData_3, eAim::Fixed, {4})
             ->SetCasting(4)
             ->SetSpawnAirObj(CAS_AP_A10, DIR_BOTTOM_LEFT, 4.25f);
       }
     } else {
       const int band = Util::Compare(Level(), 5, 9) ? Level() - 4 : 0;
-      PlayFire(eAnimClipType::Walkie_Talkie, 4, true, FireData_2[band], false, {4})
+      PlayFire(eAnimClipType::Walkie_Talkie, 4, eClipSpeed::Stretched, FireData_2[band], eAim::Fixed, {4})
           ->SetCasting(4)
           ->SetSpawnAirObj(CAS_AP_C17, DIR_TOP_RIGHT, 4);
     }

@@ -92,9 +92,9 @@ void Monster_Battle_N_APEX_Marcus::UpdateBattle(float targetLen, Vec3, Vec3 targ
   }
   if (targetLen > Combat_Range) return CloseIn(targetLen, targetDir, Combat_Range, 0.5f);
   if (Action_Count < 2) return PlayCycle(targetLen, targetDir);
-  PlayDelay(0.5f, true);
+  PlayDelay(0.5f, eAim::Follow);
   PlayRadio();
-  PlayDelay(2, true);
+  PlayDelay(2, eAim::Follow);
   Action_Count = 0;
 }
 
@@ -116,7 +116,7 @@ void Monster_Battle_N_APEX_Marcus::PlayCycle(float, Vec3 targetDir) {
 void Monster_Battle_N_APEX_Marcus::PlayRadio() {
   if (HealthRate() <= 60) {
     AirStrike(FireData_4);
-    PlayFire(eAnimClipType::Provoke_02, 1.333f, true, FireData_4_1, false, {1})
+    PlayFire(eAnimClipType::Provoke_02, 1.333f, eClipSpeed::Stretched, FireData_4_1, eAim::Fixed, {1})
         ->SetSpawnAirObj(CAS_AP_A10, DIR_BOTTOM_LEFT, 1.25f);
   } else {
     Barrage({2.5f, 3.f, 3.1f, 3.5f, 3.6f, 3.7f});
@@ -124,15 +124,15 @@ void Monster_Battle_N_APEX_Marcus::PlayRadio() {
 }
 
 void Monster_Battle_N_APEX_Marcus::RadioDrop(const Shared<FireData>& row) {
-  PlayDelay(0.5f, true);
-  PlayFire(eAnimClipType::Walkie_Talkie, 4, true, row, false, {4})
+  PlayDelay(0.5f, eAim::Follow);
+  PlayFire(eAnimClipType::Walkie_Talkie, 4, eClipSpeed::Stretched, row, eAim::Fixed, {4})
       ->SetCasting(4)
       ->SetSpawnAirObj(CAS_AP_C17, DIR_TOP_RIGHT, 4);
-  PlayDelay(1, true);
+  PlayDelay(1, eAim::Follow);
 }
 
 void Monster_Battle_N_APEX_Marcus::AirStrike(const Shared<FireData>& row) {
-  PlayFire(eAnimClipType::Walkie_Talkie, 4, true, row, false, {3})
+  PlayFire(eAnimClipType::Walkie_Talkie, 4, eClipSpeed::Stretched, row, eAim::Fixed, {3})
       ->SetCasting(4)
       ->SetSpawnAirObj(CAS_AP_A10, DIR_BOTTOM_LEFT, 3.25f);
 }
@@ -144,29 +144,29 @@ void Monster_Battle_N_APEX_Marcus::SideMove(Vec3 targetDir, float delay) {
 
 void Monster_Battle_N_APEX_Marcus::AimedShots(float delay, int shots) {
   for (int shot = 0; shot < shots; ++shot) {
-    PlayDelay(shot == 0 ? delay : 1, true);
-    PlayFire(eAnimClipType::Skill01_2H, 0.33f, true, FireData_1, true, {0.03f});
+    PlayDelay(shot == 0 ? delay : 1, eAim::Follow);
+    PlayFire(eAnimClipType::Skill01_2H, 0.33f, eClipSpeed::Stretched, FireData_1, eAim::Follow, {0.03f});
   }
 }
 
 void Monster_Battle_N_APEX_Marcus::BossBurst(Vec3 targetDir) {
   SideMove(targetDir, MainFireData->FireRate() * static_cast<float>(MainFireData->FireCount()) + 2);
-  PlayDelay(0.2f, true);
-  PlayFireCount(MainFireData->FireCount(), eAnimClipType::Shoot, MainFireData->FireRate(), true, MainFireData, true,
-                {0.05f});
-  PlayDelay(1.5f, true);
+  PlayDelay(0.2f, eAim::Follow);
+  PlayFireCount(MainFireData->FireCount(), eAnimClipType::Shoot, MainFireData->FireRate(), eClipSpeed::Stretched,
+                MainFireData, eAim::Follow, {0.05f});
+  PlayDelay(1.5f, eAim::Follow);
 }
 
 void Monster_Battle_N_APEX_Marcus::Barrage(const std::vector<float>& times) {
   FireData_2->SetDropData(DropDown());
-  PlayFire(eAnimClipType::Walkie_Talkie, 4, true, FireData_2, false, times)->SetCasting(4);
+  PlayFire(eAnimClipType::Walkie_Talkie, 4, eClipSpeed::Stretched, FireData_2, eAim::Fixed, times)->SetCasting(4);
 }
 
-void Monster_Battle_N_APEX_Marcus::OnDie(Ref<BaseObject> attacker, eHitType hitType, bool grenade, float delay) {
+void Monster_Battle_N_APEX_Marcus::OnDie(Ref<BaseObject> attacker, eHitType hitType, float delay) {
   PlayDieEffect();
   SetTarget(nullptr);
   if (UserData) UserData->OnDie();
-  DieSettle(attacker, hitType, grenade, delay);
+  DieSettle(attacker, hitType, delay);
   if (USER::Event()->IsDone(eEventType::Kill_Boss_AP)) return SpawnManager::DespawnMob(this, 0);
   StartRoutine(_PlayEndingEvent());
 }
@@ -225,9 +225,9 @@ void Monster_Battle_N_APEX_Marcus_V1::InitAIBattle() {
 
 void Monster_Battle_N_APEX_Marcus_V1::PlayStage(int stage) {
   if (stage != 2) return RadioDrop(FireData_3);
-  PlayDelay(0.5f, true);
-  PlayFire(eAnimClipType::Walkie_Talkie, 4, true, FireData_4, false, {4})->SetCasting(4);
-  PlayDelay(1, true);
+  PlayDelay(0.5f, eAim::Follow);
+  PlayFire(eAnimClipType::Walkie_Talkie, 4, eClipSpeed::Stretched, FireData_4, eAim::Fixed, {4})->SetCasting(4);
+  PlayDelay(1, eAim::Follow);
 }
 
 void Monster_Battle_N_APEX_Marcus_V1::PlayCycle(float, Vec3 targetDir) {
@@ -267,14 +267,13 @@ void Monster_Battle_N_SC_Hikan::SetTarget(Ref<BaseObject> target) {
 }
 
 // Busy with another gang he keeps his gun on it when the squad opens fire, so the squad's first hit greets it too.
-bool Monster_Battle_N_SC_Hikan::OnDamage(Ref<BaseObject> attacker, Ref<Projectile> p, int damage, eHitType hitType,
-                                         bool grenade) {
+bool Monster_Battle_N_SC_Hikan::OnDamage(Ref<BaseObject> attacker, Ref<Projectile> p, int damage, eHitType hitType) {
   if (IsSquad(attacker) && IsLive() && !IsSpawning) GameUtil::PlayEvent(eEventType::Meet_Boss_SC);
-  return FactionFighter::OnDamage(attacker, p, damage, hitType, grenade);
+  return FactionFighter::OnDamage(attacker, p, damage, hitType);
 }
 
-void Monster_Battle_N_SC_Hikan::OnDie(Ref<BaseObject> attacker, eHitType hitType, bool grenade, float delay) {
-  FactionFighter::OnDie(attacker, hitType, grenade, delay);
+void Monster_Battle_N_SC_Hikan::OnDie(Ref<BaseObject> attacker, eHitType hitType, float delay) {
+  FactionFighter::OnDie(attacker, hitType, delay);
   GameUtil::PlayEvent(eEventType::Kill_Boss_SC);
 }
 
@@ -301,18 +300,18 @@ void Monster_Battle_N_SC_Hikan::UpdateBattle(float targetLen, Vec3, Vec3 targetD
   static constexpr std::array<float, 3> kStages{75, 50, 25};
   if (Summon_Count < std::ssize(kStages) && Util::Compare(hp, 0.f, kStages[Summon_Count])) {
     Sidestep(targetDir, side, 70, 80, 1.5f, 2.25f);
-    PlayDelay(0.5f, true);
-    PlayFire(eAnimClipType::Help, Summon_Count == 0 ? FireData_3 : FireData_4, false, {1.2f});
+    PlayDelay(0.5f, eAim::Follow);
+    PlayFire(eAnimClipType::Help, Summon_Count == 0 ? FireData_3 : FireData_4, eAim::Fixed, {1.2f});
     ++Summon_Count;
     return;
   }
   if (targetLen <= Combat_Range && Util::Rand(75, 100) && Attack_Count > 1) {
     Sidestep(targetDir, side, 70, 80, 1.5f, 1.5f);
-    PlayDelay(0.25f, true);
+    PlayDelay(0.25f, eAim::Follow);
     const bool healthy = Util::Compare(hp, 50.f, 100.f);
     const auto thrown =
         healthy ? Util::RandParams(FireData_1, FireData_1_1) : Util::RandParams(FireData_2, FireData_2_1);
-    PlayFire(eAnimClipType::Throw, thrown, false, {0.1f});
+    PlayFire(eAnimClipType::Throw, thrown, eAim::Fixed, {0.1f});
     Attack_Count = 1;
     return;
   }
@@ -352,19 +351,19 @@ void Monster_Battle_N_APEX_Heli::UpdateBattle(float targetLen, Vec3 targetPos, V
   const bool inRange = targetLen <= Combat_Range;
   if (inRange && ContainsAngle(-targetDir, {1, 0, 0}, -90, 90)) {
     if (Util::Rand(50, 100) && Action_Count > 4) {
-      PlayFireCount(FireData_1->FireCount(), eAnimClipType::Atk3, FireData_1->FireRate(), false, FireData_1, true,
-                    {0.1f});
+      PlayFireCount(FireData_1->FireCount(), eAnimClipType::Atk3, FireData_1->FireRate(), eClipSpeed::Natural,
+                    FireData_1, eAim::Follow, {0.1f});
       Action_Count = 0;
     } else {
-      PlayFireCount(MainFireData->FireCount(), eAnimClipType::Shoot, MainFireData->FireRate(), true, MainFireData, true,
-                    {0.05f});
+      PlayFireCount(MainFireData->FireCount(), eAnimClipType::Shoot, MainFireData->FireRate(), eClipSpeed::Stretched,
+                    MainFireData, eAim::Follow, {0.05f});
       ++Action_Count;
     }
     return;
   }
   if (inRange && ContainsAngle(-targetDir, {-1, 0, 0}, -90, 90) && Move_Count > 1) {
-    PlayFireCount(FireData_2->FireCount(), eAnimClipType::Atk3, FireData_2->FireRate(), false, FireData_2, true,
-                  {0.1f});
+    PlayFireCount(FireData_2->FireCount(), eAnimClipType::Atk3, FireData_2->FireRate(), eClipSpeed::Natural, FireData_2,
+                  eAim::Follow, {0.1f});
     Action_Count = Move_Count = 0;
     return;
   }
@@ -372,8 +371,8 @@ void Monster_Battle_N_APEX_Heli::UpdateBattle(float targetLen, Vec3 targetPos, V
   ++Move_Count;
 }
 
-void Monster_Battle_N_APEX_Heli::OnDie(Ref<BaseObject> attacker, eHitType hitType, bool grenade, float) {
-  EnemyChar::OnDie(attacker, hitType, grenade, 0.5f);
+void Monster_Battle_N_APEX_Heli::OnDie(Ref<BaseObject> attacker, eHitType hitType, float) {
+  EnemyChar::OnDie(attacker, hitType, 0.5f);
   ObjectManager::Inst()->StartRoutine(_DieAction(this, 0.5f));
 }
 

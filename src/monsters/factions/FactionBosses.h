@@ -14,7 +14,7 @@ class Monster_Battle_N_APEX_Marcus : public EnemyChar {
   void OnReady() override;
   void SetTarget(Ref<BaseObject> target) override;
   eAnimClipType GetClip_Die() const override { return eAnimClipType::C_Stun; }
-  void OnDie(Ref<BaseObject> attacker, eHitType hitType, bool grenade, float delay) override;
+  void OnDie(Ref<BaseObject> attacker, eHitType hitType, float delay) override;
   void Remove() override;
 
   void InitAIBattle() override;
@@ -58,8 +58,8 @@ class Monster_Battle_N_APEX_Marcus_V1 : public Monster_Battle_N_APEX_Marcus {
  public:
   void SetTarget(Ref<BaseObject> target) override { EnemyChar::SetTarget(target); }
   eAnimClipType GetClip_Die() const override { return eAnimClipType::Die_01; }
-  void OnDie(Ref<BaseObject> attacker, eHitType hitType, bool grenade, float delay) override {
-    EnemyChar::OnDie(attacker, hitType, grenade, delay);
+  void OnDie(Ref<BaseObject> attacker, eHitType hitType, float delay) override {
+    EnemyChar::OnDie(attacker, hitType, delay);
   }
   void InitAIBattle() override;
 
@@ -75,8 +75,8 @@ class Monster_Battle_N_SC_Hikan : public FactionFighter {
  public:
   void SetTarget(Ref<BaseObject> target) override;
   using FactionFighter::OnDamage;
-  bool OnDamage(Ref<BaseObject> attacker, Ref<Projectile> p, int damage, eHitType hitType, bool grenade) override;
-  void OnDie(Ref<BaseObject> attacker, eHitType hitType, bool grenade, float delay) override;
+  bool OnDamage(Ref<BaseObject> attacker, Ref<Projectile> p, int damage, eHitType hitType) override;
+  void OnDie(Ref<BaseObject> attacker, eHitType hitType, float delay) override;
   void InitAIBattle() override;
   void UpdateBattle(float targetLen, Vec3 targetPos, Vec3 targetDir) override;
 
@@ -97,7 +97,7 @@ class Monster_Battle_N_APEX_Heli : public HeliChar {
  public:
   void SetFlip(bool) override { EnemyChar::SetFlip(false); }
   void PlayRunAni() override;
-  void OnDie(Ref<BaseObject> attacker, eHitType hitType, bool grenade, float delay) override;
+  void OnDie(Ref<BaseObject> attacker, eHitType hitType, float delay) override;
   void InitAIBattle() override;
   using EnemyChar::UpdateBattle;
   void UpdateBattle(float targetLen, Vec3 targetPos, Vec3 targetDir) override;

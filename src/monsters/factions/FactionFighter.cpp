@@ -70,7 +70,7 @@ void FactionFighter::QueueRoll(int kind, Vec3 targetDir, float lift, bool forwar
   if (kind == 2) dir = targetDir - Vec3(0, lift, 0);
   if (kind == 3 && !forwardOnly) dir = -targetDir;
   const auto clip = kind == 3 && !forwardOnly ? eAnimClipType::Back_Roll : eAnimClipType::Front_Roll;
-  PlayFire(clip, FireData::NONE(), false, {0.1f})->SetMove(MoveCurve_1, dir);
+  PlayFire(clip, FireData::NONE(), eAim::Fixed, {0.1f})->SetMove(MoveCurve_1, dir);
 }
 
 bool FactionFighter::FightTurn(float targetLen, Vec3 targetDir) {
@@ -146,36 +146,36 @@ bool FactionFighter::FightTurn(float targetLen, Vec3 targetDir) {
   Sidestep(targetDir, DrawSide(), 70, 80, style.StrafeLength, pause);
 
   // 5 to 7. The pauses before the burst, with the roll between them.
-  PlayDelay(style.TwoPauses ? 0.2f : 0.25f, true);
+  PlayDelay(style.TwoPauses ? 0.2f : 0.25f, eAim::Follow);
   if (Evade_Action > 0) {
     QueueRoll(Evade_Action, targetDir, kRollLift, false);
     Evade_Action = Action_Count = 0;
     Delay_Action = false;
   }
-  if (style.TwoPauses) PlayDelay(0.03f, true);
+  if (style.TwoPauses) PlayDelay(0.03f, eAim::Follow);
 
   // 8. The burst, or a jam.
-  const bool aim = AimsBurst();
+  const eAim aim = AimsBurst() ? eAim::Follow : eAim::Fixed;
   if (FireFail_Action) {
     if (gun->FireCount() != 1) {
       const int count = gun->FireCount() == 2 ? 1 : Util::RandParams(1, 2);
-      PlayFireCount(count, eAnimClipType::Shoot, gun->FireRate(), true, gun, false, {0.05f});
+      PlayFireCount(count, eAnimClipType::Shoot, gun->FireRate(), eClipSpeed::Stretched, gun, eAim::Fixed, {0.05f});
     }
-    PlayDelay(0.1f, true);
+    PlayDelay(0.1f, eAim::Follow);
     const auto jam = style.QuietFumbles ? FireData::NONE() : FireData_FireFail;
-    const auto step = PlayFire(eAnimClipType::Shoot_F, jam, false, {0})->SetTracking(true);
+    const auto step = PlayFire(eAnimClipType::Shoot_F, jam, eAim::Fixed, {0})->SetTracking(true);
     if (!style.QuietFumbles) step->SetStart({this, &FactionFighter::SayMisfire});
     FireFail_Action = false;
   } else {
-    PlayFireCount(shots, eAnimClipType::Shoot, gun->FireRate(), true, gun, aim, {0.05f});
+    PlayFireCount(shots, eAnimClipType::Shoot, gun->FireRate(), eClipSpeed::Stretched, gun, aim, {0.05f});
   }
 
   // 9 and 10. The turn counts, and a taunt follows the burst.
   if (style.CountsTurns && !everyTurn) ++Action_Count;
   if (Provoke_Action > 0) {
-    PlayDelay(0.25f, true);
+    PlayDelay(0.25f, eAim::Follow);
     const auto clip = Provoke_Action == 1 ? eAnimClipType::Provoke_02 : eAnimClipType::Provoke_01;
-    PlayFire(clip, FireData::NONE(), false, {0})->SetTracking(true);
+    PlayFire(clip, FireData::NONE(), eAim::Fixed, {0})->SetTracking(true);
     Provoke_Action = Action_Count = 0;
     Delay_Action = false;
   }
@@ -192,7 +192,7 @@ bool FactionFighter::FightTurn(float targetLen, Vec3 targetDir) {
 void FactionFighter::QueueReload(Shared<FireData> gun) {
   const FighterStyle& style = Style();
   if (style.Reload == FighterStyle::eReload::Step) {
-    PlayFire(eAnimClipType::Reload_01, FireData::NONE(), true, {0});
+    PlayFire(eAnimClipType::Reload_01, FireData::NONE(), eAim::Follow, {0});
     CurMagazine = gun->Count();
     return;
   }
@@ -202,7 +202,7 @@ void FactionFighter::QueueReload(Shared<FireData> gun) {
     if (const std::string row = GameUtil::GetReloadFailWeapon(clip); !row.empty())
       FireData_ReloadFail = FireData::Create(row);
     const auto fumble = style.QuietFumbles || !FireData_ReloadFail ? FireData::NONE() : FireData_ReloadFail;
-    PlayFire(gun->ReloadFailAni(), fumble, true, {0})
+    PlayFire(gun->ReloadFailAni(), fumble, eAim::Follow, {0})
         ->SetTracking(true)
         ->SetPlayOnce(false)
         ->SetStart({this, &FactionFighter::SayReloadFail});

@@ -89,11 +89,11 @@ class Monster_Battle_N_BA : public FactionFighter {
   void Volley(Vec3 targetDir) {
     Sidestep(targetDir, DrawSide(), 70, 80, 1.5f,
              FireData_1->FireRate() * static_cast<float>(FireData_1->FireCount()) + 1);
-    PlayDelay(0.25f, true);
-    PlayFireCount(FireData_1->FireCount(), eAnimClipType::Atk2, FireData_1->FireRate(), true, FireData_1, true,
-                  {0.55f});
-    PlayDelay(0.25f, true);
-    PlayFire(eAnimClipType::Reload_02, FireData::NONE(), true, {0});
+    PlayDelay(0.25f, eAim::Follow);
+    PlayFireCount(FireData_1->FireCount(), eAnimClipType::Atk2, FireData_1->FireRate(), eClipSpeed::Stretched,
+                  FireData_1, eAim::Follow, {0.55f});
+    PlayDelay(0.25f, eAim::Follow);
+    PlayFire(eAnimClipType::Reload_02, FireData::NONE(), eAim::Follow, {0});
     Action_Count = 0;
   }
 
@@ -116,7 +116,7 @@ class Monster_Battle_N_APEX_SP : public FactionFighter {
     }
     if (!MoveAble()) return;
     if (targetLen <= 1.7f) {
-      PlayFire(eAnimClipType::Shoot, 0.8f, true, MainFireData, false, {0.3f, 0.35f});
+      PlayFire(eAnimClipType::Shoot, 0.8f, eClipSpeed::Stretched, MainFireData, eAim::Fixed, {0.3f, 0.35f});
     } else if (targetLen > 6) {
       CloseIn(targetLen, targetDir, 5.5f, 0.5f);
     } else {
@@ -151,15 +151,15 @@ class Monster_Battle_N_Gunner : public FactionFighter {
     if (Util::Rand(20, 100) && Action_Count <= 0) {
       Sidestep(targetDir, side, 25, 50, Rng::Float(3, 4), magazineTime + 3.55f);
       if (Util::Rand(50, 100)) {
-        PlayFire(eAnimClipType::Action_01, FireData_1, true, {0});
+        PlayFire(eAnimClipType::Action_01, FireData_1, eAim::Follow, {0});
       } else {
-        PlayFire(eAnimClipType::Action_02, FireData_2, true, {0});
+        PlayFire(eAnimClipType::Action_02, FireData_2, eAim::Follow, {0});
       }
       Action_Count = 4;
     }
     Sidestep(targetDir, side, 25, 50, Rng::Float(3, 4), magazineTime + 1.75f);
     --Action_Count;
-    PlayDelay(0.25f, true);
+    PlayDelay(0.25f, eAim::Follow);
     PlayAutoFire();
   }
 

@@ -68,10 +68,11 @@ class Monster_Battle_N_BA_Hunter : public EnemyChar {
     if (Util::Rand(66, 100) && Action_Count > 1) {
       const Shared<FireData>& heavy = hp >= 66 ? FireData_1 : hp >= 33 ? FireData_4 : FireData_3;
       Strafe(targetDir, heavy->FireRate() * static_cast<float>(heavy->FireCount()) + 2.2f);
-      PlayDelay(0.25f, true);
-      PlayFireCount(heavy->FireCount(), eAnimClipType::Atk3, heavy->FireRate(), false, heavy, true, {2.5f});
-      PlayDelay(0.25f, true);
-      PlayFire(eAnimClipType::Reload_02, FireData::NONE(), true, {0});
+      PlayDelay(0.25f, eAim::Follow);
+      PlayFireCount(heavy->FireCount(), eAnimClipType::Atk3, heavy->FireRate(), eClipSpeed::Natural, heavy,
+                    eAim::Follow, {2.5f});
+      PlayDelay(0.25f, eAim::Follow);
+      PlayFire(eAnimClipType::Reload_02, FireData::NONE(), eAim::Follow, {0});
       Action_Count = 0;
       return;
     }
@@ -90,10 +91,11 @@ class Monster_Battle_N_BA_Hunter : public EnemyChar {
       shots = FireData_2->FireCount();
     }
     Strafe(targetDir, weapon->FireRate() * static_cast<float>(shots) + Delay_Time + 0.5f);
-    PlayDelay(0.25f, true);
-    PlayFireCount(shots, eAnimClipType::Shoot, weapon->FireRate(), true, weapon, true, {0.05f});
+    PlayDelay(0.25f, eAim::Follow);
+    PlayFireCount(shots, eAnimClipType::Shoot, weapon->FireRate(), eClipSpeed::Stretched, weapon, eAim::Follow,
+                  {0.05f});
     if (CurMagazine == 0) {
-      PlayFire(eAnimClipType::Reload_01, FireData::NONE(), true, {0});
+      PlayFire(eAnimClipType::Reload_01, FireData::NONE(), eAim::Follow, {0});
       CurMagazine = MainFireData->Count();
       Delay_Action = false;
     }

@@ -37,10 +37,10 @@ class WilderBrawler : public EnemyChar_WD {
     const Reach& n = Numbers();
     if (targetLen <= n.Strike) {
       if (ATK_Count == 1) {
-        PlayDelay(1, true);
+        PlayDelay(1, eAim::Follow);
         ATK_Count = 0;
       } else {
-        PlayFire(eAnimClipType::Shoot, MainFireData, false, {n.HitTime});
+        PlayFire(eAnimClipType::Shoot, MainFireData, eAim::Fixed, {n.HitTime});
         ATK_Count = 1;
       }
       AfterStrike();
@@ -108,7 +108,7 @@ class Monster_Battle_N_WD_Runner_1 : public Monster_Battle_N_WD_Runner {
     Monster_Battle_N_WD_Runner::InitAIBattle();
     FireData_1 = FireData::Create("M19001-1");
   }
-  void Opener() override { PlayFire(eAnimClipType::Shoot, FireData_1, false, {0.01f}); }
+  void Opener() override { PlayFire(eAnimClipType::Shoot, FireData_1, eAim::Fixed, {0.01f}); }
 
   Shared<FireData> FireData_1;
 };
@@ -143,7 +143,7 @@ class Monster_Battle_N_WD_Sneaker : public WilderBrawler {
       const int side = Rng::Int(0, 100);
       const Vec3 aside{0, 0.8f, 0};
       const Vec3 dir = side < 50 ? targetDir : side < 75 ? targetDir + aside : targetDir - aside;
-      PlayFire(eAnimClipType::Atk3, FireData::NONE(), true, {0})->SetMove(MoveCurve_1, dir);
+      PlayFire(eAnimClipType::Atk3, FireData::NONE(), eAim::Follow, {0})->SetMove(MoveCurve_1, dir);
       Move_Count = 0;
     } else if (Action_Count >= 6 && Roll(30) && Move_Count >= 1) {
       // The taunt leaves Move_Count, so the next think may lunge.
@@ -184,7 +184,7 @@ class Monster_Battle_N_WD_Tanker : public WilderBrawler {
     const bool near = targetLen <= 5;
     if (near) ATK_Count = 0;
     if (Move_Count >= (near ? 4 : 3) && Roll(near ? 40 : 50)) {
-      PlayFire(eAnimClipType::Atk2, FireData_1, false, {2.6f})->SetMove(MoveCurve_1, targetDir);
+      PlayFire(eAnimClipType::Atk2, FireData_1, eAim::Fixed, {2.6f})->SetMove(MoveCurve_1, targetDir);
       Move_Count = 0;
     } else {
       Approach(targetLen, targetDir, 7.5f, near ? -1.5f : -4.5f);
@@ -212,7 +212,7 @@ class Monster_Battle_N_WD_Melee : public EnemyChar_WD {
       targetLen <= 10 ? Approach(targetLen, targetDir, 15, -3) : Approach(targetLen, targetDir, 30, -7);
     } else if (Roll(10) && Action_Count <= 0) {
       MoveTo(targetDir, -50, 50, targetLen - 0.3f, 1.667f);
-      PlayFire(eAnimClipType::Action_01, FireData_1, true, {0});
+      PlayFire(eAnimClipType::Action_01, FireData_1, eAim::Follow, {0});
       Action_Count = 7;
     } else {
       Approach(targetLen, targetDir, 50, -0.3f);
@@ -247,15 +247,15 @@ class Monster_Battle_N_WD_Blaster : public EnemyChar_WD {
     const float side = Roll(50) ? -1.f : 1.f;
     MoveTo(targetDir, 70 * side, 80 * side, 1.5f, burst + (Delay_Action ? 2.5f : 1));
     if (Provoke_Action > 0) {
-      PlayDelay(0.25f, true);
+      PlayDelay(0.25f, eAim::Follow);
       const auto clip = Provoke_Action == 1 ? eAnimClipType::Provoke_01 : eAnimClipType::Provoke_02;
-      PlayFire(clip, FireData::NONE(), false, {0})->SetTracking(true);
+      PlayFire(clip, FireData::NONE(), eAim::Fixed, {0})->SetTracking(true);
       Provoke_Action = Action_Count = 0;
       Delay_Action = false;
     }
-    PlayDelay(0.25f, true);
-    PlayFireCount(MainFireData->Count(), eAnimClipType::Shoot, MainFireData->FireRate(), true, MainFireData, false,
-                  {0.45f});
+    PlayDelay(0.25f, eAim::Follow);
+    PlayFireCount(MainFireData->Count(), eAnimClipType::Shoot, MainFireData->FireRate(), eClipSpeed::Stretched,
+                  MainFireData, eAim::Fixed, {0.45f});
     ++Action_Count;
   }
 

@@ -64,8 +64,8 @@ class WilderBoss : public EnemyChar {
       return false;
     }
     if (!IsStageDue(*this, SPATK_Count)) return true;
-    PlayDelay(0.5f, true);
-    PlayFire(eAnimClipType::Atk6, Stages[static_cast<size_t>(SPATK_Count++)], false, {0.75f});
+    PlayDelay(0.5f, eAim::Follow);
+    PlayFire(eAnimClipType::Atk6, Stages[static_cast<size_t>(SPATK_Count++)], eAim::Fixed, {0.75f});
     return false;
   }
 
@@ -88,23 +88,23 @@ class Monster_Battle_N_WD_Destroyer : public WilderBoss {
     if (!ReadyToChoose()) return;
     if (Action_Count >= 2) {
       const bool leap = Roll(50);
-      PlayDelay(0.5f, true);
+      PlayDelay(0.5f, eAim::Follow);
       if (leap) {
-        PlayFire(eAnimClipType::Atk4, FireData_4, false, {0.45f, 0.7f, 0.95f, 1.2f, 1.69f})
+        PlayFire(eAnimClipType::Atk4, FireData_4, eAim::Fixed, {0.45f, 0.7f, 0.95f, 1.2f, 1.69f})
             ->SetMove(MoveCurve_2, targetDir);
       } else {
-        PlayFire(eAnimClipType::Atk5, FireData_5, false, {1.6f});
+        PlayFire(eAnimClipType::Atk5, FireData_5, eAim::Fixed, {1.6f});
       }
-      PlayDelay(1.5f, true);
+      PlayDelay(1.5f, eAim::Follow);
       Action_Count = Move_Count = 0;
     } else if (targetLen <= 4 || !Roll(66) || Move_Count != 0) {
       if (Roll(targetLen <= 4 ? 70 : 50)) {
-        HealthRate() <= 40 ? PlayFire(eAnimClipType::Atk2, FireData_2, false, {0.533f})
-                           : PlayFire(eAnimClipType::Shoot, FireData_1, false, {0.533f});
+        HealthRate() <= 40 ? PlayFire(eAnimClipType::Atk2, FireData_2, eAim::Fixed, {0.533f})
+                           : PlayFire(eAnimClipType::Shoot, FireData_1, eAim::Fixed, {0.533f});
       } else {
-        PlayFire(eAnimClipType::Atk3, FireData_3, false, {1.025f})->SetMove(MoveCurve_1, targetDir);
+        PlayFire(eAnimClipType::Atk3, FireData_3, eAim::Fixed, {1.025f})->SetMove(MoveCurve_1, targetDir);
       }
-      PlayDelay(1.5f, true);
+      PlayDelay(1.5f, eAim::Follow);
       Move_Count = 0;
       ++Action_Count;
     } else {
@@ -128,30 +128,30 @@ class Monster_Battle_N_WD_WDKing : public WilderBoss {
         if (Roll(66) && Move_Count == 0) return Walk(targetLen, targetDir);
         rate = 50;
       }
-      Roll(rate) ? PlayFire(eAnimClipType::Shoot, FireData_1, false, {0.84f})
-                 : PlayFire(eAnimClipType::Atk2, FireData_2, false, {0.77f});
-      PlayDelay(1.5f, true);
+      Roll(rate) ? PlayFire(eAnimClipType::Shoot, FireData_1, eAim::Fixed, {0.84f})
+                 : PlayFire(eAnimClipType::Atk2, FireData_2, eAim::Fixed, {0.77f});
+      PlayDelay(1.5f, eAim::Follow);
       Move_Count = 0;
       ++Action_Count;
       return;
     }
     const bool success = Roll(50);
-    PlayDelay(0.5f, true);
+    PlayDelay(0.5f, eAim::Follow);
     const bool wounded = HealthRate() <= 50;
     if (wounded ? success : !success) {
-      PlayFire(eAnimClipType::Atk4, FireData_4, false, {2.1f, 2.3f, 2.5f, 2.7f, 2.9f, 3.1f})
+      PlayFire(eAnimClipType::Atk4, FireData_4, eAim::Fixed, {2.1f, 2.3f, 2.5f, 2.7f, 2.9f, 3.1f})
           ->SetMove(MoveCurve_1, targetDir);
     } else if (wounded) {
-      PlayFire(eAnimClipType::Atk5, FireData_5, false, {2.1f, 2.4f, 2.7f});
+      PlayFire(eAnimClipType::Atk5, FireData_5, eAim::Fixed, {2.1f, 2.4f, 2.7f});
     } else {
-      PlayFire(eAnimClipType::Atk3, FireData_3, false, {2.65f});
+      PlayFire(eAnimClipType::Atk3, FireData_3, eAim::Fixed, {2.65f});
     }
-    PlayDelay(1.5f, true);
+    PlayDelay(1.5f, eAim::Follow);
     Action_Count = Move_Count = 0;
   }
 
-  void OnDie(Ref<BaseObject> attacker, eHitType hitType, bool grenade, float delay) override {
-    EnemyChar::OnDie(attacker, hitType, grenade, delay);
+  void OnDie(Ref<BaseObject> attacker, eHitType hitType, float delay) override {
+    EnemyChar::OnDie(attacker, hitType, delay);
     GameUtil::PlayEvent(eEventType::Kill_WD_King);
   }
 };
@@ -191,8 +191,8 @@ class Monster_Battle_N_WD_WDQueen : public EnemyChar {
   }
 
   void Summon(const Shared<FireData>& weapon) {
-    PlayFire(eAnimClipType::Shoot, weapon, false, {1.5f});
-    PlayDelay(Summon_Delay, true);
+    PlayFire(eAnimClipType::Shoot, weapon, eAim::Fixed, {1.5f});
+    PlayDelay(Summon_Delay, eAim::Follow);
   }
 
   void UpdateBattle(float targetLen, Vec3, Vec3) override {
@@ -200,14 +200,14 @@ class Monster_Battle_N_WD_WDQueen : public EnemyChar {
     if (!std::exchange(First_Action, true)) {
       PlayFirstAction(false);
       Action_Count = 2;
-      PlayDelay(1.5f, true);
+      PlayDelay(1.5f, eAim::Follow);
       return;
     }
     if (IsStageDue(*this, SPATK_Count)) {
-      PlayDelay(0.5f, true);
+      PlayDelay(0.5f, eAim::Follow);
       if (SPATK_Count % 2 == 0) {
-        PlayFire(eAnimClipType::Atk3, FireData_3, false, {1, 2, 3, 4});
-        PlayDelay(Atk_Delay, true);
+        PlayFire(eAnimClipType::Atk3, FireData_3, eAim::Fixed, {1, 2, 3, 4});
+        PlayDelay(Atk_Delay, eAim::Follow);
       } else {
         Summon(lv8 ? FireData_1_2Lv8 : FireData_1_2);
       }
@@ -216,32 +216,32 @@ class Monster_Battle_N_WD_WDQueen : public EnemyChar {
     }
     if (Action_Count >= 2) {
       const bool first = Roll(50);
-      PlayDelay(0.5f, true);
+      PlayDelay(0.5f, eAim::Follow);
       Summon(first ? (lv8 ? FireData_1Lv8 : FireData_1) : (lv8 ? FireData_1_1Lv8 : FireData_1_1));
       Action_Count = 0;
       return;
     }
-    PlayDelay(0.5f, true);
-    const auto volley = [this] { PlayFire(eAnimClipType::Atk2, FireData_2, false, {1.6f, 2.0f, 2.4f}); };
+    PlayDelay(0.5f, eAim::Follow);
+    const auto volley = [this] { PlayFire(eAnimClipType::Atk2, FireData_2, eAim::Fixed, {1.6f, 2.0f, 2.4f}); };
     if (targetLen <= 6.5f) {
       if (Roll(33)) {
-        PlayFire(eAnimClipType::Atk5, FireData_5, false, {0.66f});
+        PlayFire(eAnimClipType::Atk5, FireData_5, eAim::Fixed, {0.66f});
       } else if (Roll(50)) {
         volley();
       } else {
-        PlayFire(eAnimClipType::Atk4, FireData_4, false, {1.15f});
+        PlayFire(eAnimClipType::Atk4, FireData_4, eAim::Fixed, {1.15f});
       }
     } else if (Roll(50)) {
       volley();
     } else {
-      PlayFire(eAnimClipType::Atk4, Roll(50) ? FireData_4_1 : FireData_4, false, {1.15f});
+      PlayFire(eAnimClipType::Atk4, Roll(50) ? FireData_4_1 : FireData_4, eAim::Fixed, {1.15f});
     }
-    PlayDelay(Atk_Delay, true);
+    PlayDelay(Atk_Delay, eAim::Follow);
     ++Action_Count;
   }
 
-  void OnDie(Ref<BaseObject> attacker, eHitType hitType, bool grenade, float delay) override {
-    EnemyChar::OnDie(attacker, hitType, grenade, delay);
+  void OnDie(Ref<BaseObject> attacker, eHitType hitType, float delay) override {
+    EnemyChar::OnDie(attacker, hitType, delay);
     GameUtil::PlayEvent(eEventType::Kill_WD_Queen);
   }
 
@@ -266,10 +266,10 @@ void WilderPit::UpdateBattle(float, Vec3, Vec3) {
   ++MonsterWave;
   const auto& weapons = wave.Weapons[Column()];
   for (int i = 0; i < wave.Count[Column()]; ++i) {
-    PlayDelay(DelayTime, true);
+    PlayDelay(DelayTime, eAim::Follow);
     const int pick = (Roll(50) ? 2 : 0) + (Roll(50) ? 1 : 0);
     const Shared<FireData>& w = FireDatas[static_cast<size_t>(weapons[static_cast<size_t>(pick)] - 1)];
-    PlayFireCount(w->FireCount(), eAnimClipType::Shoot, w->FireRate(), true, w, false, {0.05f});
+    PlayFireCount(w->FireCount(), eAnimClipType::Shoot, w->FireRate(), eClipSpeed::Stretched, w, eAim::Fixed, {0.05f});
   }
 }
 
@@ -305,7 +305,7 @@ class WilderSpawn : public EnemyChar {
   virtual Shared<FireData> Weapon() const = 0;
 
   void UpdateBattle(float, Vec3, Vec3 targetDir) override {
-    PlayDelay(Wait(), true);
+    PlayDelay(Wait(), eAim::Follow);
     WilderRush::Launch(*this, MoveCurve_1, targetDir, Weapon(), 2.75f);
   }
 

@@ -390,11 +390,13 @@ bool UserInventory::UseBullet(std::string itemID, int count) {
 // Moving
 
 bool UserInventory::MoveItem(Shared<UserItemData> item, eStorageType to, int freeSlots) {
+  if (!item) return false;
   const bool toStorage = to == eStorageType::Storage;
-  // A stack that is deleted, or is there already, would be merged out of nothing or into itself.
-  if (!item || GetItem(item->Key()) != item || item->IsStorage() == toStorage) return false;
-  const bool moved =
-      IsAmmunition(item->Data) ? MoveBullet(*item, toStorage, freeSlots) : MoveStack(*item, toStorage, freeSlots);
+  // A stack that is deleted, or is there already, would be merged out of nothing or into itself: it is refused. The
+  // windows listening to the change event refresh whatever the outcome.
+  const bool movable = GetItem(item->Key()) == item && item->IsStorage() != toStorage;
+  const bool moved = movable && (IsAmmunition(item->Data) ? MoveBullet(*item, toStorage, freeSlots)
+                                                          : MoveStack(*item, toStorage, freeSlots));
   UpdateEvent(item->ID);
   return moved;
 }

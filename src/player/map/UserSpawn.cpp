@@ -20,6 +20,12 @@ Shared<Spawn> MakeAt(const std::string& mapID, int64_t key) {
 
 void SavedPos::SetPos(Vec2 pos) { Pos = Extension::ToData(pos); }
 
+void SavedPos::SetPos(Vec3 pos) {
+  // Adding 0 turns a rounded -0 into 0.
+  const auto part = [](float value) { return FormatValue(Math::Round(value * 100) / 100 + 0.0f, "F2"); };
+  Pos = Format("({0}, {1}, {2})", part(pos.x), part(pos.y), part(pos.z));
+}
+
 Vec2 SavedPos::GetPos() const {
   try {
     return Extension::ToVector2(Pos);
@@ -48,7 +54,7 @@ Shared<UserSpawnMob> UserSpawnMob::Create(const std::string& mapID, int64_t key,
   mob->Index2 = index2;
   mob->MobID = mobID;
   mob->HP = hp;
-  mob->SetPos(pos);
+  mob->SetPos(Vec3(pos, 0));
   mob->SpawnDay = spawnDay;
   mob->MobSpawnType = mobSpawnType;
   mob->Reward = mob->New = true;

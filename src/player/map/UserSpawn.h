@@ -10,10 +10,11 @@ class UserSpawnMob;
 
 // What the save remembers of the things on a map.
 
-// A place, saved as the text "(x, y)" with two decimals.
+// A place, saved as the text "(x, y)" with two decimals, or for a monster "(x, y, z)" with two decimals each.
 struct SavedPos {
   void SetPos(Vec2 pos);
-  // (0, 0) for a malformed text.
+  void SetPos(Vec3 pos);
+  // Reads either text; (0, 0) for a malformed one.
   Vec2 GetPos() const;
 
   std::string Pos;

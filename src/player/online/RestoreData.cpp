@@ -17,7 +17,7 @@ std::optional<RestoreData> Parse(const std::string& snapshot) {
     FromJson(list.Datas, json.Require("Datas"));
     return list;
   } catch (const JsonError& error) {
-    Log::Warning("The list of purchases to restore is unreadable: {0}", error.what());
+    Log::Warning("The list of purchases to restore is unreadable ({0}), and is deleted: {1}", error.what(), snapshot);
     return {};
   }
 }
@@ -37,12 +37,16 @@ std::vector<std::string> Grant(const RestoreData& list) {
 
 }  // namespace
 
-void RestoreData::Claim(Callback<std::vector<std::string>> done) {
+void RestoreData::Claim(Callback<eClaim, std::vector<std::string>> done) {
   // Unowned: once the list is deleted its goods must be granted, whatever has become of the caller.
   const auto onRead = [done](bool ok, std::string snapshot) {
-    const std::optional<RestoreData> list = ok && !snapshot.empty() ? Parse(snapshot) : std::nullopt;
-    if (!list) return done({});
-    const auto onDeleted = [done, list](bool deleted) { done(deleted ? Grant(*list) : std::vector<std::string>()); };
+    if (!ok || snapshot.empty()) return done(eClaim::Nothing, {});
+    const std::optional<RestoreData> list = Parse(snapshot);
+    const auto onDeleted = [done, list](bool deleted) {
+      if (!list) return done(eClaim::Unreadable, {});
+      if (!deleted) return done(eClaim::Nothing, {});
+      done(eClaim::Granted, Grant(*list));
+    };
     CloudManager::Inst()->SetUserData(kRoot, {}, std::nullopt, {Unowned, onDeleted});
   };
   CloudManager::Inst()->GetUserData(kRoot, {}, {Unowned, onRead});

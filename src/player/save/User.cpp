@@ -11,6 +11,8 @@
 
 REGISTER_COMPONENT(User);
 
+PerRun<std::optional<double>> User::StartGameTime;
+
 namespace {
 
 // Keeps an unreadable save, exactly as it was stored, where no later save will touch it.
@@ -50,9 +52,12 @@ bool User::LoadJson() {
   CancelStoryWaits();
   IsLoaded = false;
   StartAnew();
-  const bool loaded = LoadCloudCopy() || LoadLocalSave();
-  StartGameTime = Data->TotalPlayTime;
-  LoadedAt = Clock::PreciseRealNow();
+  const bool fromCloud = LoadCloudCopy();
+  const bool loaded = fromCloud || LoadLocalSave();
+  // Play time is what the first save of the run held plus the run's real time, so a reload loses none of it. A cloud
+  // copy replaces the game, and so its time too: from its load on, the copy's time goes on counting.
+  if (!StartGameTime->has_value()) StartGameTime = Data->TotalPlayTime;
+  if (fromCloud) StartGameTime = Data->TotalPlayTime - Clock::PreciseRealNow();
   Data->Init();
   IsLoaded = true;
   SaveData(true);
@@ -123,6 +128,6 @@ void User::WhenAppPaused(bool paused) {
 void User::WhenAppQuits() { SaveOnLeaving(); }
 
 void User::SaveOnLeaving() {
-  Data->TotalPlayTime = StartGameTime + static_cast<float>(Clock::PreciseRealNow() - LoadedAt);
+  Data->TotalPlayTime = static_cast<float>(StartGameTime->value_or(0) + Clock::PreciseRealNow());
   SaveData(true);
 }

@@ -34,8 +34,9 @@ class User : public DontDestroy<User> {
   bool LoadLocalSave();
   void SaveOnLeaving();
 
-  float StartGameTime = 0;  // the play time that was loaded
-  double LoadedAt = 0;      // in real seconds
+  // The play time that the save held when the program made its first manager, in seconds; the play time is this plus
+  // the real time since start-up. It is kept for the whole run, so a return to the loading scene loses no time played.
+  static PerRun<std::optional<double>> StartGameTime;
   bool IsLoaded = false;    // a load that was cut short must not be written over the save
   size_t LastSaveSize = 0;  // in bytes, before enciphering
 };

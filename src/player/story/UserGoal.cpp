@@ -40,10 +40,10 @@ void UserGoal::Init() {
   // A table without any row has failed to load: the player's levels must outlive that.
   if (GOAL_INFO::Total() > 0) std::erase_if(DataList, [](const auto& goal) { return !goal->Data; });
 
+  // Only a type's first count opens its goals: a goal added to the table after its type was counted stays closed.
   for (eGoalType openFromTheStart : {eGoalType::Exploring, eGoalType::Gathering, eGoalType::Kill_Wilder}) {
     AddCount(openFromTheStart, 0);
   }
-  for (const auto& counter : CountList) Open(counter->Type);
   UpdateLevelUpCount();
 }
 
@@ -100,7 +100,10 @@ void UserGoal::LevelUp(const std::string& id) {
 }
 
 void UserGoal::UpdateLevelUpCount() {
-  LevelUpCount = GetRemainLevelUpCount();
+  const auto hasLevelToTake = [this](const auto& goal) {
+    return goal->Valid() && !goal->IsMax() && IsReward(goal->ID);
+  };
+  LevelUpCount = static_cast<int>(std::count_if(DataList.begin(), DataList.end(), hasLevelToTake));
   Event_LevelUpCount();
 }
 

@@ -171,18 +171,23 @@ void UIWindowPause::OnDataSave() {
 }
 
 void UIWindowPause::ClaimRestore() {
-  RestoreData::Claim({this, [this](std::vector<std::string> names) {
-                        if (names.empty()) return SaveData({});
+  using eClaim = RestoreData::eClaim;
+  RestoreData::Claim({this, [this](eClaim claim, std::vector<std::string> names) {
+                        if (claim == eClaim::Nothing) return SaveData({});
+                        if (claim == eClaim::Unreadable) {
+                          // Nothing was granted, so nothing is uploaded: the copy in the cloud stays as it was.
+                          UIWindowManager::Close<UIWindowWaiting>();
+                          return Box("TXT_SOCIAL_SAVE_ERROR");
+                        }
                         USER::SAVE(true);
                         std::string list;
                         for (const std::string& name : names) {
-                          if (!list.empty()) Extension::AppendBeforeLine(list, 1);
+                          Extension::AppendBeforeLine(list, 1);
                           list += name;
                         }
-                        SaveData({this, [list] {
-                                    MESSAGE::Show(eMessageType::OK,
-                                                  Format("{0}\n\n{1}", list, STRING::Get("TXT_RESTORED_PRODUCT")));
-                                  }});
+                        const std::string text =
+                            list.empty() ? "" : Format("{0}\n\n{1}", list, STRING::Get("TXT_RESTORED_PRODUCT"));
+                        SaveData({this, [text] { MESSAGE::Show(eMessageType::OK, text); }});
                       }});
 }
 

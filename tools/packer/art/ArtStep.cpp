@@ -6,7 +6,7 @@ namespace {
 constexpr std::string_view LooseFolder = "Textures";
 constexpr std::string_view GroupsFile = "groups.yaml";
 // Part of every cache key: change it with the way that sheets are built.
-constexpr std::string_view FormatVersion = "art 3";
+constexpr std::string_view FormatVersion = "art 4";
 
 struct ArtFile {
   bool HoldsOnlyParts() const { return Name.starts_with('_'); }

@@ -38,7 +38,17 @@ struct Placed {
   Raster Picture;  // at 2x
   int Left = 0, Top = 0, Width = 0, Height = 0;
   int Page = 0, X = 0, Y = 0;
+  bool IsOpaque = false;  // every pixel that is kept covers fully, so the game may paint it without blending
 };
+
+bool CoversFully(Placed& sprite) {
+  for (int y = sprite.Top * 2; y < (sprite.Top + sprite.Height) * 2; ++y) {
+    for (int x = sprite.Left * 2; x < (sprite.Left + sprite.Width) * 2; ++x) {
+      if (sprite.Picture.At(x, y) >> 24 != 0xff) return false;
+    }
+  }
+  return sprite.Width > 0 && sprite.Height > 0;
+}
 
 Raster DrawDoubleSize(const SpriteSource& sprite) {
   Raster raster(sprite.Width * 2, sprite.Height * 2);
@@ -113,7 +123,10 @@ std::vector<Placed> DrawAll(const std::vector<SpriteSource>& sprites) {
   std::vector<std::future<void>> workers;
   for (unsigned i = 0; i < std::max(std::thread::hardware_concurrency(), 1u); ++i) {
     workers.push_back(std::async(std::launch::async, [&] {
-      for (size_t at = next++; at < sprites.size(); at = next++) drawn[at] = DrawAndTrim(sprites[at]);
+      for (size_t at = next++; at < sprites.size(); at = next++) {
+        drawn[at] = DrawAndTrim(sprites[at]);
+        drawn[at].IsOpaque = CoversFully(drawn[at]);
+      }
     }));
   }
   for (std::future<void>& worker : workers) worker.get();
@@ -180,6 +193,7 @@ nlohmann::json Describe(const SpriteSource& source, const Placed& placed) {
                            {"Border", source.Border},
                            {"AttachPoints", nlohmann::json::array()},
                            {"Colliders", nlohmann::json::array()}};
+  if (placed.IsOpaque) sprite["Opaque"] = true;
   for (const auto& [name, point] : source.AttachPoints) {
     sprite["AttachPoints"].push_back({{"Name", name}, {"Position", inUnits(point[0], point[1])}});
   }
