@@ -104,8 +104,8 @@ TEST_F(Prologue, AfterARestartAtNightAWoundedLeaderStoppingBesideTheEastGatesMar
 }
 
 // The first fight, as a newcomer meets it: patched up but at half strength and alone, she walks to the mission's
-// mark until the first Wilders come for her, stops, lets the first reach her and stands a few seconds more before finding
-// the fire button, and then holds it.
+// mark until the first Wilders come for her, stops, lets the first reach her and stands a few seconds more before
+// finding the fire button, and then holds it.
 TEST_F(Prologue, ANewcomerSlowToFireStillWinsTheFirstFight) {
   EnterWorld();
   UseNPC("1001");
@@ -127,7 +127,8 @@ TEST_F(Prologue, ANewcomerSlowToFireStillWinsTheFirstFight) {
         Steer(mark);
         if (hunters().empty()) return false;
         MoveTo(StickHome(), StickFinger);
-        return std::ranges::any_of(hunters(), [](const Ref<BaseChar>& c) { return Math::Distance(PosOf(c), LeaderPos()) < 2; });
+        return std::ranges::any_of(hunters(),
+                                   [](const Ref<BaseChar>& c) { return Math::Distance(PosOf(c), LeaderPos()) < 2; });
       },
       90);
   Release(StickFinger);
@@ -152,7 +153,8 @@ TEST_F(Prologue, ANewcomerSlowToFireStillWinsTheFirstFight) {
   Screenshot("Prologue_TheFirstFight");
   std::string standing;
   for (const Ref<BaseChar>& c : pack) {
-    if (c && c->IsLive()) standing += Format(" {0} at {1:0.0} away,", c->CharID(), Math::Distance(PosOf(c), LeaderPos()));
+    if (c && c->IsLive())
+      standing += Format(" {0} at {1:0.0} away,", c->CharID(), Math::Distance(PosOf(c), LeaderPos()));
   }
   ASSERT_TRUE(won) << "the fight was not over in a minute; still standing:" << standing;
   EXPECT_TRUE(leader->IsLive()) << "she fell to " << pack.size() << " Wilders, from " << healthAtFirstShot
@@ -160,8 +162,9 @@ TEST_F(Prologue, ANewcomerSlowToFireStillWinsTheFirstFight) {
   EXPECT_GE(pack.size(), 2u) << "the fight is with a pack";
   // With room to spare: one who is slower still, or meets the whole pack at once, must not fall either.
   EXPECT_GE(leader->HPRate(), 0.25f) << "she ends the fight with little left";
-  std::printf("The first fight, at %.1f, %.1f: %zu Wilders, her health %.0f%% at the first shot and %.0f%% at the end\n",
-              metAt.x, metAt.y, pack.size(), healthAtFirstShot, leader->HPRate() * 100);
+  std::printf(
+      "The first fight, at %.1f, %.1f: %zu Wilders, her health %.0f%% at the first shot and %.0f%% at the end\n",
+      metAt.x, metAt.y, pack.size(), healthAtFirstShot, leader->HPRate() * 100);
 }
 
 // A squad that falls in the prologue and skips ahead wakes in the camp with the prologue behind it, wherever it

@@ -122,7 +122,8 @@ Rect2 InkOf(GuiLabel& label) {
   const Vec2 units = label.Rect()->Size();
   if (units.x <= 0 || units.y <= 0 || label.FontSize <= 0) return box;
   const float scale = label.ShownSize() / label.FontSize;
-  const Vec2 size = glm::min(box.Size(), Vec2(label.PreferredWidth(), label.PreferredHeight()) * scale * box.Size() / units);
+  const Vec2 size =
+      glm::min(box.Size(), Vec2(label.PreferredWidth(), label.PreferredHeight()) * scale * box.Size() / units);
   const Vec2 at = box.Min() + (box.Size() - size) * FractionOf(label.Align);
   return Rect2::Between(at, at + size);
 }
@@ -168,8 +169,10 @@ std::vector<Piece> FieldPieces() {
     if (!window || !window->GetNode().IsActiveInTree()) return;
     AddLabels(pieces, Piece::Kind::Hud, window->GetNode(), &window->GetNode());
     for (const Ref<GuiControl>& control : window->GetNode().GetAllBelow<GuiControl>()) {
-      if (control->IsActiveAndEnabled() && GroupAlpha(control->Rect()) >= FaintestVisible && !IsInToast(control->GetNode()))
-        pieces.push_back({Piece::Kind::Hud, &window->GetNode(), control->Rect()->ScreenBounds(), control->GetNode().DebugName()});
+      if (control->IsActiveAndEnabled() && GroupAlpha(control->Rect()) >= FaintestVisible &&
+          !IsInToast(control->GetNode()))
+        pieces.push_back(
+            {Piece::Kind::Hud, &window->GetNode(), control->Rect()->ScreenBounds(), control->GetNode().DebugName()});
     }
   };
   addHud(UIWindowControl::This);

@@ -87,7 +87,8 @@ void UIItemInventoryWeapon::UpdateInfo(Shared<UserItemData> item) {
   const int level = mastery ? mastery->Level : 0;
   const int exp = mastery ? mastery->Exp : 0;
   const int maxExp = WEAPON_LV_INFO::GetMaxExp(level);
-  Name->Text = Format("{0} {1}", ITEM_INFO::GetName(item->Data, item->Quality(), true), STRING::GetFormat("TXT_LV", level));
+  Name->Text =
+      Format("{0} {1}", ITEM_INFO::GetName(item->Data, item->Quality(), true), STRING::GetFormat("TXT_LV", level));
   Desc->Text = MyChar && MyChar->WeaponLvData ? WEAPON_LV_INFO::GetOptionString(MyChar->WeaponLvData) : std::string();
   if (level < WEAPON_LV_INFO::MAX_LEVEL()) {
     // A level that needs nothing has nothing to show yet.

@@ -1,6 +1,6 @@
 // A translation says what the English says, in the same form: the same places for the game to fill, every number
-// that the English writes, and a sentence that ends where the English ends one. Only the form is checked; the words are the
-// translator's. A text left to English is not a translation, and is not checked.
+// that the English writes, and a sentence that ends where the English ends one. Only the form is checked; the words are
+// the translator's. A text left to English is not a translation, and is not checked.
 
 #include "packer/checks/ContentCheck.h"
 
@@ -69,9 +69,7 @@ bool HasLetters(std::string_view text) {
   return std::ranges::any_of(text, [](char c) { return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z'); });
 }
 
-int WordsIn(std::string_view text) {
-  return static_cast<int>(std::ranges::count(TrimEnd(text), ' ')) + 1;
-}
+int WordsIn(std::string_view text) { return static_cast<int>(std::ranges::count(TrimEnd(text), ' ')) + 1; }
 
 std::string Joined(const std::vector<std::string>& items) { return items.empty() ? "none" : Strings::Join(items, " "); }
 
