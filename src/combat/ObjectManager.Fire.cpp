@@ -57,12 +57,13 @@ class Shooter {
   Vec3 LastCenter;
 };
 
-Routine FireLater(Shooter shooter, Shared<FireData> data, float delay) {
+// One shot of a volley, at the moment of the clip that fires it.
+Routine _PlayFireEvent(Shooter shooter, Shared<FireData> data, float delay) {
   co_await Seconds{delay};
   if (shooter.MayFire()) shooter.Fire(data);
 }
 
-Routine AttackWithMagazine(Shooter shooter, eAnimClipType clipType, Shared<FireData> data, float eventTime) {
+Routine _PlayFireAll(Shooter shooter, eAnimClipType clipType, Shared<FireData> data, float eventTime) {
   const Ref<ObjectManager> manager = ObjectManager::Inst();
   const auto weapon = data->Data;
   for (int round = 0; round < weapon->Magazine && shooter.MayFire(); ++round) {
@@ -72,12 +73,12 @@ Routine AttackWithMagazine(Shooter shooter, eAnimClipType clipType, Shared<FireD
       manager->PlayAttackFX(c, data);
     }
     shooter.Observe();
-    manager->StartRoutine(FireLater(shooter, data, eventTime));
+    manager->StartRoutine(_PlayFireEvent(shooter, data, eventTime));
     co_await Seconds{wait};
   }
 }
 
-Routine EmptyMagazine(LifeRef<BaseChar> c, Shared<FireData> data, int damage, float delay) {
+Routine _FireAll(LifeRef<BaseChar> c, Shared<FireData> data, int damage, float delay) {
   const auto weapon = data->Data;
   co_await Seconds{delay};
   if (c) c->UpdateAtkDir();
@@ -140,14 +141,14 @@ void ObjectManager::PlayFire(const PlayFireData& data) {
   c->UpdateAtkDir();
   PlayAttackFX(c, data.FireData);
   const Shooter shooter(c, data.CheckLive);
-  for (const float time : data.EventTimes) StartRoutine(FireLater(shooter, data.FireData, time));
+  for (const float time : data.EventTimes) StartRoutine(_PlayFireEvent(shooter, data.FireData, time));
 }
 
 void ObjectManager::PlayFireAll(Ref<BaseChar> c, eAnimClipType clipType, Shared<FireData> fireData, float eventTime,
                                 bool checkLive) {
   if (!c || !fireData || !fireData->Valid()) return;
   c->UpdateAtkDir();
-  StartRoutine(AttackWithMagazine(Shooter(c, checkLive), clipType, fireData, eventTime));
+  StartRoutine(_PlayFireAll(Shooter(c, checkLive), clipType, fireData, eventTime));
 }
 
 void ObjectManager::PlayAttackFX(Ref<BaseChar> c, Shared<FireData> fireData) {
@@ -201,7 +202,7 @@ void ObjectManager::PlayMuzzle(Ref<BaseChar> c, const FireData& data, eFireBone 
 }
 
 void ObjectManager::FireAll(Ref<BaseChar> c, Shared<FireData> data, int damage, float delay) {
-  if (data && data->Valid()) StartRoutine(EmptyMagazine(c, data, damage, delay));
+  if (data && data->Valid()) StartRoutine(_FireAll(c, data, damage, delay));
 }
 
 bool ObjectManager::FireProjectile(Ref<Projectile> p, Shared<FireProjectileData> data) {

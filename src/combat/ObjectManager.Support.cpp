@@ -30,14 +30,30 @@ void Radio(Ref<BaseChar> caller, std::string_view lines) {
   ChatDialog::Play(caller, ChatDialogData::CreateText(RANDOM_STRING_INFO::Get(lines)), {});
 }
 
-Routine SummonLater(Shared<UserNPC> npc, float delay) {
-  co_await Seconds{delay};
+// A support unit: the leader radios for it, and it joins the squad after the row's delay.
+Routine _SpawnTacticalSummon(Shared<UserNPC> npc, Shared<const TacticalInfo> data) {
+  SoundManager::PlayDelaySound(data->Sound, data->SoundDelay);
+  const Ref<TeamChar> leader = CharManager::LeaderInst();
+  if (!leader) co_return;
+  Radio(leader, "RTXT_CALL_ATKHELI");
+  co_await Seconds{data->StartDelay};
   const Ref<TeamTactical> unit = CharManager::Inst()->CreateTactical(npc);
   if (unit) unit->SetFollow(CharManager::LeaderInst(), -1);
 }
 
+// A barrage on the leader's target, of the strength of the NPC's grade.
+Routine _SpawnTacticalWeapon(Shared<UserNPC> npc, Shared<const TacticalInfo> data) {
+  const Ref<TeamChar> leader = CharManager::LeaderInst();
+  if (!leader || !leader->IsValidTarget()) co_return;
+  Radio(leader, "RTXT_CALL_ARTILLERY");
+  ObjectManager::Inst()->SpawnTargetWeapon(leader, FireData::Create(TACTICAL_INFO::GetSpawnID(data, npc->Grade)),
+                                           data->StartDelay, true, -kStrikeSlant, kStrikeSlant, data->Sound,
+                                           data->SoundDelay);
+}
+
 // The shells go to whatever the owner's target is by the time that they are fired.
-Routine Strike(LifeRef<BaseChar> owner, Shared<FireData> fireData, float delay, bool useLockon, Vec2 slant) {
+Routine _SpawnTargetWeapon(LifeRef<BaseChar> owner, Shared<FireData> fireData, float delay, bool useLockon,
+                           Vec2 slant) {
   LifeRef<BaseObject> marked = useLockon ? owner->Target : nullptr;
   if (marked) TargetManager::Inst()->AddLockOn(marked);
   ObjectManager::Inst()->PlayAttackFX(owner, fireData);
@@ -51,7 +67,7 @@ Routine Strike(LifeRef<BaseChar> owner, Shared<FireData> fireData, float delay, 
   if (marked) TargetManager::Inst()->DelLockOn(marked);
 }
 
-Routine FlyOver(LifeRef<BaseChar> owner, std::string prefabName, float delay, Vec3 from, Vec3 to, float speed) {
+Routine _SpawnAirObject(LifeRef<BaseChar> owner, std::string prefabName, float delay, Vec3 from, Vec3 to, float speed) {
   if (delay > 0) co_await Seconds{delay};
   if (owner && owner->IsValid()) AirObject::Create(prefabName, kFlyOverTime, speed, from, to, kEngineSoundDelay, {});
 }
@@ -59,25 +75,14 @@ Routine FlyOver(LifeRef<BaseChar> owner, std::string prefabName, float delay, Ve
 }  // namespace
 
 void ObjectManager::SpawnTactical(Shared<UserNPC> npc, Shared<const TacticalInfo> data) {
-  if (!data) return;
-  const Ref<TeamChar> leader = CharManager::LeaderInst();
-  if (data->IsSummon) {
-    SoundManager::PlayDelaySound(data->Sound, data->SoundDelay);
-    if (!leader) return;
-    Radio(leader, "RTXT_CALL_ATKHELI");
-    StartRoutine(SummonLater(npc, data->StartDelay));
-  } else if (leader && leader->IsValidTarget()) {
-    Radio(leader, "RTXT_CALL_ARTILLERY");
-    SpawnTargetWeapon(leader, FireData::Create(TACTICAL_INFO::GetSpawnID(data, npc->Grade)), data->StartDelay, true,
-                      -kStrikeSlant, kStrikeSlant, data->Sound, data->SoundDelay);
-  }
+  if (data) StartRoutine(data->IsSummon ? _SpawnTacticalSummon(npc, data) : _SpawnTacticalWeapon(npc, data));
 }
 
 void ObjectManager::SpawnTargetWeapon(Ref<BaseChar> owner, Shared<FireData> fireData, float delay, bool useLockon,
                                       float angleMin, float angleMax, const std::string& sound, float soundDelay) {
   if (!owner || !owner->IsValidTarget()) return;
   SoundManager::PlayDelaySound(sound, soundDelay);
-  StartRoutine(Strike(owner, fireData, delay, useLockon, {angleMin, angleMax}));
+  StartRoutine(_SpawnTargetWeapon(owner, fireData, delay, useLockon, {angleMin, angleMax}));
 }
 
 void ObjectManager::SpawnAirObject(Ref<BaseChar> owner, const std::string& prefabName, float delay, Vec3 pos, Vec3 dir,
@@ -85,5 +90,5 @@ void ObjectManager::SpawnAirObject(Ref<BaseChar> owner, const std::string& prefa
   const Box3 view = Util::GetCameraBounds(Camera::Main());
   if (std::isinf(pos.x)) pos = ToVec3(view.center);
   const Vec3 screen = dir * view.size.x;
-  StartRoutine(FlyOver(owner, prefabName, delay, pos - screen * 2.f, pos + screen * 3.f, speed));
+  StartRoutine(_SpawnAirObject(owner, prefabName, delay, pos - screen * 2.f, pos + screen * 3.f, speed));
 }

@@ -179,6 +179,12 @@ Vec3 GetAttackmentPos(Ref<SkeletonView> anim, std::string_view slotName) {
   return shown ? ToVec3(shown->At) : Vec3();
 }
 
+void SetUVs(std::span<Vec2> uvs, float U1, float V1, float U2, float V2, int degrees) {
+  const std::array<Vec2, 4> corners = degrees == 90 ? std::array<Vec2, 4>{{{U2, V1}, {U2, V2}, {U1, V2}, {U1, V1}}}
+                                                    : std::array<Vec2, 4>{{{U2, V2}, {U1, V2}, {U1, V1}, {U2, V1}}};
+  std::ranges::copy(std::span(corners).first(std::min<size_t>(4, uvs.size())), uvs.begin());
+}
+
 RigAttachment NewAttachment(Shared<SpriteSheet> collection, std::string_view name) {
   RigAttachment attachment;
   attachment.Name = attachment.Sprite = name.substr(name.find_last_of("/\\") + 1);

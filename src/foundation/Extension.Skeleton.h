@@ -51,6 +51,8 @@ void ChangeAttachment(Ref<SkeletonView> anim, std::string_view slotName, std::st
 void ChangeAttachmentScale(Ref<SkeletonView> anim, std::string_view slotName, Vec2 scale);
 void ChangeAttachmentPos(Ref<SkeletonView> anim, std::string_view slotName, Vec3 pos);
 Vec3 GetAttackmentPos(Ref<SkeletonView> anim, std::string_view slotName);
+// Writes the first four corners of a mesh's texture coordinates: turned by 90 degrees, or else not.
+void SetUVs(std::span<Vec2> uvs, float U1, float V1, float U2, float V2, int degrees);
 // For the sprite named by the last piece of a path. Throws when the collection has none.
 RigAttachment NewAttachment(Shared<SpriteSheet> collection, std::string_view name);
 

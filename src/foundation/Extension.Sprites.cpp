@@ -47,6 +47,10 @@ void SetDimensionsY(Ref<TiledSpriteView> sprite, float y) {
   if (sprite) sprite->Dimensions.y = y;
 }
 
+void ReloadTexture(Shared<SpriteSheet> collection) {
+  if (collection) collection->ReloadTextures();
+}
+
 Vec3 GetSpriteSize(Shared<SpriteSheet> collection, std::string_view spriteName, bool isTexelSize) {
   const auto sprite = collection ? collection->Find(spriteName) : nullptr;
   if (!sprite) return {};

@@ -23,6 +23,9 @@ void UpdateBoxCollider2D(Ref<SpriteView> sprite);
 void SetDimensionsX(Ref<TiledSpriteView> sprite, float x);
 void SetDimensionsY(Ref<TiledSpriteView> sprite, float y);
 
+// Points the collection's sprites at textures of its own, read again from their files.
+void ReloadTexture(Shared<SpriteSheet> collection);
+
 // Of the untrimmed frame: in world units, or with `isTexelSize` in texels.
 Vec3 GetSpriteSize(Shared<SpriteSheet> collection, std::string_view spriteName, bool isTexelSize);
 

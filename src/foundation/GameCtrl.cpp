@@ -9,23 +9,29 @@
 
 namespace {
 
-PerRun<float> CurTimeScale(1);
+PerRun<PauseManager> pauseCtrl;
 
 }  // namespace
 
-namespace GameCtrl {
-
-void SetTimeScale(float scale) {
-  CurTimeScale = scale;
-  Clock::SetScale(scale);
-}
-
-void SetPause(bool pause) {
-  Clock::SetScale(pause ? 0 : *CurTimeScale);
+void Pause::Set(bool pause) {
+  Clock::SetScale(pause ? 0 : CurTimeScale);
   SoundListener::SetPaused(pause);
 }
 
-bool IsPause() { return Clock::Scale() == 0; }
+bool Pause::IsPause() const { return Clock::Scale() == 0; }
+
+namespace GameCtrl {
+
+PauseManager& PauseCtrl() { return *pauseCtrl; }
+
+void SetTimeScale(float scale) {
+  PauseCtrl().CurTimeScale = scale;
+  Clock::SetScale(scale);
+}
+
+void SetPause(bool pause) { PauseCtrl().Set(pause); }
+
+bool IsPause() { return PauseCtrl().IsPause(); }
 
 void UpdateSpec() {
   const eSpec level = USER::Option()->Spec;

@@ -15,6 +15,8 @@ std::vector<std::string> GetFileNames(const std::string& path, std::string_view 
 // Only the last piece of `filename` counts, so it cannot lead out of the profile.
 std::string pathForDocumentsFile(const std::string& filename);
 void RemoveFile(const std::string& filename);
+// Where a picture taken in the game is kept: the profile, as for every file the game writes.
+inline std::string GetPathCamera(const std::string& filename) { return pathForDocumentsFile(filename); }
 // Empty when there is no such file.
 std::string LoadText(const std::string& filename);
 // These throw when the file cannot be written.

@@ -91,6 +91,30 @@ void SetChildMaterial(AnyNode node, const Shared<Material>& material) {
 void SetAlpha(Ref<LineView> line, float a) { line->StartColor.a = line->EndColor.a = a; }
 void SetWidth(Ref<LineView> line, float w) { line->StartWidth = line->EndWidth = w; }
 
+void SetFont(Ref<WorldText> text, Font font) {
+  if (text && text->Font != font) text->Font = font;
+}
+
+namespace {
+
+float Megabytes(int64_t bytes) { return static_cast<float>(bytes >> 10) / 1024; }
+
+}  // namespace
+
+float GetMB(const Texture& texture) { return Megabytes(texture.MemoryBytes()); }
+
+float GetMB(std::span<const Shared<Texture>> textures) {
+  int64_t bytes = 0;
+  for (const Shared<Texture>& texture : textures) bytes += texture->MemoryBytes();
+  return Megabytes(bytes);
+}
+
+void LogMemorySize(const Texture& texture) { Log::Info("Texture size: {0:0.00} MB", GetMB(texture)); }
+
+void LogMemorySize(std::span<const Shared<Texture>> textures) {
+  Log::Info("Textures size: {0:0.00} MB", GetMB(textures));
+}
+
 Shared<Texture> ToTexture2D(const Shared<RenderTexture>& source, std::string name) {
   const Shared<Texture> copy = source->Snapshot();
   copy->Name = std::move(name);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/render/Texture.h"
+#include "engine/text/Font.h"
 #include "foundation/Util.Scene.h"
 
 class BoxTrigger;
@@ -24,6 +25,7 @@ void SetObjAlpha(AnyNode obj, float a);
 void SetShader(AnyNode go, std::string_view shaderName);
 void SetRenderQueue(AnyNode go, int renderQueue);
 
+inline std::vector<Color32> CreateColorArray(int len, Color32 c) { return std::vector<Color32>(std::max(len, 0), c); }
 Shared<Texture> CreateTexture(int w, int h, Color32 c, TextureWrap wrap, TextureFilter filter);
 Shared<RenderTexture> CreateRenderTexture(std::string name, int w, int h, int depthBuffer);
 
@@ -42,5 +44,13 @@ void SetAlpha(Ref<LineView> line, float a);
 void SetWidth(Ref<LineView> line, float w);
 // An opaque copy that later drawing does not change.
 Shared<Texture> ToTexture2D(const Shared<RenderTexture>& source, std::string name);
+// The text takes the font when it has another.
+void SetFont(Ref<WorldText> text, Font font);
+
+// Of their pixels, in whole kilobytes over 1024.
+float GetMB(const Texture& texture);
+float GetMB(std::span<const Shared<Texture>> textures);
+void LogMemorySize(const Texture& texture);
+void LogMemorySize(std::span<const Shared<Texture>> textures);
 
 }  // namespace Extension

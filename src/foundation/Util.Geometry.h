@@ -41,4 +41,7 @@ Vec3 BezierCurve(float t, Vec3 p0, Vec3 p1);
 Vec3 BezierCurve(float t, Vec3 p0, Vec3 p1, Vec3 p2);
 Vec3 BezierCurve(float t, Vec3 p0, Vec3 p1, Vec3 p2, Vec3 p3);
 
+// The map has no edges to be nearer to, so every point is valid and has none closer.
+inline Vec2 GetCloserEdgePoint(Vec2 /*point*/) { return {}; }
+
 }  // namespace Util

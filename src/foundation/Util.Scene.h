@@ -88,5 +88,8 @@ Shared<T> LoadJson(std::string_view filename) {
 // Runs the routines on `owner`, each to its end before the next.
 Routine _StartArrayCoroutine(Ref<Component> owner, std::vector<Routine> coroutineArray);
 void StopCroutine(Ref<Component> owner, const RoutineHandle& routine);
+// Kept for timing a stretch of code by hand; they measure nothing unless filled in.
+inline void StartStopwatch() {}
+inline void StopStopwatch(std::string_view /*log*/) {}
 
 }  // namespace Util

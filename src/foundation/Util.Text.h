@@ -35,6 +35,30 @@ std::vector<T> GetEnumArray() {
   std::ranges::stable_sort(values);
   return values;
 }
+// The text of each, in order.
+template <class T>
+std::vector<std::string> ToStringByArray(std::span<const T> array) {
+  std::vector<std::string> texts;
+  for (const T& value : array) texts.push_back(Format("{0}", value));
+  return texts;
+}
+template <class T>
+std::vector<std::string> ToStringByArray(const std::vector<T>& array) {
+  return ToStringByArray(std::span<const T>(array));
+}
+// The members of an object of data from outside, in its own order.
+inline std::vector<std::pair<std::string, Json>> CastDict(const Json& dictionary) {
+  std::vector<std::pair<std::string, Json>> entries;
+  for (const auto& [key, value] : dictionary.Members()) entries.emplace_back(key, value);
+  return entries;
+}
+// The same, typed. A null value is the type's empty one; a value of another kind throws.
+template <class TValue>
+OrderedMap<std::string, TValue> ConvertDic(const Json& dictionary) {
+  OrderedMap<std::string, TValue> typed;
+  for (const auto& [key, value] : dictionary.Members()) FromJson(typed[key], value);
+  return typed;
+}
 template <Described T>
 T DeepClone(const T& source) {
   T copy;

@@ -11,6 +11,15 @@ DateTime TicksToDateTime(std::string_view ticks) {
   return ticks.empty() ? sys_days(year(1) / January / 1) : MsToDateTime(Strings::ParseInteger(ticks).value());
 }
 
+int64_t CurTimeTicks() {
+  constexpr int64_t TicksAtUnixEpoch = 621'355'968'000'000'000, TicksPerMs = 10'000;
+  constexpr int64_t MsPerDay = int64_t{Day} * 1000;
+  const int64_t utc = Clock::UtcMs();
+  const int64_t local = utc + Clock::LocalOffsetMs(utc);
+  const int64_t day = local / MsPerDay - (local % MsPerDay < 0);  // rounded down, also before 1970
+  return TicksAtUnixEpoch + day * MsPerDay * TicksPerMs;
+}
+
 std::string GetLocalTimeText(DateTime moment) {
   using namespace std::chrono;
   const DateTime local = moment + milliseconds(Clock::LocalOffsetMs(DateTimeToMs(moment)));

@@ -19,6 +19,8 @@ inline std::string DateTimeToTicks(DateTime dateTime) { return std::to_string(Da
 // An empty text is the start of year 1. Throws for one that is not a number.
 DateTime TicksToDateTime(std::string_view ticks);
 inline bool ValidTime(std::string_view ticks) { return !ticks.empty(); }
+// Today's midnight in the player's time zone, in 100-nanosecond ticks since the start of year 1.
+int64_t CurTimeTicks();
 // In the player's time zone: "2026-03-14 09:26:53".
 std::string GetLocalTimeText(DateTime moment);
 

@@ -12,6 +12,19 @@ void Init();
 std::string GetName(eSortingLayerType t);
 int GetID(eSortingLayerType t);
 
+// The names of the layers.
+inline std::string BGUnder() { return GetName(eSortingLayerType::BGUnder); }
+inline std::string DEFAULT() { return GetName(eSortingLayerType::Default); }
+inline std::string BG() { return GetName(eSortingLayerType::BG); }
+inline std::string ObjectUnder() { return GetName(eSortingLayerType::ObjectUnder); }
+inline std::string OBJECT() { return GetName(eSortingLayerType::Object); }
+inline std::string ObjectOver() { return GetName(eSortingLayerType::ObjectOver); }
+inline std::string Frame() { return GetName(eSortingLayerType::Frame); }
+inline std::string Sky() { return GetName(eSortingLayerType::Sky); }
+inline std::string UI() { return GetName(eSortingLayerType::UI); }
+inline std::string UIText() { return GetName(eSortingLayerType::UIText); }
+
+// Their ids.
 inline int BGUnder_ID() { return GetID(eSortingLayerType::BGUnder); }
 inline int DEFAULT_ID() { return GetID(eSortingLayerType::Default); }
 inline int BG_ID() { return GetID(eSortingLayerType::BG); }

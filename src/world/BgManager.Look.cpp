@@ -11,6 +11,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/FillView.h"
 #include "engine/render/RenderTexture.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/SpriteView.h"
 #include "foundation/Util.Drawing.h"
 #include "monsters/EnemyChar.h"
@@ -330,8 +331,16 @@ Routine BgManager::_MakeScreenShot(Callback<Shared<Texture>> callback) {
   // Drawn once, at the end of the frame in which the whole map has been switched on.
   co_await EndOfFrame{};
   if (ScreenShotCam && ScreenShotCam->Target) {
-    ScreenShotCam->Render();
-    ScreenShot = Extension::ToTexture2D(ScreenShotCam->Target, "BgScreenShot");
+    if (Renderer::IsFrameDrawn()) {
+      ScreenShotCam->Render();
+      ScreenShot = Extension::ToTexture2D(ScreenShotCam->Target, "BgScreenShot");
+    } else {
+      // A game that is only stepped shows nothing, so it gets a picture of the right size with no pixels: drawing
+      // the map would start the renderer and leave every page that the zone is laid with on the card, and the
+      // picture in memory twice, until the zone is left.
+      ScreenShot = MakeShared<Texture>(ScreenShotCam->Target->Width(), ScreenShotCam->Target->Height());
+      ScreenShot->Name = "BgScreenShot";
+    }
     if (callback) callback(ScreenShot);
   }
   ForceShow = false;

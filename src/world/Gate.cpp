@@ -6,6 +6,7 @@
 #include "player/USER.h"
 #include "player/story/MissionManager.h"
 #include "presentation/sprites/SpriteCollectionManager.h"
+#include "ui/GateNameDialog.h"
 #include "world/BgManager.h"
 
 REGISTER_COMPONENT(Gate);
@@ -93,6 +94,9 @@ void Gate::Init(const std::string& linkMapID, eMapGateDirType dirType, const std
   }
   // A gate that leads nowhere cannot be stood on.
   GetNode().SetActive(!linkMapID.empty());
+  // A zone's edge says where it leads; a building's door is set up after this and says nothing.
+  if (!linkMapID.empty() && Type() == eMapGateType::None && dirType != eMapGateDirType::Link)
+    GateNameDialog::Create(Ref<Gate>(this));
 }
 
 bool Gate::ConfirmStory() const {

@@ -11,10 +11,11 @@ const CampaignBot::Registrar kKit("M0000", [](CampaignBot& bot) {
   bot.UseNPC("1001");
 });
 
+// The survey map the crash threw out lies by the track, where the mission line points: picked up, the minimap and the
+// world map work from here on.
+const CampaignBot::Registrar kSurveyMap("M0000-1", [](CampaignBot& bot) { bot.UseNPC("1002"); });
+
 const CampaignBot::Registrar kTrack("M0001", [](CampaignBot& bot) {
-  // The survey map the crash threw out lies by the track, as Wren says once bandaged: picked up, the minimap and the
-  // world map work from here on.
-  bot.UseNPC("1002");
   bot.WalkTo(Vec2(-5, 0), 1);
   bot.FightUntil([] { return CampaignBot::Done("M0001"); });
   // What the packs dropped, and the crate by the track.

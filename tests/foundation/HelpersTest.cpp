@@ -1,11 +1,19 @@
+#include <cstdlib>
+#include <ctime>
+
+#include "engine/audio/SoundListener.h"
 #include "foundation/DontDestroy.h"
+#include "foundation/Extension.Skeleton.h"
 #include "foundation/Extension.Text.h"
 #include "foundation/Extension.Vectors.h"
+#include "foundation/GameCtrl.h"
 #include "foundation/Singleton.h"
+#include "foundation/Util.Drawing.h"
 #include "foundation/Util.Geometry.h"
 #include "foundation/Util.Random.h"
 #include "foundation/Util.Text.h"
 #include "foundation/Util.Time.h"
+#include "presentation/sprites/Atlas.h"
 #include "support/EngineTest.h"
 
 namespace {
@@ -65,6 +73,69 @@ TEST(Helpers, WeightedPicksFollowTheirWeights) {
   EXPECT_EQ(counts[1], 0);
   EXPECT_EQ(Util::RandRate(std::vector<std::string>{}, std::vector<float>{}), "");
   EXPECT_EQ(Util::RandRange(3, 3), 3);
+}
+
+// The engine's test clock starts at 2025-06-15 15:06:40 UTC: still the 15th in London, already the 16th in Tokyo.
+TEST_F(Managers, TodayInTicksIsTheLocalMidnight) {
+  const std::string before = std::getenv("TZ") ? std::getenv("TZ") : "";
+  const auto zone = [](const char* tz) {
+    setenv("TZ", tz, 1);
+    tzset();
+  };
+  zone("UTC0");
+  EXPECT_EQ(Util::CurTimeTicks(), 638'855'424'000'000'000);
+  zone("JST-9");
+  EXPECT_EQ(Util::CurTimeTicks(), 638'856'288'000'000'000);
+  before.empty() ? unsetenv("TZ") : setenv("TZ", before.c_str(), 1);
+  tzset();
+}
+
+TEST(Helpers, ListsOfTextsColoursAndCorners) {
+  EXPECT_EQ(Util::ToStringByArray(std::vector<int>{3, -1}), (std::vector<std::string>{"3", "-1"}));
+  EXPECT_EQ(Util::CreateColorArray(3, Color32(1, 2, 3, 4)).size(), 3u);
+  EXPECT_EQ(Util::CreateColorArray(2, Color32(1, 2, 3, 4))[1].b, 3);
+  EXPECT_TRUE(Util::CreateColorArray(-1, {}).empty());
+
+  const Json dictionary = Json::Parse(R"({"b": 2, "a": null, "c": 7})");
+  const auto entries = Util::CastDict(dictionary);
+  ASSERT_EQ(entries.size(), 3u);
+  EXPECT_EQ(entries[0].first, "b");
+  const auto typed = Util::ConvertDic<int>(dictionary);
+  EXPECT_EQ(typed.Keys(), (std::vector<std::string>{"b", "a", "c"}));
+  EXPECT_EQ(typed.Get("a", -1), 0);
+  EXPECT_EQ(typed.Get("c"), 7);
+  EXPECT_THROW(Util::ConvertDic<int>(Json::Parse(R"({"x": "seven"})")), std::exception);
+
+  std::vector<Vec2> uvs(6, Vec2(9));
+  Extension::SetUVs(uvs, 0.1f, 0.2f, 0.3f, 0.4f, 90);
+  EXPECT_EQ(uvs, (std::vector<Vec2>{{0.3f, 0.2f}, {0.3f, 0.4f}, {0.1f, 0.4f}, {0.1f, 0.2f}, Vec2(9), Vec2(9)}));
+  Extension::SetUVs(uvs, 0.1f, 0.2f, 0.3f, 0.4f, 0);
+  EXPECT_EQ(uvs[0], Vec2(0.3f, 0.4f));
+  EXPECT_EQ(uvs[3], Vec2(0.3f, 0.2f));
+
+  const std::pair<int, int> sides[] = {{0, 1}, {1, 1}, {2, 2}, {4, 2}, {5, 4}, {16, 4}, {17, 8}, {64, 8}, {65, 1}};
+  for (const auto& [count, side] : sides) EXPECT_EQ(MemAtlas::GetSize(count), side) << count;
+}
+
+TEST_F(Managers, TextureSizesInMegabytes) {
+  const Texture big(768, 512), small(25, 10);  // 1,572,864 bytes and 1,000
+  EXPECT_FLOAT_EQ(Extension::GetMB(big), 1.5f);
+  EXPECT_FLOAT_EQ(Extension::GetMB(small), 0);
+  const std::vector<Shared<Texture>> both{MakeShared<Texture>(768, 512), MakeShared<Texture>(512, 512)};
+  EXPECT_FLOAT_EQ(Extension::GetMB(both), 2.5f);
+  EXPECT_FLOAT_EQ(Extension::GetMB(std::span<const Shared<Texture>>()), 0);
+}
+
+TEST_F(Managers, AResumeGoesBackToThePaceSetLast) {
+  GameCtrl::SetTimeScale(0.5f);
+  GameCtrl::SetPause(true);
+  EXPECT_TRUE(GameCtrl::IsPause() && SoundListener::IsPaused() && Clock::Scale() == 0);
+  GameCtrl::SetTimeScale(0.25f);  // at once, even while paused
+  EXPECT_FALSE(GameCtrl::IsPause());
+  GameCtrl::SetPause(true);
+  GameCtrl::SetPause(false);
+  EXPECT_TRUE(!SoundListener::IsPaused() && Clock::Scale() == 0.25f);
+  EXPECT_EQ(GameCtrl::PauseCtrl().CurTimeScale, 0.25f);
 }
 
 }  // namespace

@@ -34,7 +34,7 @@ namespace {
 constexpr const char *kScrap = "50001", *kCircuits = "50004";
 constexpr int kStickFinger = 1, kFireFinger = 2;
 constexpr const char *kStartZone = "Zone_X10Y15", *kCamp = "Zone_X11Y15", *kFirstMission = "M0000",
-                     *kSecondMission = "M0001", *kMedic = "1001";
+                     *kMapMission = "M0000-1", *kSecondMission = "M0001", *kMedic = "1001", *kSurveyMap = "1002";
 
 // A new game taken along the Brambles track to the camp, acting only through the stick, the action button and taps.
 class MainRoad : public FieldJourney {
@@ -116,8 +116,16 @@ TEST_F(MainRoad, ANewGameWalksFromTheStartToTheCampAndFindsItAllAgainAfterAResta
   Screenshot("MainRoad_ByTheMedic");
   Tap(ActionButton());
   ASSERT_TRUE(StepUntil([] { return Mission(kFirstMission)->IsComplete(); }, 10));
-  ASSERT_TRUE(StepUntil([] { return Mission(kSecondMission) && Mission(kSecondMission)->IsProgress(); }, 10));
+  ASSERT_TRUE(StepUntil([] { return Mission(kMapMission) && Mission(kMapMission)->IsProgress(); }, 10));
   Screenshot("MainRoad_FirstMissionDone");
+
+  // The survey map on the track, which the mission line now points at: picked up, the next mission comes.
+  const Ref<NPC> map = BgManager::GetNPC(kSurveyMap);
+  ASSERT_TRUE(map);
+  ASSERT_TRUE(WalkTo(PosOf(map) - Vec2(0, 1.2f)));
+  Step(5);
+  Tap(ActionButton());
+  ASSERT_TRUE(StepUntil([] { return Mission(kSecondMission) && Mission(kSecondMission)->IsProgress(); }, 10));
 
   // East along the track to the first pack, steering and firing at once.
   const int ammo = leader->CurAmmo();
@@ -164,7 +172,8 @@ TEST_F(MainRoad, ANewGameWalksFromTheStartToTheCampAndFindsItAllAgainAfterAResta
   EXPECT_LT(Math::Distance(LeaderPos(), arrivedAt), 1);
   EXPECT_TRUE(Mission(kFirstMission)->IsComplete());
   ASSERT_TRUE(Mission(kSecondMission));
-  EXPECT_TRUE(Mission(kSecondMission)->IsProgress());
+  // The pack at the mark was the count: the mission is done, and stays done.
+  EXPECT_TRUE(Mission(kSecondMission)->IsComplete());
   int killedAgain = 0;
   USER::GetMissionCountMax(kSecondMission, killedAgain, needed);
   EXPECT_EQ(killedAgain, killed);

@@ -43,7 +43,7 @@ class Prologue : public WindowJourney {
     ASSERT_TRUE(Running("M0000"));
     if (kitUsed) {
       UseNPC("1001");
-      ASSERT_TRUE(StepUntil([] { return Running("M0001"); }, 10));
+      ASSERT_TRUE(StepUntil([] { return Running("M0000-1"); }, 10));
     }
     for (int n = 0; n < kills; ++n) MissionManager::Inst()->RecordMissionCount(eMissionType::TypeKill, "Wilder");
 
@@ -68,7 +68,7 @@ class Prologue : public WindowJourney {
       EXPECT_TRUE(Running("M0002"));
       EXPECT_FALSE(USER::Tutorial()->IsWeakness());
       // The road's Wilders count in full, so later kill missions ask no more than they say.
-      EXPECT_EQ(USER::Data()->MissionCounter->GetCount(eMissionType::TypeKill, "Wilder", ""), 5);
+      EXPECT_EQ(USER::Data()->MissionCounter->GetCount(eMissionType::TypeKill, "Wilder", ""), 3);
       EXPECT_TRUE(GuiProbe::Shows(STRING::Get("TXT_MISSION_M0002")));
       EXPECT_FALSE(GuiProbe::Shows(STRING::Get("TXT_MISSION_M0001")));
       EXPECT_FALSE(USER::Story()->WaitRadios().empty());

@@ -14,6 +14,7 @@
 #include "player/story/UserEvent.h"
 #include "player/story/UserMissionCounter.h"
 #include "player/story/UserStory.h"
+#include "player/story/UserTutorial.h"
 #include "ui/UIItemCurrentMission.h"
 #include "ui/UIItemRadio.h"
 #include "ui/UIWindowWorldMain.h"
@@ -118,11 +119,17 @@ TEST_F(StoryJourney, ThePrologueIsPlayedInOrderAndTheRadioCallLeadsToOdileAtLant
 
   // The kit by the wreck: the mission marks it, and a touch on it patches the squad up.
   UseNPC("1001");
-  ASSERT_TRUE(StepUntil([] { return Done("M0000") && Running("M0001"); }, 10));
+  ASSERT_TRUE(StepUntil([] { return Done("M0000") && Running("M0000-1"); }, 10));
+  // The survey map on the track: the mission line points at it, and picked up it unlocks the minimap.
+  EXPECT_TRUE(GuiProbe::Shows(STRING::Get("TXT_MISSION_M0000_1")));
+  EXPECT_TRUE(USER::Tutorial()->IsLostMap());
+  UseNPC("1002");
+  ASSERT_TRUE(StepUntil([] { return Done("M0000-1") && Running("M0001"); }, 10));
+  EXPECT_FALSE(USER::Tutorial()->IsLostMap());
   EXPECT_TRUE(GuiProbe::Shows(STRING::Get("TXT_MISSION_M0001")));
   Screenshot("Story_RoadAhead");
 
-  // East along the track, through both packs. Odile's call comes in on the way and waits on the radio.
+  // East along the track to the pack at the mark. Odile's call comes in on the way and waits on the radio.
   ASSERT_TRUE(WalkTo(Vec2(-5, 0)));
   ASSERT_TRUE(FightUntil([] { return Done("M0001"); }))
       << "killed " << USER::Data()->MissionCounter->GetCount(eMissionType::TypeKill, "Wilder", "");

@@ -1,7 +1,13 @@
 #include "combat/TeamChar.h"
+#include "data/maps/ZoneInfo.h"
+#include "data/texts/TextData.h"
+#include "engine/gui/GuiImage.h"
+#include "engine/gui/GuiLabel.h"
+#include "engine/render/Camera.h"
 #include "foundation/Util.Screen.h"
 #include "journeys/FieldJourney.h"
 #include "player/USER.h"
+#include "ui/GateNameDialog.h"
 #include "ui/HudCover.h"
 #include "world/BgManager.h"
 #include "world/Gate.h"
@@ -50,6 +56,47 @@ TEST_F(ZoneEdge, PushingOutOverAnEdgesMarkTakesTheSquadThrough) {
     Wait(4);
     Release(StickFinger);
     EXPECT_TRUE(ArriveIn(c.neighbour)) << "stopped at " << LeaderPos().x << ", " << LeaderPos().y;
+  }
+}
+
+// Every edge of a zone says where it leads: a plate over its mark names the zone beyond, with an arrow the way out
+// and a padlock while the story keeps it shut. Whoever comes in sees, beside the mark they stand on, the name of the
+// zone they left, so that stepping back over it reads as going back there; the plate stands clear of the leader.
+TEST_F(ZoneEdge, EveryEdgeNamesTheZoneItLeadsTo) {
+  EnterWorld();
+  const auto plateOf = [](const Ref<Gate>& gate) -> Ref<GateNameDialog> {
+    for (const Ref<GateNameDialog>& plate : Scene::FindAll<GateNameDialog>()) {
+      if (plate && plate->GetNode().IsActiveInTree() && !plate->Removed && plate->Owner_Gate == gate) return plate;
+    }
+    return nullptr;
+  };
+  for (const auto& [zone, from] : {std::pair{"Zone_X10Y15", "Zone_X11Y15"}, std::pair{"Zone_X11Y15", "Zone_X10Y15"},
+                                   std::pair{"Zone_X11Y14", "Zone_X11Y15"}, std::pair{"Zone_X10Y14", "Zone_X10Y15"}}) {
+    SCOPED_TRACE(Format("into {0} from {1}", zone, from));
+    Conductor()->MoveMap(zone, from, Vec3(0));
+    ASSERT_TRUE(ArriveIn(zone));
+    Step(10);
+    for (const Ref<Gate>& gate : BgManager::Inst()->Gates) {
+      if (!gate || gate->IsBuildingGate || gate->Type() != eMapGateType::None || !gate->GetNode().IsActiveSelf())
+        continue;
+      SCOPED_TRACE("the edge to " + gate->LinkMapID);
+      const Ref<GateNameDialog> plate = plateOf(gate);
+      ASSERT_TRUE(plate) << "no plate names where it leads";
+      EXPECT_EQ(plate->Name->Text, STRING::Get(ZONE_INFO::GetByDataID(gate->LinkMapID)->ZoneName));
+      EXPECT_EQ(plate->Lock->GetNode().IsActiveInTree(), !gate->ConfirmStory());
+    }
+    // The way back, in view beside the arrival mark, and not over the leader's head or feet.
+    const Ref<GateNameDialog> back = plateOf(BgManager::FindGate(from));
+    ASSERT_TRUE(back);
+    const Rect2 view = Util::GetCameraBounds(Camera::Main()).Flat();
+    EXPECT_TRUE(view.Contains(Vec2(back->Owner->Position() + back->Offset))) << "the way back is not named in view";
+    const Ref<TeamChar> leader = CharManager::LeaderInst();
+    const Vec2 feet(Util::WorldToScreenPoint(leader->GetNode().Position()));
+    const Vec2 head(
+        Util::WorldToScreenPoint(leader->GetNode().Position() + Vec3(0, 2 * leader->LocalCenter.y + 0.6f, 0)));
+    const Rect2 body = Rect2::Between(glm::min(feet, head) - Vec2(30, 0), glm::max(feet, head) + Vec2(30, 0));
+    EXPECT_FALSE(body.Overlaps(back->GetNode().Get<GuiRect>()->ScreenBounds())) << "the plate lies over the leader";
+    Screenshot(Format("ZoneEdge_Named_{0}", zone));
   }
 }
 

@@ -1,8 +1,10 @@
 #include "combat/TeamChar.h"
 #include "combat/fire/FireData.h"
 #include "data/monsters/MonsterInfo.h"
+#include "engine/render/SpriteView.h"
 #include "foundation/ObjectPool.h"
 #include "monsters/AirObject.h"
+#include "monsters/Cargo.h"
 #include "monsters/Droppod.h"
 #include "monsters/HeliChar.h"
 #include "monsters/Monster_PC_BigFoot.h"
@@ -252,6 +254,20 @@ TEST_F(Support, APlaneCrossesOnceAndTakesItsLookBackToThePool) {
   Step();
   EXPECT_FALSE(again->Obj);
   EXPECT_NE(cargo->Parent(), again->NodeRef());
+}
+
+// A crate crosses in its duration, its shadow a dark copy of it, and goes back to the pool after its callback.
+TEST_F(Support, ACrateCrossesWithItsShadowAndIsGone) {
+  int landed = 0;
+  const auto crate = Cargo::Create("cargo_crate", 2, {-4, 2, 0}, {4, 2, 0}, 0, {Unowned, [&] { ++landed; }});
+  ASSERT_TRUE(crate && crate->Sprite->Sprite() && crate->Shadow->Sprite());
+  EXPECT_EQ(crate->Shadow->Sprite()->Name, "cargo_crate");
+  EXPECT_EQ(crate->Shadow->Color, Rgba(0, 0, 0, 0.6f));
+  EXPECT_TRUE(crate->Sprite->SortingOrder == 1 && crate->Shadow->SortingOrder == 0);
+  Wait(1);
+  EXPECT_NEAR(crate->GetNode().Position().x, 0, 0.2f);
+  EXPECT_TRUE(StepUntil([&] { return !crate->GetNode().IsActiveSelf(); }, 1.2));
+  EXPECT_EQ(landed, 1);
 }
 
 // The hunter's pod falls for two seconds, opens for two, fades and is gone.

@@ -192,3 +192,48 @@ ZoneInfo: [{ZoneID: Marsh, ZoneDateID: Zone_M}, {ZoneID: Moor, ZoneDateID: Zone_
                                              "Mast area of the map Zone_M"),
                                   StartsWith("t.yaml:5: MissionInfo.LocationX \"-20\": points at (-20, 3)")));
 }
+
+// A kill mission's mark leads to where its count can be made: the pack at the mark finishes the road's count, but
+// the next count along the chain, three more, marks a pack of two, and the last asks more than the zone holds. A post
+// that calls its troops makes its camp's count beside it; a mission with no mark is not checked here.
+TEST(CampaignCheck, AKillMissionsMarkLeadsToWhereItsCountCanBeMade) {
+  MapFinds finds;
+  finds.Groups["Zone_T"] = {{.X = 8, .Y = 8, .Width = 14, .Height = 6, .Objs = {{"Shambler", 3}}},
+                            {.X = 40, .Y = -9, .Width = 14, .Height = 6, .Objs = {{"Shambler", 2}}},
+                            {.X = -30, .Y = 10, .Width = 2, .Height = 2, .Objs = {{"Radar", 1}}}};
+  const auto faults = FaultsOf(R"(MissionInfo:
+  - defaults: {MissionType: TypeKill, MissionValue: Wilder, MissionZoneID: Track}
+  - {MissionID: M0000, MIssionCount: 3, LocationX: 8, LocationY: 8, NextMissionID: M0001}
+  - {MissionID: M0001, MIssionCount: 6, LocationX: 40, LocationY: -9, NextMissionID: M0002}
+  - {MissionID: M0002, MIssionCount: 12, LocationX: 8, LocationY: 8, NextMissionID: M0003}
+  - {MissionID: M0003, MIssionCount: 20, NextMissionID: M0004}
+  - {MissionID: M0004, MIssionCount: 4, MissionValue: APEX, LocationX: -30, LocationY: 10}
+MonsterInfo:
+  - {MonsterID: Shambler, MonsterCamp: Wilder}
+  - {MonsterID: Radar, MonsterCamp: APEX, MonterAI: Battle_N_APEX_RadarSite}
+ZoneInfo: [{ZoneID: Track, ZoneDateID: Zone_T}]
+)",
+                               finds);
+  EXPECT_THAT(faults,
+              ElementsAre(StartsWith("t.yaml:4: MissionInfo.LocationX \"40\": marks (40, -9), where the groups of "
+                                     "Zone_T place only 2 of the 3 still to be killed"),
+                          StartsWith("t.yaml:5: MissionInfo.MIssionCount \"12\": asks for 6 more, but the map Zone_T "
+                                     "of its zone places only 5 that count")));
+}
+
+// A marked NPC's mission that also marks a place marks where that NPC stands: beside it is sound, across the yard is a
+// fault; an NPC on no map, or a mission without a place, is not checked here.
+TEST(CampaignCheck, AMarkedNpcsPlaceIsWhereItStands) {
+  MapFinds finds{.Npcs = {"Odile", "Tobias"}};
+  finds.NpcPlaces["Zone_C"] = {{"Odile", {16, 2}}, {"Tobias", {-20, 9}}};
+  const auto faults = FaultsOf(R"(MissionInfo:
+  - defaults: {MissionType: NPCInteraction, MissionZoneID: Camp}
+  - {MissionID: M0000, MissionValue: Odile, FocusNPCID: Odile, LocationX: 15, LocationY: 3, NextMissionID: M0001}
+  - {MissionID: M0001, MissionValue: Tobias, FocusNPCID: Tobias, LocationX: 12, LocationY: 9, NextMissionID: M0002}
+  - {MissionID: M0002, MissionValue: Tobias, FocusNPCID: Tobias}
+ZoneInfo: [{ZoneID: Camp, ZoneDateID: Zone_C}]
+)",
+                               finds);
+  EXPECT_THAT(faults, ElementsAre(StartsWith("t.yaml:4: MissionInfo.LocationX \"12\": marks (12, 9), but Tobias stands "
+                                             "at (-20, 9) on the map Zone_C")));
+}

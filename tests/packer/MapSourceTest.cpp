@@ -104,3 +104,33 @@ TEST(MapSource, ARoomsFloorIsStoredInTensOfUnitsOrInPixels) {
 }
 
 }  // namespace
+
+// A wall that the squad can walk up to has something drawn on it: the hedge's face, dressed by an even row of bushes,
+// is sound, while the bare end of the same hedge and the rock in the open field are faults, each said once.
+TEST(MapSource, TheCheckFindsWallsWithNothingDrawnOnThem) {
+  const ScratchFolder folder;
+  folder.Write("maps/Zone_T.yaml", R"(
+Field:
+  Tiles: |
+    mm
+  Legend: {m: Meadow}
+Blocks:
+  Rects: [[-18, 4, 30, 3.5], [4, -3, 2, 2]]
+Scatter:
+  - {Layer: Field, IDs: [Bush], Count: 20, Seed: 1, Area: [-18, 4.1, 22, 0.5], Even: true, Anywhere: true}
+Gates: [{Type: None, Dir: Left, To: Zone_T, At: [-16.5, 0]}]
+)");
+  folder.Write("templates/Prefab/BgManager.yaml", "BgManager: {PathFinderNodeSize: 1}\n");
+  folder.Write("tables/t.yaml", "MapItemInfo:\n  - {ItemId: Bush, SCName: Shrubs}\n");
+  folder.Write("art/Shrubs/a.svg",
+               R"(<svg><symbol id="Bush" viewBox="-70 -80 140 96"><circle r="60"/></symbol></svg>)");
+  Pack pack(folder.Path(), folder.Path() / "out", folder.Path() / "cache");
+  pack.RunChecks();
+  std::vector<std::string> bare;
+  for (const std::string& fault : pack.Errors()) {
+    if (fault.find("nothing drawn") != std::string::npos) bare.push_back(fault);
+  }
+  EXPECT_THAT(bare,
+              testing::ElementsAre(testing::StartsWith("map Zone_T: the wall from (4.25, -2.75) to (5.75, -1.25)"),
+                                   testing::StartsWith("map Zone_T: the wall from (4.75, 4.25) to (11.75, 6.25)")));
+}

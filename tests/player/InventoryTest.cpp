@@ -157,6 +157,23 @@ TEST_F(InventoryTest, EquippingFreesThePlace) {
   EXPECT_THAT(inventory->Datas, ElementsAre(pistol, suppressor));
 }
 
+// Rows made by hand are saved with the item, and each kind can be taken off alone.
+TEST_F(InventoryTest, AKeyHasOneRowOfEachKind) {
+  const auto rifle = inventory->AddItem(kRifle, 0), scrap = Stacks({4})[0];
+  EXPECT_TRUE(inventory->AddOwnerChar(rifle->Key()));
+  EXPECT_FALSE(inventory->AddOwnerChar(rifle->Key()));
+  EXPECT_TRUE(inventory->AddOwnerItem(rifle->Key()) && !inventory->AddOwnerItem(rifle->Key()));
+  EXPECT_EQ(inventory->OwnerChars.size(), 1u);
+  EXPECT_EQ(inventory->GetItemIds({rifle->Key(), -5, scrap->Key()}), (std::vector<std::string>{kRifle, kScrap}));
+
+  inventory->DelWeapon(rifle->Key());
+  inventory->DelDurability(rifle->Key());
+  inventory->DelCount(scrap->Key());
+  const auto reloaded = Reloaded();
+  EXPECT_TRUE(reloaded->Weapons.empty() && reloaded->Durabilitys.empty() && reloaded->Counts.empty());
+  EXPECT_EQ(reloaded->OwnerItems.size(), 1u);
+}
+
 TEST_F(InventoryTest, AnItemWithoutARowIsHiddenAndWrittenBack) {
   const std::string saved =
       R"({"Items":[{"Key":3,"ID":"gone","Date":"17","IsStorage":false}],"LastItemKey":4,)"

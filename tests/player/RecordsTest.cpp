@@ -6,6 +6,7 @@
 #include "player/inventory/UserInventory.h"
 #include "player/map/DropItemBoxData.h"
 #include "player/map/UserWorld.h"
+#include "player/save/MinorRecords.h"
 #include "player/squad/UserChar.h"
 #include "support/EngineTest.h"
 #include "support/TableRows.h"
@@ -119,6 +120,16 @@ TEST_F(PlayerRecords, MonstersAreResetByKindAndFate) {
     }
     EXPECT_EQ(kept, c.DaysKept) << "case " << &c - cases;
   }
+}
+
+TEST(LiveCounts, AddUpByIdInTheOrderTheyCame) {
+  UserLiveCounter counter;
+  counter.Add("b", 2);
+  counter.Add("a", 1);
+  counter.Add("b", 3);
+  EXPECT_TRUE(counter.Get("b") == 5 && counter.Get("a") == 1 && counter.Get("c") == 0);
+  ASSERT_EQ(counter.List.size(), 2u);
+  EXPECT_EQ(counter.List[0].LiveID, "b");
 }
 
 TEST_F(PlayerRecords, BoxesAndPinsKeepTheirIdentity) {

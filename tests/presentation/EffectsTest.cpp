@@ -110,4 +110,25 @@ TEST_F(Effects, EveryStyleOfTextEndsOnTimeAndThePoolStopsGrowing) {
   EXPECT_EQ(fight(), warm);
 }
 
+TEST_F(Effects, EachShortStyleMovesItsOwnWay) {
+  using enum FloatingText::eStyle;
+  const Vec3 start{0, 1, 0};
+  const auto after = [&](FloatingText::eStyle style, float seconds) {
+    const auto text = TM_TextEffect::Create(start, {}, {1, 0, 0}, "12", 4, Rgba::Red, style);
+    Wait(seconds);
+    const Vec3 at = text->GetNode().Position(), scale = text->GetNode().LocalScale();
+    Wait(2);
+    return std::pair{at, scale};
+  };
+  EXPECT_EQ(after(None, 0.2f).first, start);
+  const Vec3 flown = after(MoveDir, 0.2f).first;
+  EXPECT_TRUE(flown.x > 0 && flown.x < 3.5f && flown.y == 1) << flown.x;
+  const Vec3 bobbed = after(UpDown, 0.2f).first;
+  EXPECT_TRUE(bobbed.x == 0 && bobbed.y != 1) << bobbed.y;
+  const Vec3 fallen = after(FallingDown, 0.3f).first;
+  EXPECT_TRUE(fallen.x != 0 && fallen.y < 1) << fallen.x << " " << fallen.y;
+  const auto [stamped, scale] = after(Stamp, 0.05f);
+  EXPECT_TRUE(stamped == start && scale.x > 1 && scale.x < 2) << scale.x;
+}
+
 }  // namespace

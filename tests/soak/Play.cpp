@@ -1,6 +1,9 @@
 // Random play: a seeded player that touches, drags, presses keys and the back key, resizes and minimises the window,
 // changes the language and loses members of the squad, through the same input the window reports.
 
+#include <malloc.h>
+#include <sanitizer/allocator_interface.h>
+
 #include <cstdio>
 #include <fstream>
 #include <random>
@@ -29,6 +32,17 @@ int64_t ResidentBytes() {
   int64_t size = 0, resident = 0;
   statm >> size >> resident;
   return resident * 4096;
+}
+
+// What the program holds on the heap, the game's and the libraries' alike. Unlike the resident size it does not count
+// the sanitizer's quarantine of freed blocks, nor free memory that the allocator keeps, so it can be held to less.
+int64_t HeapBytes() {
+#if defined(__has_feature) && __has_feature(address_sanitizer)
+  return static_cast<int64_t>(__sanitizer_get_current_allocated_bytes());
+#else
+  const struct mallinfo2 info = mallinfo2();
+  return static_cast<int64_t>(info.uordblks + info.hblkhd);
+#endif
 }
 
 bool InField() { return Scene::Name() == "World" && WorldMain::IsValid() && !WorldMain::Inst()->IsLoading; }
@@ -155,11 +169,15 @@ void Player::Watch() {
 PlayResult Player::Play(double seconds) {
   const double warmUp = std::min(600.0, seconds * 0.2);
   while (Played < warmUp && Faults.empty()) Act();
-  const int64_t settled = ResidentBytes();
+  const int64_t settled = ResidentBytes(), settledHeap = HeapBytes();
   while (Played < seconds && Faults.empty()) Act();
   Input::CancelAll();
   Run.Step(2);
-  return {.Seconds = Played, .Growth = ResidentBytes() - settled, .Faults = Faults, .Counts = Counts};
+  return {.Seconds = Played,
+          .Growth = ResidentBytes() - settled,
+          .HeapGrowth = HeapBytes() - settledHeap,
+          .Faults = Faults,
+          .Counts = Counts};
 }
 
 }  // namespace Soak

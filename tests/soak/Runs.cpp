@@ -67,9 +67,10 @@ void CopyProfile(const fs::path& from, const fs::path& to) {
 std::string Describe(const Soak::PlayResult& result) {
   return Format(
       "{0:F0} game s ({6:F0} in the field, {7:F0} of them with no window open), {1} resizes, {2} minimised, {3} "
-      "languages, {4} deaths, memory {5:+0.0;-0.0} MB",
+      "languages, {4} deaths, memory {5:+0.0;-0.0} MB (heap {8:+0.0;-0.0} MB)",
       result.Seconds, result.Counts.Resizes, result.Counts.Minimised, result.Counts.Languages, result.Counts.Deaths,
-      static_cast<double>(result.Growth) / (1 << 20), result.Counts.InField, result.Counts.Free);
+      static_cast<double>(result.Growth) / (1 << 20), result.Counts.InField, result.Counts.Free,
+      static_cast<double>(result.HeapGrowth) / (1 << 20));
 }
 
 // One seed's play from a save; the save it leaves, as text.
@@ -128,8 +129,8 @@ int PlayOne(uint64_t seed, StartSave save, double seconds, const fs::path& saves
   }
   PlayResult result;
   PlayFrom(folder / NameOf(save), seed, seconds, result);
-  const bool grew = result.Growth > kLargestGrowth;
-  if (grew) result.Faults.push_back("the memory grew after the warm-up");
+  if (result.Growth > kLargestGrowth) result.Faults.push_back("the memory grew after the warm-up");
+  if (result.HeapGrowth > kLargestHeapGrowth) result.Faults.push_back("the heap grew after the warm-up");
   std::printf("play seed %llu from the %s save: %s%s\n", static_cast<unsigned long long>(seed), NameOf(save).data(),
               Describe(result).c_str(), result.Faults.empty() ? "" : ", FAILED");
   for (const std::string& fault : result.Faults) {

@@ -32,8 +32,9 @@ struct PlayCounts {
 };
 
 struct PlayResult {
-  double Seconds = 0;  // of game time
-  int64_t Growth = 0;  // of the resident size after the warm-up, in bytes
+  double Seconds = 0;      // of game time
+  int64_t Growth = 0;      // of the resident size after the warm-up, in bytes
+  int64_t HeapGrowth = 0;  // of what the heap holds, likewise
   std::vector<std::string> Faults;
   PlayCounts Counts;
 };
@@ -74,6 +75,9 @@ void MakeStartSaves(const std::filesystem::path& folder);
 
 // The most that the resident size may grow after the warm-up. ASan's quarantine of freed memory is full by then.
 inline constexpr int64_t kLargestGrowth = 64 << 20;
+// The most that the heap may grow after the warm-up. Twenty random players grew it by 7 MB at most (the zones and
+// windows they go on to); a stepped game that draws a zone's whole map keeps 60 MB and more of pages and pictures.
+inline constexpr int64_t kLargestHeapGrowth = 16 << 20;
 
 // Random play from each of the saves, over the seeds, on a few processes at once.
 int Play(int seeds, double hours, int processes);

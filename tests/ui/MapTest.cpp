@@ -6,7 +6,9 @@
 #include "engine/gui/GuiImage.h"
 #include "engine/gui/GuiLabel.h"
 #include "engine/gui/GuiRect.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/Screen.h"
+#include "engine/render/SpriteView.h"
 #include "player/USER.h"
 #include "player/UserData.h"
 #include "player/UserNPC.h"
@@ -243,6 +245,38 @@ TEST_F(ZoneMap, APressOnTheMapSetsANumberedPinThatTheOverlayPointsAtAndAPressOnT
   EXPECT_TRUE(overlay->PinArrowList.empty());
   EXPECT_TRUE(overlay->Minimap->Pins.empty());
   EXPECT_TRUE(GuiProbe::Shows(STRING::Get("TXT_UI_MSG_MAPTARGET_DELETE")));
+}
+
+// The pages that the zone's ground and objects are drawn from.
+std::set<const Texture*> BackgroundPages() {
+  std::set<const Texture*> pages;
+  Renderer::Drawables().ForEach([&](Drawable& drawable) {
+    const auto* sprite = dynamic_cast<SpriteView*>(&drawable);
+    if (sprite && sprite->Sprite() && Layers::Holds(Layers::MaskOf("Background"), drawable.GetNode().Layer)) {
+      pages.insert(sprite->Sprite()->Texture.Get());
+    }
+  });
+  return pages;
+}
+
+// A game that is only stepped draws nothing, the map's picture neither: drawing it would start the renderer and leave
+// every page of the zone on the card. The map still takes its picture's shape. A drawn frame draws the picture.
+TEST_F(ZoneMap, TheMapsPictureIsDrawnOnlyInADrawnFrame) {
+  TapControl("ZoneMap");
+  const auto map = UIWindowManager::Find<UIWindowMap>();
+  ASSERT_TRUE(StepUntil([&] { return map->Body->GetNode().IsActiveInTree(); }, 3));
+  const std::set<const Texture*> pages = BackgroundPages();
+  ASSERT_FALSE(pages.empty());
+  for (const Texture* page : pages) EXPECT_TRUE(page->IsOnlyAFile()) << page->Name << " was decoded";
+  const Vec2 shape = map->Tex->Texture->Size(), cam = BgManager::RECT_CAM().Size();
+  EXPECT_NEAR(shape.x / shape.y, cam.x / cam.y, 0.01f);
+
+  TapControl("UIWindowMap/Close");
+  UIWindowManager::Show<UIWindowMap>();
+  GetEngine().Step(FrameTime, true);
+  ASSERT_TRUE(map->Body->GetNode().IsActiveInTree());
+  EXPECT_EQ(map->Tex->Texture->PixelAt(map->Tex->Texture->Width() / 2, map->Tex->Texture->Height() / 2).a, 255);
+  EXPECT_TRUE(std::ranges::any_of(pages, [](const Texture* page) { return !page->IsOnlyAFile(); }));
 }
 
 // Three pins at most; the fourth press is refused without a word.

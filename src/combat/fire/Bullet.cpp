@@ -16,7 +16,6 @@ REGISTER_COMPONENT(Bullet);
 namespace {
 
 // A guided bullet with no target looks this far, this often.
-constexpr float kFindRange = 100;
 constexpr float kFindInterval = 0.1f;
 
 }  // namespace
@@ -99,7 +98,7 @@ void Bullet::Steer() {
 void Bullet::FindTarget() {
   if (FindTime >= Clock::Now()) return;
   FindTime = Clock::Now() + kFindInterval;
-  const auto hostiles = CharManager::Inst()->FindList(GetNode().Position(), kFindRange, Camp);
+  const auto hostiles = CharManager::Inst()->FindList(GetNode().Position(), FindRange, Camp);
   // The last one standing is left to the shooter.
   if (hostiles.size() > 1) Target = hostiles.front();
 }
@@ -113,8 +112,8 @@ void Bullet::UpdateThrow(float t) {
   CurDistance = Distance() * Math::Clamp01(covered);
   if (!UpdatRotate()) UpdateLook();
 
-  const float height = std::abs(Lerp(From, SimulationTo, covered, ProjectileData->ThrowHeight).y - SimulationTo.y);
-  PlaceShadow({pos.x, Math::Blend(GroundFrom.y, GroundTo.y, t), 0}, std::min(0.4f, height / 3));
+  SimulationHeight = std::abs(Lerp(From, SimulationTo, covered, ProjectileData->ThrowHeight).y - SimulationTo.y);
+  PlaceShadow({pos.x, Math::Blend(GroundFrom.y, GroundTo.y, t), 0}, std::min(0.4f, SimulationHeight / 3));
 }
 
 void Bullet::UpdateDrop() {

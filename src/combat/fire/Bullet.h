@@ -24,7 +24,9 @@ class Bullet : public Projectile {
   void UpdateDrop();
   void PlaceShadow(Vec3 pos, float shrink);
 
-  float FindTime = 0;  // When a guided one may next look for a target.
-  KeyCurve Curve;      // The share of a throw that is covered over its time.
-  Vec3 SimulationTo;   // The end of the same throw made sideways, whose arc gives the height above the ground.
+  float FindTime = 0;          // When a guided one may next look for a target.
+  float FindRange = 100;       // How far around it a guided one looks.
+  KeyCurve Curve;              // The share of a throw that is covered over its time.
+  float SimulationHeight = 0;  // The height of a thrown one above the ground, from the same throw made sideways.
+  Vec3 SimulationTo;           // The end of that sideways throw.
 };

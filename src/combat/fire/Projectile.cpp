@@ -218,9 +218,15 @@ bool Projectile::UpdatRotate() {
 Routine Projectile::_UpdateFire() {
   do {
     // Even a loop with no pause waits a frame.
-    if (Row().FireTime > 0 || Row().IsLoopFIre) co_await Seconds{Row().FireTime};
-    FireChildren(AddFireData);
+    if (Row().IsLoopFIre && Row().FireTime <= 0) co_await Seconds{0};
+    co_await _Fire(Row().FireTime, AddFireData);
   } while (Row().IsLoopFIre);
+}
+
+Routine Projectile::_Fire(float fireTime, Shared<FireProjectileData> data) {
+  if (!data) co_return;
+  if (fireTime > 0) co_await Seconds{fireTime};
+  FireChildren(data);
 }
 
 void Projectile::FireChildren(Shared<FireProjectileData> data) {

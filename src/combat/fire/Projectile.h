@@ -128,6 +128,8 @@ class Projectile : public BaseObject {
   Routine _Move();
   Routine _Melee();
   Routine _UpdateFire();
+  // The children of `data` from where it is, once `fireTime` has passed.
+  Routine _Fire(float fireTime, Shared<FireProjectileData> data);
   Routine _ForgetDamaged(LifeRef<BaseObject> obj);
   // True when it hurt anyone.
   bool DamageAround(Ref<BaseChar> touched);

@@ -15,8 +15,8 @@ ActiveList<SoundSource> Playing;
 void SoundSource::Describe(Schema<SoundSource>& schema) {
   schema.Inherit<Component>();
   schema.Field("Volume", &SoundSource::Gain);
-  FIELDS(Clip, Loop, PlayOnEnable, Pitch, IgnoreListenerPause, IgnoreListenerVolume);
-  FIELDS(SpatialBlend, MinDistance, MaxDistance);
+  FIELDS(Clip, Loop, PlayOnEnable, Pitch, IgnoreListenerPause, IgnoreListenerVolume, Mute);
+  FIELDS(SpatialBlend, MinDistance, MaxDistance, RollOff);
 }
 
 void SoundSource::WhenEnabled() {
@@ -74,11 +74,14 @@ void SoundSource::Advance(float seconds) {
 void SoundSource::Apply(const Voice& voice) const {
   const Vec3 offset = GetNode().Position() - SoundListener::Position();
   const float distance = Math::Length(offset);
-  const float falloff = SpatialBlend * Math::BlendFraction(MinDistance, MaxDistance, distance);
+  const float heard = RollOff.Keys.empty() ? 1 - Math::BlendFraction(MinDistance, MaxDistance, distance)
+                                           : Math::Clamp01(RollOff.Evaluate(distance / std::max(MaxDistance, 1e-3f)));
+  const float falloff = SpatialBlend * (1 - heard);
   // Within the near distance the pan narrows, so that a sound at the listener's feet does not jump between the ears.
   const float pan = SpatialBlend * offset.x / std::max({distance, MinDistance, 1.f});
   const float master = IgnoreListenerVolume ? 1 : SoundListener::Volume();
-  voice.Output->Update({.Gain = Math::Clamp01(Gain * voice.VolumeScale * master * (1 - falloff)),
+  const float gain = Mute ? 0 : Gain * voice.VolumeScale * master * (1 - falloff);
+  voice.Output->Update({.Gain = Math::Clamp01(gain),
                         .Pan = std::isfinite(pan) ? Math::Clamp(pan, -1, 1) : 0,
                         .Pitch = Rate(),
                         .Loop = Loop && !voice.IsOneShot,

@@ -35,10 +35,13 @@ class SoundSource : public Component {
   float Pitch = 1;  // Speed and pitch together.
   bool IgnoreListenerPause = false;
   bool IgnoreListenerVolume = false;
+  bool Mute = false;  // Plays on, unheard.
   // The share of the sound that is positional: it pans, and fades linearly to nothing between the two distances.
   float SpatialBlend = 0;
   float MinDistance = 1;
   float MaxDistance = 500;
+  // In place of the straight fade: the share heard, by the distance over MaxDistance. Empty is the straight fade.
+  KeyCurve RollOff;
 
  private:
   struct Voice {

@@ -23,6 +23,7 @@ struct Workspace {
   Shared<RenderTexture> Offscreen;
   Shared<RenderTexture> Blurred[2];
   int DrawCalls = 0;
+  int DrawnFrame = -1;  // the clock's frame that was drawn last
 };
 PerRun<Workspace> workspace;
 
@@ -158,6 +159,7 @@ void DrawEverything(const RenderTexture* screen) {
 namespace Renderer {
 
 void DrawFrame() {
+  workspace->DrawnFrame = Clock::Frame();
   if (!Display::HasWindow()) return DrawEverything(&Sized(workspace->Offscreen, Screen::Size()));
   DrawEverything(nullptr);
   Display::Present();
@@ -168,6 +170,8 @@ Bitmap Screenshot() {
   DrawEverything(&picture);
   return picture.ReadOpaque();
 }
+
+bool IsFrameDrawn() { return workspace->DrawnFrame == Clock::Frame(); }
 
 int DrawCalls() { return workspace->DrawCalls; }
 

@@ -14,6 +14,9 @@ namespace Renderer {
 void DrawFrame();
 // Draws the scene as it is now, without stepping it.
 Bitmap Screenshot();
+// Whether this frame has been drawn, for the work at its end that would draw too: a game that is only stepped sends
+// nothing to the graphics card.
+bool IsFrameDrawn();
 // Of the frame drawn last.
 int DrawCalls();
 

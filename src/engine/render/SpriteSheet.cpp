@@ -112,6 +112,28 @@ Shared<const SpriteDef> SpriteSheet::Find(std::string_view spriteName) const {
   return found != sprites.end() && (*found)->Name == spriteName ? *found : nullptr;
 }
 
+void SpriteSheet::ReloadTextures() {
+  std::map<const Texture*, Shared<Texture>> fresh;
+  for (Shared<Texture>& page : pages) {
+    if (page->File().empty()) continue;
+    auto own = MakeShared<Texture>(page->File(), page->Width(), page->Height());
+    own->Name = page->Name;
+    own->Filter = page->Filter;
+    own->Wrap = page->Wrap;
+    own->Mipmaps = page->Mipmaps;
+    own->BlankUv = page->BlankUv;
+    fresh.emplace(page.Get(), own);
+    page = std::move(own);
+  }
+  for (Shared<const SpriteDef>& sprite : sprites) {
+    const auto found = fresh.find(sprite->Texture.Get());
+    if (found == fresh.end()) continue;
+    auto moved = MakeShared<SpriteDef>(*sprite);
+    moved->Texture = found->second;
+    sprite = std::move(moved);
+  }
+}
+
 void SpriteSheet::UnloadTextures() {
   for (const Shared<Texture>& page : pages) page->Unload();
 }

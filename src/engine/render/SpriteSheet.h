@@ -24,6 +24,11 @@ class SpriteSheet {
   Shared<const SpriteDef> Find(std::string_view spriteName) const;
   // Sorted by name.
   const std::vector<Shared<const SpriteDef>>& Sprites() const { return sprites; }
+  // The same sprites on the same textures, as a sheet of its own.
+  Shared<SpriteSheet> Copy() const { return MakeShared<SpriteSheet>(*this); }
+  // Gives the sheet textures of its own, read again from the same files, so that unloading them leaves every other
+  // sheet's alone. A texture made in memory has no file to read again, and stays shared.
+  void ReloadTextures();
   // Frees the graphics memory. Sprites still in use keep working: their textures come back when next drawn.
   void UnloadTextures();
 

@@ -36,9 +36,13 @@ class Texture {
   // Not decoded, nor on the card.
   bool IsOnlyAFile() const { return handle == 0 && bytes.empty() && !file.empty(); }
 
+  // The pack's path of the picture it is read from; empty for one made in memory.
+  const std::string& File() const { return file; }
   int Width() const { return width; }
   int Height() const { return height; }
   Vec2 Size() const { return {width, height}; }
+  // Of its pixels, in main memory or on the card.
+  int64_t MemoryBytes() const { return int64_t{width} * height * BytesPerPixel(); }
 
   // Replaces a block. The bytes are in the texture's own format, top row first; stride 0 means tightly packed rows.
   void Write(int x, int y, int blockWidth, int blockHeight, const uint8_t* bytes, int stride = 0);

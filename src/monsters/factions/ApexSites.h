@@ -104,11 +104,14 @@ class Monster_Battle_N_APEX_RadarSite : public EnemyChar {
     if (MonsterWave >= std::ssize(kWaves)) return;
     const Wave& wave = kWaves[MonsterWave];
     if (!Util::Compare(HealthRate(), 0.f, wave.Health)) return;
-    for (int i = 0; i < wave.Summons; ++i) {
-      PlayDelay(DelayTime, eAim::Follow);
-      ApexCalls::QueueRounds(*this, Rows[wave.FirstRow + Rng::Int(0, 4)], 0.05f);
-    }
+    for (int i = 0; i < wave.Summons; ++i) MonsterSummon(wave.FirstRow);
     ++MonsterWave;
+  }
+
+  // One call for help: a pause, then one of the four rows from `firstRow` on, by chance.
+  void MonsterSummon(int firstRow) {
+    PlayDelay(DelayTime, eAim::Follow);
+    ApexCalls::QueueRounds(*this, Rows[firstRow + Rng::Int(0, 4)], 0.05f);
   }
 
   void OnDie(Ref<BaseObject> attacker, eHitType hitType, float delay) override {

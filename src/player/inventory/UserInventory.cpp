@@ -294,10 +294,10 @@ void UserInventory::DelItem(int64_t key) {
   DicData.erase(key);
   DelRow(Items, DicItem, key);
   DelOwner(key);
-  DelRow(Durabilitys, DicDurability, key);
-  DelRow(Weapons, DicWeapon, key);
-  DelRow(Counts, DicCount, key);
-  DelRow(Qualitys, DicQuality, key);
+  DelDurability(key);
+  DelWeapon(key);
+  DelCount(key);
+  DelQuality(key);
   if (!view) return;
   std::erase(Datas, view);
   std::erase(Bullets, view);
@@ -315,6 +315,19 @@ void UserInventory::DelOwner(int64_t key) {
   DelRow(OwnerItems, DicOwnerItem, key);
 }
 
+void UserInventory::DelDurability(int64_t key) { DelRow(Durabilitys, DicDurability, key); }
+void UserInventory::DelWeapon(int64_t key) { DelRow(Weapons, DicWeapon, key); }
+void UserInventory::DelCount(int64_t key) { DelRow(Counts, DicCount, key); }
+void UserInventory::DelQuality(int64_t key) { DelRow(Qualitys, DicQuality, key); }
+
+Shared<UserItemOwnerChar> UserInventory::AddOwnerChar(int64_t key) {
+  return DicOwnerChar.contains(key) ? nullptr : AddRow(OwnerChars, DicOwnerChar, key);
+}
+
+Shared<UserItemOwnerItem> UserInventory::AddOwnerItem(int64_t key) {
+  return DicOwnerItem.contains(key) ? nullptr : AddRow(OwnerItems, DicOwnerItem, key);
+}
+
 // Equipping
 
 Shared<UserItemData> UserInventory::Equip(int64_t key, std::string owner, int slot) {
@@ -322,7 +335,7 @@ Shared<UserItemData> UserInventory::Equip(int64_t key, std::string owner, int sl
   if (!item) return {};
   Unequip(item);
   item->Type() == eItemType::Weapon ? UnequipWeapon(owner, slot) : Unequip(owner, item->SubType());
-  item->ItemOwnerChar = AddRow(OwnerChars, DicOwnerChar, key);
+  item->SetOwner(AddOwnerChar(key));
   item->Equip(owner, slot);
   return item;
 }
@@ -332,7 +345,7 @@ Shared<UserItemData> UserInventory::Equip(int64_t key, int64_t owner) {
   if (!part) return {};
   Unequip(part);
   Unequip(owner, part->SubType());
-  part->ItemOwnerItem = AddRow(OwnerItems, DicOwnerItem, key);
+  part->SetOwner(AddOwnerItem(key));
   part->Equip(owner);
   return part;
 }

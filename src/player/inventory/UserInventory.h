@@ -42,6 +42,7 @@ class UserInventory {
   UserItems GetEquipedAll(const std::string& owner) const;
   Shared<UserItemData> GetItem(const Keys& keys, eItemSubType subType) const;
   std::vector<std::string> GetItemIDs(const Keys& keys) const;
+  std::vector<std::string> GetItemIds(const Keys& keys) const { return GetItemIDs(keys); }
   std::vector<std::string> GetPartIDs(int64_t owner) const { return GetItemIDs(GetParts(owner)); }
   Shared<UserItemData> GetWeapon(const std::string& owner, int slot) const;
   Shared<UserItemData> GetPart(const std::string& owner, eItemSubType subType) const;
@@ -73,6 +74,14 @@ class UserInventory {
   void DelItem(int64_t key);
   // Does nothing when the stack holds fewer.
   void DelItem(int64_t key, int count);
+  // A new row of that kind for the key, which the caller attaches to its view; empty when the key has one already.
+  Shared<UserItemOwnerChar> AddOwnerChar(int64_t key);
+  Shared<UserItemOwnerItem> AddOwnerItem(int64_t key);
+  // Each removes the key's row of that kind, if it has one.
+  void DelDurability(int64_t key);
+  void DelWeapon(int64_t key);
+  void DelCount(int64_t key);
+  void DelQuality(int64_t key);
 
   // Each takes off whatever has that place, and gives the item; nothing for an unknown key.
   Shared<UserItemData> Equip(int64_t key, std::string owner, int slot);

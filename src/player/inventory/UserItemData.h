@@ -43,6 +43,10 @@ class UserItemData : public ItemData {
   void Equip(int64_t owner) override;
   void Unequip() override;
 
+  // Attach a saved row to the view; an empty one detaches it.
+  void SetOwner(Shared<UserItemOwnerChar> row) { ItemOwnerChar = std::move(row); }
+  void SetOwner(Shared<UserItemOwnerItem> row) { ItemOwnerItem = std::move(row); }
+
   Shared<UserItem> Item;
   Shared<UserItemOwnerChar> ItemOwnerChar;
   Shared<UserItemOwnerItem> ItemOwnerItem;

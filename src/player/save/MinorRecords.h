@@ -59,11 +59,23 @@ class UserScoreRecoder {
   }
 };
 
-// Counts by id.
+// A count under an id.
+struct UserLiveCount {
+  std::string LiveID;
+  int Count = 0;
+};
+
+// Counts by id, in the order the ids first came. Not saved.
 class UserLiveCounter {
  public:
-  void Add(const std::string& liveID, int count) { List[liveID] += count; }
-  int Get(const std::string& liveID) const { return List.Get(liveID); }
+  void Add(const std::string& liveID, int count) {
+    const auto found = std::ranges::find(List, liveID, &UserLiveCount::LiveID);
+    found == List.end() ? List.push_back({liveID, count}) : void(found->Count += count);
+  }
+  int Get(const std::string& liveID) const {
+    const auto found = std::ranges::find(List, liveID, &UserLiveCount::LiveID);
+    return found == List.end() ? 0 : found->Count;
+  }
 
-  OrderedMap<std::string, int> List;
+  std::vector<UserLiveCount> List;
 };

@@ -49,21 +49,44 @@ void FloatingText::PlayStyle(Vec3 ownerPos, Vec3 dir, eStyle style) {
 }
 
 Routine FloatingText::_UpdateEffect() {
-  if (Style == eStyle::Up) {
-    StartRoutine(_UpdateUpMove(0.5f, UpCurve));
-    co_await _Wait(1.2f);
-    co_await _UpdateAlpha(0.5f);
-  } else if (Style == eStyle::Stamp) {
-    SetRot(Rng::Float(-30, 30));
-    co_await Snap(2, 1, 0.1f);
-    co_await _Wait(1);
-    co_await _UpdateAlpha(0.2f);
-  } else {
-    const float lifetime = Rng::Float(RandTime.x, RandTime.y);
-    StartRoutine(_UpdateMove(lifetime));
-    co_await _Wait(lifetime / 2);
-    co_await _UpdateAlpha(lifetime / 2);
+  switch (Style) {
+    case eStyle::FallingDown:
+      return _FallingDown();
+    case eStyle::UpDown:
+      return _UpDown();
+    case eStyle::Up:
+      return _Up();
+    case eStyle::Stamp:
+      return _Stamp();
+    case eStyle::MoveDir:
+      return _MoveDir();
+    default:
+      return _None();
   }
+}
+
+Routine FloatingText::ShortLife(Routine (FloatingText::*motion)(float)) {
+  const float lifetime = Rng::Float(RandTime.x, RandTime.y);
+  if (motion) StartRoutine((this->*motion)(lifetime));
+  co_await _Wait(lifetime / 2);
+  co_await _UpdateAlpha(lifetime / 2);
+}
+
+Routine FloatingText::_None() { return ShortLife(nullptr); }
+Routine FloatingText::_UpDown() { return ShortLife(&FloatingText::_UpdateUpDownMove); }
+Routine FloatingText::_FallingDown() { return ShortLife(&FloatingText::_UpdateFallingDownMove); }
+Routine FloatingText::_MoveDir() { return ShortLife(&FloatingText::_UpdateMoveDir); }
+
+Routine FloatingText::_Up() {
+  StartRoutine(_UpdateUpMove(0.5f, UpCurve));
+  co_await _Wait(1.2f);
+  co_await _UpdateAlpha(0.5f);
+}
+
+Routine FloatingText::_Stamp() {
+  co_await _UpdateStamp(0.1f);
+  co_await _Wait(1);
+  co_await _UpdateAlpha(0.2f);
 }
 
 Routine FloatingText::_Wait(float waitTime) {
@@ -84,28 +107,33 @@ Routine FloatingText::_UpdateUpMove(float playTime, KeyCurve curve) {
   });
 }
 
-// The motion of the short styles.
-Routine FloatingText::_UpdateMove(float playTime) {
+Routine FloatingText::_UpdateUpDownMove(float playTime) {
+  return Animate(playTime, [this, from = GetNode().Position()](float k) {
+    GetNode().SetPosition(from + Vec3(0, UpDownCurve.Evaluate(k), 0));
+  });
+}
+
+// It lands beside its owner, on one side or the other, along a curve that first runs level.
+Routine FloatingText::_UpdateFallingDownMove(float playTime) {
   const Vec3 from = GetNode().Position();
-  const auto along = [&](std::function<Vec3(float)> path) {
-    return Animate(playTime, [this, path](float k) { GetNode().SetPosition(path(k)); });
-  };
-  switch (Style) {
-    case eStyle::UpDown:
-      return along([this, from](float k) { return from + Vec3(0, UpDownCurve.Evaluate(k), 0); });
-    case eStyle::FallingDown: {
-      const Vec3 to = OwnerPos + Vec3(Util::RandParams(-FallReach, FallReach), 0, 0);
-      return along([this, from, to](float k) {
-        return Util::BezierCurve(FallingDownCurve.Evaluate(k), from, {to.x, from.y, 0}, to);
-      });
-    }
-    case eStyle::MoveDir: {
-      const Vec3 to = from + Dir * Rng::Float(2.5f, 3.5f);
-      return along([this, from, to](float k) { return Math::Blend(from, to, MoveDirCurve.Evaluate(k)); });
-    }
-    default:
-      return {};
-  }
+  const Vec3 to = OwnerPos + Vec3(Util::RandParams(-FallReach, FallReach), 0, 0);
+  return Animate(playTime, [this, from, to](float k) {
+    GetNode().SetPosition(Util::BezierCurve(FallingDownCurve.Evaluate(k), from, {to.x, from.y, 0}, to));
+  });
+}
+
+Routine FloatingText::_UpdateMoveDir(float playTime) {
+  const Vec3 from = GetNode().Position();
+  const Vec3 to = from + Dir * Rng::Float(2.5f, 3.5f);
+  return Animate(playTime, [this, from, to](float k) {
+    GetNode().SetPosition(Math::Blend(from, to, Math::Clamp01(MoveDirCurve.Evaluate(k))));
+  });
+}
+
+// Slapped down at a slant, from twice its size.
+Routine FloatingText::_UpdateStamp(float playTime) {
+  SetRot(Rng::Float(-30, 30));
+  return Snap(2, 1, playTime);
 }
 
 void TM_TextEffect::Describe(Schema<TM_TextEffect>& schema) {
@@ -164,8 +192,11 @@ Ref<TextDelayEffect> TextDelayEffect::Create(Ref<SceneNode> parent, Vec3 pos, co
 
 void TextDelayEffect::SetInfo(const std::string& text, int fontSize, Rgba color) {
   SetText(text, static_cast<float>(fontSize), color);
+  SetPropertyColor(Rgba::White);
   Play();
 }
+
+void TextDelayEffect::SetPropertyColor(Rgba c) { Label->ColorOverride = c; }
 
 Routine TextDelayEffect::_UpdateEffect() {
   const Vec3 to = GetNode().Position() + Rise;
@@ -178,7 +209,10 @@ void TextStampEffect::SetInfo(const std::string& text, int fontSize, Rgba color,
   SetText(text, static_cast<float>(fontSize), color);
   ScaleFrom = scaleFrom;
   ScaleTo = scaleTo;
+  SetPropertyColor(Rgba::White);
 }
+
+void TextStampEffect::SetPropertyColor(Rgba c) { Label->ColorOverride = c; }
 
 Routine TextStampEffect::_UpdateEffect() {
   co_await Snap(ScaleFrom, ScaleTo, 0.1f);

@@ -34,7 +34,20 @@ class FloatingText : public BaseEffect {
 
  private:
   Routine _Wait(float waitTime);
-  Routine _UpdateMove(float playTime);
+  // The styles. The short ones live a random time within RandTime, and move while they wait and fade.
+  Routine _None();
+  Routine _UpDown();
+  Routine _Up();
+  Routine _FallingDown();
+  Routine _Stamp();
+  Routine _MoveDir();
+  // The motions, each over `playTime`.
+  Routine _UpdateUpDownMove(float playTime);
+  Routine _UpdateFallingDownMove(float playTime);
+  Routine _UpdateStamp(float playTime);
+  Routine _UpdateMoveDir(float playTime);
+  // The life of a short style: `motion` over it, while it waits for half and fades for the other half.
+  Routine ShortLife(Routine (FloatingText::*motion)(float));
 
   KeyCurve FallingDownCurve, UpDownCurve, UpCurve, MoveDirCurve;
   Vec3 OwnerPos, Dir;
@@ -72,6 +85,8 @@ class TextDelayEffect : public FloatingText {
                                      int sortingOrder);
 
   void SetInfo(const std::string& text, int fontSize, Rgba color);
+  // Tints the label over its own colour.
+  void SetPropertyColor(Rgba c);
 
  private:
   Routine _UpdateEffect() override;
@@ -81,6 +96,8 @@ class TextDelayEffect : public FloatingText {
 class TextStampEffect : public FloatingText {
  public:
   void SetInfo(const std::string& text, int fontSize, Rgba color, float scaleFrom, float scaleTo);
+  // Tints the label over its own colour.
+  void SetPropertyColor(Rgba c);
 
  private:
   Routine _UpdateEffect() override;

@@ -24,6 +24,7 @@ class SoundBase : public Component {
  protected:
   virtual Ref<SoundSource> CreateSource();
   Data& CurData() { return Datas.at(Index); }
+  int CurIndex() const { return Index; }
   // Past the last source it wraps to the first.
   void SetCurIndex(int index) { Index = index < std::ssize(Datas) ? index : 0; }
   Shared<const SoundClip> LoadClip(std::string_view clip) const;

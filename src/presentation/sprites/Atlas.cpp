@@ -75,3 +75,30 @@ void Atlas::Unload() {
   AtlasData::Unload();
   UsedIDs.clear();
 }
+
+REGISTER_COMPONENT(MemAtlas);
+
+void MemAtlas::Describe(Schema<MemAtlas>& schema) { FIELDS(material); }
+
+int MemAtlas::GetSize(int count) {
+  if (count >= 2 && count <= 4) return 2;
+  if (count >= 5 && count <= 16) return 4;
+  if (count >= 17 && count <= 64) return 8;
+  return 1;
+}
+
+void MemAtlas::MakeTextures(std::span<const Shared<Texture>> textures) {
+  textures = textures.first(std::min<size_t>(textures.size(), MostTextures));
+  const int side = GetSize(static_cast<int>(textures.size()));
+  Texture sheet(side * CellSize, side * CellSize);
+  for (size_t i = 0; i < textures.size(); ++i) {
+    const Bitmap pixels = textures[i]->Read();
+    const int cellX = static_cast<int>(i) % side * CellSize, cellY = static_cast<int>(i) / side * CellSize;
+    for (int y = 0; y < std::min(pixels.Height, CellSize) && cellY + y < sheet.Height(); ++y) {
+      for (int x = 0; x < std::min(pixels.Width, CellSize); ++x) {
+        const Color32 pixel = pixels.At(x, y);
+        sheet.Write(cellX + x, cellY + y, 1, 1, &pixel.r);
+      }
+    }
+  }
+}

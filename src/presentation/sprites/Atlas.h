@@ -40,3 +40,25 @@ class Atlas : public AtlasData {
   std::vector<std::string> UsedIDs;
   Vec2i Size;
 };
+
+namespace GameExtension {
+
+inline void AddIds(Atlas& atlas, const std::vector<std::string>& ids) {
+  for (const std::string& id : ids) atlas.AddId(id);
+}
+
+}  // namespace GameExtension
+
+// A square of 512-pixel cells, drawn from loose textures in memory. What it draws is not kept.
+class MemAtlas : public Component {
+ public:
+  static void Describe(Schema<MemAtlas>& schema);
+  static constexpr int CellSize = 512;
+  static constexpr int MostTextures = 64;
+
+  // The cells along a side for that many textures: 2 up to 4, 4 up to 16, 8 up to 64, and 1 otherwise.
+  static int GetSize(int count);
+  void MakeTextures(std::span<const Shared<Texture>> textures);
+
+  Shared<Material> material;
+};

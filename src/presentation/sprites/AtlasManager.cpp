@@ -7,8 +7,8 @@ REGISTER_COMPONENT(AtlasManager);
 REGISTER_COMPONENT(AddressableSpriteRenderer);
 
 Shared<SpriteSheet> AtlasManager::Load(const std::string& atlasName) {
-  if (!HasAtlas(atlasName)) Infos.Add(atlasName, SpriteSheet::Load(Format("Atlas/{0}", atlasName)));
-  return Infos.Get(atlasName);
+  if (!HasAtlas(atlasName)) Infos.Add(atlasName, {atlasName, SpriteSheet::Load(Format("Atlas/{0}", atlasName))});
+  return Infos.Get(atlasName).Atlas;
 }
 
 void AtlasManager::LoadAtlas(const std::string& atlasName, Callback<Shared<SpriteSheet>> callback) {
@@ -29,7 +29,7 @@ void AtlasManager::LoadSpriteAsync(const std::string& atlasName, std::string_vie
 void AtlasManager::Unload(const std::vector<std::string>& atlasNames) {
   for (const std::string& name : Infos.Keys()) {
     if (std::ranges::none_of(atlasNames, [&](const auto& piece) { return Strings::Contains(name, piece); })) continue;
-    if (const Shared<SpriteSheet> atlas = Infos.Get(name)) atlas->UnloadTextures();
+    if (const Shared<SpriteSheet> atlas = Infos.Get(name).Atlas) atlas->UnloadTextures();
     Infos.Remove(name);
   }
 }

@@ -7,6 +7,11 @@
 // its callback has run, before the call returns.
 class AtlasManager : public DontDestroy<AtlasManager> {
  public:
+  struct LoadedAtlasInfo {
+    std::string Name;
+    Shared<SpriteSheet> Atlas;  // Empty when there is no such atlas, which is then not looked for again.
+  };
+
   void LoadAtlas(const std::string& atlasName, Callback<Shared<SpriteSheet>> callback);
   void LoadAtlases(const std::vector<std::string>& atlasNames, Callback<> callback);
   void LoadSpriteAsync(const std::string& atlasName, std::string_view spriteName,
@@ -15,11 +20,13 @@ class AtlasManager : public DontDestroy<AtlasManager> {
   // Every atlas whose name contains one of these.
   void Unload(const std::vector<std::string>& atlasNames);
   void UnloadAll() { Unload({""}); }
+  // Atlases are whole once loaded: there is nothing to bring up to date.
+  void UpdateAtlases() {}
 
  private:
   Shared<SpriteSheet> Load(const std::string& atlasName);
 
-  OrderedMap<std::string, Shared<SpriteSheet>> Infos;  // A missing atlas is remembered as empty.
+  OrderedMap<std::string, LoadedAtlasInfo> Infos;
 };
 
 // Swaps the placeholder sprite of its node for the sprite table's sprite of the same name.

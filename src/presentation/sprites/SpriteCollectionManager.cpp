@@ -8,6 +8,9 @@ REGISTER_COMPONENT(SpriteCollectionManager);
 
 Shared<SpriteSheet> SpriteCollectionManager::Find(const std::string& scName, bool isClone) {
   if (const auto* cached = Datas.Find(scName)) return cached->scData;
+  // Even one asked for as a copy is the shared sheet. A copy with textures of its own (Extension::ReloadTexture) would
+  // hold a second copy of every picture that the templates' sprites also show, and break the batches between them; and
+  // unloading frees only the card's copy of a texture, which a sheet still drawn takes back by itself.
   const Shared<SpriteSheet> sheet = SpriteSheet::Load(scName);
   if (sheet) Datas.Add(scName, {sheet, isClone});
   return sheet;

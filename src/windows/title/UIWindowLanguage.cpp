@@ -21,7 +21,7 @@ void UIItemLanguage::Check(bool value) {
 void UIWindowLanguage::Describe(Schema<UIWindowLanguage>& schema) {
   schema.Inherit<UIWindow>();
   FIELDS(Items);
-  OPERATIONS(SelectLanguge);
+  OPERATIONS(SelectLanguge, OnKOR, OnENG, OnJPN, OnCHT, OnIDN, OnFRC, OnDEU, OnRUS, OnTHA, OnESP, OnPRT, OnVNM);
 }
 
 void UIWindowLanguage::OnShow() {

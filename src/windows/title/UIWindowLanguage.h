@@ -24,6 +24,19 @@ class UIWindowLanguage : public UIWindow {
   static void Describe(Schema<UIWindowLanguage>& schema);
   // Saves the language and returns to "Load", which applies it.
   void SelectLanguge(eLanguage type);
+  // The buttons, one a language.
+  void OnKOR() { SelectLanguge(eLanguage::KOR); }
+  void OnENG() { SelectLanguge(eLanguage::ENG); }
+  void OnJPN() { SelectLanguge(eLanguage::JPN); }
+  void OnCHT() { SelectLanguge(eLanguage::CHT); }
+  void OnIDN() { SelectLanguge(eLanguage::IDN); }
+  void OnFRC() { SelectLanguge(eLanguage::FRC); }
+  void OnDEU() { SelectLanguge(eLanguage::DEU); }
+  void OnRUS() { SelectLanguge(eLanguage::RUS); }
+  void OnTHA() { SelectLanguge(eLanguage::THA); }
+  void OnESP() { SelectLanguge(eLanguage::ESP); }
+  void OnPRT() { SelectLanguge(eLanguage::PRT); }
+  void OnVNM() { SelectLanguge(eLanguage::VNM); }
 
  private:
   void OnShow() override;

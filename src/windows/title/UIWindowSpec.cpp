@@ -25,7 +25,7 @@ void Apply(eSpec spec) {
 void UIWindowSpec::Describe(Schema<UIWindowSpec>& schema) {
   schema.Inherit<UIWindow>();
   FIELDS(CloseBtn);
-  OPERATIONS(SelectSpec);
+  OPERATIONS(SelectSpec, OnLow, OnHigh, OnVeryHigh);
 }
 
 void UIWindowSpec::Show() {

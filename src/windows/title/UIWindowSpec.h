@@ -14,6 +14,10 @@ class UIWindowSpec : public UIWindow {
   void Close() override;
   // Saves the level and returns to "Load", which applies it.
   void SelectSpec(eSpec spec);
+  // The buttons, one a level.
+  void OnLow() { SelectSpec(eSpec::LOW); }
+  void OnHigh() { SelectSpec(eSpec::HIGH); }
+  void OnVeryHigh() { SelectSpec(eSpec::VERYHIGH); }
 
  private:
   Ref<GuiButton> CloseBtn;

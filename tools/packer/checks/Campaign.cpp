@@ -165,8 +165,104 @@ void CheckTarget(ContentCheck& content, const MapFinds& finds, const SourceRow& 
   }
 }
 
+// Whether a monster counts for a kill mission: by its check id for a Kill, by its camp for a TypeKill.
+bool CountsFor(const SourceRow& mission, const SourceRow& monster) {
+  return mission.Text("MissionType") == "Kill" ? monster.Text("MissionCheckID") == mission.Text("MissionValue")
+                                               : monster.Text("MonsterCamp") == mission.Text("MissionValue");
+}
+
+// The APEX posts call troops to where they stand (monsters/factions/ApexSites.h): a count of the camp can be made
+// beside one for as long as it stands.
+bool CallsTroops(const SourceRow& monster) {
+  const std::string& ai = monster.Text("MonterAI");
+  return ai == "Battle_N_APEX_Alarm" || ai == "Battle_N_APEX_RadarSite" || ai == "Battle_N_APEX_Radio";
+}
+
+// A group stands this near a kill mission's mark when the ground it spawns on, grown so, takes the mark in: about
+// what a player who stands at the mark sees around it.
+constexpr float kMarkSight = 8;
+
+// A kill mission's mark leads the player to where its count can be made: the groups that stand at the mark place at
+// least what is still to be killed, and the zone that it names at least as many. What is still to be killed is the
+// mission's count less the total that the counter it shares along the chain already stands at.
+void CheckKillMarks(ContentCheck& content, const MapFinds& finds) {
+  std::map<std::string, int> before;  // the counter's total, by counter, at each mission of the chain
+  std::map<std::string, int> already;
+  ContentCheck::Names seen;
+  for (const SourceRow* mission = content.Find("MissionInfo", kFirstMissionID);
+       mission && seen.insert(mission->Key()).second;
+       mission = content.Find("MissionInfo", mission->Text("NextMissionID"))) {
+    const std::string counter = Format("{0}|{1}|{2}", mission->Text("MissionType"), mission->Text("MissionValue"),
+                                       mission->Text("WMissionAID"));
+    already[mission->Key()] = before[counter];
+    before[counter] = std::max(before[counter], mission->Int("MIssionCount"));
+  }
+  for (const SourceRow& mission : content.Rows("MissionInfo")) {
+    const std::string type = mission.Text("MissionType");
+    const float x = mission.Float("LocationX"), y = mission.Float("LocationY");
+    if ((type != "Kill" && type != "TypeKill") || x == 0 || y == 0) continue;
+    const SourceRow* zone = content.Find("ZoneInfo", mission.Text("MissionZoneID"));
+    if (!zone) continue;
+    const auto groups = finds.Groups.find(zone->Text("ZoneDateID"));
+    const auto total = already.find(mission.Key());
+    const int wanted = std::max(1, mission.Int("MIssionCount")) - (total == already.end() ? 0 : total->second);
+    int atMark = 0, inZone = 0;
+    for (const MapFinds::Group& group :
+         groups == finds.Groups.end() ? std::vector<MapFinds::Group>{} : groups->second) {
+      int counted = 0;
+      for (const auto& [monsterID, count] : group.Objs) {
+        const SourceRow* monster = content.Find("MonsterInfo", monsterID);
+        if (monster && mission.Text("MissionType") == "TypeKill" && CallsTroops(*monster) &&
+            monster->Text("MonsterCamp") == mission.Text("MissionValue")) {
+          counted += wanted;
+        } else if (monster && CountsFor(mission, *monster)) {
+          counted += count;
+        }
+      }
+      inZone += counted;
+      if (std::abs(x - group.X) <= group.Width / 2 + kMarkSight &&
+          std::abs(y - group.Y) <= group.Height / 2 + kMarkSight)
+        atMark += counted;
+    }
+    if (inZone < wanted) {
+      content.Fault(mission, "MIssionCount",
+                    Format("asks for {0} more, but the map {1} of its zone places only {2} that count", wanted,
+                           zone->Text("ZoneDateID"), inZone));
+    } else if (atMark < wanted) {
+      content.Fault(mission, "LocationX",
+                    Format("marks ({0}, {1}), where the groups of {2} place only {3} of the {4} still to be killed: "
+                           "after them the arrow leads nowhere. Mark where they stand, or ask for fewer",
+                           x, y, zone->Text("ZoneDateID"), atMark, wanted));
+    }
+  }
+}
+
+// A marked NPC's mission that also marks a place marks where the NPC stands, or the arrow leads past it.
+constexpr float kBesideNpc = 3;
+
+void CheckNpcMarks(ContentCheck& content, const MapFinds& finds) {
+  for (const SourceRow& mission : content.Rows("MissionInfo")) {
+    const float x = mission.Float("LocationX"), y = mission.Float("LocationY");
+    const std::vector<std::string> npcs = mission.Items("FocusNPCID");
+    const SourceRow* zone = content.Find("ZoneInfo", mission.Text("MissionZoneID"));
+    if (npcs.size() != 1 || x == 0 || y == 0 || !zone) continue;
+    const auto places = finds.NpcPlaces.find(zone->Text("ZoneDateID"));
+    if (places == finds.NpcPlaces.end()) continue;
+    const auto npc = places->second.find(npcs.front());
+    if (npc == places->second.end()) continue;
+    const auto [nx, ny] = npc->second;
+    if (std::hypot(nx - x, ny - y) > kBesideNpc) {
+      content.Fault(mission, "LocationX",
+                    Format("marks ({0}, {1}), but {2} stands at ({3}, {4}) on the map {5}", x, y, npcs.front(), nx, ny,
+                           places->first));
+    }
+  }
+}
+
 void CheckMissions(ContentCheck& content, const MapFinds& finds) {
+  CheckNpcMarks(content, finds);
   CheckCounters(content);
+  CheckKillMarks(content, finds);
   CheckRescues(content);
   CheckOperations(content, finds);
   const ContentCheck::Names reached = ReachedMissions(content, finds);
@@ -331,13 +427,21 @@ void CheckCampaignOfPack(Pack& pack) {
       const Json map = ReadYaml(file);
       for (const Json& item : map["Loot"].Items()) finds.Loot.insert(item["ID"].ToText());
       for (const Json& heap : map["Gathering"].Items()) finds.Gathering.insert(heap["ID"].ToText());
-      for (const Json& npc : map["Npcs"].Items()) finds.Npcs.insert(npc["ID"].ToText());
+      for (const Json& npc : map["Npcs"].Items()) {
+        finds.Npcs.insert(npc["ID"].ToText());
+        finds.NpcPlaces[pack.NameOf(file, "maps")][npc["ID"].ToText()] = {std::stof(npc["At"].At(0).ToText()),
+                                                                          std::stof(npc["At"].At(1).ToText())};
+      }
       std::map<std::string, int>& placed = finds.Placed[pack.NameOf(file, "maps")];
       std::set<std::string>& once = finds.PlacedOnce[pack.NameOf(file, "maps")];
       for (const Json& group : map["Mobs"].Items()) {
         const bool comesBack = !group.Has("Respawn") || group["Respawn"].AsBool();
+        MapFinds::Group& found = finds.Groups[pack.NameOf(file, "maps")].emplace_back();
+        found.X = std::stof(group["At"].At(0).ToText()), found.Y = std::stof(group["At"].At(1).ToText());
+        found.Width = std::stof(group["Size"].At(0).ToText()), found.Height = std::stof(group["Size"].At(1).ToText());
         for (const Json& obj : group["Objs"].Items()) {
           placed[obj.At(0).ToText()] += std::stoi(obj.At(1).ToText());
+          found.Objs[obj.At(0).ToText()] += std::stoi(obj.At(1).ToText());
           if (!comesBack) once.insert(obj.At(0).ToText());
         }
       }

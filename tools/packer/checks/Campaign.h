@@ -14,6 +14,14 @@ struct MapFinds {
   ContentCheck::Names CodeNames;   // the texts of the code's string literals, among them the ids it shows
   std::map<std::string, std::map<std::string, int>> Placed;  // by map: how many of each monster its groups place
   std::map<std::string, std::set<std::string>> PlacedOnce;   // by map: the monsters of its groups that never come back
+  // By map: its groups of monsters, each with the centre and size of the ground it spawns on and what it places.
+  struct Group {
+    float X = 0, Y = 0, Width = 0, Height = 0;
+    std::map<std::string, int> Objs;
+  };
+  std::map<std::string, std::vector<Group>> Groups;
+  // By map: where each of its NPCs stands.
+  std::map<std::string, std::map<std::string, std::pair<float, float>>> NpcPlaces;
   // By map: its mission trigger areas, each with its value, its centre and its size.
   struct Area {
     std::string Value;

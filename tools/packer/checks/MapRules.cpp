@@ -1,6 +1,10 @@
 // The rules of the maps as a whole: that gates lead somewhere and back, that whatever a map places can be walked to,
 // that the way out of every interior is found, and that the zones name what the game needs.
 
+#include <fstream>
+#include <regex>
+#include <sstream>
+
 #include "packer/Pack.h"
 #include "packer/maps/MapSource.h"
 #include "packer/tables/TableSources.h"
@@ -44,6 +48,10 @@ class Walk {
     }
     return best;
   }
+
+  bool IsOpen(int x, int y) const { return Open[Index(x, y)]; }
+  Vec2 CenterOf(int x, int y) const { return Center(x, y); }
+  int Index2(int x, int y) const { return static_cast<int>(Index(x, y)); }
 
   // Which squares can be reached from that one.
   std::vector<bool> From(int start) const {
@@ -91,7 +99,11 @@ class Walk {
   }
 
   const MapSource& Map;
+
+ public:
   int Columns = 0, Rows = 0;
+
+ private:
   std::vector<bool> Open;
 };
 
@@ -102,8 +114,12 @@ float GridNodeSize(Pack& pack) {
   return size.IsNumber() ? size.AsFloat() : 1.f;
 }
 
+void CheckDrawnWalls(Pack& pack, const MapSource& map, const std::map<std::string, Rect2>& footprints, const Walk& walk,
+                     const std::vector<bool>& reached, const std::vector<Rect2>& drawn);
+
+// Drawn is null for an interior, whose walls the room draws.
 void CheckWalking(Pack& pack, const MapSource& map, const std::map<std::string, Rect2>& footprints,
-                  std::optional<Vec2> start) {
+                  std::optional<Vec2> start, const std::vector<Rect2>* drawn) {
   const Walk walk(map, footprints);
   // Everyone arrives by a gate, or at the start of a new game; all that the map places must lie in that one stretch
   // of open ground.
@@ -126,6 +142,170 @@ void CheckWalking(Pack& pack, const MapSource& map, const std::map<std::string, 
       pack.Error(Format("{0}: {1} at {2} cannot be walked to", Where(spot.Source), spot.What, PositionText(spot.At)));
     }
   }
+  if (drawn) CheckDrawnWalls(pack, map, footprints, walk, reached, *drawn);
+}
+
+// ---- walls that can be seen ----
+
+// A wall that stops the squad needs something drawn on it, or the player stands in open grass and cannot go on. A
+// blocked square beside ground the squad can reach counts as drawn when it lies this near a drawn thing's frame.
+constexpr float kDrawnReach = 0.5f;
+// Tiles are laid as 3 by 3 pieces; those that show water stop a walker as plainly as a wall.
+constexpr Vec2 kTileSize{18, 15};
+bool IsWaterPiece(std::string_view piece) { return piece.starts_with("Water") || piece.starts_with("Pond"); }
+
+// The frame of each sprite of an art folder, in world units about its pivot, y up: read off the symbols' viewBox,
+// pivot and `from` (art.md).
+std::map<std::string, Rect2> SpriteFrames(const Pack::Path& folder) {
+  struct Symbol {
+    std::optional<std::array<float, 4>> Box;
+    std::optional<Vec2> Pivot;
+    std::string From;
+  };
+  std::map<std::string, Symbol> symbols;
+  static const std::regex tag(R"(<symbol\b([^>]*)>)");
+  static const std::regex attribute(R"re(([\w-]+)="([^"]*)")re");
+  std::error_code error;
+  for (const auto& entry : std::filesystem::directory_iterator(folder, error)) {
+    if (entry.path().extension() != ".svg") continue;
+    std::ifstream in(entry.path());
+    std::stringstream text;
+    text << in.rdbuf();
+    const std::string svg = text.str();
+    for (auto it = std::sregex_iterator(svg.begin(), svg.end(), tag); it != std::sregex_iterator(); ++it) {
+      const std::string attributes = (*it)[1];
+      Symbol symbol;
+      std::string id;
+      for (auto a = std::sregex_iterator(attributes.begin(), attributes.end(), attribute); a != std::sregex_iterator();
+           ++a) {
+        const std::string name = (*a)[1], value = (*a)[2];
+        std::istringstream numbers(value);
+        if (name == "id") id = value;
+        if (name == "from") symbol.From = value;
+        if (name == "viewBox") {
+          std::array<float, 4> box{};
+          numbers >> box[0] >> box[1] >> box[2] >> box[3];
+          symbol.Box = box;
+        }
+        if (name == "pivot") {
+          Vec2 pivot;
+          numbers >> pivot.x >> pivot.y;
+          symbol.Pivot = pivot;
+        }
+      }
+      if (!id.empty()) symbols[id] = symbol;
+    }
+  }
+  std::map<std::string, Rect2> frames;
+  for (const auto& [id, first] : symbols) {
+    const Symbol* symbol = &first;
+    for (int hops = 0; symbol && !symbol->Box && !symbol->From.empty() && hops < 8; ++hops) {
+      const auto from = symbols.find(symbol->From);
+      symbol = from == symbols.end() ? nullptr : &from->second;
+    }
+    if (!symbol || !symbol->Box) continue;
+    const auto [x, y, w, h] = *symbol->Box;
+    const Vec2 pivot = first.Pivot ? *first.Pivot : (x == 0 && y == 0 ? Vec2(w / 2, h / 2) : Vec2(0));
+    frames[id] = Rect2::Between({(x - pivot.x) / 100, -(y + h - pivot.y) / 100},
+                                {(x + w - pivot.x) / 100, -(y - pivot.y) / 100});
+  }
+  return frames;
+}
+
+// Where a field map draws something over its ground: the frames of its scenery, its buildings and its water.
+std::vector<Rect2> DrawnAreas(Pack& pack, const MapSource& map, const TableSources& tables,
+                              const std::map<std::string, Rect2>& footprints,
+                              std::map<std::string, std::map<std::string, Rect2>>& frames) {
+  std::map<std::string, std::string, std::less<>> sheets;
+  for (const SourceRow& row : tables.Rows("MapItemInfo")) sheets[row.Key()] = row.Text("SCName");
+  std::vector<Rect2> drawn;
+  for (const MapSource::Drawn& item : map.Drawings) {
+    const auto sheet = sheets.find(item.ID);
+    if (sheet == sheets.end() || sheet->second.empty()) continue;
+    if (!frames.contains(sheet->second))
+      frames[sheet->second] = SpriteFrames(pack.SourceFolder / "art" / sheet->second);
+    const auto& frame = frames[sheet->second];
+    const auto found = frame.find(item.ID);
+    if (found == frame.end()) continue;
+    Rect2 r = found->second;
+    if (item.FlipH) r.x = -r.Right();
+    drawn.push_back(
+        {item.At.x + r.x * item.Scale, item.At.y + r.y * item.Scale, r.width * item.Scale, r.height * item.Scale});
+  }
+  for (const auto& [id, at] : map.Buildings) {
+    if (const auto found = footprints.find(id); found != footprints.end()) drawn.push_back(found->second.Moved(at));
+  }
+  std::map<std::string, std::vector<std::string>, std::less<>> pieces;
+  for (const SourceRow& row : tables.Rows("MapTileInfo")) pieces[row.Key()] = row.Items("Tiles");
+  const Vec2 origin = map.Area.Min();
+  for (int i = 0; i < std::ssize(map.TileIDs); ++i) {
+    const auto found = pieces.find(map.TileIDs[static_cast<size_t>(i)]);
+    if (found == pieces.end()) continue;
+    const Vec2 corner =
+        origin + Vec2(static_cast<float>(i % map.TilesWide), static_cast<float>(i / map.TilesWide)) * kTileSize;
+    for (int p = 0; p < std::ssize(found->second) && p < 9; ++p) {
+      if (!IsWaterPiece(found->second[static_cast<size_t>(p)])) continue;
+      const Vec2 piece = kTileSize / 3.f;
+      // The pieces run from the top left, row by row.
+      drawn.push_back({corner.x + static_cast<float>(p % 3) * piece.x,
+                       corner.y + static_cast<float>(2 - p / 3) * piece.y, piece.x, piece.y});
+    }
+  }
+  return drawn;
+}
+
+// Every wall that the squad can walk up to has something drawn on it: each stretch of blocked squares beside reachable
+// ground, with nothing drawn within reach, is one fault, said once with where it lies and how long it is.
+void CheckDrawnWalls(Pack& pack, const MapSource& map, const std::map<std::string, Rect2>& footprints, const Walk& walk,
+                     const std::vector<bool>& reached, const std::vector<Rect2>& drawn) {
+  const auto isDrawn = [&](Vec2 p) {
+    return std::ranges::any_of(drawn, [&](const Rect2& r) { return r.Grown(kDrawnReach).Contains(p); });
+  };
+  std::vector<bool> bare(static_cast<size_t>(walk.Columns * walk.Rows), false);
+  for (int y = 0; y < walk.Rows; ++y) {
+    for (int x = 0; x < walk.Columns; ++x) {
+      if (walk.IsOpen(x, y)) continue;
+      bool faced = false;
+      for (const auto [dx, dy] : {std::pair{1, 0}, {-1, 0}, {0, 1}, {0, -1}}) {
+        const int nx = x + dx, ny = y + dy;
+        if (nx >= 0 && ny >= 0 && nx < walk.Columns && ny < walk.Rows &&
+            reached[static_cast<size_t>(walk.Index2(nx, ny))])
+          faced = true;
+      }
+      if (faced && !isDrawn(walk.CenterOf(x, y))) bare[static_cast<size_t>(walk.Index2(x, y))] = true;
+    }
+  }
+  // Stretches: bare squares that touch, corners included.
+  std::vector<bool> seen(bare.size(), false);
+  for (int y = 0; y < walk.Rows; ++y) {
+    for (int x = 0; x < walk.Columns; ++x) {
+      const auto first = static_cast<size_t>(walk.Index2(x, y));
+      if (!bare[first] || seen[first]) continue;
+      std::vector<std::pair<int, int>> todo{{x, y}}, stretch;
+      seen[first] = true;
+      while (!todo.empty()) {
+        const auto [cx, cy] = todo.back();
+        todo.pop_back();
+        stretch.emplace_back(cx, cy);
+        for (int dy = -1; dy <= 1; ++dy) {
+          for (int dx = -1; dx <= 1; ++dx) {
+            const int nx = cx + dx, ny = cy + dy;
+            if (nx < 0 || ny < 0 || nx >= walk.Columns || ny >= walk.Rows) continue;
+            const auto next = static_cast<size_t>(walk.Index2(nx, ny));
+            if (bare[next] && !seen[next]) seen[next] = true, todo.emplace_back(nx, ny);
+          }
+        }
+      }
+      Vec2 low(1e9f), high(-1e9f);
+      for (const auto [sx, sy] : stretch)
+        low = glm::min(low, walk.CenterOf(sx, sy)), high = glm::max(high, walk.CenterOf(sx, sy));
+      pack.Error(
+          Format("map {0}: the wall from {1} to {2} stops the squad with nothing drawn on it; put scenery "
+                 "over it or open it",
+                 map.ID, PositionText(low), PositionText(high)));
+    }
+  }
+  (void)footprints;
 }
 
 bool LinksTo(const MapSource& map, std::string_view to) {
@@ -244,9 +424,12 @@ void CheckMaps(Pack& pack) {
   }
 
   const float node = GridNodeSize(pack);
+  std::map<std::string, std::map<std::string, Rect2>> frames;
   for (const auto& [id, map] : maps) {
     const std::optional<Vec2> startHere = start && start->first == id ? std::optional(start->second) : std::nullopt;
-    CheckWalking(pack, map, footprints, startHere);
+    const std::vector<Rect2> drawn =
+        map.Inside ? std::vector<Rect2>() : DrawnAreas(pack, map, tables, footprints, frames);
+    CheckWalking(pack, map, footprints, startHere, map.Inside ? nullptr : &drawn);
     CheckGrid(pack, map, node);
     CheckLoot(pack, map);
     for (const auto& [building, at] : map.Buildings) {

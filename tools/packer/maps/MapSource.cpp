@@ -99,8 +99,10 @@ class Reader {
         const Json* id = legend.Find(std::string(1, letter));
         if (!id) legend.Reject(Format("the Legend has no letter '{0}'", std::string(1, letter)));
         tiles.Add(id->ToText());
+        Map.TileIDs.push_back(id->ToText());
       }
     }
+    Map.TilesWide = w, Map.TilesHigh = h;
     Json& out = Map.Packed;
     out.Set("W", w);
     out.Set("H", h);
@@ -278,10 +280,14 @@ class Reader {
           out.Set("Parent", parent.At(0).ToText() + "|" + PositionText(ReadPoint(parent.At(1))));
         }
         List(key).Add(std::move(out));
+        Map.Drawings.push_back(
+            {item.Require("ID").ToText(), ReadPoint(item.Require("At")),
+             item.Has("Scale") ? item["Scale"].AsFloat() : 1.f,
+             item.Has("Flip") && EnumValue<eMapItemFlipType>(item["Flip"]) == static_cast<int>(eMapItemFlipType::H)});
       }
     }
     for (const Json& spread : scatter.Items()) {
-      spread.AllowOnly({"Layer", "IDs", "Count", "Seed", "Area", "Scale", "Flip", "Anywhere"});
+      spread.AllowOnly({"Layer", "IDs", "Count", "Seed", "Area", "Scale", "Flip", "Anywhere", "Even"});
       const std::string layer = spread.Require("Layer").ToText();
       const auto found = std::ranges::find(kLayers, layer, &std::pair<std::string_view, std::string_view>::first);
       if (found == std::end(kLayers)) spread["Layer"].Reject("the layer is Field, Ground, Ceiling or Effect");
@@ -295,8 +301,20 @@ class Reader {
       const int count = spread.Require("Count").AsInt();
       // Trees that make a hedge stand on its block; everything else keeps clear of the blocks.
       const bool anywhere = spread["Anywhere"].IsBool() && spread["Anywhere"].AsBool();
+      // An even row stands its things at equal steps along the area's length, each somewhere across its width: the
+      // face of a hedge or a wall, with no gap for the eye to take for a way through.
+      const bool even = spread["Even"].IsBool() && spread["Even"].AsBool();
+      const bool along = area.width >= area.height;
       for (int placed = 0, tries = 0; placed < count && tries < count * 20; ++tries) {
-        const Vec2 at(dice.Between(area.x, area.Right()), dice.Between(area.y, area.Top()));
+        Vec2 at(dice.Between(area.x, area.Right()), dice.Between(area.y, area.Top()));
+        if (even) {
+          if (tries >= count) break;
+          const float step = (static_cast<float>(tries) + 0.5f) / static_cast<float>(count);
+          if (along)
+            at.x = area.x + step * area.width;
+          else
+            at.y = area.y + step * area.height;
+        }
         const Json& id = ids[static_cast<size_t>(dice.Next() * static_cast<float>(ids.size())) % ids.size()];
         const float size = dice.Between(scale.x, scale.y);
         const bool flip = spread["Flip"].IsBool() && spread["Flip"].AsBool() && dice.Next() < 0.5f;
@@ -307,6 +325,7 @@ class Reader {
         if (size != 1) out.Set("Scale", std::nearbyint(size * 100) / 100.0);
         if (flip) out.Set("Flip", static_cast<int>(eMapItemFlipType::H));
         List(found->second).Add(std::move(out));
+        Map.Drawings.push_back({id.ToText(), at, size, flip});
         ++placed;
       }
     }

@@ -32,6 +32,16 @@ struct MapSource {
   std::vector<std::pair<std::string, Vec2>> Buildings;
   std::vector<Spot> Spots;
   std::vector<Link> Links;
+  // Whatever the map draws over its ground, placed by hand or scattered, in every layer.
+  struct Drawn {
+    std::string ID;
+    Vec2 At;
+    float Scale = 1;
+    bool FlipH = false;
+  };
+  std::vector<Drawn> Drawings;
+  std::vector<std::string> TileIDs;  // of the field's tiles, row by row from the bottom
+  int TilesWide = 0, TilesHigh = 0;
 };
 
 // "(x, y)", with each number cut to two decimals (halves to the even neighbour) in its shortest form.
