@@ -103,12 +103,14 @@ TEST_F(Prologue, AfterARestartAtNightAWoundedLeaderStoppingBesideTheEastGatesMar
   }
 }
 
-// The first fight, as a newcomer meets it: patched up but at half strength and alone, she walks to the mission's
-// mark until the first Wilders come for her, stops, lets the first reach her and stands a few seconds more before
-// finding the fire button, and then holds it.
+// The first fight, as a newcomer meets it: patched up but at half strength and alone, the survey map in her pack, she
+// walks to the mission's mark until the first Wilders come for her, stops, lets the first reach her and stands a few
+// seconds more before finding the fire button, and then holds it.
 TEST_F(Prologue, ANewcomerSlowToFireStillWinsTheFirstFight) {
   EnterWorld();
   UseNPC("1001");
+  ASSERT_TRUE(StepUntil([] { return Running("M0000-1"); }, 10));
+  UseNPC("1002");
   ASSERT_TRUE(StepUntil([] { return Running("M0001"); }, 10));
   const Ref<TeamChar> leader = CharManager::LeaderInst();
   const auto hunters = [&] {
