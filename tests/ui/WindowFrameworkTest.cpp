@@ -3,13 +3,19 @@
 #include "engine/gui/GuiSlider.h"
 #include "foundation/ObjectPool.h"
 #include "foundation/Util.Screen.h"
+#include "data/texts/TextData.h"
 #include "packer/Pack.h"
 #include "support/GameTest.h"
 #include "ui/MESSAGE.h"
 #include "ui/NOTICE.h"
 #include "ui/framework/UIWindowView.h"
 #include "ui/notices/UIWindowWaiting.h"
+#include "player/USER.h"
+#include "player/UserData.h"
+#include "player/online/Server.h"
+#include "ui/widgets/CustomControls.h"
 #include "ui/widgets/TextTypewriter.h"
+#include "ui/widgets/UIAdsButton.h"
 #include "ui/widgets/UICountText.h"
 #include "ui/widgets/UIFade.h"
 
@@ -168,6 +174,46 @@ TEST_F(Windows, TextsCountInWholeStepsAndTypeThroughTags) {
   EXPECT_TRUE(counter->Value->VisibleCharacters == 3 && ends == 0);
   Wait(1);
   EXPECT_EQ(ends, 1);
+
+  typewriter->Play("abc", 0.5f);
+  Wait(0.45);
+  EXPECT_EQ(counter->Value->VisibleCharacters, 0) << "nothing is typed before the delay";
+  Wait(0.1);
+  EXPECT_EQ(counter->Value->VisibleCharacters, 1);
+  typewriter->Play("xy", 1);
+  typewriter->ForceDone();
+  EXPECT_TRUE(counter->Value->Text == "xy" && counter->Value->VisibleCharacters == -1 && ends == 2)
+      << "skipped in its delay, the text shows whole and the end is heard";
+}
+
+TEST_F(Windows, TheAdvertButtonCountsDownItsWaitAndComesBackOnItsOwn) {
+  const auto ads = Make<UIAdsButton>(
+      "{UIAdsButton: {Btn: Watch, Cooltime: Wait, CooltimeText: Wait/Label},"
+      " children: {Watch: {GuiRect: }, Wait: {GuiRect: , children: {Label: {GuiLabel: }}}}}");
+  ads->GetNode().SetActive(true);
+  USER::Data()->AdsEndTime = SERVER::UtcNow() + 12300;
+  ads->Play();
+  Step();
+  EXPECT_TRUE(ads->IsCooltime && !ads->Btn->GetNode().IsActiveSelf() && ads->Cooltime->GetNode().IsActiveSelf());
+  EXPECT_EQ(ads->CooltimeText->Text, STRING::GetFormat("TXT_COOLTIME_ADS", 13));
+  Wait(12.5);
+  EXPECT_TRUE(!ads->IsCooltime && ads->Btn->GetNode().IsActiveSelf() && !ads->Cooltime->GetNode().IsActiveSelf());
+}
+
+TEST_F(Windows, ACustomToggleShowsItsCheckWhileOnAndItsOwnGraphicWhileOff) {
+  const auto toggle = Make<ToggleCustom>(
+      "{GuiRect: , ToggleCustom: {Check: Check, ActiveGraphic: Off},"
+      " children: {Check: {GuiRect: , GuiImage: }, Off: {GuiRect: , GuiImage: }}}");
+  const auto check = toggle->Check, off = toggle->GetNode().FindChild("Off");
+  toggle->GetNode().SetActive(true);
+  toggle->SetOnSilently(true);
+  Step();
+  EXPECT_TRUE(check->IsActiveSelf() && !off->IsActiveSelf());
+  off->SetActive(true);  // out of step with the state, until it is brought back
+  toggle->UpdateToggle();
+  EXPECT_FALSE(off->IsActiveSelf());
+  toggle->SetOn(false);
+  EXPECT_TRUE(!check->IsActiveSelf() && off->IsActiveSelf());
 }
 
 }  // namespace
