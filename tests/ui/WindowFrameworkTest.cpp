@@ -1,23 +1,25 @@
+#include "data/texts/TextData.h"
 #include "engine/gui/GuiButton.h"
+#include "engine/gui/GuiGroup.h"
 #include "engine/gui/GuiScroll.h"
 #include "engine/gui/GuiSlider.h"
 #include "foundation/ObjectPool.h"
 #include "foundation/Util.Screen.h"
-#include "data/texts/TextData.h"
 #include "packer/Pack.h"
+#include "player/USER.h"
+#include "player/UserData.h"
+#include "player/online/Server.h"
 #include "support/GameTest.h"
 #include "ui/MESSAGE.h"
 #include "ui/NOTICE.h"
 #include "ui/framework/UIWindowView.h"
 #include "ui/notices/UIWindowWaiting.h"
-#include "player/USER.h"
-#include "player/UserData.h"
-#include "player/online/Server.h"
 #include "ui/widgets/CustomControls.h"
 #include "ui/widgets/TextTypewriter.h"
 #include "ui/widgets/UIAdsButton.h"
 #include "ui/widgets/UICountText.h"
 #include "ui/widgets/UIFade.h"
+#include "windows/menu/UIWindowAbout.h"
 
 namespace {
 
@@ -198,6 +200,33 @@ TEST_F(Windows, TheAdvertButtonCountsDownItsWaitAndComesBackOnItsOwn) {
   EXPECT_EQ(ads->CooltimeText->Text, STRING::GetFormat("TXT_COOLTIME_ADS", 13));
   Wait(12.5);
   EXPECT_TRUE(!ads->IsCooltime && ads->Btn->GetNode().IsActiveSelf() && !ads->Cooltime->GetNode().IsActiveSelf());
+}
+
+TEST_F(Windows, TheCreditsTakeTouchesAfterASecondFadeOutBeforeClosingAndAreMadeAnewOnceDestroyed) {
+  UIWindowManager::Show<UIWindowAbout>();
+  const auto about = UIWindowManager::Find<UIWindowAbout>();
+  const auto touch = about->GetNode().FindChild("Touch")->Get<GuiButton>();
+  const auto group = about->GetNode().Get<GuiGroup>();
+  touch->Interactable = false;
+  about->StartRoutine(about->_EnableTouch());
+  Wait(0.9);
+  EXPECT_FALSE(touch->Interactable);
+  Wait(0.2);
+  EXPECT_TRUE(touch->Interactable);
+
+  about->StartRoutine(about->_PlayClose());
+  Wait(0.2);
+  EXPECT_TRUE(about->IsShow() && group->Alpha > 0.2f && group->Alpha < 0.8f) << group->Alpha;
+  Wait(0.3);
+  EXPECT_FALSE(about->IsShow());
+  UIWindowManager::Show<UIWindowAbout>();
+  EXPECT_EQ(group->Alpha, 1) << "shown again, it is not left clear";
+
+  about->Close();
+  about->GetNode().DestroyNow();
+  Step();
+  const auto again = UIWindowManager::Find<UIWindowAbout>();
+  EXPECT_TRUE(again && again != about);
 }
 
 TEST_F(Windows, ACustomToggleShowsItsCheckWhileOnAndItsOwnGraphicWhileOff) {

@@ -47,10 +47,17 @@ void UIItemDialogueMenu::OnClick() {
   // The action may hand this row back to the pool, or set it up again for the next row.
   const DialogueSelectData data = Data;
   switch (data.Type) {
-    case eSelectType::Exit: CallbackClose(); break;
-    case eSelectType::Dialogue: CallbackDialogue(data.DialogueID); break;
-    case eSelectType::Function: CallbackFunction(data.Function); break;
-    case eSelectType::None: break;
+    case eSelectType::Exit:
+      CallbackClose();
+      break;
+    case eSelectType::Dialogue:
+      CallbackDialogue(data.DialogueID);
+      break;
+    case eSelectType::Function:
+      CallbackFunction(data.Function);
+      break;
+    case eSelectType::None:
+      break;
   }
   SoundManager::PlaySound("S_UI_DIALOGUE_SELECT");
 }

@@ -119,10 +119,11 @@ Routine UIWindowOpening::PlayScenes() {
 Routine UIWindowOpening::Narrate(int scene, std::array<Ref<GuiGroup>, 3> pictures) {
   for (int number = 0; const auto& picture : pictures) {
     TempTween = FadeIn(picture);
-    PlayDialogue(Format("TXT_LINES_SP900{0}-{1:D2}", scene, ++number), {this, [this] {
-                   TempTween.Complete();
-                   IsNextStep = true;
-                 }});
+    const ::Callback<> read(this, [this] {
+      TempTween.Complete();
+      IsNextStep = true;
+    });
+    PlayDialogue(Format("TXT_LINES_SP900{0}-{1:D2}", scene, ++number), read);
     co_await Until{[this] { return IsNextStep; }};
   }
 }
