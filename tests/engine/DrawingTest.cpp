@@ -276,6 +276,9 @@ TEST_F(Drawing, WhatCoversFullySkipsBlendingAndALargeFillNeedsNoTexture) {
   EXPECT_TRUE(list.Batches()[0].IsOpaque);
   EXPECT_FALSE(list.Batches()[1].IsOpaque);
   EXPECT_EQ(list.Batches()[1].IndexCount, 12u);
+  // Only a batch that is white throughout is drawn without its colours.
+  EXPECT_TRUE(list.Batches()[0].IsUntinted);
+  EXPECT_FALSE(list.Batches()[1].IsUntinted);
 
   Texture page(8, 8);
   page.BlankUv = Vec2(0.5f);

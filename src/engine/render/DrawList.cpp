@@ -73,10 +73,6 @@ Affine Affine::Inverse() const {
   return inverse;
 }
 
-Rect2 Affine::Around(const Rect2& local) const {
-  return Rect2::Around((*this)(local.Center()), glm::abs(X * local.width) + glm::abs(Y * local.height));
-}
-
 bool DrawList::Run::Overlaps(const Rect2& area) const {
   return std::any_of(Areas.begin(), Areas.begin() + AreaCount, [&](const Rect2& a) { return a.Overlaps(area); });
 }
@@ -87,11 +83,17 @@ void DrawList::Run::Cover(const Rect2& area) {
     Areas[AreaCount++] = area;
     return;
   }
-  Rect2* best = &Areas[0];
-  for (Rect2& a : Areas) {
-    if (Area(Around(a, area)) - Area(a) < Area(Around(*best, area)) - Area(*best)) best = &a;
+  // Each growth is reckoned once; the first of the least wins.
+  const auto growth = [&area](const Rect2& a) { return Area(Around(a, area)) - Area(a); };
+  size_t best = 0;
+  float leastGrowth = growth(Areas[0]);
+  for (size_t i = 1; i < MostAreas; ++i) {
+    if (const float grows = growth(Areas[i]); grows < leastGrowth) {
+      best = i;
+      leastGrowth = grows;
+    }
   }
-  *best = Around(*best, area);
+  Areas[best] = Around(Areas[best], area);
 }
 
 void DrawList::Begin(const Rect2& newView, float newPixelsPerUnit) {
@@ -193,7 +195,10 @@ void DrawList::Append(const Texture& texture, std::span<const Vertex> corners, s
   Run& run = runs[batch];
   run.Cover(bounds);
   const auto first = static_cast<uint32_t>(vertices.size());
-  for (const Vertex& corner : corners) vertices.emplace_back(corner).Color = Shade(corner.Color);
+  for (const Vertex& corner : corners) {
+    const Color32 color = vertices.emplace_back(corner).Color = Shade(corner.Color);
+    if (color != NoTint) batches[batch].IsUntinted = false;
+  }
   // A plain fill in another texture's batch samples its blank alone.
   if (batches[batch].Texture != &texture) {
     for (size_t i = first; i < vertices.size(); ++i) vertices[i].Uv = *batches[batch].Texture->BlankUv;

@@ -22,8 +22,10 @@ struct Affine {
   }
   // All zero for one that flattens the plane.
   Affine Inverse() const;
-  // The upright rectangle around a placed one.
-  Rect2 Around(const Rect2& local) const;
+  // The upright rectangle around a placed one. Inline, as culling asks it of every drawable.
+  Rect2 Around(const Rect2& local) const {
+    return Rect2::Around((*this)(local.Center()), glm::abs(X * local.width) + glm::abs(Y * local.height));
+  }
 
   Vec2 X{1, 0};
   Vec2 Y{0, 1};
@@ -57,6 +59,9 @@ class DrawList {
     // Covers fully wherever it draws, so it may be painted without blending: a software rasteriser then need not read
     // what is behind. Ground is the most of a frame's pixels.
     bool IsOpaque = false;
+    // Every corner is full white, so each pixel is its texel as it is: a software rasteriser then carries no colour to
+    // each pixel, nor multiplies by it.
+    bool IsUntinted = true;
     uint32_t FirstIndex = 0;
     uint32_t IndexCount = 0;
   };

@@ -34,9 +34,12 @@ void main() {
 // Each program reads one texture and never branches: a software rasteriser pays for every sampler and both sides of a
 // branch at every pixel, while a further draw call costs it microseconds. All colours are premultiplied.
 // The bias picks the sharper of two mipmaps.
-enum Program { Textured, Plain, Grayscale, OnlyColor, ProgramCount };
+// An untinted batch's colour is white throughout, and leaving it out spares the interpolation of four channels and a
+// multiplication at each pixel.
+enum Program { Textured, Untinted, Plain, Grayscale, OnlyColor, ProgramCount };
 constexpr const char* FragmentBodies[ProgramCount] = {
     "pixel = texture(uTexture, uv, -0.75) * color;",
+    "pixel = texture(uTexture, uv, -0.75);",
     "pixel = color;",
     R"(vec4 c = texture(uTexture, uv, -0.75) * color;
        pixel = vec4(mix(c.rgb, vec3(dot(c.rgb, vec3(0.299, 0.587, 0.114))), uGrayscale), c.a);)",
@@ -88,7 +91,8 @@ Program ProgramFor(const DrawList::Batch& batch) {
     case Shader::OnlyColor:
       return OnlyColor;
     default:
-      return batch.Texture == &Texture::White() ? Plain : Textured;
+      if (batch.Texture == &Texture::White()) return Plain;
+      return batch.IsUntinted ? Untinted : Textured;
   }
 }
 
