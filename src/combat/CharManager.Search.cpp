@@ -61,7 +61,9 @@ Ref<BaseChar> CharManager::FindTeam(Vec3 center, float radius) const {
 
 Chars CharManager::FindEnemy(bool isInCamera) const {
   Chars found = isInCamera ? Chars(InCameraChars.begin(), InCameraChars.end()) : CharList;
-  std::erase_if(found, [&](const Ref<BaseChar>& c) { return !ConfirmFind(c) || !c->IsEnemy() || !IsInTargetRange(c); });
+  std::erase_if(found, [&](const Ref<BaseChar>& c) {
+    return !ConfirmFind(c) || !c->IsEnemy() || !IsInTargetRange(c) || (isInCamera && !IsInView(c));
+  });
   return found;
 }
 

@@ -2,6 +2,7 @@
 
 #include "combat/TeamChar.h"
 #include "combat/body/CharChecker.h"
+#include "engine/gui/GuiCanvas.h"
 #include "engine/physics/TriggerWorld.h"
 #include "engine/render/Camera.h"
 #include "foundation/Extension.Collections.h"
@@ -72,6 +73,25 @@ bool CharManager::IsInTargetRange(Ref<BaseChar> c) const {
 }
 
 bool CharManager::IsInCamera(Ref<BaseChar> c) const { return c && Extension::Contains(InCameraChars, c); }
+
+bool CharManager::IsInView(const Ref<BaseChar>& c) {
+  // In units of the 1280 x 720 canvas, which the controls keep at any size of screen.
+  constexpr float kMargin = 24;
+  constexpr Vec2 kStickAndCard{448, 248}, kFireAndSkills{320, 312}, kMinimap{208, 208};
+  const Ref<Camera> camera = Camera::Main();
+  if (!c || !camera) return true;
+  const Vec2 screen = camera->PixelSize(), at = Vec2(camera->WorldToScreen(c->Center()));
+  const float unit = GuiCanvas::ScreenScale();
+  if (at.x < kMargin * unit || at.y < kMargin * unit || at.x > screen.x - kMargin * unit ||
+      at.y > screen.y - kMargin * unit) {
+    return false;
+  }
+  const auto under = [&](Vec2 size, bool right, bool top) {
+    const bool across = right ? at.x > screen.x - size.x * unit : at.x < size.x * unit;
+    return across && (top ? at.y > screen.y - size.y * unit : at.y < size.y * unit);
+  };
+  return !under(kStickAndCard, false, false) && !under(kFireAndSkills, true, false) && !under(kMinimap, true, true);
+}
 
 void CharManager::EachFrame() {
   const int period = Clock::TargetRate() / 3;

@@ -4,6 +4,7 @@
 #include "combat/TeamChar.h"
 #include "data/texts/TextData.h"
 #include "monsters/TeamDrone.h"
+#include "player/GameUtil.Story.h"
 #include "presentation/sound/SoundManager.h"
 #include "ui/NOTICE.h"
 
@@ -14,7 +15,7 @@ bool GameUtil::ConfirmSturn(Ref<TeamChar> t) {
 }
 
 std::string GameUtil::GetCooltimeText(float time) {
-  return STRING::GetFormat("TXT_CONTROL_COOLTIME", Format(time >= 1 ? "{0:0}" : "{0:0.0}", time));
+  return ConvertCulture(STRING::GetFormat("TXT_CONTROL_COOLTIME", Format(time >= 1 ? "{0:0}" : "{0:0.0}", time)));
 }
 
 void GameUtil::NoticeCoolTime(float time) {

@@ -17,6 +17,7 @@
 #include "player/UserNPC.h"
 #include "player/squad/UserChar.h"
 #include "presentation/FontManager.h"
+#include "ui/BaseDialog.h"
 #include "ui/HudCover.h"
 #include "ui/UIMinimapIconNode.h"
 #include "ui/UIWindowWorldMain.h"
@@ -93,10 +94,27 @@ void NPC::UpdateName() {
 }
 
 void NPC::AfterFrame() {
-  if (!Name || !Name->GetNode().IsActiveInTree()) return;
+  if (!Name || !Name->GetNode().IsActiveInTree() || !Data) return;
+  // A workbench or a kit by which the leader stands would lay its name over hers.
+  Name->GetNode().SetLocalPosition({0, Data->Height + kNameRise, 0});
+  const auto shown = NameOnScreen();
+  const float rise = shown ? BaseDialog::RiseClearOf(*shown, BaseDialog::SquadPlates(), 2) : 0;
+  if (rise > 0) {
+    const float pixelsPerUnit = Util::WorldToScreenPoint(Vec3(0, 1, 0)).y - Util::WorldToScreenPoint(Vec3()).y;
+    const float scale = std::abs(GetNode().WorldScale().y);
+    if (pixelsPerUnit > 0 && scale > 0) {
+      Name->GetNode().SetLocalPosition({0, Data->Height + kNameRise + rise / pixelsPerUnit / scale, 0});
+    }
+  }
+  const auto now = NameOnScreen();
+  Name->Color.a = now && HudCover::Covers(*now) ? 0.f : 1.f;
+}
+
+std::optional<Rect2> NPC::NameOnScreen() const {
+  if (!Name || !Name->GetNode().IsActiveInTree()) return std::nullopt;
   const Rect2 bounds = Name->WorldBounds();
   const Vec2 a(Util::WorldToScreenPoint(Vec3(bounds.Min(), 0))), b(Util::WorldToScreenPoint(Vec3(bounds.Max(), 0)));
-  Name->Color.a = HudCover::Covers(Rect2::Between(glm::min(a, b), glm::max(a, b))) ? 0.f : 1.f;
+  return Rect2::Between(glm::min(a, b), glm::max(a, b));
 }
 
 void NPC::UpdateMoveCol() {

@@ -45,8 +45,10 @@ class NPC : public BaseObject, public INPC, public IChar {
   void ResetResource();
   void UpdateName();
   void UpdateMoveCol();
-  // Its name gives way to the HUD, as the plates over the field do.
+  // Its name gives way to the HUD, as the plates over the field do, and rises over the squad's plates.
   void AfterFrame() override;
+  // Where its name stands on the screen, while it is shown.
+  std::optional<Rect2> NameOnScreen() const;
   Ref<NPCAnim> GetAnim() const { return Anim; }
 
   Ref<WorldText> Name;

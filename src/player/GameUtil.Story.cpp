@@ -4,6 +4,7 @@
 #include "combat/TeamChar.h"
 #include "data/missions/MissionInfo.h"
 #include "data/missions/WorldMissionAInfo.h"
+#include "data/texts/TextData.h"
 #include "foundation/GameType.h"
 #include "player/GameUtil.Camp.h"
 #include "player/USER.h"
@@ -133,8 +134,17 @@ std::string ConvertSymbolNumber(int64_t number) {
   return text;
 }
 
+// Only a point between two digits is a decimal point: "St. 2" keeps its abbreviation.
 std::string ConvertCulture(std::string val) {
-  return USER::Option()->Language == eLanguage::VNM ? Strings::Replace(val, ".", ",") : val;
+  const std::string mark = STRING::Get("TXT_DECIMAL_MARK");
+  if (mark.empty() || mark == ".") return val;
+  const auto isDigit = [&val](size_t i) { return val[i] >= '0' && val[i] <= '9'; };
+  std::string shown;
+  for (size_t i = 0; i < val.size(); ++i) {
+    const bool isPoint = val[i] == '.' && i > 0 && i + 1 < val.size() && isDigit(i - 1) && isDigit(i + 1);
+    isPoint ? void(shown += mark) : void(shown += val[i]);
+  }
+  return shown;
 }
 
 bool UseBlood(eMonsterSubType subType) {

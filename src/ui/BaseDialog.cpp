@@ -5,6 +5,7 @@
 #include "foundation/ObjectPool.h"
 #include "foundation/Util.Screen.h"
 #include "ui/HudCover.h"
+#include "ui/TeamDialog.h"
 #include "ui/framework/UIWindowManager.h"
 
 REGISTER_COMPONENT(BaseDialog);
@@ -56,9 +57,9 @@ Vec3 BaseDialog::HomePosition() const {
   return screen + Extension::GetSizeByScreen(UIOffset);
 }
 
-Vec3 BaseDialog::StairPosition(const BaseDialog& self, const std::vector<Ref<BaseDialog>>& inOrder) {
+Vec3 BaseDialog::StairPosition(const BaseDialog& self, const std::vector<Ref<BaseDialog>>& inOrder,
+                               std::vector<Rect2> placed) {
   constexpr float kGap = 1;  // screen pixels
-  std::vector<Rect2> placed;
   for (const Ref<BaseDialog>& dialog : inOrder) {
     if (!dialog || !dialog->Owner) continue;
     const Vec3 home = dialog->HomePosition();
@@ -67,11 +68,7 @@ Vec3 BaseDialog::StairPosition(const BaseDialog& self, const std::vector<Ref<Bas
     box.x += home.x - now.x;
     box.y += home.y - now.y;
     const float start = box.y;
-    for (size_t rises = 0; rises <= placed.size(); ++rises) {
-      const auto covered = std::ranges::find_if(placed, [&](const Rect2& other) { return other.Overlaps(box); });
-      if (covered == placed.end()) break;
-      box.y = covered->Top() + kGap;
-    }
+    box.y += RiseClearOf(box, placed, kGap);
     if (dialog.Get() == &self) return home + Vec3(0, box.y - start, 0);
     placed.push_back(box);
   }
@@ -87,4 +84,24 @@ bool BaseDialog::CountDown(float& remain, float total, const Ref<GuiImage>& gaug
   const float rate = total > 0 ? remain / total : 0;
   gauge->SetFillAmount(1 - rate);
   return rate > 0;
+}
+
+std::vector<Rect2> BaseDialog::SquadPlates() {
+  std::vector<Rect2> plates;
+  if (!UIWindowManager::IsValid() || !UIWindowManager::Inst()->UIDialog) return plates;
+  for (const Ref<TeamDialog>& plate : UIWindowManager::Inst()->UIDialog->GetAllBelow<TeamDialog>()) {
+    if (plate && !plate->Removed && plate->Owner && plate->GetNode().IsActiveInTree())
+      plates.push_back(plate->MyRect()->ScreenBounds());
+  }
+  return plates;
+}
+
+float BaseDialog::RiseClearOf(Rect2 box, const std::vector<Rect2>& obstacles, float gap) {
+  const float start = box.y;
+  for (size_t rises = 0; rises <= obstacles.size(); ++rises) {
+    const auto covered = std::ranges::find_if(obstacles, [&](const Rect2& other) { return other.Overlaps(box); });
+    if (covered == obstacles.end()) break;
+    box.y = covered->Top() + gap;
+  }
+  return box.y - start;
 }

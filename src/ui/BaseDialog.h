@@ -25,6 +25,12 @@ class BaseDialog : public BaseUI {
   virtual void Click() {}
   // Whether it is hidden while it meets the HUD. Kinds that fade themselves keep to their own fading.
   virtual bool GivesWayToHud() const { return true; }
+  // The squad's plates on the screen, shown now under the dialog layer. The names of things in the world give way to
+  // them, for a name over a plate hides the squad member's own.
+  static std::vector<Rect2> SquadPlates();
+  // How far up, in screen pixels, `box` must rise to stand clear of every obstacle that it meets, each rise perhaps
+  // onto a higher one; 0 when it meets none.
+  static float RiseClearOf(Rect2 box, const std::vector<Rect2>& obstacles, float gap = 1);
 
   void AfterFrame() override;
 
@@ -39,7 +45,9 @@ class BaseDialog : public BaseUI {
   // Dialogs of one kind that would lie over each other stand in a stair: taken in this order from where each stands
   // over its owner, every one rises over each earlier one that it would cover. Where `self`, one of them, stands then.
   // It is worked out from the owners alone, so it does not matter which of them is placed first in a frame.
-  static Vec3 StairPosition(const BaseDialog& self, const std::vector<Ref<BaseDialog>>& inOrder);
+  // Those in `placed` (screen rectangles) stand first, and do not move.
+  static Vec3 StairPosition(const BaseDialog& self, const std::vector<Ref<BaseDialog>>& inOrder,
+                            std::vector<Rect2> placed = {});
   // A copy of the pool entry named after the class, under the dialog layer. Empty when the pool has none.
   static Ref<SceneNode> SpawnDialog(std::string_view name);
   template <class T>

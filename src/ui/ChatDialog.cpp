@@ -10,7 +10,10 @@
 #include "foundation/Extension.Gui.h"
 #include "foundation/Util.Scene.h"
 #include "foundation/Util.Screen.h"
+#include "monsters/NPC.h"
+#include "ui/DropItemDialog.h"
 #include "ui/TeamDialog.h"
+#include "world/BgManager.h"
 
 REGISTER_COMPONENT(ChatDialog);
 
@@ -99,13 +102,17 @@ void ChatDialog::RiseOverPlates() {
     if (older.Get() == this) break;
     if (older && !older->Removed && older->GetNode().IsActiveInTree()) obstacles.push_back(older->Outline());
   }
-  for (size_t rises = 0; rises <= obstacles.size(); ++rises) {
-    const Rect2 bubble = Outline();
-    const auto covered = std::ranges::find_if(obstacles, [&](const Rect2& box) { return box.Overlaps(bubble); });
-    if (covered == obstacles.end()) return;
-    const float rise = covered->Top() + kPlateGap - bubble.y;
-    GetNode().SetPosition(GetNode().Position() + Vec3(0, rise, 0));
+  // And over the names of things: a box on the ground, a kit, a workbench.
+  for (const Ref<DropItemDialog>& name : layer->GetAllBelow<DropItemDialog>()) {
+    if (name && !name->Removed && name->GetNode().IsActiveInTree()) obstacles.push_back(name->MyRect()->ScreenBounds());
   }
+  if (BgManager::IsValid()) {
+    for (const Ref<NPC>& npc : BgManager::Inst()->Npcs) {
+      if (const auto name = npc ? npc->NameOnScreen() : std::nullopt) obstacles.push_back(*name);
+    }
+  }
+  const float rise = RiseClearOf(Outline(), obstacles, kPlateGap);
+  if (rise > 0) GetNode().SetPosition(GetNode().Position() + Vec3(0, rise, 0));
 }
 
 // The bubble with its tail, on the screen.

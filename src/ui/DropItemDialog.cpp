@@ -53,7 +53,8 @@ void DropItemDialog::UpdateIcon() {
   Util::SetActive(Icon_Lost, lost);
 }
 
-// A fight's spoils land in a heap: the names of the boxes stand in a stair, so that each can be read.
+// A fight's spoils land in a heap: the names of the boxes stand in a stair, so that each can be read, and over the
+// squad's plates, so that a name on the ground never hides the leader's.
 void DropItemDialog::UpdatePos() {
   BaseDialog::UpdatePos();
   const Ref<SceneNode> layer = GetNode().Parent();
@@ -62,5 +63,5 @@ void DropItemDialog::UpdatePos() {
   for (const Ref<DropItemDialog>& name : layer->GetAllBelow<DropItemDialog>()) {
     if (name && !name->Removed && name->Owner && name->GetNode().IsActiveInTree()) names.push_back(name);
   }
-  GetNode().SetPosition(StairPosition(*this, names));
+  GetNode().SetPosition(StairPosition(*this, names, SquadPlates()));
 }

@@ -1,5 +1,6 @@
 #include "ui/EnemyDialog.h"
 
+#include "data/texts/TextData.h"
 #include "engine/gui/GuiImage.h"
 #include "engine/gui/GuiLabel.h"
 #include "monsters/EnemyChar.h"
@@ -20,7 +21,7 @@ Ref<EnemyDialog> EnemyDialog::Create(Ref<EnemyChar> owner) {
 void EnemyDialog::Set(Ref<EnemyChar> c) {
   MyChar = c;
   if (!c) return;
-  Name->Text = Format("Lv.{0} {1}", c->Level(), c->GetName());
+  Name->Text = Format("{0} {1}", STRING::GetFormat("TXT_LV", c->Level()), c->GetName());
   SetDialog(c->NodeRef(), c->LocalTop, {});
   HP->Color = Rgba::FromHex(c->Camp() == eMonsterCamp::PC ? 0x70AD47 : 0xC00000);
 }

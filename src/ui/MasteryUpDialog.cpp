@@ -7,6 +7,8 @@
 #include "engine/gui/GuiGroup.h"
 #include "engine/gui/GuiLabel.h"
 #include "foundation/Extension.Text.h"
+#include "ui/ChatDialog.h"
+#include "ui/HudCover.h"
 
 REGISTER_COMPONENT(MasteryUpDialog);
 
@@ -36,4 +38,18 @@ void MasteryUpDialog::Set(Ref<BaseChar> c, const std::string& weaponID) {
   FadeOut = Tween::Alpha(Group, 0, FadeTime).Delay(StayTime).Then({this, [this] {
                                                                      if (!Removed) RemovePooly();
                                                                    }});
+}
+
+void MasteryUpDialog::UpdatePos() {
+  BaseDialog::UpdatePos();
+  const Ref<SceneNode> layer = GetNode().Parent();
+  if (!layer || !Owner || !Msg) return;
+  std::vector<Rect2> obstacles = SquadPlates();
+  for (const Ref<ChatDialog>& bubble : layer->GetAllBelow<ChatDialog>()) {
+    if (bubble && !bubble->Removed && bubble->GetNode().IsActiveInTree()) obstacles.push_back(bubble->Outline());
+  }
+  const float rise = RiseClearOf(Msg->Rect()->ScreenBounds(), obstacles, 2);
+  if (rise > 0) GetNode().SetPosition(GetNode().Position() + Vec3(0, rise, 0));
+  // Its group fades it in and out, so it gives way to the HUD through its own colour.
+  Msg->Color.a = HudCover::Covers(Msg->Rect()->ScreenBounds()) ? 0.f : 1.f;
 }

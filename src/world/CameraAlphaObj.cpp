@@ -11,6 +11,7 @@ namespace {
 // The box stands a little above the pictures' middle, and leaves their edges and their foot out, so that the leader
 // walking past in front of a house does not fade it.
 constexpr Vec3 kLift{0, 0.75f, 0};
+constexpr float kLeastHeight = 0.6f;  // of the sprites' height
 constexpr Vec3 kShrink{-0.4f, -2.5f, 0};
 
 }  // namespace
@@ -27,7 +28,11 @@ void CameraAlphaObj::Init(const std::vector<Ref<Drawable>>& renderers, std::func
   if (Collider) {
     if (all) {
       Collider->SetCenter(ToVec3(all->Center()) - GetNode().Position() + kLift);
-      Collider->SetSize(glm::max(ToVec3(all->Size(), 1) + kShrink, Vec3(0)));
+      // The box leaves out the eaves and the ground in front; a small shed would be left with none, and the leader
+      // would vanish behind it, so at least its middle part stays.
+      Vec3 size = glm::max(ToVec3(all->Size(), 1) + kShrink, Vec3(0));
+      size.y = std::max(size.y, all->height * kLeastHeight);
+      Collider->SetSize(size);
     } else {
       Collider->SetCenter({});
       Collider->SetSize(Vec3(1));

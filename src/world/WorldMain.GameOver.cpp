@@ -102,7 +102,7 @@ void WorldMain::OnGameOverPenalty() {
   n = std::min(n, total);
   GameUtil::DropItem(CharManager::LeaderPos(), itemID, quality, n, true);
 
-  const std::string lost = Format("{0}x{1}", ITEM_INFO::GetName(chosen->Data, quality), n);
+  const std::string lost = Format("{0} x{1}", ITEM_INFO::GetName(chosen->Data, quality), n);
   GameOverPenaltyMsg = STRING::GetFormat("TXT_MSG_GAME_OVER_PANALTY",
                                          Extension::GetColorText(lost, GameColor::GetGrade(chosen->Data->ItemGrade)));
 }

@@ -202,8 +202,12 @@ Routine WorldMain::_InitAchievements() {
   for (const Shared<UserGoalData>& goal : USER::Data()->Goal->DataList) {
     const auto row = GOAL_INFO::Get(goal->ID);
     if (!row) continue;
-    if (goal->Level >= row->LinkLv) social->ReportProgress(row->LinkID, 100);
-    if (goal->Level >= row->LinkLv2) social->ReportProgress(row->LinkID2, 100);
+    // The part of the way to each achievement: one half way there reads 50 %.
+    const auto report = [&](const std::string& id, int linkLv) {
+      if (!id.empty() && linkLv > 0) social->ReportProgress(id, std::min(100.0, 100.0 * goal->Level / linkLv));
+    };
+    report(row->LinkID, row->LinkLv);
+    report(row->LinkID2, row->LinkLv2);
   }
 }
 

@@ -9,6 +9,7 @@
 #include "combat/markers/TargetRange.h"
 #include "data/items/ItemInfo.h"
 #include "data/squad/FormationInfo.h"
+#include "engine/render/Camera.h"
 #include "foundation/GameType.h"
 #include "player/USER.h"
 #include "player/UserData.h"
@@ -115,6 +116,36 @@ TEST_F(Squad, AllFireAtTheLeadersNearestTargetAndReloadByThemselves) {
   EXPECT_FALSE(TargetManager::Inst()->IsTargeting);
   EXPECT_TRUE(Scene::FindAll<TargetGround>().empty());
   EXPECT_FALSE(IsHurt(beyond));
+}
+
+// What the player cannot see does not fight. A Wilder within the squad's range but past the screen's top edge, or
+// under the fire buttons, is not taken as a target; a gunman out of view holds his fire at the squad. Once the view
+// takes them in, both sides fight.
+TEST_F(Squad, NothingFightsFromOutOfView) {
+  Begin(kFour);
+  SetFormation(kFiringLine);
+  const Ref<EnemyChar> above = SpawnDummy({0, 4.2f}), underTheButtons = SpawnDummy({5, -2.4f});
+  for (const Ref<EnemyChar>& unseen : {above, underTheButtons}) {
+    ASSERT_TRUE(Registry().IsInTargetRange(unseen)) << "the squad's range reaches it";
+    EXPECT_FALSE(CharManager::IsInView(unseen));
+  }
+  HoldFire();
+  Wait(2);
+  EXPECT_FALSE(Leader()->Target);
+  EXPECT_FALSE(IsHurt(above));
+  EXPECT_FALSE(IsHurt(underTheButtons));
+  HoldFire(false);
+  CharManager::DeleteChar(above);
+  CharManager::DeleteChar(underTheButtons);
+
+  const Ref<EnemyChar> gunman = Spawn("Raider", {0, 5.5f});
+  gunman->StartBattle(Leader());
+  const int unhurt = Leader()->HP;
+  Wait(6);
+  EXPECT_EQ(Leader()->HP, unhurt) << "shot from out of view";
+  View->OrthographicSize = 8;
+  EXPECT_TRUE(StepUntil([&] { return Leader()->HP < unhurt; }, 10)) << "in view, he fires";
+  EXPECT_TRUE(Targets(gunman));
 }
 
 TEST_F(Squad, AFallenMemberIsTreatedOnItsMarkerOrLeftBehindAtAGate) {

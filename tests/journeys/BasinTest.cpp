@@ -30,7 +30,7 @@ struct Zone {
 };
 
 const std::vector<Zone> kZones = {
-    {"Zone_X10Y15", {-44, 0, 0}, {"Shambler"}},
+    {"Zone_X10Y15", {-44, 0, 0}, {"Shambler_Dazed"}},
     {"Zone_X11Y15", {0, 0, 0}, {}},
     {"Zone_X12Y15", {0, -4, 0}, {"Shambler", "Raider", "ApexRadar6"}},
     {"Pumpworks", {-20, 0, 0}, {"Raider", "Shambler"}},

@@ -103,6 +103,72 @@ TEST_F(Prologue, AfterARestartAtNightAWoundedLeaderStoppingBesideTheEastGatesMar
   }
 }
 
+// The first fight, as a newcomer meets it: patched up but at half strength and alone, the survey map in her pack, she
+// walks to the mission's mark until the first Wilders come for her, stops, lets the first reach her and stands a few
+// seconds more before finding the fire button, and then holds it.
+TEST_F(Prologue, ANewcomerSlowToFireStillWinsTheFirstFight) {
+  EnterWorld();
+  UseNPC("1001");
+  ASSERT_TRUE(StepUntil([] { return Running("M0000-1"); }, 10));
+  UseNPC("1002");
+  ASSERT_TRUE(StepUntil([] { return Running("M0001"); }, 10));
+  const Ref<TeamChar> leader = CharManager::LeaderInst();
+  const auto hunters = [&] {
+    std::vector<Ref<BaseChar>> found;
+    for (const Ref<BaseChar>& c : CharManager::Inst()->CharList) {
+      if (c && c->IsLive() && c->IsEnemy() && c->Target.Get() == leader.Get()) found.push_back(c);
+    }
+    return found;
+  };
+
+  const auto& mission = *USER::GetMission("M0001")->Data;
+  const Vec2 mark(mission.LocationX, mission.LocationY);
+  Press(StickHome(), StickFinger);
+  const bool met = StepUntil(
+      [&] {
+        Steer(mark);
+        if (hunters().empty()) return false;
+        MoveTo(StickHome(), StickFinger);
+        return std::ranges::any_of(hunters(),
+                                   [](const Ref<BaseChar>& c) { return Math::Distance(PosOf(c), LeaderPos()) < 2; });
+      },
+      90);
+  Release(StickFinger);
+  ASSERT_TRUE(met) << "nothing came for her along the track";
+  const Vec2 metAt = LeaderPos();
+  Wait(3);
+  const float healthAtFirstShot = leader->HPRate() * 100;
+
+  // The pack: every Wilder that comes for her in the fight.
+  std::vector<Ref<BaseChar>> pack;
+  constexpr int kFireFinger = 2;
+  Press(ActionButton(), kFireFinger);
+  const bool won = StepUntil(
+      [&] {
+        for (const Ref<BaseChar>& c : hunters()) {
+          if (std::ranges::find(pack, c) == pack.end()) pack.push_back(c);
+        }
+        return !leader->IsLive() || std::ranges::none_of(pack, [](const Ref<BaseChar>& c) { return c && c->IsLive(); });
+      },
+      60);
+  Release(kFireFinger);
+  Screenshot("Prologue_TheFirstFight");
+  std::string standing;
+  for (const Ref<BaseChar>& c : pack) {
+    if (c && c->IsLive())
+      standing += Format(" {0} at {1:0.0} away,", c->CharID(), Math::Distance(PosOf(c), LeaderPos()));
+  }
+  ASSERT_TRUE(won) << "the fight was not over in a minute; still standing:" << standing;
+  EXPECT_TRUE(leader->IsLive()) << "she fell to " << pack.size() << " Wilders, from " << healthAtFirstShot
+                                << "% when she first fired";
+  EXPECT_GE(pack.size(), 2u) << "the fight is with a pack";
+  // With room to spare: one who is slower still, or meets the whole pack at once, must not fall either.
+  EXPECT_GE(leader->HPRate(), 0.25f) << "she ends the fight with little left";
+  std::printf(
+      "The first fight, at %.1f, %.1f: %zu Wilders, her health %.0f%% at the first shot and %.0f%% at the end\n",
+      metAt.x, metAt.y, pack.size(), healthAtFirstShot, leader->HPRate() * 100);
+}
+
 // A squad that falls in the prologue and skips ahead wakes in the camp with the prologue behind it, wherever it
 // fell: nothing is left to do back in the Brambles, the leader walks unhurt, the voice on the radio waits to be
 // answered and the camp's first mission is the one shown, and so the save keeps it.

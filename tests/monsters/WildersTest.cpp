@@ -1,5 +1,6 @@
 #include "combat/CharManager.h"
 #include "data/common/CommonInfo.h"
+#include "engine/render/Camera.h"
 #include "monsters/EnemyChar_WD.h"
 #include "monsters/wilders/WilderPit.h"
 #include "player/USER.h"
@@ -51,6 +52,8 @@ TEST_F(Wilders, EachDoesItsJobDiesOnceAndDoesTheSameInItsNextLife) {
   // Their deaths' scenes would stop the fight; they have been seen.
   USER::Event()->Check(eEventType::Kill_WD_King, "SP1008-01");
   USER::Event()->Check(eEventType::Kill_WD_Queen, "SP1007-01");
+  // Nothing fights the squad from out of view, and a strafing Spitter goes wide: the whole ground is in view.
+  View->OrthographicSize = 12;
   for (const Case& c : cases) {
     for (int life = 0; life < 2; ++life) {
       if (!Leader()->IsLive()) Leader()->OnRevive(1, 0, 0);

@@ -98,8 +98,17 @@ TEST_F(GameRulesTest, LargeNumbersAreShortenedByTheLengthOfTheirText) {
   const std::pair<int64_t, const char*> cases[] = {{999, "999"},     {1234, "1.2K"},      {999'999, "1000.0K"},
                                                    {-1500, "-1.5K"}, {2'500'000, "2.5M"}, {7'100'000'000, "7.1B"}};
   for (const auto& [number, text] : cases) EXPECT_EQ(GameUtil::ConvertSymbolNumber(number), text);
-  USER::Option()->Language = eLanguage::VNM;
-  EXPECT_EQ(GameUtil::ConvertCulture("1.5"), "1,5");
+  // A language's own decimal mark; a point that ends an abbreviation stays.
+  const std::tuple<eLanguage, const char*, const char*> marks[] = {
+      {eLanguage::VNM, "1.5", "1,5"},
+      {eLanguage::DEU, "Feuerrate 7.7/s", "Feuerrate 7,7/s"},
+      {eLanguage::DEU, "St. 2 (0.5)", "St. 2 (0,5)"},
+      {eLanguage::ENG, "Rate of fire 7.7/s", "Rate of fire 7.7/s"},
+      {eLanguage::JPN, "1.5", "1.5"}};
+  for (const auto& [language, text, shown] : marks) {
+    USER::Option()->Language = language;
+    EXPECT_EQ(GameUtil::ConvertCulture(text), shown) << EnumName(language);
+  }
 }
 
 }  // namespace

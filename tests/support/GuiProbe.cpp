@@ -5,6 +5,17 @@
 #include "engine/gui/GuiLabel.h"
 #include "engine/gui/GuiScroll.h"
 #include "engine/render/Screen.h"
+#include "engine/text/WorldText.h"
+#include "monsters/NPC.h"
+#include "ui/BaseDialog.h"
+#include "ui/ChatDialog.h"
+#include "ui/UIItemProductAlarm.h"
+#include "ui/UIWindowControl.h"
+#include "ui/UIWindowWorldHud.h"
+#include "ui/UIWindowWorldMain.h"
+#include "ui/framework/UIWindowManager.h"
+#include "ui/notices/UIItemNotice.h"
+#include "world/BgManager.h"
 
 namespace GuiProbe {
 namespace {
@@ -91,6 +102,105 @@ std::vector<std::string> TextFaults() {
   for (const Ref<GuiLabel>& label : VisibleLabels()) {
     const char* fault = label->LacksGlyph() ? "lacks a glyph" : label->Overflows() ? "overflows" : nullptr;
     if (fault) faults.push_back(Format("{0} {1}: {2}", label->GetNode().DebugName(), fault, label->Text));
+  }
+  return faults;
+}
+
+namespace {
+
+// Something on the screen over the field, and whose it is: two parts of one plate or one toast may meet.
+struct Piece {
+  enum class Kind { Field, Toast, Hud } Of;
+  const SceneNode* Owner;
+  Rect2 Box;
+  std::string What;
+};
+
+// Where the letters stand, rather than the whole rectangle that they may use.
+Rect2 InkOf(GuiLabel& label) {
+  const Rect2 box = label.Rect()->ScreenBounds();
+  const Vec2 units = label.Rect()->Size();
+  if (units.x <= 0 || units.y <= 0 || label.FontSize <= 0) return box;
+  const float scale = label.ShownSize() / label.FontSize;
+  const Vec2 size =
+      glm::min(box.Size(), Vec2(label.PreferredWidth(), label.PreferredHeight()) * scale * box.Size() / units);
+  const Vec2 at = box.Min() + (box.Size() - size) * FractionOf(label.Align);
+  return Rect2::Between(at, at + size);
+}
+
+bool IsInToast(const SceneNode& node) { return node.GetAbove<UIItemNotice>() || node.GetAbove<UIItemProductAlarm>(); }
+
+void AddLabels(std::vector<Piece>& pieces, Piece::Kind kind, const SceneNode& below, const SceneNode* owner) {
+  for (const Ref<GuiLabel>& label : below.GetAllBelow<GuiLabel>()) {
+    if (!IsVisible(*label) || (kind == Piece::Kind::Hud && IsInToast(label->GetNode()))) continue;
+    const SceneNode* whose = owner;
+    if (!whose) {
+      const Ref<BaseDialog> dialog = label->GetNode().GetAbove<BaseDialog>();
+      whose = dialog ? &dialog->GetNode() : &label->GetNode();
+    }
+    pieces.push_back({kind, whose, InkOf(*label), Format("\"{0}\"", RichText::Strip(label->Text))});
+  }
+}
+
+std::vector<Piece> FieldPieces() {
+  std::vector<Piece> pieces;
+  if (!UIWindowManager::IsValid()) return pieces;
+  if (const Ref<SceneNode> layer = UIWindowManager::Inst()->UIDialog; layer && layer->IsActiveInTree()) {
+    AddLabels(pieces, Piece::Kind::Field, *layer, nullptr);
+    for (const Ref<ChatDialog>& bubble : layer->GetAllBelow<ChatDialog>()) {
+      if (bubble->GetNode().IsActiveInTree() && GroupAlpha(bubble->MyRect()) >= FaintestVisible)
+        pieces.push_back({Piece::Kind::Field, &bubble->GetNode(), bubble->Outline(), "a speech bubble"});
+    }
+  }
+  if (BgManager::IsValid()) {
+    for (const Ref<NPC>& npc : BgManager::Inst()->Npcs) {
+      const auto name = npc ? npc->NameOnScreen() : std::nullopt;
+      if (name && npc->Name->Color.a >= FaintestVisible)
+        pieces.push_back({Piece::Kind::Field, &npc->GetNode(), *name, Format("\"{0}\"", npc->Name->Text)});
+    }
+  }
+  for (const Ref<UIItemNotice>& toast : Scene::FindAll<UIItemNotice>()) {
+    AddLabels(pieces, Piece::Kind::Toast, toast->GetNode(), &toast->GetNode());
+  }
+  for (const Ref<UIItemProductAlarm>& toast : Scene::FindAll<UIItemProductAlarm>()) {
+    AddLabels(pieces, Piece::Kind::Toast, toast->GetNode(), &toast->GetNode());
+  }
+  const auto addHud = [&](Ref<Component> window) {
+    if (!window || !window->GetNode().IsActiveInTree()) return;
+    AddLabels(pieces, Piece::Kind::Hud, window->GetNode(), &window->GetNode());
+    for (const Ref<GuiControl>& control : window->GetNode().GetAllBelow<GuiControl>()) {
+      if (control->IsActiveAndEnabled() && GroupAlpha(control->Rect()) >= FaintestVisible &&
+          !IsInToast(control->GetNode()))
+        pieces.push_back(
+            {Piece::Kind::Hud, &window->GetNode(), control->Rect()->ScreenBounds(), control->GetNode().DebugName()});
+    }
+  };
+  addHud(UIWindowControl::This);
+  addHud(UIWindowManager::Find<UIWindowWorldHud>());
+  addHud(UIWindowManager::Find<UIWindowWorldMain>());
+  return pieces;
+}
+
+// More than a sliver: outlines and shadows may touch.
+bool LieOver(const Rect2& a, const Rect2& b) {
+  constexpr float kSliver = 2;  // pixels
+  const Vec2 low = glm::max(a.Min(), b.Min()), high = glm::min(a.Max(), b.Max());
+  return high.x - low.x > kSliver && high.y - low.y > kSliver;
+}
+
+}  // namespace
+
+std::vector<std::string> FieldFaults() {
+  GuiCanvas::UpdateLayouts();
+  using enum Piece::Kind;
+  const std::vector<Piece> pieces = FieldPieces();
+  std::vector<std::string> faults;
+  for (size_t i = 0; i < pieces.size(); ++i) {
+    for (size_t j = i + 1; j < pieces.size(); ++j) {
+      const Piece &a = pieces[i], &b = pieces[j];
+      if (a.Owner == b.Owner || (a.Of == Hud && b.Of == Hud) || !LieOver(a.Box, b.Box)) continue;
+      faults.push_back(Format("{0} lies over {1}", a.What, b.What));
+    }
   }
   return faults;
 }

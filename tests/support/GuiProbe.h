@@ -20,6 +20,9 @@ bool Shows(std::string_view text);
 
 // One line for each visible label that overflows its rectangle or lacks a glyph.
 std::vector<std::string> TextFaults();
+// One line for each two things over the field that lie over each other: what stands over things in the world (plates,
+// names and bubbles, the names of places) and toasts, against each other and against the field's HUD.
+std::vector<std::string> FieldFaults();
 
 // A point of the screen at which a touch goes to that control.
 std::optional<Vec2> TouchPointOf(Ref<GuiControl> control);

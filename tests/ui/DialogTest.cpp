@@ -97,7 +97,7 @@ TEST_F(Dialogs, AMonsterPlateIsDestroyedNotPooled) {
   const Ref<EnemyDialog> plate = EnemyDialog::Create(dummy);
   ASSERT_TRUE(plate);
   dummy->EnemyDialog = plate;
-  EXPECT_EQ(plate->Name->Text, Format("Lv.{0} {1}", dummy->Level(), dummy->GetName()));
+  EXPECT_EQ(plate->Name->Text, Format("{0} {1}", STRING::GetFormat("TXT_LV", dummy->Level()), dummy->GetName()));
   EXPECT_EQ(plate->HP->Color, Rgba::FromHex(0xC00000));
   plate->SetTargeting(true);
   EXPECT_EQ(plate->Name->Color, Rgba::FromHex(0xFFFD00));

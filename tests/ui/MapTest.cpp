@@ -106,7 +106,7 @@ TEST_F(WorldMapTiles, TilesShowWhatIsDiscoveredAndHowFarItIsExplored) {
   EXPECT_TRUE(Shown(Tile("Pad")->Progress));
   EXPECT_FALSE(Shown(Tile("Camp")->Progress) || Shown(Tile("Camp")->Done));
   EXPECT_TRUE(Shown(Tile("Bare")->Done));
-  EXPECT_EQ(Tile("Pad")->ZoneLv->Text, "Lv. 4");
+  EXPECT_EQ(Tile("Pad")->ZoneLv->Text, STRING::GetFormat("TXT_LV", 4));
   EXPECT_TRUE(Shown(Tile("Camp")->Basecamp) && !Shown(Tile("Camp")->ZoneLv));
   EXPECT_TRUE(Shown(Tile("Pad")->HeliLanding) && !Shown(Tile("Bare")->HeliLanding));
 

@@ -1,17 +1,25 @@
+#include "data/texts/TextData.h"
 #include "engine/gui/GuiButton.h"
+#include "engine/gui/GuiGroup.h"
 #include "engine/gui/GuiScroll.h"
 #include "engine/gui/GuiSlider.h"
 #include "foundation/ObjectPool.h"
 #include "foundation/Util.Screen.h"
 #include "packer/Pack.h"
+#include "player/USER.h"
+#include "player/UserData.h"
+#include "player/online/Server.h"
 #include "support/GameTest.h"
 #include "ui/MESSAGE.h"
 #include "ui/NOTICE.h"
 #include "ui/framework/UIWindowView.h"
 #include "ui/notices/UIWindowWaiting.h"
+#include "ui/widgets/CustomControls.h"
 #include "ui/widgets/TextTypewriter.h"
+#include "ui/widgets/UIAdsButton.h"
 #include "ui/widgets/UICountText.h"
 #include "ui/widgets/UIFade.h"
+#include "windows/menu/UIWindowAbout.h"
 
 namespace {
 
@@ -168,6 +176,73 @@ TEST_F(Windows, TextsCountInWholeStepsAndTypeThroughTags) {
   EXPECT_TRUE(counter->Value->VisibleCharacters == 3 && ends == 0);
   Wait(1);
   EXPECT_EQ(ends, 1);
+
+  typewriter->Play("abc", 0.5f);
+  Wait(0.45);
+  EXPECT_EQ(counter->Value->VisibleCharacters, 0) << "nothing is typed before the delay";
+  Wait(0.1);
+  EXPECT_EQ(counter->Value->VisibleCharacters, 1);
+  typewriter->Play("xy", 1);
+  typewriter->ForceDone();
+  EXPECT_TRUE(counter->Value->Text == "xy" && counter->Value->VisibleCharacters == -1 && ends == 2)
+      << "skipped in its delay, the text shows whole and the end is heard";
+}
+
+TEST_F(Windows, TheAdvertButtonCountsDownItsWaitAndComesBackOnItsOwn) {
+  const auto ads = Make<UIAdsButton>(
+      "{UIAdsButton: {Btn: Watch, Cooltime: Wait, CooltimeText: Wait/Label},"
+      " children: {Watch: {GuiRect: }, Wait: {GuiRect: , children: {Label: {GuiLabel: }}}}}");
+  ads->GetNode().SetActive(true);
+  USER::Data()->AdsEndTime = SERVER::UtcNow() + 12300;
+  ads->Play();
+  Step();
+  EXPECT_TRUE(ads->IsCooltime && !ads->Btn->GetNode().IsActiveSelf() && ads->Cooltime->GetNode().IsActiveSelf());
+  EXPECT_EQ(ads->CooltimeText->Text, STRING::GetFormat("TXT_COOLTIME_ADS", 13));
+  Wait(12.5);
+  EXPECT_TRUE(!ads->IsCooltime && ads->Btn->GetNode().IsActiveSelf() && !ads->Cooltime->GetNode().IsActiveSelf());
+}
+
+TEST_F(Windows, TheCreditsTakeTouchesAfterASecondFadeOutBeforeClosingAndAreMadeAnewOnceDestroyed) {
+  UIWindowManager::Show<UIWindowAbout>();
+  const auto about = UIWindowManager::Find<UIWindowAbout>();
+  const auto touch = about->GetNode().FindChild("Touch")->Get<GuiButton>();
+  const auto group = about->GetNode().Get<GuiGroup>();
+  touch->Interactable = false;
+  about->StartRoutine(about->_EnableTouch());
+  Wait(0.9);
+  EXPECT_FALSE(touch->Interactable);
+  Wait(0.2);
+  EXPECT_TRUE(touch->Interactable);
+
+  about->StartRoutine(about->_PlayClose());
+  Wait(0.2);
+  EXPECT_TRUE(about->IsShow() && group->Alpha > 0.2f && group->Alpha < 0.8f) << group->Alpha;
+  Wait(0.3);
+  EXPECT_FALSE(about->IsShow());
+  UIWindowManager::Show<UIWindowAbout>();
+  EXPECT_EQ(group->Alpha, 1) << "shown again, it is not left clear";
+
+  about->Close();
+  about->GetNode().DestroyNow();
+  Step();
+  const auto again = UIWindowManager::Find<UIWindowAbout>();
+  EXPECT_TRUE(again && again != about);
+}
+
+TEST_F(Windows, ACustomToggleShowsItsCheckWhileOnAndItsOwnGraphicWhileOff) {
+  const auto toggle = Make<ToggleCustom>(
+      "{GuiRect: , ToggleCustom: {Check: Check, ActiveGraphic: Off},"
+      " children: {Check: {GuiRect: , GuiImage: }, Off: {GuiRect: , GuiImage: }}}");
+  const auto check = toggle->Check, off = toggle->GetNode().FindChild("Off");
+  toggle->GetNode().SetActive(true);
+  toggle->SetOnSilently(true);
+  Step();
+  EXPECT_TRUE(check->IsActiveSelf() && !off->IsActiveSelf());
+  off->SetActive(true);  // out of step with the state, until it is brought back
+  toggle->UpdateToggle();
+  EXPECT_FALSE(off->IsActiveSelf());
+  toggle->SetOn(false);
+  EXPECT_TRUE(!check->IsActiveSelf() && off->IsActiveSelf());
 }
 
 }  // namespace

@@ -218,7 +218,7 @@ TEST_F(Widgets, SkillNodesDimWhatIsNotLearntAndTabsMarkPointsToSpend) {
   EXPECT_EQ(node->Info->Text, "2/5");
   node->Set(first, 0, false, true).SetSelect(false);
   EXPECT_FLOAT_EQ(alpha(), 0.6f);
-  EXPECT_EQ(node->Info->Text, Format("Lv. {0}", first->RequireLv));
+  EXPECT_EQ(node->Info->Text, STRING::GetFormat("TXT_LV", first->RequireLv));
   bool clicked = false;
   node->SetAction({Unowned, [&] { clicked = true; }}).OnClick();
   EXPECT_TRUE(clicked);
@@ -257,7 +257,7 @@ TEST_F(Widgets, TheCharacterPanelShowsLevelWornGearAndTheShieldOnlyWithTheMainWe
   wren->Level = top - 1;
   wren->Exp = 10;
   panel->Set(Leader());
-  EXPECT_EQ(panel->Level->Text, Format("Lv. {0}", top - 1));
+  EXPECT_EQ(panel->Level->Text, STRING::GetFormat("TXT_LV", top - 1));
   EXPECT_EQ(panel->ExpText->Text, Format("10 / {0}", CHAR_LV_INFO::GetMaxExp(top - 1)));
   EXPECT_EQ(panel->GetUserItem(eItemSubType::Head), helmet);
   EXPECT_TRUE(IsShown(panel->SlotHead->Icon));

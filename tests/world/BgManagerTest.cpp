@@ -462,7 +462,8 @@ TEST_F(BgManagerViewTest, TheWorldMapsPictureShowsTheWholeMap) {
   Bg->SetUpdate(true);
   Shared<Texture> handed;
   Bg->MakeScreenShot(false, {Bg, [&](Shared<Texture> picture) { handed = picture; }});
-  Step(2);
+  // Drawn frames, as the game's are: a game that is only stepped gets a picture with no pixels.
+  for (int frame = 0; frame < 2; ++frame) GetEngine().Step(FrameTime, true);
   ASSERT_TRUE(Bg->ScreenShot);
   EXPECT_EQ(handed, Bg->ScreenShot);
   EXPECT_EQ(Bg->ScreenShot->Size(), Vec2(2048, 1694));

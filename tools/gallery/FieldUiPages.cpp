@@ -1,6 +1,7 @@
 #include "combat/PlayData.h"
 #include "combat/TargetManager.h"
 #include "combat/previews/CharRTManager.h"
+#include "data/maps/ZoneInfo.h"
 #include "data/skills/SkillTreeInfo.h"
 #include "data/squad/FormationInfo.h"
 #include "data/texts/TextData.h"
@@ -9,11 +10,13 @@
 #include "engine/render/Screen.h"
 #include "foundation/GameColor.h"
 #include "gallery/Gallery.h"
+#include "player/GameUtil.Inventory.h"
 #include "player/USER.h"
 #include "player/inventory/UserInventory.h"
 #include "player/inventory/UserItemData.h"
 #include "player/map/UserSpawn.h"
 #include "player/squad/UserChar.h"
+#include "player/story/MissionManager.h"
 #include "support/Skirmish.h"
 #include "ui/CastingDialog.h"
 #include "ui/ChatDialog.h"
@@ -38,6 +41,7 @@
 #include "windows/widgets/UIItemInventoryTeam.h"
 #include "windows/widgets/UIItemSkillInfo.h"
 #include "windows/widgets/UIItemSkillTeam.h"
+#include "world/BgManager.h"
 #include "world/GatheringObject.h"
 
 namespace {
@@ -125,6 +129,33 @@ GALLERY_PAGE(FieldPopups) {
   loot->OnPickUpAll();
   gallery.Wait(0.5);
   gallery.Shoot("TakenAll");
+}
+
+// A stranger's first minutes crowded into one picture, for the layout check to see that none of it lies over another:
+// a rifle on the ground at the leader's feet, her "..." bubble, a weapon's skill rising over the next member, two
+// recipes made craftable beside the mission line and its distance, over the HUD.
+GALLERY_PAGE(FieldCrowd) {
+  Skirmish field;
+  field.Begin({"10001", "10003"});
+  field.StopWorldClock();
+  CharRTManager::Inst()->InitTeams();
+  field.UseControls();
+  if (!BgManager::IsValid()) SceneNode::Create("Bg")->Add<BgManager>();
+  BgManager::Inst()->ZoneData = ZONE_INFO::Get("Brambles");
+  UIWindowManager::Show<UIWindowWorldMain>();
+  UIWindowManager::Show<UIWindowWorldHud>();
+  MissionManager::Inst()->AcceptMission("M0001");
+  GameUtil::DropItem(Skirmish::Leader()->GetNode().Position() + Vec3(-0.4f, 0.6f, 0), "10005", 0, 1, false);
+  gallery.Wait(1.5);
+  ChatDialog::Play(Skirmish::Leader(), ChatDialogData::CreateNone(), {});
+  MasteryUpDialog::Create(Skirmish::Member(2), "10005");
+  for (const char* recipe : {"P17001", "P12001"}) UIWindowWorldHud::Inst()->AddProductAlarm(recipe);
+  gallery.Wait(1);
+  for (const Vec2i& size : Gallery::ScreenSizes) {
+    Screen::SetSize(size.x, size.y);
+    gallery.Step(2);
+    gallery.Shoot(Format("{0}x{1}", size.x, size.y));
+  }
 }
 
 GALLERY_PAGE(Widgets) {

@@ -78,6 +78,7 @@ std::string Gallery::TitleOf(std::string_view name) const {
 
 void Gallery::CheckLayout(std::string_view name) const {
   for (const std::string& fault : GuiProbe::TextFaults()) Log::Error("{0}: {1}", TitleOf(name), fault);
+  for (const std::string& fault : GuiProbe::FieldFaults()) Log::Error("{0}: {1}", TitleOf(name), fault);
 }
 
 void Gallery::Save(const Bitmap& picture, std::string_view name) {

@@ -1,5 +1,6 @@
 #include "combat/fire/GameUtil.Fire.h"
 
+#include "combat/CharManager.h"
 #include "combat/fire/Bullet.h"
 #include "data/monsters/MonsterInfo.h"
 #include "data/weapons/FireInfo.h"
@@ -18,11 +19,20 @@ void Summon(const MonsterInfo& monster, const FireParams& p) {
   summoned->CustomSearchRadius = p.FireData->MobSearchRadius;
 }
 
+// Nothing hits the squad from off the screen: a monster that the player cannot see holds its shots at the squad
+// until it steps into view. The squad likewise only takes targets in view (CharManager::FindEnemy).
+bool IsShotFromOutOfView(const FireParams& p) {
+  if (!p.Owner || p.Owner->IsPC()) return false;
+  const Ref<BaseChar> target = p.Target.As<BaseChar>();
+  return target && target->IsPC() && !CharManager::IsInView(p.Owner);
+}
+
 }  // namespace
 
 void GameUtil::Fire(const FireParams& p) {
   if (!p.FireData) return;
   if (const auto monster = MONSTER_INFO::Get(p.FireData->MonsterID)) return Summon(*monster, p);
+  if (IsShotFromOutOfView(p)) return;
   const Ref<Bullet> bullet = Bullet::Create(p);
   if (!bullet || !bullet->IsValid()) return;
   if (p.Height > 0) bullet->SetHeight(p.Height);

@@ -36,10 +36,11 @@ class GuiToggle : public GuiControl {
 
  protected:
   void WhenTapped() override;
+  // Shows Check or Uncheck as it stands; every change of state already does.
+  void ShowMarks();
 
  private:
   void Change(bool on, bool signals);
-  void ShowMarks();
 
   bool On = false;
 };

@@ -58,7 +58,7 @@ bool GrantRewards(const Shared<const DialogueInfo>& dialogue) {
   }
   for (const RewardItemData& reward : DIALOGUE_INFO::GetRewardItems(dialogue)) {
     GameUtil::AddItem(reward.ID, reward.Count, 0);
-    const std::string goods = Format("{0}x{1}", ITEM_INFO::GetName(reward.ID, reward.Quality), reward.Count);
+    const std::string goods = Format("{0} x{1}", ITEM_INFO::GetName(reward.ID, reward.Quality), reward.Count);
     Extension::AppendBeforeLine(text);
     text += STRING::GetFormat("TXT_MISSION_REWARD_ITEMS",
                               Extension::GetColorText(goods, GameColor::GetGrade(ITEM_INFO::GetItemGrade(reward.ID))));

@@ -23,8 +23,12 @@ void UIWindowManager::OnAwake() {
 }
 
 void UIWindowManager::CreateData() {
+  for (const UIWindowData& row : DataList) {
+    if (row.Instance) row.Instance->GetNode().Destroy();
+  }
+  DataList.clear();
   for (const auto& [group, names] : WindowType::WinGroups) {
-    for (const std::string& name : names) DataList.Add(name, {});
+    for (const std::string& name : names) DataList.push_back({.WindowName = name});
   }
 }
 
@@ -35,16 +39,16 @@ Ref<SceneNode> UIWindowManager::CreateWindow(std::string_view path) {
 }
 
 Ref<UIWindow> UIWindowManager::FindWindow(const std::string& windowName) {
-  Ref<UIWindow>* const instance = DataList.Find(windowName);
-  if (!instance) {
+  const auto row = std::ranges::find(DataList, windowName, &UIWindowData::WindowName);
+  if (row == DataList.end()) {
     Log::Warning("not found window data [type={0}]", windowName);
     return {};
   }
-  if (const Ref<SceneNode> made = *instance ? nullptr : CreateWindow(Format("UI/Windows/{0}", windowName))) {
-    *instance = made->Get<UIWindow>();
-    (*instance)->InitCreate();
+  if (const Ref<SceneNode> made = row->Instance ? nullptr : CreateWindow(Format("UI/Windows/{0}", windowName))) {
+    row->Instance = made->Get<UIWindow>();
+    row->Instance->InitCreate();
   }
-  return *instance;
+  return row->Instance;
 }
 
 void UIWindowManager::ShowWindow(const std::string& windowName) {

@@ -4,6 +4,12 @@
 
 class UIWindow;
 
+// One row of the window table: a window's class name, and the window once it has been made.
+struct UIWindowData {
+  std::string WindowName;
+  Ref<UIWindow> Instance;  // Empty again once the window is destroyed, so the next lookup makes it anew.
+};
+
 // The owner of every window, and of the layers for what floats over the world. A window is made, closed, the first
 // time anything asks for it, even IsShow or Close, and is then kept until the scene changes.
 class UIWindowManager : public DontDestroy<UIWindowManager> {
@@ -87,7 +93,7 @@ class UIWindowManager : public DontDestroy<UIWindowManager> {
   void ShowPopup(bool show);
   static Routine ClosePopups(Callback<> callback);
 
-  OrderedMap<std::string, Ref<UIWindow>> DataList;
+  std::vector<UIWindowData> DataList;  // In the table's order.
   std::function<bool()> BlockEscFunc;
   Callback<> EscAction;
 };

@@ -77,7 +77,7 @@ void UIWindowView::PlaceWindow(int firstRow) {
 }
 
 // The last rows of a grid may leave cells over.
-void UIWindowView::ShowRow(Ref<BaseLayoutItem> cell, int index) {
+void UIWindowView::PrepareListItemWithIndex(Ref<BaseLayoutItem> cell, int index) {
   const bool shown = index < RowCount();
   cell->GetNode().SetActive(shown);
   if (shown) BindCell(cell, index);
@@ -95,7 +95,7 @@ void UIWindowView::FollowScroll() {
   // By their places in the list, which a cell moved to the end (a used-up stack) has changed.
   for (int number = 0; const auto& cell : Cells()) {
     cell->Number = number++;
-    ShowRow(cell, DataStartIndex + cell->Number);
+    PrepareListItemWithIndex(cell, DataStartIndex + cell->Number);
   }
   scrollRect()->Content->RebuildLayout();
 }
@@ -124,7 +124,7 @@ void UIWindowView::InitList(int startIndex, bool forceMax, bool autoSortPos) {
   for (int i = 0; i < PoolSize; ++i) cells.push_back(MakeCell(i));
   SetCells(cells);
   for (const auto& cell : cells) {
-    ShowRow(cell, DataStartIndex + cell->Number);
+    PrepareListItemWithIndex(cell, DataStartIndex + cell->Number);
     cell->SetAction({this, &UIWindowView::OnItemAction});
   }
   scrollRect()->Content->RebuildLayout();

@@ -78,7 +78,8 @@ class UIWindowView : public UIWindow {
   int GridColumns();
   void PlaceWindow(int firstRow);
   void FollowScroll();
-  void ShowRow(Ref<BaseLayoutItem> cell, int index);
+  // Gives a cell the row `index` to show, or hides it past the last row; the layout puts it in its place.
+  void PrepareListItemWithIndex(Ref<BaseLayoutItem> cell, int index);
 
   GuiInsets GridPadding;  // the grid's own, before the rows out of view were added to it
   bool HasGridPadding = false;

@@ -14,7 +14,8 @@ void UIItemNotice::Describe(Schema<UIItemNotice>& schema) {
 }
 
 void UIItemNotice::Set(const std::string& text, float duration, ::Callback<Ref<UIItemNotice>> callback) {
-  constexpr float WidestText = 960;
+  // Between the HUD's columns of buttons on the left and the minimap's on the right; a longer line wraps.
+  constexpr float WidestText = 720;
   ResetNotice();
   Callback = std::move(callback);
   EndTime = Clock::PreciseRealNow() + duration;

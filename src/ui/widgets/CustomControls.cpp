@@ -13,6 +13,7 @@ void ToggleCustom::Describe(Schema<ToggleCustom>& schema) {
 void ToggleCustom::WhenLoaded() {
   GuiToggle::WhenLoaded();
   if (ActiveGraphic) Uncheck = ActiveGraphic->NodeRef();
+  UpdateToggle();
 }
 
 void ButtonCustom::Describe(Schema<ButtonCustom>& schema) {

@@ -10,6 +10,8 @@ class ToggleCustom : public GuiToggle {
  public:
   static void Describe(Schema<ToggleCustom>& schema);
   void WhenLoaded() override;
+  // Shows the check graphic while it is on and ActiveGraphic while it is off.
+  void UpdateToggle() { ShowMarks(); }
 
  private:
   Ref<GuiGraphic> ActiveGraphic;

@@ -34,7 +34,7 @@ void AlphaHitImage::WhenStarted() {
   if (const auto image = GetNode().Get<GuiImage>()) image->AlphaThreshold = AlphaHitTestMinimumThreshold;
 }
 
-void UIMaterialUtil::CreateMaterials() {
+void UIMaterialUtil::CreateUIColor() {
   const auto material = Materials[UIMaterialType::DisableColor] = MakeShared<Material>("UI/Color");
   material->SetColor("_Color", GameColor::DisableItem);
 }

@@ -53,10 +53,11 @@ class UIMaterialUtil : public Singleton<UIMaterialUtil> {
  public:
   // Empty until the instance has started.
   static Shared<Material> Get(UIMaterialType type) { return Inst()->Materials.Get(type); }
-  void CreateMaterials();
+  void CreateMaterials() { CreateUIColor(); }
 
  private:
-  void OnStart() override { CreateMaterials(); }
+  void OnStart() override { CreateUIColor(); }
+  void CreateUIColor();
 
   OrderedMap<UIMaterialType, Shared<Material>> Materials;
 };

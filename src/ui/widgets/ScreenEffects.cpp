@@ -49,6 +49,6 @@ void UITouchEffect::Init() {
 }
 
 Routine UITouchEffect::_UpdateEffect() {
-  StartRoutine(FadeAway(PlayTime, [image = GetNode().Get<GuiImage>()](float alpha) { image->Color.a = alpha; }));
+  StartRoutine(FadeAway(PlayTime, [image = MyImage()](float alpha) { image->Color.a = alpha; }));
   co_await Snap(1, 3, PlayTime);
 }

@@ -39,5 +39,6 @@ class UITouchEffect : public BaseEffect {
   void Init() override;
 
  private:
+  Ref<GuiImage> MyImage() const { return GetNode().Get<GuiImage>(); }
   Routine _UpdateEffect() override;
 };

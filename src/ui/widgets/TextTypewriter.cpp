@@ -11,11 +11,12 @@ void TextTypewriter::Play(const std::string& data, float delay) {
   Txt()->VisibleCharacters = Index = 0;
   Length = RichText::Length(data);
   TypingAmount = 0;
-  NextTyping = Clock::PreciseRealNow() + delay;
+  NextTyping = Clock::PreciseRealNow();
+  DelayTyping = NextTyping + delay;
 }
 
 void TextTypewriter::EachFrame() {
-  if (!IsTyping() || Clock::PreciseRealNow() < NextTyping) return;
+  if (!IsTyping() || Clock::PreciseRealNow() <= DelayTyping || Clock::PreciseRealNow() < NextTyping) return;
   NextTyping = Clock::PreciseRealNow() + 1 / Speed;
   if (++Index >= Length) return ForceDone();
   Txt()->VisibleCharacters = Index;

@@ -25,5 +25,6 @@ class TextTypewriter : public Component {
   std::string Data;
   int Index = 0, Length = 0;
   double NextTyping = 0;
+  double DelayTyping = 0;  // Real time before which nothing is typed.
   Callback<> CallEndTyping;
 };

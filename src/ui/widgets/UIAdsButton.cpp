@@ -29,6 +29,6 @@ void UIAdsButton::ShowCooltime(bool isCooltime) {
 
 void UIAdsButton::EachFrame() {
   if (!IsCooltime) return;
-  if (Remain() <= 0) return ShowCooltime(false);
+  if (Remain() <= 0) return OnEndCooltime();
   CooltimeText->Text = STRING::GetFormat("TXT_COOLTIME_ADS", Math::CeilToInt(Remain()));
 }

@@ -11,6 +11,8 @@ class UIAdsButton : public Component {
   static double Remain();
   void Play();
   void OnAds() { Play(); }
+  // The wait is over: the button offers an advert again.
+  void OnEndCooltime() { ShowCooltime(false); }
   void EachFrame() override;
 
   Ref<GuiRect> Btn, Cooltime;

@@ -87,7 +87,8 @@ void UIItemInventoryWeapon::UpdateInfo(Shared<UserItemData> item) {
   const int level = mastery ? mastery->Level : 0;
   const int exp = mastery ? mastery->Exp : 0;
   const int maxExp = WEAPON_LV_INFO::GetMaxExp(level);
-  Name->Text = Format("{0} Lv {1}", ITEM_INFO::GetName(item->Data, item->Quality(), true), level);
+  Name->Text =
+      Format("{0} {1}", ITEM_INFO::GetName(item->Data, item->Quality(), true), STRING::GetFormat("TXT_LV", level));
   Desc->Text = MyChar && MyChar->WeaponLvData ? WEAPON_LV_INFO::GetOptionString(MyChar->WeaponLvData) : std::string();
   if (level < WEAPON_LV_INFO::MAX_LEVEL()) {
     // A level that needs nothing has nothing to show yet.
@@ -114,11 +115,12 @@ void UIItemInventoryWeapon::UpdateDurability() {
                                     GameColor::GetDurability(rate));
 }
 
+// An empty hand says so, rather than showing a dash that reads as a stray mark.
 void UIItemInventoryWeapon::Clear() {
-  Name->Text = "-";
+  Name->Text = STRING::Get("TXT_INVENTORY_NO_WEAPON");
   Lv->SetFillAmount(0);
   ExpRate->Text.clear();
-  Desc->Text = "-";
+  Desc->Text.clear();
   Durability->Text.clear();
   if (Weapon) Weapon->Clear();
 }

@@ -20,7 +20,7 @@ void LayoutItemMissionRow::Describe(Schema<LayoutItemMissionRow>& schema) {
 
 void LayoutItemMissionRow::ShowRow(const std::string& name, int level, float ratio) {
   const Rgba color = _isLock ? LockedText : Rgba::White;
-  Name->Text = Format("{0} [Lv. {1}]", name, level);
+  Name->Text = Format("{0} [{1}]", name, STRING::GetFormat("TXT_LV", level));
   Name->Color = color;
   _curRatio = ratio;
   Bar->SetFillAmount(ratio);

@@ -95,7 +95,7 @@ void UIItemWorldMapTile::Refresh(bool teleport, bool emp, eWorldMapMoreInfoType 
   BG->Color = Teleport ? Flyable : Known;
   Btn->Interactable = a || Teleport || TeleportNo;
 
-  ZoneLv->Text = Format("Lv. {0}", Data->ZoneLv);
+  ZoneLv->Text = STRING::GetFormat("TXT_LV", Data->ZoneLv);
   Util::SetActive(Pin, here);
   Util::SetActive(Basecamp, Data->IsBaseCamp);
   Util::SetActive(HeliLanding, c);

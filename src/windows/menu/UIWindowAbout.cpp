@@ -2,6 +2,7 @@
 
 #include "data/common/SpriteInfo.h"
 #include "data/texts/TextData.h"
+#include "engine/gui/GuiButton.h"
 #include "engine/gui/GuiImage.h"
 #include "foundation/Extension.Gui.h"
 #include "foundation/Util.Tweens.h"
@@ -31,8 +32,15 @@ void UIItemAbout::Play(float delay) {
   Util::PlayTweenScale(this, Vec3(2), Vec3(1), Step, delay).Unscaled();
 }
 
+void UIWindowAbout::Describe(Schema<UIWindowAbout>& schema) {
+  schema.Inherit<UIWindow>();
+  FIELDS(Group, TouchBtn);
+  OPERATIONS(OnTouch);
+}
+
 void UIWindowAbout::OnShow() {
   UIWindow::OnShow();
+  Group->Alpha = 1;  // A fade-out may have left it clear.
   for (int i = 0; const auto& item : GetNode().GetAllBelow<UIItemAbout>(Among::All)) {
     item->Set(Icons.at(i), STRING::Get(Format("TXT_ABOUT_DESC_{0}", i + 1)),
               STRING::Get(Format("TXT_ABOUT_NAME_{0}", i + 1)));
@@ -45,4 +53,16 @@ void UIWindowAbout::OnShow() {
 void UIWindowAbout::Close() {
   Util::Destroy(std::exchange(MyTitle, {}));
   UIWindow::Close();
+}
+
+Routine UIWindowAbout::_EnableTouch() {
+  co_await RealSeconds{1};
+  TouchBtn->Interactable = true;
+}
+
+Routine UIWindowAbout::_PlayClose() {
+  constexpr float Fade = 0.4f;
+  Extension::DOFade(Group, Group->Alpha, 0, Fade, true);
+  co_await RealSeconds{Fade};
+  Close();
 }

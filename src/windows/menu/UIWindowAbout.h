@@ -2,6 +2,7 @@
 
 #include "ui/framework/UIWindow.h"
 
+class GuiButton;
 class GuiGroup;
 class GuiImage;
 class GuiLabel;
@@ -24,10 +25,18 @@ class UIItemAbout : public Component {
 // The credits, over the title's picture. A touch closes them.
 class UIWindowAbout : public UIWindow {
  public:
+  static void Describe(Schema<UIWindowAbout>& schema);
   void Close() override;
+  // Lets the touch close the window after a second of real time.
+  Routine _EnableTouch();
+  // Fades the whole window out on real time, then closes it.
+  Routine _PlayClose();
 
  private:
   void OnShow() override;
+  void OnTouch() { Close(); }
 
+  Ref<GuiGroup> Group;
+  Ref<GuiButton> TouchBtn;
   Ref<TitleBG> MyTitle;
 };

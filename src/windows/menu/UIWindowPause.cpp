@@ -13,6 +13,7 @@
 #include "foundation/GameType.h"
 #include "foundation/Util.Device.h"
 #include "foundation/Util.Random.h"
+#include "foundation/Util.Scene.h"
 #include "foundation/Util.Time.h"
 #include "foundation/startup/LoadingUtil.h"
 #include "player/USER.h"
@@ -64,7 +65,7 @@ void UIWindowPause::Describe(Schema<UIWindowPause>& schema) {
   schema.Inherit<UIWindow>();
   FIELDS(LabelLanguage, LabelSpec, LabelJoystick, LabelDmgDisplay, SliderSound, SliderMusic, LabelUID, BtnRestore,
          BtnSave, BtnLoad, LoadCooltime, LabelLoadCooltime, BtnCopyUID, BtnEscape, EscapeCooltime, LabelEscapeCooltime,
-         SocialURL);
+         SocialURL, BtnSocial);
   OPERATIONS(OnLanguage, OnSpec, OnSound, OnMusic, OnJoystick, OnDmgDisplay, OnRestore, OnDataSave, OnDataLoad,
              OnCopyUID, OnRanking, OnAchievements, OnHelp, OnAbout, OnSocial, OnOpening, OnEscape, OnSave, OnExit);
 }
@@ -77,6 +78,7 @@ bool UIWindowPause::IsCloudReady() {
 
 void UIWindowPause::Show() {
   UIWindow::Show();
+  Util::SetActive(BtnSocial, !SocialURL.empty());
   UpdateLanguage();
   UpdateSpec();
   UpdateSound();

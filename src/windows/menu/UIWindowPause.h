@@ -68,7 +68,8 @@ class UIWindowPause : public UIWindow {
   Ref<SceneNode> BtnEscape;
   Ref<SceneNode> EscapeCooltime;
   Ref<GuiLabel> LabelEscapeCooltime;
-  std::string SocialURL;  // the maker's page
+  std::string SocialURL;  // the maker's page; without one its button is not shown, for it could do nothing
+  Ref<SceneNode> BtnSocial;
 
   float EscapeEndTime = 0;  // unscaled seconds; 0 when none
   float LoadEndTime = 0;    // unscaled seconds; 0 when none

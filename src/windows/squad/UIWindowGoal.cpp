@@ -43,7 +43,7 @@ void LayoutItemGoal::UpdateInfo() {
   EnableLevelUp = !UserData->IsMax() && count >= need;
 
   const std::string name = STRING::Get(row.GoalName);
-  Name->Text = level <= 0 ? name : Format("{0} Lv.{1}", name, level);
+  Name->Text = level <= 0 ? name : Format("{0} {1}", name, STRING::GetFormat("TXT_LV", level));
   // A level that asks for no count is reached: a full bar rather than a division by nothing.
   Bar->SetFillAmount(need > 0 ? static_cast<float>(count) / static_cast<float>(need) : 1.0f);
   BarText->Text = Format("{0}/{1} ({2}%)", count, need, static_cast<int>(std::floor(Bar->FillAmount() * 100)));
@@ -73,8 +73,12 @@ void LayoutItemGoal::OnReward() {
 
   const GoalInfo& row = *goal->Data;
   const auto social = SocialServiceManager::Inst();
-  if (goal->Level == row.LinkLv && !row.LinkID.empty()) social->ReportProgress(row.LinkID, 100);
-  if (goal->Level == row.LinkLv2 && !row.LinkID2.empty()) social->ReportProgress(row.LinkID2, 100);
+  // Each level on the way counts towards the achievement, so that one half way there does not read 0 %.
+  const auto report = [&](const std::string& id, int linkLv) {
+    if (!id.empty() && linkLv > 0) social->ReportProgress(id, std::min(100.0, 100.0 * goal->Level / linkLv));
+  };
+  report(row.LinkID, row.LinkLv);
+  report(row.LinkID2, row.LinkLv2);
 }
 
 void UIWindowGoal::Describe(Schema<UIWindowGoal>& schema) {

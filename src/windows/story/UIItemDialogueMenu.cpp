@@ -14,18 +14,51 @@ void UIItemDialogueMenu::Describe(Schema<UIItemDialogueMenu>& schema) {
   OPERATIONS(OnClick);
 }
 
-void UIItemDialogueMenu::Set(const DialogueSelectData& data, Callback<DialogueSelectData> chosen) {
-  const bool isExit = data.Type == eSelectType::Exit;
+void UIItemDialogueMenu::Set(const DialogueSelectData& data) {
   Data = data;
-  Chosen = std::move(chosen);
   Title->Text = STRING::Get(data.Title);
-  Title->Align = isExit ? Alignment::Right : Alignment::Left;
-  Util::SetActive(Icon, isExit);
-  if (isExit) SPRITE_INFO::SetSprite(Icon, "UI_Icon_W_Exit_Left");
+  Title->Align = Alignment::Left;
+  Util::SetActive(Icon, false);
+  // A pooled row keeps nothing of the choice it last offered.
+  CallbackFunction = {};
+  CallbackDialogue = {};
+  CallbackClose = {};
+}
+
+void UIItemDialogueMenu::SetFunction(const DialogueSelectData& data, Callback<eFunction> action) {
+  Set(data);
+  CallbackFunction = std::move(action);
+}
+
+void UIItemDialogueMenu::SetDialogue(const DialogueSelectData& data, Callback<std::string> action) {
+  Set(data);
+  CallbackDialogue = std::move(action);
+}
+
+void UIItemDialogueMenu::SetExit(const DialogueSelectData& data, Callback<> action) {
+  Set(data);
+  CallbackClose = std::move(action);
+  Title->Align = Alignment::Right;
+  Util::SetActive(Icon, true);
+  SPRITE_INFO::SetSprite(Icon, "UI_Icon_W_Exit_Left");
 }
 
 void UIItemDialogueMenu::OnClick() {
-  Chosen(Data);
+  // The action may hand this row back to the pool, or set it up again for the next row.
+  const DialogueSelectData data = Data;
+  switch (data.Type) {
+    case eSelectType::Exit:
+      CallbackClose();
+      break;
+    case eSelectType::Dialogue:
+      CallbackDialogue(data.DialogueID);
+      break;
+    case eSelectType::Function:
+      CallbackFunction(data.Function);
+      break;
+    case eSelectType::None:
+      break;
+  }
   SoundManager::PlaySound("S_UI_DIALOGUE_SELECT");
 }
 

@@ -5,12 +5,15 @@
 class GuiImage;
 class GuiLabel;
 
-// One pooled choice under a dialogue.
+// One pooled choice under a dialogue. The window gives it the one action that its kind of choice takes.
 class UIItemDialogueMenu : public Component {
  public:
   static void Describe(Schema<UIItemDialogueMenu>& schema);
 
-  void Set(const DialogueSelectData& data, Callback<DialogueSelectData> chosen);
+  void Set(const DialogueSelectData& data);
+  void SetFunction(const DialogueSelectData& data, Callback<eFunction> action);
+  void SetDialogue(const DialogueSelectData& data, Callback<std::string> action);
+  void SetExit(const DialogueSelectData& data, Callback<> action);
   void Remove();
 
  private:
@@ -19,5 +22,7 @@ class UIItemDialogueMenu : public Component {
   Ref<GuiLabel> Title;
   Ref<GuiImage> Icon;  // Only for the way out.
   DialogueSelectData Data;
-  Callback<DialogueSelectData> Chosen;
+  Callback<eFunction> CallbackFunction;
+  Callback<std::string> CallbackDialogue;
+  Callback<> CallbackClose;
 };

@@ -55,8 +55,7 @@ void UIWindowDialogue::Show(IChar* owner, const std::string& npcID, Shared<const
   if (const std::string target = NPC_INFO::GetUpgradeTarget(NPCID); !target.empty()) USER::GetNPC(target, true);
   Show();
   UpdateChar();
-  Lines.Load(Contents, STRING::Get(Data->Lines), MaxLine);
-  PlayContents();
+  UpdateContents();
   UpdateMenu();
 }
 
@@ -72,6 +71,11 @@ void UIWindowDialogue::UpdateChar() {
     ShowPortrait(CharImg, Data->CharID, {-50, -150});
   }
   CharName->Text = !Data->CharName.empty() ? STRING::Get(Data->CharName) : Speaker() ? Speaker()->GetName() : "";
+}
+
+void UIWindowDialogue::UpdateContents() {
+  Lines.Load(Contents, STRING::Get(Data->Lines), MaxLine);
+  PlayContents();
 }
 
 void UIWindowDialogue::PlayContents() {
@@ -104,8 +108,10 @@ void UIWindowDialogue::UpdateMenu() {
   Util::SetActive(MenuRect, false);
   for (const auto& item : std::exchange(MenuItems, {})) item->Remove();
   for (const DialogueSelectData& choice : DIALOGUE_INFO::GetSelectDatas(Data)) {
-    MenuItems.push_back(ObjectPool::Spawn<UIItemDialogueMenu>(MenuNode));
-    MenuItems.back()->Set(choice, {this, &UIWindowDialogue::OnChoice});
+    const auto item = MenuItems.emplace_back(ObjectPool::Spawn<UIItemDialogueMenu>(MenuNode));
+    if (choice.Type == eSelectType::Exit) item->SetExit(choice, {this, &UIWindowDialogue::Close});
+    if (choice.Type == eSelectType::Dialogue) item->SetDialogue(choice, {this, &UIWindowDialogue::OnDialogue});
+    if (choice.Type == eSelectType::Function) item->SetFunction(choice, {this, &UIWindowDialogue::OnFunction});
   }
 }
 
@@ -115,12 +121,6 @@ void UIWindowDialogue::ShowMenu() {
   RebuildLayoutGroups();
   MenuRect->SetVerticalPosition(1);
   MenuRect->SetComponentEnabled(MenuItems.size() > RowsInView);
-}
-
-void UIWindowDialogue::OnChoice(const DialogueSelectData& choice) {
-  if (choice.Type == eSelectType::Exit) Close();
-  if (choice.Type == eSelectType::Dialogue) OnDialogue(choice.DialogueID);
-  if (choice.Type == eSelectType::Function) OnFunction(choice.Function);
 }
 
 void UIWindowDialogue::OnFunction(eFunction function) {

@@ -34,11 +34,11 @@ class UIWindowDialogue : public UIWindow {
  private:
   IChar* Speaker() const;
   void UpdateChar();
+  void UpdateContents();
   void UpdateMenu();
   void PlayContents();
   void StopTyping();
   void ShowMenu();
-  void OnChoice(const DialogueSelectData& choice);
   void DisableRT();
 
   Ref<GuiImage> Main;

@@ -3,6 +3,7 @@
 #include "combat/previews/CharRTManager.h"
 #include "data/texts/TextData.h"
 #include "engine/gui/GuiButton.h"
+#include "engine/gui/GuiImage.h"
 #include "foundation/Extension.Gui.h"
 #include "foundation/startup/IntroMain.h"
 #include "player/USER.h"
@@ -43,7 +44,7 @@ void DressTheCrew() {
 void UIWindowOpening::Describe(Schema<UIWindowOpening>& schema) {
   schema.Inherit<UIWindow>();
   FIELDS(Step_1, Step_1_1, Step_1_2, Step_1_3, Step_2, Step_2_1, Step_2_2, Step_2_3, Step_3, Step_4, Step_4_1, Step_4_2,
-         Step_4_3, Step_5, Touch, DialougeRect, Contents, Next, MaxLine);
+         Step_4_3, Step_5, Step_3_1, Step_5_1, Touch, DialougeRect, Contents, Next, MaxLine);
   OPERATIONS(OnTouch, OnDialogueNext);
 }
 
@@ -117,14 +118,22 @@ Routine UIWindowOpening::PlayScenes() {
 
 Routine UIWindowOpening::Narrate(int scene, std::array<Ref<GuiGroup>, 3> pictures) {
   for (int number = 0; const auto& picture : pictures) {
-    const Tween appearing = FadeIn(picture);
-    IsNextStep = false;
-    DialougeRect->SetActive(true);
-    Lines.Load(Contents, STRING::Get(Format("TXT_LINES_SP900{0}-{1:D2}", scene, ++number)), MaxLine);
-    PlayPage();
+    TempTween = FadeIn(picture);
+    const ::Callback<> read(this, [this] {
+      TempTween.Complete();
+      IsNextStep = true;
+    });
+    PlayDialogue(Format("TXT_LINES_SP900{0}-{1:D2}", scene, ++number), read);
     co_await Until{[this] { return IsNextStep; }};
-    appearing.Complete();
   }
+}
+
+void UIWindowOpening::PlayDialogue(const std::string& key, ::Callback<> callback) {
+  IsNextStep = false;
+  DialogueCallback = std::move(callback);
+  DialougeRect->SetActive(true);
+  Lines.Load(Contents, STRING::Get(key), MaxLine);
+  PlayPage();
 }
 
 void UIWindowOpening::PlayPage() {
@@ -135,8 +144,8 @@ void UIWindowOpening::PlayPage() {
 void UIWindowOpening::OnDialogueNext() {
   if (!Lines.TakeTap()) return;
   if (!Lines.IsTyping() && !Lines.HasMore()) {
-    IsNextStep = true;
-    return DialougeRect->SetActive(false);
+    DialougeRect->SetActive(false);
+    return DialogueCallback.Take()();
   }
   Lines.IsTyping() ? Lines.CompletePage() : PlayPage();
   SoundManager::PlaySound("S_UI_DIALOGUE_NEXT");

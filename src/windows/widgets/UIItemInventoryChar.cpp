@@ -42,7 +42,7 @@ void UIItemInventoryChar::Set(Ref<TeamChar> teamChar) {
 
 void UIItemInventoryChar::UpdateLevel() {
   if (!Data) return;
-  Level->Text = Format("Lv. {0}", Data->Level);
+  Level->Text = STRING::GetFormat("TXT_LV", Data->Level);
   if (Data->Level < CHAR_LV_INFO::MAX_LEVEL()) {
     const int maxExp = CHAR_LV_INFO::GetMaxExp(Data->Level);
     Exp->SetFillAmount(maxExp > 0 ? static_cast<float>(Data->Exp) / static_cast<float>(maxExp) : 0);

@@ -51,7 +51,8 @@ UIItemSkill& UIItemSkill::Set(Shared<const SkillTreeInfo> data, int skillLevel, 
   if (skill) SPRITE_INFO::SetSprite(Icon, skill->SkillIcon);
   Util::SetActive(Frame, Level > 0);
   if (Info) {
-    Info->Text = checkLv ? Format("{0}/{1}", Level, skill ? skill->SkillMaxLv : 0) : Format("Lv. {0}", data->RequireLv);
+    Info->Text = checkLv ? Format("{0}/{1}", Level, skill ? skill->SkillMaxLv : 0)
+                         : STRING::GetFormat("TXT_LV", data->RequireLv);
   }
   Util::SetActive(Line, data->IsConnect);
   UpdateColor();
