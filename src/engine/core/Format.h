@@ -64,7 +64,8 @@ constexpr bool FitsArguments(std::string_view format, size_t count) {
     if (digits == 0 || digits > 2 || index >= count) return false;
     if (at < format.size() && format[at] == ',') {
       size_t width = 0;
-      if (++at < format.size() && format[at] == '-') ++at;
+      ++at;
+      if (at < format.size() && format[at] == '-') ++at;
       for (; at < format.size() && format[at] >= '0' && format[at] <= '9'; ++at) ++width;
       if (width == 0) return false;
     }
