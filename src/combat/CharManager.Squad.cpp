@@ -294,7 +294,7 @@ Ref<TeamTactical> CharManager::CreateTactical(Shared<UserNPC> npc) {
 }
 
 void CharManager::MoveTeams(Vec2 pos, bool activeEnable) {
-  // Those down stay in the camp to recover, and the player is told who, and where to ask them back.
+  // Those down stay in the camp to recover, and the player is told who, and that a word there brings them back.
   std::vector<std::string> left;
   for (const Ref<TeamChar>& t : Those(Teams, [](const TeamChar& t) { return t.IsMember() && IsDown(t); })) {
     left.push_back(t->GetName());

@@ -181,7 +181,7 @@ TEST_F(Squad, AFallenMemberIsTreatedOnItsMarkerOrLeftBehindAtAGate) {
   Wait(1);
   Registry().MoveTeams({10, 5}, false);
   EXPECT_EQ(USER::GetTeamSlot("10002"), 0);
-  // The card goes with a word of who stays behind, and where to ask them back.
+  // The card goes with a word of who stays behind, and how to ask them back.
   Wait(0.5);
   EXPECT_TRUE(GuiProbe::Shows(STRING::GetFormat("TXT_MSG_LEFT_TO_RECOVER", second->GetName())));
   ASSERT_EQ(Registry().Teams.size(), 2u);
