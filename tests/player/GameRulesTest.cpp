@@ -117,16 +117,22 @@ TEST_F(GameRulesTest, LargeNumbersAreShortenedByTheLengthOfTheirText) {
   EXPECT_EQ(GameUtil::ConvertSymbolNumber(2'500'000), "2,5M");
 }
 
-// The layout check finds a number that code wrote with a point in a language that writes a comma.
-TEST_F(GameRulesTest, TheLayoutCheckFindsADecimalPointThatTheLanguageDoesNotWrite) {
+// The layout check finds a number that code wrote with a point in a language that writes a comma, or with a percent
+// sign against it in one that sets the sign apart.
+TEST_F(GameRulesTest, TheLayoutCheckFindsNumberMarksThatTheLanguageDoesNotWrite) {
   const Json tree =
       Json::Object({{"GuiCanvas", Json::Object()},
                     {"children", ParseYaml("Label: {GuiRect: {Size: [600, 60]}, GuiLabel: {}}", "test")}});
   const Ref<GuiLabel> label = Templates::Build(tree, "Canvas")->Instantiate()->FindDescendant("Label")->Get<GuiLabel>();
-  const std::tuple<eLanguage, const char*, bool> cases[] = {
-      {eLanguage::DEU, "Feuerrate 7.7/s", true},        {eLanguage::DEU, "Feuerrate 7,7/s", false},
-      {eLanguage::DEU, "St. 2 · Version 1.2.3", false}, {eLanguage::DEU, "$1.99", false},
-      {eLanguage::ENG, "Rate of fire 7.7/s", false},    {eLanguage::FRC, "Blocage 12.5\u00A0%", true}};
+  const std::tuple<eLanguage, const char*, bool> cases[] = {{eLanguage::DEU, "Feuerrate 7.7/s", true},
+                                                            {eLanguage::DEU, "Feuerrate 7,7/s", false},
+                                                            {eLanguage::DEU, "St. 2 · Version 1.2.3", false},
+                                                            {eLanguage::DEU, "$1.99", false},
+                                                            {eLanguage::ENG, "Rate of fire 7.7/s", false},
+                                                            {eLanguage::FRC, "Blocage 12.5\u00A0%", true},
+                                                            {eLanguage::FRC, "Durabilité 80%", true},
+                                                            {eLanguage::FRC, "Durabilité 80\u00A0%", false},
+                                                            {eLanguage::JPN, "耐久度 80%", false}};
   for (const auto& [language, text, faulty] : cases) {
     USER::Option()->Language = language;
     label->Text = text;

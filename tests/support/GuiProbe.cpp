@@ -6,6 +6,7 @@
 #include "engine/gui/GuiLabel.h"
 #include "engine/gui/GuiScroll.h"
 #include "engine/render/Screen.h"
+#include "engine/services/ServiceScreens.h"
 #include "engine/text/WorldText.h"
 #include "monsters/NPC.h"
 #include "ui/BaseDialog.h"
@@ -102,11 +103,17 @@ namespace {
 
 bool IsDigit(char c) { return c >= '0' && c <= '9'; }
 
+// A language's own form for numbers, from its texts; empty where the texts lack the row, whose key Get gives instead.
+std::string NumberSetting(std::string_view key) {
+  std::string text = STRING::Get(key);
+  return text == key ? std::string() : text;
+}
+
 // Whether the text writes a number with a decimal point in a language that writes another mark. A run of several
 // points between digits, as a version has, is not a decimal; nor is a price, which the store writes as it will.
 bool HasForeignDecimal(std::string_view text) {
-  const std::string mark = STRING::Get("TXT_DECIMAL_MARK");
-  if (mark.empty() || mark == "." || mark == "TXT_DECIMAL_MARK") return false;  // the last: texts without the row
+  const std::string mark = NumberSetting("TXT_DECIMAL_MARK");
+  if (mark.empty() || mark == ".") return false;
   for (size_t i = 1; i + 1 < text.size(); ++i) {
     if (text[i] != '.' || !IsDigit(text[i - 1]) || !IsDigit(text[i + 1])) continue;
     size_t start = i, end = i + 1;
@@ -120,15 +127,31 @@ bool HasForeignDecimal(std::string_view text) {
   return false;
 }
 
+// Whether a percent sign follows a digit straight on in a language that sets it apart.
+bool HasForeignPercent(std::string_view text) {
+  const std::string percent = NumberSetting("TXT_PERCENT_SIGN");
+  if (percent.empty() || percent == "%") return false;
+  for (size_t i = 1; i < text.size(); ++i) {
+    if (text[i] == '%' && IsDigit(text[i - 1])) return true;
+  }
+  return false;
+}
+
+// The local service providers' screens stand in for a platform's own, which writes numbers its own way.
+const char* NumberFault(const GuiLabel& label) {
+  if (label.GetNode().GetAbove<ServiceList>() || label.GetNode().GetAbove<StoreSheet>()) return nullptr;
+  const std::string text = RichText::Strip(label.Text);
+  return HasForeignDecimal(text)   ? "writes a decimal point"
+         : HasForeignPercent(text) ? "writes a bare percent sign"
+                                   : nullptr;
+}
+
 }  // namespace
 
 std::vector<std::string> TextFaults() {
   std::vector<std::string> faults;
   for (const Ref<GuiLabel>& label : VisibleLabels()) {
-    const char* fault = label->LacksGlyph()                               ? "lacks a glyph"
-                        : label->Overflows()                              ? "overflows"
-                        : HasForeignDecimal(RichText::Strip(label->Text)) ? "writes a decimal point"
-                                                                          : nullptr;
+    const char* fault = label->LacksGlyph() ? "lacks a glyph" : label->Overflows() ? "overflows" : NumberFault(*label);
     if (fault) faults.push_back(Format("{0} {1}: {2}", label->GetNode().DebugName(), fault, label->Text));
   }
   return faults;
