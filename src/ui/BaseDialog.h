@@ -58,4 +58,13 @@ class BaseDialog : public BaseUI {
     const Ref<SceneNode> node = SpawnDialog(TypeName<T>());
     return node ? node->Get<T>() : nullptr;
   }
+  // A copy of T given to `owner` through its Set, then shown or hidden. Empty when the pool has none.
+  template <class T, class Owner>
+  static Ref<T> SpawnSet(const Owner& owner, bool shown) {
+    const Ref<T> dialog = SpawnDialog<T>();
+    if (!dialog) return nullptr;
+    dialog->Set(owner);
+    dialog->SetActive(shown);
+    return dialog;
+  }
 };

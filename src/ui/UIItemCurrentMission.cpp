@@ -87,7 +87,7 @@ void UIItemCurrentMission::AfterFrame() {
   const Vec3 d = TargetPos - CharManager::LeaderPos();
   const float length = Math::Length(Vec2(d));
   if (length > 0) Arrow->GetNode().SetRotation(Math::TurnBetween({0, 1, 0}, Vec3(Vec2(d) / length, 0)));
-  Distance->Text = Format("{0:F0}m", length);
+  Distance->Text = STRING::GetFormat("TXT_DISTANCE", length);
 }
 
 void UIItemCurrentMission::Remove() {
