@@ -68,6 +68,13 @@ TEST_F(Drawing, AGroupSortsAsOneUntilItIsDisabled) {
   EXPECT_EQ(ColorAt(), "00FF00");
   inner->SetComponentEnabled(false);
   EXPECT_EQ(ColorAt(), "FF0000");
+  inner->SetComponentEnabled(true);
+  EXPECT_EQ(ColorAt(), "00FF00");
+  // Of two groups on one node, the one still enabled holds its drawables together.
+  const Ref<SortingGroup> twin = outer->GetNode().Add<SortingGroup>();
+  twin->SortingOrder = 11;
+  outer->SetComponentEnabled(false);
+  EXPECT_EQ(ColorAt(), "00FF00");
 }
 
 TEST_F(Drawing, EachShaderGivesItsColour) {
