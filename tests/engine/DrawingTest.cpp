@@ -346,4 +346,17 @@ TEST_F(Drawing, SheetsOfAGroupDrawFromOnePageAndTheGroundHasOnlyItsSmallPages) {
   EXPECT_EQ(high->Bounds.Size(), Vec2(6, 5));
 }
 
+// A channel becomes the nearest byte, halves away from zero, also at the floats next to the halves.
+TEST(Color32, AChannelRoundsToTheNearestByte) {
+  for (int step = 0; step <= 2 * 255; ++step) {
+    const float middle = step / 510.0f;
+    for (const float channel : {std::nextafter(middle, -1.0f), middle, std::nextafter(middle, 2.0f)}) {
+      ASSERT_EQ(Color32::ToByte(channel), std::lround(Math::Clamp01(channel) * 255)) << channel;
+    }
+  }
+  EXPECT_EQ(Color32::ToByte(-0.5f), 0);
+  EXPECT_EQ(Color32::ToByte(7), 255);
+  EXPECT_EQ(Color32::ToByte(NAN), 0);
+}
+
 }  // namespace
