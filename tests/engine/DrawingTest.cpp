@@ -68,6 +68,13 @@ TEST_F(Drawing, AGroupSortsAsOneUntilItIsDisabled) {
   EXPECT_EQ(ColorAt(), "00FF00");
   inner->SetComponentEnabled(false);
   EXPECT_EQ(ColorAt(), "FF0000");
+  inner->SetComponentEnabled(true);
+  EXPECT_EQ(ColorAt(), "00FF00");
+  // Of two groups on one node, the one still enabled holds its drawables together.
+  const Ref<SortingGroup> twin = outer->GetNode().Add<SortingGroup>();
+  twin->SortingOrder = 11;
+  outer->SetComponentEnabled(false);
+  EXPECT_EQ(ColorAt(), "00FF00");
 }
 
 TEST_F(Drawing, EachShaderGivesItsColour) {
@@ -371,6 +378,19 @@ TEST_F(Drawing, SheetsOfAGroupDrawFromOnePageAndTheGroundHasOnlyItsSmallPages) {
   EXPECT_EQ(high->TexelSize, Vec2(0.01f));
   EXPECT_EQ(high->Bounds, low->Bounds);
   EXPECT_EQ(high->Bounds.Size(), Vec2(6, 5));
+}
+
+// A channel becomes the nearest byte, halves away from zero, also at the floats next to the halves.
+TEST(Color32, AChannelRoundsToTheNearestByte) {
+  for (int step = 0; step <= 2 * 255; ++step) {
+    const float middle = step / 510.0f;
+    for (const float channel : {std::nextafter(middle, -1.0f), middle, std::nextafter(middle, 2.0f)}) {
+      ASSERT_EQ(Color32::ToByte(channel), std::lround(Math::Clamp01(channel) * 255)) << channel;
+    }
+  }
+  EXPECT_EQ(Color32::ToByte(-0.5f), 0);
+  EXPECT_EQ(Color32::ToByte(7), 255);
+  EXPECT_EQ(Color32::ToByte(NAN), 0);
 }
 
 }  // namespace

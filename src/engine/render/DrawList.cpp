@@ -199,8 +199,11 @@ void DrawList::Append(const Texture& texture, std::span<const Vertex> corners, s
   Run& run = runs[batch];
   run.Cover(bounds);
   const auto first = static_cast<uint32_t>(vertices.size());
+  // Untinted and unfaded corners, the most of them, keep their colour as it is.
+  const bool keepsWhole = tint == NoTint && shader != Shader::Additive;
   for (const Vertex& corner : corners) {
-    const Color32 color = vertices.emplace_back(corner).Color = Shade(corner.Color);
+    Color32& color = vertices.emplace_back(corner).Color;
+    if (!keepsWhole || color.a != 255) color = Shade(color);
     if (color != NoTint) batches[batch].IsUntinted = false;
   }
   // A plain fill in another texture's batch samples its blank alone.

@@ -28,6 +28,10 @@ class Drawable : public Component {
   std::optional<Rgba> ColorOverride;  // replaces the material's "_Color" for this drawable alone
   Ref<HidingMask> Mask;               // the part of this drawable under the mask is not drawn
 
+  // Asks the processor to fetch what LocalBounds and Draw read beyond the drawable and its node, ahead of a walk over
+  // many drawables.
+  virtual void Prefetch() const {}
+
   // A subclass that overrides these calls them too.
   void WhenEnabled() override;
   void WhenDisabled() override;

@@ -25,6 +25,7 @@ void PaintOrder::Push(uint32_t group, int layer, int order, int queue, const Sce
 uint32_t PaintOrder::GroupAbove(const SceneNode* node) {
   static const ComponentType& groupType = ComponentTypeOf<SortingGroup>();
   for (; node; node = node->PeekParent()) {
+    if (!node->HoldsSortingGroup()) continue;
     for (Component* part : node->PeekComponents()) {
       if (&part->GetComponentType() != &groupType || !part->IsActiveAndEnabled()) continue;
       auto& group = static_cast<SortingGroup&>(*part);

@@ -20,6 +20,7 @@ struct Workspace {
   DrawList Ahead;  // the overlays', collected early
   bool HasLookedAhead = false;
   PaintOrder Order;
+  std::vector<Drawable*> All;  // those enabled, for a walk that looks ahead
   Shared<RenderTexture> Offscreen;
   Shared<RenderTexture> Blurred[2];
   int DrawCalls = 0;
@@ -115,6 +116,26 @@ void DrawBlurred(const Camera& camera, const RenderTexture* screen) {
   Submit({}, Gpu::Blend::Replace);
 }
 
+// Visits the drawables in turn, asking the processor for each one's data some steps ahead: a drawable, its node and
+// its sprite lie apart in memory, and the renderer's threads have just been through the caches. The drawable's first
+// five lines (a sprite view's fields reach past 256 bytes) are asked for first, as its node and sprite are found
+// through them.
+template <class Visit>
+void WalkAhead(std::span<Drawable* const> drawables, const Visit& visit) {
+  constexpr size_t Ahead = 8;
+  for (size_t i = 0; i < drawables.size(); ++i) {
+    if (i + 2 * Ahead < drawables.size()) {
+      const auto* far = reinterpret_cast<const char*>(drawables[i + 2 * Ahead]);
+      for (int line = 0; line < 5; ++line) __builtin_prefetch(far + 64 * line);
+    }
+    if (i + Ahead < drawables.size()) {
+      drawables[i + Ahead]->GetNode().Prefetch();
+      drawables[i + Ahead]->Prefetch();
+    }
+    visit(*drawables[i]);
+  }
+}
+
 template <class T, class Rank>
 std::vector<T*> Ranked(ActiveList<T>& active, Rank rank) {
   std::vector<T*> ranked;
@@ -181,7 +202,7 @@ void Collect(const Camera& camera, DrawList& list) {
   list.Begin(view, camera.PixelSize().y / (2 * camera.OrthographicSize));
   PaintOrder& order = workspace->Order;
   order.Clear();
-  Drawables().ForEach([&](Drawable& drawable) {
+  const auto cull = [&](Drawable& drawable) {
     const SceneNode& node = drawable.GetNode();
     if (!Layers::Holds(camera.LayerMask, node.Layer)) return;
     const Mat4& world = node.WorldMatrix();
@@ -189,13 +210,18 @@ void Collect(const Camera& camera, DrawList& list) {
     if (distance < camera.NearClip || distance > camera.FarClip) return;
     const std::optional<Rect2> bounds = drawable.LocalBounds();
     if (!bounds || Affine(world).Around(*bounds).Overlaps(view)) order.Add(drawable);
-  });
-  for (Drawable* drawable : order.Sorted()) {
-    list.SetMaterial(drawable->Material.Get(), drawable->ColorOverride);
-    const HidingMask* mask = drawable->Mask.Get();
+  };
+  std::vector<Drawable*>& all = workspace->All;
+  all.clear();
+  Drawables().ForEach([&all](Drawable& drawable) { all.push_back(&drawable); });
+  WalkAhead(all, cull);
+  const auto draw = [&list](Drawable& drawable) {
+    list.SetMaterial(drawable.Material.Get(), drawable.ColorOverride);
+    const HidingMask* mask = drawable.Mask.Get();
     list.SetHole(mask && mask->IsActiveAndEnabled() ? std::optional(mask->WorldCorners()) : std::nullopt);
-    Guard(drawable, "Draw", [&] { drawable->Draw(list); });
-  }
+    Guard(&drawable, "Draw", [&] { drawable.Draw(list); });
+  };
+  WalkAhead(order.Sorted(), draw);
 }
 
 void DrawToTarget(const Camera& camera) {

@@ -8,3 +8,7 @@ void SortingGroup::Describe(Schema<SortingGroup>& schema) {
   schema.Inherit<Component>();
   DescribeSorting(schema);
 }
+
+void SortingGroup::WhenEnabled() { ++GetNode().SortingGroups; }
+
+void SortingGroup::WhenDisabled() { --GetNode().SortingGroups; }

@@ -12,6 +12,9 @@ class SortingGroup final : public Component {
   int SortingLayerId = 0;
   int SortingOrder = 0;
 
+  void WhenEnabled() override;
+  void WhenDisabled() override;
+
  private:
   friend class PaintOrder;
   uint32_t number = 0;  // in the paint order being worked out

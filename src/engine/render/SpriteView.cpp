@@ -43,6 +43,12 @@ std::optional<Rect2> SpriteView::LocalBounds() const {
   return Scaling().Around(Size == Vec2() ? sprite->Bounds : FrameOfSize(Size));
 }
 
+void SpriteView::Prefetch() const {
+  if (!sprite) return;
+  __builtin_prefetch(&sprite->Texture);
+  __builtin_prefetch(&sprite->IsOpaque);
+}
+
 void SpriteView::Draw(DrawList& list) {
   if (!sprite) return;
   if (Size == Vec2()) return list.AddSprite(*sprite, SpritePlacement(), Color);

@@ -22,6 +22,7 @@ class SpriteView : public Drawable {
   // Scale with the flips applied: from the sprite's own space to the node's.
   Vec2 SignedScale() const { return Scale * Vec2(FlipX ? -1 : 1, FlipY ? -1 : 1); }
   std::optional<Rect2> LocalBounds() const override;
+  void Prefetch() const override;
   void Draw(DrawList& list) override;
 
   Rgba Color{1, 1, 1, 1};

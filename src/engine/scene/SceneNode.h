@@ -126,6 +126,17 @@ class SceneNode final : public Entity {
     if (IsStale) Refresh();
     return World;
   }
+  // Whether a sorting group among its components is enabled; the drawables below it sort as one.
+  bool HoldsSortingGroup() const { return SortingGroups > 0; }
+  // Asks the processor to fetch what drawing reads of the node (its layer, parent and placement), ahead of a walk over
+  // many nodes.
+  void Prefetch() const {
+    __builtin_prefetch(&Layer);
+    __builtin_prefetch(&ParentNode);
+    __builtin_prefetch(&World[0]);
+    __builtin_prefetch(&World[3]);
+    __builtin_prefetch(&IsStale);
+  }
   // From now on its components get WhenMoved.
   void ReportMoves() { ReportsMoves = true; }
 
@@ -135,6 +146,7 @@ class SceneNode final : public Entity {
 
  private:
   friend class SceneGraph;
+  friend class SortingGroup;
   using Matcher = bool (*)(Component*);
 
   SceneNode() = default;
@@ -157,6 +169,7 @@ class SceneNode final : public Entity {
   Vec3 Stretch{1};
   mutable Mat4 World;
   mutable bool IsStale = true;
+  uint16_t SortingGroups = 0;  // enabled among its components
   uint32_t LifeNumber = 0;
   int PlaceHint = -1;  // where it was put among its siblings; checked before use, as others may have moved since
   bool ActiveFlag = true;
