@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 #include "engine/Core.h"
 #include "packer/Pack.h"
 #include "packer/TemplateSources.h"
@@ -288,6 +290,46 @@ struct Record {
   std::string Name = "kept";
   std::vector<int> List{1, 2};
 };
+
+// Nodes and components are carved from shared blocks: each piece starts a cache line, none reaches into another, and a
+// freed piece is the next one given out of as many lines.
+TEST(EntityArena, GivesLinesThatNeverOverlapAndReusesFreedOnes) {
+  constexpr size_t Line = EntityArena::Line;
+  const std::vector<size_t> sizes = {1, 40, 64, 65, 272, 336, 568, EntityArena::LargestLines * Line};
+  struct Piece {
+    char* Memory;
+    size_t Size;
+  };
+  std::vector<Piece> pieces;
+  for (int round = 0; round < 3; ++round) {
+    for (const size_t size : sizes) pieces.push_back({static_cast<char*>(EntityArena::Take(size)), size});
+  }
+  for (size_t i = 0; i < pieces.size(); ++i) {
+    EXPECT_EQ(reinterpret_cast<uintptr_t>(pieces[i].Memory) % Line, 0u) << pieces[i].Size;
+    std::memset(pieces[i].Memory, static_cast<int>(i), pieces[i].Size);
+  }
+  for (size_t i = 0; i < pieces.size(); ++i) {
+    const Piece& piece = pieces[i];
+    EXPECT_EQ(std::count(piece.Memory, piece.Memory + piece.Size, static_cast<char>(i)),
+              static_cast<ptrdiff_t>(piece.Size))
+        << "piece " << i << " was overwritten";
+  }
+
+  // The middle round goes back, and comes out again in the same places, from the blocks already held.
+  const size_t reserved = EntityArena::Reserved();
+  for (size_t i = sizes.size(); i < 2 * sizes.size(); ++i) EntityArena::Give(pieces[i].Memory, pieces[i].Size);
+  for (size_t i = 2 * sizes.size(); i-- > sizes.size();) {
+    EXPECT_EQ(EntityArena::Take(pieces[i].Size), pieces[i].Memory) << pieces[i].Size;
+  }
+  EXPECT_EQ(EntityArena::Reserved(), reserved);
+  for (const Piece& piece : pieces) EntityArena::Give(piece.Memory, piece.Size);
+
+  // Larger ones come from the heap, and go back to it.
+  void* large = EntityArena::Take(EntityArena::LargestLines * Line + 1);
+  std::memset(large, 1, EntityArena::LargestLines * Line + 1);
+  EntityArena::Give(large, EntityArena::LargestLines * Line + 1);
+  EXPECT_EQ(EntityArena::Reserved(), reserved);
+}
 
 TEST(JsonRecords, AreExactAndReadOverDefaults) {
   Record record;
