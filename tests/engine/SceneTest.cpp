@@ -34,6 +34,10 @@ class Probe : public Component {
       co_await NextFrame{};
     }
   }
+  Routine Mark(float seconds) {
+    co_await Seconds{seconds};
+    Number = 100;
+  }
   Routine Nest() {
     co_await Count(2);
     co_await Seconds{0.1f};
@@ -191,6 +195,27 @@ TEST_F(SceneRules, ARoutineEndsWithItsHostOrItsOwner) {
   host->GetNode().SetActive(false);
   EXPECT_FALSE(host->StartRoutine(host->Count(9)));
   EXPECT_EQ(host->Number, 0);
+  EXPECT_EQ(Routines::Count(), 0);
+}
+
+// Routines that end leave the list at the end of the frame, and those behind them keep their own waits.
+TEST_F(SceneRules, RoutinesBehindOnesThatEndedWakeOnTime) {
+  std::vector<Ref<Probe>> probes;
+  for (int i = 0; i < 6; ++i) {
+    probes.push_back(Make("p" + std::to_string(i)));
+    probes[i]->StartRoutine(i % 2 == 0 ? probes[i]->Count(i + 1) : probes[i]->Mark(0.25f * static_cast<float>(i)));
+  }
+  Step();
+  probes[3]->StopAllRoutines();
+  Step(29);  // half a second
+  const auto numbers = [&] {
+    std::vector<int> all;
+    for (const Ref<Probe>& probe : probes) all.push_back(probe->Number);
+    return all;
+  };
+  EXPECT_EQ(numbers(), (std::vector<int>{1, 100, 3, 0, 5, 0}));
+  Step(60);
+  EXPECT_EQ(numbers(), (std::vector<int>{1, 100, 3, 0, 5, 100}));
   EXPECT_EQ(Routines::Count(), 0);
 }
 
