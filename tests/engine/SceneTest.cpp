@@ -317,17 +317,18 @@ struct Record {
 };
 
 // Nodes and components are carved from shared blocks: each piece starts a cache line, none reaches into another, and a
-// freed piece is the next one given out of as many lines.
+// freed piece is the next one given out of as many lines, or of fewer.
 TEST(EntityArena, GivesLinesThatNeverOverlapAndReusesFreedOnes) {
-  constexpr size_t Line = EntityArena::Line;
-  const std::vector<size_t> sizes = {1, 40, 64, 65, 272, 336, 568, EntityArena::LargestLines * Line};
+  constexpr size_t Line = EntityArena::Line, Largest = EntityArena::LargestLines * Line;
+  EntityArena arena;
+  const std::vector<size_t> sizes = {1, 40, 64, 65, 272, 336, 568, Largest};
   struct Piece {
     char* Memory;
     size_t Size;
   };
   std::vector<Piece> pieces;
   for (int round = 0; round < 3; ++round) {
-    for (const size_t size : sizes) pieces.push_back({static_cast<char*>(EntityArena::Take(size)), size});
+    for (const size_t size : sizes) pieces.push_back({static_cast<char*>(arena.Take(size)), size});
   }
   for (size_t i = 0; i < pieces.size(); ++i) {
     EXPECT_EQ(reinterpret_cast<uintptr_t>(pieces[i].Memory) % Line, 0u) << pieces[i].Size;
@@ -341,19 +342,25 @@ TEST(EntityArena, GivesLinesThatNeverOverlapAndReusesFreedOnes) {
   }
 
   // The middle round goes back, and comes out again in the same places, from the blocks already held.
-  const size_t reserved = EntityArena::Reserved();
-  for (size_t i = sizes.size(); i < 2 * sizes.size(); ++i) EntityArena::Give(pieces[i].Memory, pieces[i].Size);
+  const size_t reserved = arena.Reserved();
+  for (size_t i = sizes.size(); i < 2 * sizes.size(); ++i) arena.Give(pieces[i].Memory, pieces[i].Size);
   for (size_t i = 2 * sizes.size(); i-- > sizes.size();) {
-    EXPECT_EQ(EntityArena::Take(pieces[i].Size), pieces[i].Memory) << pieces[i].Size;
+    EXPECT_EQ(arena.Take(pieces[i].Size), pieces[i].Memory) << pieces[i].Size;
   }
-  EXPECT_EQ(EntityArena::Reserved(), reserved);
-  for (const Piece& piece : pieces) EntityArena::Give(piece.Memory, piece.Size);
+  EXPECT_EQ(arena.Reserved(), reserved);
+
+  // With none of its size free, a piece is cut from a larger one, and the rest serves the next.
+  const Piece large = pieces.back();
+  arena.Give(large.Memory, large.Size);
+  EXPECT_EQ(arena.Take(3 * Line), large.Memory);
+  EXPECT_EQ(arena.Take(Largest - 3 * Line), large.Memory + 3 * Line);
+  EXPECT_EQ(arena.Reserved(), reserved);
 
   // Larger ones come from the heap, and go back to it.
-  void* large = EntityArena::Take(EntityArena::LargestLines * Line + 1);
-  std::memset(large, 1, EntityArena::LargestLines * Line + 1);
-  EntityArena::Give(large, EntityArena::LargestLines * Line + 1);
-  EXPECT_EQ(EntityArena::Reserved(), reserved);
+  void* heap = arena.Take(Largest + 1);
+  std::memset(heap, 1, Largest + 1);
+  arena.Give(heap, Largest + 1);
+  EXPECT_EQ(arena.Reserved(), reserved);
 }
 
 TEST(JsonRecords, AreExactAndReadOverDefaults) {

@@ -4,7 +4,6 @@
 #include <cstdlib>
 #include <new>
 #include <utility>
-#include <vector>
 
 #if defined(__has_feature)
 #if __has_feature(address_sanitizer)
@@ -16,24 +15,6 @@
 namespace {
 
 constexpr size_t BlockSize = size_t{1} << 20;
-
-// A freed piece, in the list of those of its size.
-struct FreePiece {
-  FreePiece* Next;
-};
-
-struct Arena {
-  FreePiece* Free[EntityArena::LargestLines + 1] = {};
-  char* Next = nullptr;  // the uncarved rest of the newest block
-  char* End = nullptr;
-  std::vector<char*> Blocks;
-};
-
-// Never destroyed: entities may still be released while the process exits.
-Arena& TheArena() {
-  static auto* arena = new Arena;
-  return *arena;
-}
 
 // Under the address sanitizer, memory that no live piece holds may not be touched: a read through a stale pointer,
 // or past the end of a piece, is reported as it would be for the heap.
@@ -53,26 +34,43 @@ size_t LinesFor(size_t size) { return (std::max(size, size_t{1}) + EntityArena::
 
 }  // namespace
 
+EntityArena& EntityArena::Entities() {
+  static auto* arena = new EntityArena;
+  return *arena;
+}
+
+EntityArena::~EntityArena() {
+  for (char* block : Blocks) {
+    Unpoison(block, BlockSize);
+    std::free(block);
+  }
+}
+
 void* EntityArena::Take(size_t size) {
   const size_t lines = LinesFor(size);
   if (lines > LargestLines) return ::operator new(size);
   const size_t span = lines * Line;
-  Arena& arena = TheArena();
   char* piece = nullptr;
-  if (FreePiece* free = arena.Free[lines]) {
+  // A freed piece of the same size, else the smallest larger one, whose rest is freed in turn: a scene that is
+  // replaced by one of other sizes takes the old one's memory and not new blocks.
+  size_t found = lines;
+  while (found <= LargestLines && !Free[found]) ++found;
+  if (found <= LargestLines) {
+    FreePiece* free = Free[found];
     Unpoison(free, sizeof(FreePiece));
-    arena.Free[lines] = free->Next;
+    Free[found] = free->Next;
     piece = reinterpret_cast<char*>(free);
+    if (found > lines) Give(piece + span, (found - lines) * Line);
   } else {
-    if (static_cast<size_t>(arena.End - arena.Next) < span) {
+    if (static_cast<size_t>(End - Next) < span) {
       auto* block = static_cast<char*>(std::aligned_alloc(Line, BlockSize));
       if (!block) throw std::bad_alloc();
-      arena.Blocks.push_back(block);
+      Blocks.push_back(block);
       Poison(block, BlockSize);
-      arena.Next = block;
-      arena.End = block + BlockSize;
+      Next = block;
+      End = block + BlockSize;
     }
-    piece = std::exchange(arena.Next, arena.Next + span);
+    piece = std::exchange(Next, Next + span);
   }
   Unpoison(piece, size);
   Poison(piece + size, span - size);
@@ -82,10 +80,9 @@ void* EntityArena::Take(size_t size) {
 void EntityArena::Give(void* memory, size_t size) {
   const size_t lines = LinesFor(size);
   if (lines > LargestLines) return ::operator delete(memory);
-  Arena& arena = TheArena();
   Unpoison(memory, sizeof(FreePiece));
-  arena.Free[lines] = new (memory) FreePiece{arena.Free[lines]};
+  Free[lines] = new (memory) FreePiece{Free[lines]};
   Poison(memory, lines * Line);
 }
 
-size_t EntityArena::Reserved() { return TheArena().Blocks.size() * BlockSize; }
+size_t EntityArena::Reserved() const { return Blocks.size() * BlockSize; }

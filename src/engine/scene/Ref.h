@@ -14,8 +14,8 @@ class Entity {
   Entity(const Entity&) = delete;
   Entity& operator=(const Entity&) = delete;
   virtual ~Entity();
-  static void* operator new(size_t size) { return EntityArena::Take(size); }
-  static void operator delete(void* memory, size_t size) { EntityArena::Give(memory, size); }
+  static void* operator new(size_t size) { return EntityArena::Entities().Take(size); }
+  static void operator delete(void* memory, size_t size) { EntityArena::Entities().Give(memory, size); }
 
   bool IsDestroyed() const { return Generations[Slot] != Generation; }
   // Where it is in the scene, for the log.
