@@ -134,28 +134,8 @@ double MeanStep(BenchEngine& engine, SiegeRing& siege, int steps, std::vector<do
   return sum / steps;
 }
 
-// A night fight in a real zone with the full squad, a hundred live monsters and the field's overlays and controls.
-// The steps are timed without drawing; the frames are drawn at 1280 x 720. Then a crowd of a thousand shows how the
-// step grows with the fight.
-void Siege(benchmark::State& state) {
-  BenchEngine engine;
-  Screen::SetSize(1280, 720);
-  PrepareSave();
-  // As the game starts: the loading scene applies the graphics level and makes the managers, and the title, once it
-  // invites a touch, is touched.
-  Scene::Load("Load");
-  const std::string invitation = STRING::Get("TXT_INTRO_TOUCH");
-  for (int frame = 0; frame < 60 * 60 && !GuiProbe::Shows(invitation); ++frame) engine.Step();
-  if (!GuiProbe::Shows(invitation)) return state.SkipWithError("the title never invited a touch");
-  Input::PressFinger(0, GuiProbe::Locate("UIWindowIntroMain/Start"));
-  engine.Step();
-  Input::ReleaseFinger(0);
-  for (int frame = 0; frame < 60 * 60 && !(WorldMain::IsValid() && WorldMain::Inst()->IsStart); ++frame) engine.Step();
-  if (!WorldMain::IsValid() || !WorldMain::Inst()->IsStart) return state.SkipWithError("the world did not start");
-  SiegeRing siege;
-  siege.Besiege(kMonsters);
-  if (UIWindowControl::This) UIWindowControl::This->IsPressShoot = true;
-  MeanStep(engine, siege, 180);
+// A hundred's fight: the steps without drawing and the frames drawn, and what they leave in memory.
+void MeasureTheFight(benchmark::State& state, BenchEngine& engine, SiegeRing& siege) {
   // The first drawn frame decodes and uploads the sheets of the zone, as the game's does while the zone fades in: it
   // is timed apart from the rest.
   const auto firstStart = std::chrono::steady_clock::now();
@@ -202,12 +182,46 @@ void Siege(benchmark::State& state) {
   std::printf("siege_memory %.1f MiB\n", ResidentMiB());
   std::printf("siege_live_monsters %d count\n", live);
   std::fflush(stdout);
+}
+
+// A night fight in a real zone with the full squad, a hundred live monsters and the field's overlays and controls.
+// The steps are timed without drawing; the frames are drawn at 1280 x 720. Then a crowd of a thousand shows how the
+// step grows with the fight.
+void Siege(benchmark::State& state) {
+  BenchEngine engine;
+  Screen::SetSize(1280, 720);
+  PrepareSave();
+  // As the game starts: the loading scene applies the graphics level and makes the managers, and the title, once it
+  // invites a touch, is touched.
+  Scene::Load("Load");
+  const std::string invitation = STRING::Get("TXT_INTRO_TOUCH");
+  for (int frame = 0; frame < 60 * 60 && !GuiProbe::Shows(invitation); ++frame) engine.Step();
+  if (!GuiProbe::Shows(invitation)) return state.SkipWithError("the title never invited a touch");
+  Input::PressFinger(0, GuiProbe::Locate("UIWindowIntroMain/Start"));
+  engine.Step();
+  Input::ReleaseFinger(0);
+  for (int frame = 0; frame < 60 * 60 && !(WorldMain::IsValid() && WorldMain::Inst()->IsStart); ++frame) engine.Step();
+  if (!WorldMain::IsValid() || !WorldMain::Inst()->IsStart) return state.SkipWithError("the world did not start");
+  SiegeRing siege;
+  siege.Besiege(kMonsters);
+  if (UIWindowControl::This) UIWindowControl::This->IsPressShoot = true;
+  MeanStep(engine, siege, 180);
+  // DUSKWARD_SIEGE_CROWD_ONLY goes straight to the comparison of the crowds, which is where a change to the step shows.
+  if (std::getenv("DUSKWARD_SIEGE_CROWD_ONLY")) {
+    for (auto _ : state) {
+    }
+  } else {
+    MeasureTheFight(state, engine, siege);
+  }
 
   // The same stretch of a fight, from the first second after the rings close in, with a hundred and with a thousand:
   // the least of three tries of each, as other work on the machine only ever adds.
+  // DUSKWARD_SIEGE_TRIES=1 makes it short enough to count under a simulator of the caches.
+  const char* tries = std::getenv("DUSKWARD_SIEGE_TRIES");
+  const int attempts = tries ? std::max(std::atoi(tries), 1) : 3;
   const auto fresh = [&](int monsters) {
     double least = Math::Infinity;
-    for (int attempt = 0; attempt < 3; ++attempt) {
+    for (int attempt = 0; attempt < attempts; ++attempt) {
       CharManager::ClearAllEnemys();
       siege.Besiege(monsters);
       MeanStep(engine, siege, 60);

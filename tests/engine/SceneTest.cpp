@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <cstring>
+
 #include "engine/Core.h"
 #include "packer/Pack.h"
 #include "packer/TemplateSources.h"
@@ -31,6 +33,10 @@ class Probe : public Component {
       Number += local.starts_with("on");
       co_await NextFrame{};
     }
+  }
+  Routine Mark(float seconds) {
+    co_await Seconds{seconds};
+    Number = 100;
   }
   Routine Nest() {
     co_await Count(2);
@@ -192,6 +198,27 @@ TEST_F(SceneRules, ARoutineEndsWithItsHostOrItsOwner) {
   EXPECT_EQ(Routines::Count(), 0);
 }
 
+// Routines that end leave the list at the end of the frame, and those behind them keep their own waits.
+TEST_F(SceneRules, RoutinesBehindOnesThatEndedWakeOnTime) {
+  std::vector<Ref<Probe>> probes;
+  for (int i = 0; i < 6; ++i) {
+    probes.push_back(Make("p" + std::to_string(i)));
+    probes[i]->StartRoutine(i % 2 == 0 ? probes[i]->Count(i + 1) : probes[i]->Mark(0.25f * static_cast<float>(i)));
+  }
+  Step();
+  probes[3]->StopAllRoutines();
+  Step(29);  // half a second
+  const auto numbers = [&] {
+    std::vector<int> all;
+    for (const Ref<Probe>& probe : probes) all.push_back(probe->Number);
+    return all;
+  };
+  EXPECT_EQ(numbers(), (std::vector<int>{1, 100, 3, 0, 5, 0}));
+  Step(60);
+  EXPECT_EQ(numbers(), (std::vector<int>{1, 100, 3, 0, 5, 100}));
+  EXPECT_EQ(Routines::Count(), 0);
+}
+
 TEST_F(SceneRules, ACallbackMayReplaceItselfAndDiesWithItsOwner) {
   const auto owner = Make("owner");
   std::string heard;
@@ -288,6 +315,53 @@ struct Record {
   std::string Name = "kept";
   std::vector<int> List{1, 2};
 };
+
+// Nodes and components are carved from shared blocks: each piece starts a cache line, none reaches into another, and a
+// freed piece is the next one given out of as many lines, or of fewer.
+TEST(EntityArena, GivesLinesThatNeverOverlapAndReusesFreedOnes) {
+  constexpr size_t Line = EntityArena::Line, Largest = EntityArena::LargestLines * Line;
+  EntityArena arena;
+  const std::vector<size_t> sizes = {1, 40, 64, 65, 272, 336, 568, Largest};
+  struct Piece {
+    char* Memory;
+    size_t Size;
+  };
+  std::vector<Piece> pieces;
+  for (int round = 0; round < 3; ++round) {
+    for (const size_t size : sizes) pieces.push_back({static_cast<char*>(arena.Take(size)), size});
+  }
+  for (size_t i = 0; i < pieces.size(); ++i) {
+    EXPECT_EQ(reinterpret_cast<uintptr_t>(pieces[i].Memory) % Line, 0u) << pieces[i].Size;
+    std::memset(pieces[i].Memory, static_cast<int>(i), pieces[i].Size);
+  }
+  for (size_t i = 0; i < pieces.size(); ++i) {
+    const Piece& piece = pieces[i];
+    EXPECT_EQ(std::count(piece.Memory, piece.Memory + piece.Size, static_cast<char>(i)),
+              static_cast<ptrdiff_t>(piece.Size))
+        << "piece " << i << " was overwritten";
+  }
+
+  // The middle round goes back, and comes out again in the same places, from the blocks already held.
+  const size_t reserved = arena.Reserved();
+  for (size_t i = sizes.size(); i < 2 * sizes.size(); ++i) arena.Give(pieces[i].Memory, pieces[i].Size);
+  for (size_t i = 2 * sizes.size(); i-- > sizes.size();) {
+    EXPECT_EQ(arena.Take(pieces[i].Size), pieces[i].Memory) << pieces[i].Size;
+  }
+  EXPECT_EQ(arena.Reserved(), reserved);
+
+  // With none of its size free, a piece is cut from a larger one, and the rest serves the next.
+  const Piece large = pieces.back();
+  arena.Give(large.Memory, large.Size);
+  EXPECT_EQ(arena.Take(3 * Line), large.Memory);
+  EXPECT_EQ(arena.Take(Largest - 3 * Line), large.Memory + 3 * Line);
+  EXPECT_EQ(arena.Reserved(), reserved);
+
+  // Larger ones come from the heap, and go back to it.
+  void* heap = arena.Take(Largest + 1);
+  std::memset(heap, 1, Largest + 1);
+  arena.Give(heap, Largest + 1);
+  EXPECT_EQ(arena.Reserved(), reserved);
+}
 
 TEST(JsonRecords, AreExactAndReadOverDefaults) {
   Record record;

@@ -45,8 +45,6 @@ class ParticleView : public Drawable {
   float Rate = 0;  // a second
   std::vector<Burst> Bursts;
   int MaxCount = 1000;
-  float SimulationSpeed = 1;
-  bool Unscaled = false;
   bool InWorldSpace = false;  // particles stay behind when the node moves
 
   // Birth
@@ -75,6 +73,9 @@ class ParticleView : public Drawable {
   KeyCurve AlphaCurve;
 
   bool IsDrawnByWidget = false;
+  // Last, beside the particles: every frame reads these four, though most views are idle.
+  float SimulationSpeed = 1;
+  bool Unscaled = false;
 
  protected:
   void WhenEnabled() override;
@@ -95,8 +96,8 @@ class ParticleView : public Drawable {
   Rgba ColorAt(float t) const;
 
   std::vector<Particle> Particles;
-  std::vector<Shared<const SpriteDef>> Pictures;
   bool Emitting = false;
+  std::vector<Shared<const SpriteDef>> Pictures;
   float Time = 0;  // since the delay, within the duration
   float Owed = 0;  // the part of a particle that the rate has built up
 };

@@ -15,8 +15,8 @@ const RigAttachment* SkeletonView::FindAttachment(int slot, std::string_view nam
 }
 
 const RigAttachment* SkeletonView::ShownAttachment(int slot) const {
-  const SlotState& state = Slots.at(slot);
-  return FindAttachment(slot, state.Keyed ? *state.Keyed : state.Name);
+  const std::string* keyed = KeyedSlots.at(slot);
+  return FindAttachment(slot, keyed ? *keyed : Slots[slot].Name);
 }
 
 void SkeletonView::SetAttachment(int slot, std::string_view name) {

@@ -39,6 +39,7 @@ void SkeletonView::WhenCopied(const Component& source) {
   Worn = other.Worn;
   Pose = other.Pose;
   Slots = other.Slots;
+  KeyedSlots = other.KeyedSlots;
   if (Source && !StartClip.empty()) Tracks.Set(0, Source->FindClip(StartClip), true);
 }
 
@@ -50,6 +51,7 @@ void SkeletonView::SetRig(Shared<const Rig> rig, Shared<SpriteSheet> sheet, floa
   Scale = scale;
   Worn = nullptr;
   Slots.assign(Source->Slots.size(), {});
+  KeyedSlots.assign(Source->Slots.size(), nullptr);
   SetToSetupPose();
 }
 
@@ -85,7 +87,7 @@ void SkeletonView::ApplyPose() {
   Pose.Channels = Source->SetupPose;
   Tracks.Apply(Source->BoneCount(), Pose.Channels, keyed);
   for (int slot = 0; slot < std::ssize(Slots); ++slot) {
-    if (std::exchange(Slots[slot].Keyed, keyed[slot]) != keyed[slot]) RefreshSlot(slot);
+    if (std::exchange(KeyedSlots[slot], keyed[slot]) != keyed[slot]) RefreshSlot(slot);
   }
 
   static std::vector<RigPose::Override> overrides;

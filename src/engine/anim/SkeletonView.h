@@ -84,8 +84,7 @@ class SkeletonView : public Drawable {
 
  private:
   struct SlotState {
-    std::string Name;                    // the attachment that the game asks for
-    const std::string* Keyed = nullptr;  // the one that a clip asks for instead
+    std::string Name;  // the attachment that the game asks for
     Rgba Color;
     std::optional<RigAttachment> Replacement;
     Shared<const SpriteDef> ReplacementSprite;
@@ -116,6 +115,9 @@ class SkeletonView : public Drawable {
   float Mirror = 1;
   RigPose Pose;
   std::vector<SlotState> Slots;
+  // For each slot, the attachment that a clip asks for instead of its Name, or null. Apart from the slots, as every
+  // pose compares them all.
+  std::vector<const std::string*> KeyedSlots;
   Ref<SceneNode> FollowerRoot;
   std::vector<Follower> Followers;  // in order of bone
   ActiveSlot UpdateSlot;

@@ -48,13 +48,14 @@ class TriggerShape : public CollisionShape {
   // The move to be swept in the coming step.
   Vec2 Travel() const;
 
-  Vec3 LocalCenter;
-  mutable Prism Form;
-  std::optional<Vec2> SweptFrom;
-  bool SweepsAnyLength = false;
+  // What the search for contacts asks of a candidate before it reads the form comes first, beside the serial number.
   float EnabledAt = 0;
   ActiveSlot MovedSlot;
+  bool SweepsAnyLength = false;
+  std::optional<Vec2> SweptFrom;
   std::vector<TriggerShape*> Touching;
+  mutable Prism Form;
+  Vec3 LocalCenter;
 };
 
 class BoxTrigger : public TriggerShape {

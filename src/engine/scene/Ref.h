@@ -5,6 +5,7 @@
 #include <string>
 
 #include "engine/core/Shared.h"
+#include "engine/scene/EntityArena.h"
 
 // What nodes and components have in common: a handle that dies when they are destroyed. The memory of a
 // destroyed one stays until the end of the frame, so `this` is valid until the running call returns.
@@ -13,6 +14,8 @@ class Entity {
   Entity(const Entity&) = delete;
   Entity& operator=(const Entity&) = delete;
   virtual ~Entity();
+  static void* operator new(size_t size) { return EntityArena::Entities().Take(size); }
+  static void operator delete(void* memory, size_t size) { EntityArena::Entities().Give(memory, size); }
 
   bool IsDestroyed() const { return Generations[Slot] != Generation; }
   // Where it is in the scene, for the log.

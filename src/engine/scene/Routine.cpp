@@ -26,11 +26,14 @@ struct Fiber {
   bool HasLostAnOwner() const;
   void Run();
   void Release();
+  // Copies what the walks ask of it to its place beside the list of fibers.
+  void List() const;
 
   Component* Host = nullptr;  // Null once stopped.
   std::vector<Routine> Stack;
   Wait Waiting;
   bool IsOnCallStack = false;
+  size_t Place = 0;  // in the list of fibers
 };
 
 namespace {
@@ -41,6 +44,20 @@ constexpr double Tolerance = 1e-6;
 std::vector<std::shared_ptr<Fiber>> fibers;  // In starting order.
 uint64_t passes[3];
 
+// Beside each fiber, what a walk asks of it before waking it: most of them sleep through most walks (a physics step,
+// the end of a frame, a wait of seconds), and a walk then reads this list and not each fiber. A fiber that this calls
+// due is asked again itself, so a copy that lags could only cost a read, or keep a stopped fiber listed (and counted).
+struct Sleeper {
+  bool IsRunning = false;
+  Fiber::Phase During = Fiber::Phase::Frame;
+  uint64_t NotBefore = 0;
+  double (*Time)() = nullptr;
+  double Deadline = 0;
+
+  bool IsDue(Fiber::Phase phase, uint64_t counter) const;
+};
+std::vector<Sleeper> sleepers;  // fibers[i]'s is sleepers[i]
+
 uint64_t CounterOf(Fiber::Phase phase) {
   return phase == Fiber::Phase::Frame ? Clock::Frame() : passes[static_cast<int>(phase)];
 }
@@ -50,6 +67,8 @@ uint64_t CounterOf(Fiber::Phase phase) {
 RoutineHandle Fiber::Start(Component& host, Routine routine) {
   if (!routine || host.DyingFlag || !host.GetNode().IsActiveInTree()) return {};
   const auto fiber = fibers.emplace_back(std::make_shared<Fiber>());
+  sleepers.emplace_back();
+  fiber->Place = fibers.size() - 1;
   fiber->Host = &host;
   host.HostedFibers.push_back(fiber.get());
   fiber->Push(std::move(routine));
@@ -65,13 +84,20 @@ void Fiber::Push(Routine routine) {
 void Fiber::Stop() {
   if (!Host) return;
   std::erase(std::exchange(Host, nullptr)->HostedFibers, this);
+  List();
   if (!IsOnCallStack) Release();
 }
 
 void Fiber::Release() {
   Waiting = {};
+  List();
   // Innermost first, as a call stack unwinds.
   for (auto frames = std::exchange(Stack, {}); !frames.empty();) frames.pop_back();
+}
+
+void Fiber::List() const {
+  if (Place >= fibers.size() || fibers[Place].get() != this) return;  // after Routines::Reset
+  sleepers[Place] = {Host != nullptr, Waiting.During, Waiting.NotBefore, Waiting.Time, Waiting.Deadline};
 }
 
 bool Fiber::HasLostAnOwner() const {
@@ -84,6 +110,11 @@ bool Fiber::HasLostAnOwner() const {
 bool Fiber::IsDue(Phase phase) const {
   if (Waiting.During != phase || CounterOf(phase) < Waiting.NotBefore) return false;
   return !Waiting.Time || !(Waiting.Time() + Tolerance < Waiting.Deadline);
+}
+
+bool Sleeper::IsDue(Fiber::Phase phase, uint64_t counter) const {
+  if (!IsRunning || During != phase || counter < NotBefore) return false;
+  return !Time || !(Time() + Tolerance < Deadline);
 }
 
 // Runs up to the next wait: into a nested routine when one is awaited, and on with its caller when it ends.
@@ -111,15 +142,31 @@ void Fiber::Run() {
   }
   IsOnCallStack = false;
   if (!Host) Release();
+  List();
 }
 
 void Fiber::ResumeAll(Phase phase) {
   ++passes[static_cast<int>(phase)];
+  const uint64_t counter = CounterOf(phase);
   for (size_t i = 0, count = fibers.size(); i < count; ++i) {
+    if (!sleepers[i].IsDue(phase, counter)) continue;
     Fiber& fiber = *fibers[i];
     if (fiber.Host && fiber.IsDue(phase)) fiber.Run();
   }
-  if (phase == Phase::EndOfFrame) std::erase_if(fibers, [](const auto& fiber) { return !fiber->Host; });
+  if (phase != Phase::EndOfFrame) return;
+  // The stopped leave the list, and the others keep their order.
+  size_t kept = 0;
+  for (size_t i = 0; i < fibers.size(); ++i) {
+    if (!sleepers[i].IsRunning) continue;
+    if (kept != i) {
+      fibers[kept] = std::move(fibers[i]);
+      sleepers[kept] = sleepers[i];
+      fibers[kept]->Place = kept;
+    }
+    ++kept;
+  }
+  fibers.resize(kept);
+  sleepers.resize(kept);
 }
 
 Routine::promise_type::Suspension Fiber::Suspend(Promise& promise, Phase phase, Wait wait) {
@@ -187,11 +234,11 @@ void AfterEachFrame() { Fiber::ResumeAll(Fiber::Phase::Frame); }
 void AtEndOfFrame() { Fiber::ResumeAll(Fiber::Phase::EndOfFrame); }
 
 void Reset() {
+  sleepers.clear();
   for (const auto& fiber : std::exchange(fibers, {})) fiber->Stop();
 }
 
-int Count() {
-  return static_cast<int>(std::ranges::count_if(fibers, [](const auto& fiber) { return fiber->Host != nullptr; }));
-}
+// As the walks see them, so that a fiber whose copy beside the list lags behind it is counted too.
+int Count() { return static_cast<int>(std::ranges::count_if(sleepers, &Sleeper::IsRunning)); }
 
 }  // namespace Routines

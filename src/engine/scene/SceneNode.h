@@ -140,10 +140,6 @@ class SceneNode final : public Entity {
   // From now on its components get WhenMoved.
   void ReportMoves() { ReportsMoves = true; }
 
-  std::string Name;
-  std::string Tag;
-  int Layer = Layers::Default;
-
  private:
   friend class SceneGraph;
   friend class SortingGroup;
@@ -161,24 +157,30 @@ class SceneNode final : public Entity {
   void MarkStale();
   void Refresh() const;
 
+  // What a step reads comes first: a node's walks, flags and transform share its first cache lines.
   SceneNode* ParentNode = nullptr;
   std::vector<SceneNode*> ChildNodes;
+  mutable bool IsStale = true;
+  bool ReportsMoves = false;
+  bool ActiveFlag = true;
+  bool InTreeFlag = false;
+  bool TemplateFlag = false;  // a tree outside the scene, only there to be read and copied; none of its hooks run
+  bool KeptFlag = false;
+  bool DyingFlag = false;
+  bool LooseOrderFlag = false;
   std::vector<Component*> Parts;
   Vec3 Offset;
   Quat Turn;
   Vec3 Stretch{1};
   mutable Mat4 World;
-  mutable bool IsStale = true;
   uint16_t SortingGroups = 0;  // enabled among its components
   uint32_t LifeNumber = 0;
   int PlaceHint = -1;  // where it was put among its siblings; checked before use, as others may have moved since
-  bool ActiveFlag = true;
-  bool InTreeFlag = false;
-  bool TemplateFlag = false;  // a tree outside the scene, only there to be read and copied; none of its hooks run
-  bool KeptFlag = false;
-  bool ReportsMoves = false;
-  bool DyingFlag = false;
-  bool LooseOrderFlag = false;
+
+ public:
+  std::string Name;
+  std::string Tag;
+  int Layer = Layers::Default;
 };
 
 // A copy of the component's whole node; returns the same component of the copy.
