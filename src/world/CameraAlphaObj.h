@@ -23,6 +23,9 @@ class CameraAlphaObj : public Component {
   void WhenDisabled() override;
 
   Ref<BoxTrigger> Collider;
+  // Drawn over everything, as branches overhead are: it hides whoever stands under any part of it, whichever way the
+  // picture is turned, and its box is the whole picture, down to a body's height below it.
+  bool Overhead = false;
   float Cur = 1;
   bool IsPlay = false;
   std::function<void(float)> ChangeAlphaAction;

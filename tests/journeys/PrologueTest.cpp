@@ -23,7 +23,9 @@
 #include "ui/UIMinimapIconNode.h"
 #include "ui/UIWindowWorldMain.h"
 #include "world/BgItem.h"
+#include "world/BgItemCeiling.h"
 #include "world/BgManager.h"
+#include "world/CameraAlphaObj.h"
 #include "world/DropItemBox.h"
 #include "world/GameUtil.World.h"
 #include "world/Gate.h"
@@ -301,6 +303,27 @@ TEST_P(FirstSight, TheWreckTheKitAndWhatLiesOnTheGroundStandClearOfTheHud) {
 
 INSTANTIATE_TEST_SUITE_P(Screens, FirstSight,
                          testing::Values(Vec2(1280, 720), Vec2(1920, 1080), Vec2(1024, 768), Vec2(800, 600)));
+
+// Branches overhead are drawn over everything, so they fade while the leader stands under them, as a house does when
+// she is behind it, and come back once she has walked out.
+TEST_F(Prologue, BranchesOverheadFadeWhileTheLeaderIsUnderThem) {
+  EnterWorld();
+  Ref<BgItemCeiling> branch;
+  for (const Ref<BgItem>& item : BgManager::Inst()->BgObjs) {
+    if (const Ref<BgItemCeiling> overhead = item.As<BgItemCeiling>(); overhead && overhead->Data) branch = overhead;
+  }
+  ASSERT_TRUE(branch && branch->AlphaObj);
+  const Vec2 under = PosOf(branch) - Vec2(1, 0.5f);
+  CharManager::Inst()->MoveTeams(under - Vec2(0, 4), true);
+  Step(10);
+  ASSERT_TRUE(WalkTo(under, 20));
+  Wait(1);
+  EXPECT_LT(branch->AlphaObj->Cur, 1) << "the leader is hidden under the branches";
+  Screenshot("Prologue_UnderTheBranches");
+  ASSERT_TRUE(WalkTo(under - Vec2(0, 4), 20));
+  Wait(1);
+  EXPECT_EQ(branch->AlphaObj->Cur, 1);
+}
 
 // A squad that falls in the prologue and skips ahead wakes in the camp with the prologue behind it, wherever it
 // fell: nothing is left to do back in the Brambles, the leader walks unhurt, the voice on the radio waits to be
