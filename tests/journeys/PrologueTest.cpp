@@ -325,6 +325,23 @@ TEST_F(Prologue, BranchesOverheadFadeWhileTheLeaderIsUnderThem) {
   EXPECT_EQ(branch->AlphaObj->Cur, 1);
 }
 
+// Standing at the kit, as one does who walks up to use it, its name rises clear of hers and its talk marker rises with
+// it: nothing on the field lies over anything else.
+TEST_F(Prologue, AtTheKitItsNameAndMarkerStandClearOfHersAndOfEachOther) {
+  EnterWorld();
+  const Ref<NPC> kit = BgManager::GetNPC("1001");
+  ASSERT_TRUE(kit);
+  Wait(8);  // the first mission's banner is gone by the time a player has walked up to the kit
+  for (const Vec2& beside : {Vec2(0, -0.3f), Vec2(0.4f, -0.5f), Vec2(-0.4f, -0.5f)}) {
+    SCOPED_TRACE(Format("{0}, {1} from the kit", beside.x, beside.y));
+    ASSERT_TRUE(WalkTo(PosOf(kit) + beside, 20));
+    Wait(1);
+    const std::vector<std::string> faults = GuiProbe::FieldFaults();
+    EXPECT_TRUE(faults.empty()) << Strings::Join(faults, "; ");
+  }
+  Screenshot("Prologue_AtTheKit");
+}
+
 // A squad that falls in the prologue and skips ahead wakes in the camp with the prologue behind it, wherever it
 // fell: nothing is left to do back in the Brambles, the leader walks unhurt, the voice on the radio waits to be
 // answered and the camp's first mission is the one shown, and so the save keeps it.
