@@ -167,6 +167,7 @@ void NPC::UpdateResource() {
       }
       Prefab->SetFlip(IsFlip);
       Prefab->UpdateSorting();
+      Prefab->UpdateAlphaObj();
       break;
     }
     case eNPCResourceType::Anim:

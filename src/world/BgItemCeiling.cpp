@@ -25,9 +25,12 @@ void BgItemCeiling::LoadData(Shared<const MapItemInfo> data) {
     std::vector<Ref<Drawable>> renderers;
     if (Sprite && Sprite->IsComponentEnabled() && Sprite->Sprite()) renderers.push_back(Sprite);
     const Ref<BgItemCeiling> self = this;
-    AlphaObj->Init(renderers, [self](float a) {
-      if (self && self->Sprite) self->Sprite->Color.a = a;
-    });
+    AlphaObj->Init(
+        renderers,
+        [self](float a) {
+          if (self && self->Sprite) self->Sprite->Color.a = a;
+        },
+        CameraAlphaObj::Fit::Overhead);
     AlphaObj->SetAlpha(1);
   }
   Data = std::move(data);

@@ -13,8 +13,13 @@ class CameraAlphaObj : public Component {
 
   static void Describe(Schema<CameraAlphaObj>& schema);
 
+  // A house's box is the upper part of what it draws, where the leader stands when it hides her; a shed is too low
+  // for that, and hides her wherever she stands behind it, so its box is the whole picture but a thin rim. What is
+  // drawn over everything, as branches overhead are, hides whoever stands under any part of it, whichever way the
+  // picture is turned: its box is the whole picture, down to a body's height below it.
+  enum class Fit { House, Shed, Overhead };
   // The box covers what the renderers draw.
-  void Init(const std::vector<Ref<Drawable>>& renderers, std::function<void(float)> changeAlpha);
+  void Init(const std::vector<Ref<Drawable>>& renderers, std::function<void(float)> changeAlpha, Fit fit = Fit::House);
   void Play();
   void End();
   void SetAlpha(float a);
@@ -23,9 +28,6 @@ class CameraAlphaObj : public Component {
   void WhenDisabled() override;
 
   Ref<BoxTrigger> Collider;
-  // Drawn over everything, as branches overhead are: it hides whoever stands under any part of it, whichever way the
-  // picture is turned, and its box is the whole picture, down to a body's height below it.
-  bool Overhead = false;
   float Cur = 1;
   bool IsPlay = false;
   std::function<void(float)> ChangeAlphaAction;

@@ -296,6 +296,40 @@ TEST_F(Drawing, WhatCoversFullySkipsBlendingAndALargeFillNeedsNoTexture) {
   EXPECT_EQ(ColorAt({0.3f, 0}), "7F0080");
 }
 
+// Down to half a pixel for each texel the shaders' bias always picks a sprite's full picture, so its batch is drawn
+// from the first level alone; smaller, by the camera or by its own scale, it keeps its mipmaps, and so does a batch
+// that it joins. A nine-slice counts its borders as they are squeezed.
+TEST_F(Drawing, OnlyABatchWhoseTexelsCoverHalfAPixelIsDrawnFromItsFirstLevel) {
+  const Shared<const SpriteDef> square = SpriteSheet::Sprite("Samples/Square"),
+                                plate = SpriteSheet::Sprite("Samples/Plate");
+  const float ownSize = 1 / square->TexelSize.x;  // pixels a unit
+  const auto firstLevel = [&](float pixelsPerUnit, std::initializer_list<float> scales) {
+    DrawList list;
+    list.Begin({-100, -100, 200, 200}, pixelsPerUnit);
+    for (const float scale : scales) list.AddSprite(*square, {{scale, 0}, {0, scale}, {}}, Rgba::White);
+    EXPECT_EQ(list.Batches().size(), 1u);
+    return list.Batches()[0].IsOnFirstLevel;
+  };
+  EXPECT_TRUE(firstLevel(ownSize, {1}));
+  EXPECT_TRUE(firstLevel(ownSize / 2, {1}));
+  EXPECT_FALSE(firstLevel(ownSize / 4, {1}));
+  EXPECT_TRUE(firstLevel(ownSize / 4, {2, 3}));
+  EXPECT_FALSE(firstLevel(ownSize, {1, 0.3f}));
+
+  const auto plateOnFirstLevel = [&](float units) {
+    DrawList list;
+    list.Begin({-100, -100, 200, 200}, 1 / plate->TexelSize.x);
+    list.AddSprite(*plate, {}, {0, 0, units, units}, Rgba::White, 1 / SpriteDef::PixelsPerUnit);
+    return list.Batches()[0].IsOnFirstLevel;
+  };
+  EXPECT_TRUE(plateOnFirstLevel(1));      // borders at their size, the middle stretched
+  EXPECT_FALSE(plateOnFirstLevel(0.1f));  // borders squeezed to a third
+  DrawList list;
+  list.Begin({-100, -100, 200, 200}, ownSize);
+  list.AddRect(*square->Texture, {}, {0, 0, 1, 1}, {}, Rgba::White);  // not a sprite: its texels are not known
+  EXPECT_FALSE(list.Batches()[0].IsOnFirstLevel);
+}
+
 // A camera with a target and an interval of two draws into it on every other frame only, and the first time at once.
 TEST_F(Drawing, ATargetCameraWithAnIntervalSkipsFramesBetweenItsPictures) {
   const Ref<Camera> minimap = SceneNode::Create("Minimap")->Add<Camera>();

@@ -16,6 +16,9 @@ constexpr float Touching = 0.01f;
 // A plain fill larger than this, in pixels, keeps a batch of its own rather than sampling a blank patch among the
 // sprites: a software rasteriser pays for a texel at every pixel, and for one more draw call far less.
 constexpr float LargestSampledFill = 128 * 128;
+// A texel this many pixels across or more is drawn from the full picture, never from a mipmap: with the shaders' bias
+// of -0.75 the nearest mipmap is the first level down to 2^-1.25 pixels (0.42).
+constexpr float FirstLevelTexel = 0.45f;
 
 Rect2 Intersection(const Rect2& a, const Rect2& b) {
   const Vec2 min = glm::max(a.Min(), b.Min());
@@ -192,6 +195,7 @@ void DrawList::Append(const Texture& texture, std::span<const Vertex> corners, s
       std::ranges::all_of(corners, [this](const Vertex& corner) { return Shade(corner.Color).a == 255; });
   const size_t batch = BatchFor(texture, bounds, opaque);
   batches[batch].IndexCount += triangles.size();
+  if (texelPixels < FirstLevelTexel) batches[batch].IsOnFirstLevel = false;
   Run& run = runs[batch];
   run.Cover(bounds);
   const auto first = static_cast<uint32_t>(vertices.size());
@@ -253,10 +257,20 @@ void DrawList::AddRect(const Texture& texture, const Affine& place, const Rect2&
                      {origin + up, uv.TopLeft, bytes}}});
 }
 
+// The pixels across one of the sprite's texels, on its shorter side, when it is stretched by this much in its own
+// units and then placed.
+float DrawList::TexelPixels(const SpriteDef& sprite, const Affine& place, float stretchX, float stretchY) const {
+  return glm::min(glm::length(place.X) * std::abs(stretchX) * sprite.TexelSize.x,
+                  glm::length(place.Y) * std::abs(stretchY) * sprite.TexelSize.y) *
+         pixelsPerUnit;
+}
+
 void DrawList::AddSprite(const SpriteDef& sprite, const Affine& place, Rgba color) {
   isOpaqueSprite = sprite.IsOpaque;
+  texelPixels = TexelPixels(sprite, place, 1, 1);
   AddRect(*sprite.Texture, place, sprite.Bounds, sprite.Uv, color);
   isOpaqueSprite = false;
+  texelPixels = 0;
 }
 
 void DrawList::AddSprite(const SpriteDef& sprite, const Affine& place, const Rect2& local, Rgba color,
@@ -264,8 +278,11 @@ void DrawList::AddSprite(const SpriteDef& sprite, const Affine& place, const Rec
   const auto [left, bottom, right, top] = sprite.Border;
   if (borderScale <= 0 || left + bottom + right + top == 0) {
     isOpaqueSprite = sprite.IsOpaque;
+    texelPixels = TexelPixels(sprite, place, local.width / sprite.UntrimmedBounds.width,
+                              local.height / sprite.UntrimmedBounds.height);
     AddRect(*sprite.Texture, place, TrimmedWithin(sprite, local), sprite.Uv, color);
     isOpaqueSprite = false;
+    texelPixels = 0;
     return;
   }
   constexpr float Pixel = 1 / SpriteDef::PixelsPerUnit;
@@ -275,10 +292,16 @@ void DrawList::AddSprite(const SpriteDef& sprite, const Affine& place, const Rec
   const auto v = Cuts(sprite.Bounds.y, sprite.Bounds.height, bottom * Pixel, top * Pixel);
   std::array<Vertex, 16> grid;
   for (int i = 0; i < 16; ++i) grid[i] = {place({x[i % 4], y[i / 4]}), sprite.UvAt({u[i % 4], v[i / 4]}), color};
+  // A slice with no texels across is only ever magnified.
+  const auto stretch = [](const std::array<float, 4>& drawn, const std::array<float, 4>& art, int i) {
+    return art[i] == art[i + 1] ? Math::Infinity : (drawn[i + 1] - drawn[i]) / (art[i + 1] - art[i]);
+  };
   for (const int i : {0, 1, 2, 4, 5, 6, 8, 9, 10}) {
-    if (x[i % 4] != x[i % 4 + 1] && y[i / 4] != y[i / 4 + 1])
-      AddQuad(*sprite.Texture, {grid[i], grid[i + 1], grid[i + 5], grid[i + 4]});
+    if (x[i % 4] == x[i % 4 + 1] || y[i / 4] == y[i / 4 + 1]) continue;
+    texelPixels = TexelPixels(sprite, place, stretch(x, u, i % 4), stretch(y, v, i / 4));
+    AddQuad(*sprite.Texture, {grid[i], grid[i + 1], grid[i + 5], grid[i + 4]});
   }
+  texelPixels = 0;
 }
 
 void DrawList::AddTiled(const SpriteDef& sprite, const Affine& place, const Rect2& local, Vec2 tileSize, Rgba color) {

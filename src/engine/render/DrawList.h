@@ -62,6 +62,10 @@ class DrawList {
     // Every corner is full white, so each pixel is its texel as it is: a software rasteriser then carries no colour to
     // each pixel, nor multiplies by it.
     bool IsUntinted = true;
+    // Every texel of it covers half a pixel or more, where the shaders' bias always picks the full picture over its
+    // mipmaps: so it is sampled from the full picture alone, which a software rasteriser does for far less than
+    // choosing a mipmap at every pixel. Figures, the HUD and the ground at the screen's usual scale.
+    bool IsOnFirstLevel = true;
     uint32_t FirstIndex = 0;
     uint32_t IndexCount = 0;
   };
@@ -123,6 +127,7 @@ class DrawList {
   size_t BatchFor(const Texture& texture, const Rect2& bounds, bool opaque);
   void Join() const;
   Color32 Shade(Color32 color) const;
+  float TexelPixels(const SpriteDef& sprite, const Affine& place, float stretchX, float stretchY) const;
   void Append(const Texture& texture, std::span<const Vertex> corners, std::span<const uint16_t> triangles);
   void AppendAroundHole(const Texture& texture, std::vector<Vertex> polygon);
 
@@ -139,4 +144,5 @@ class DrawList {
   float grayscaleAmount = 0;
   Color32 tint{255, 255, 255, 255};
   bool isOpaqueSprite = false;  // while an opaque sprite is added
+  float texelPixels = 0;        // while a sprite is added: the pixels across its texel, on the shorter side
 };

@@ -35,8 +35,17 @@ void main() {
 // branch at every pixel, while a further draw call costs it microseconds. All colours are premultiplied.
 // The bias picks the sharper of two mipmaps.
 // An untinted batch's colour is white throughout, and leaving it out spares the interpolation of four channels and a
-// multiplication at each pixel.
-enum Program { Textured, Untinted, Plain, Grayscale, OnlyColor, ProgramCount };
+// multiplication at each pixel. A batch on the first level needs no bias either.
+enum Program {
+  Textured,
+  Untinted,
+  Plain,
+  Grayscale,
+  OnlyColor,
+  TexturedOnFirstLevel,
+  UntintedOnFirstLevel,
+  ProgramCount
+};
 constexpr const char* FragmentBodies[ProgramCount] = {
     "pixel = texture(uTexture, uv, -0.75) * color;",
     "pixel = texture(uTexture, uv, -0.75);",
@@ -44,6 +53,8 @@ constexpr const char* FragmentBodies[ProgramCount] = {
     R"(vec4 c = texture(uTexture, uv, -0.75) * color;
        pixel = vec4(mix(c.rgb, vec3(dot(c.rgb, vec3(0.299, 0.587, 0.114))), uGrayscale), c.a);)",
     "pixel = texture(uTexture, uv, -0.75).a * color;",
+    "pixel = texture(uTexture, uv) * color;",
+    "pixel = texture(uTexture, uv);",
 };
 
 struct LinkedProgram {
@@ -54,6 +65,7 @@ struct LinkedProgram {
 
 // These belong to the context, which lasts as long as the process.
 LinkedProgram programs[ProgramCount];
+GLuint firstLevelSamplers[2];  // smooth, without mipmaps: for each way of wrapping
 GLuint buffers[2];
 Vec2 targetSize;
 bool targetIsTexture = false;
@@ -84,6 +96,12 @@ const LinkedProgram& Linked(Program which) {
   return program = {handle, glGetUniformLocation(handle, "uToTarget"), glGetUniformLocation(handle, "uGrayscale")};
 }
 
+// Whether the batch is sampled from its texture's full picture alone, as its mipmaps would never be chosen: always for
+// a texture without mipmaps, and for one smooth at every scale on its first level.
+bool OnFirstLevel(const DrawList::Batch& batch) {
+  return batch.Texture->Mipmaps == 0 || (batch.IsOnFirstLevel && batch.Texture->Filter == TextureFilter::Smooth);
+}
+
 Program ProgramFor(const DrawList::Batch& batch) {
   switch (batch.Shader) {
     case Shader::Grayscale:
@@ -92,6 +110,7 @@ Program ProgramFor(const DrawList::Batch& batch) {
       return OnlyColor;
     default:
       if (batch.Texture == &Texture::White()) return Plain;
+      if (OnFirstLevel(batch)) return batch.IsUntinted ? UntintedOnFirstLevel : TexturedOnFirstLevel;
       return batch.IsUntinted ? Untinted : Textured;
   }
 }
@@ -111,6 +130,22 @@ void Upload(const DrawList& list) {
   }
   glBufferData(GL_ARRAY_BUFFER, list.Vertices().size_bytes(), list.Vertices().data(), GL_STREAM_DRAW);
   glBufferData(GL_ELEMENT_ARRAY_BUFFER, list.Indices().size_bytes(), list.Indices().data(), GL_STREAM_DRAW);
+}
+
+// The texture's own sampling or, for a batch on its first level where the texture has mipmaps, the same without them.
+void BindSampler(const DrawList::Batch& batch) {
+  if (batch.Texture->Mipmaps == 0 || !OnFirstLevel(batch)) return glBindSampler(0, 0);
+  const TextureWrap wrap = batch.Texture->Wrap;
+  GLuint& sampler = firstLevelSamplers[wrap == TextureWrap::Clamp ? 0 : 1];
+  if (sampler == 0) {
+    glGenSamplers(1, &sampler);
+    glSamplerParameteri(sampler, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+    glSamplerParameteri(sampler, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    for (GLenum which : {GL_TEXTURE_WRAP_S, GL_TEXTURE_WRAP_T}) {
+      glSamplerParameteri(sampler, which, wrap == TextureWrap::Clamp ? GL_CLAMP_TO_EDGE : GL_REPEAT);
+    }
+  }
+  glBindSampler(0, sampler);
 }
 
 void SetClip(const std::optional<Rect2>& clip, const Affine& toTarget) {
@@ -174,6 +209,7 @@ void Draw(const DrawList& list, const Affine& view, Blend blend) {
     }
     if (batch.Shader == Shader::Grayscale) glUniform1f(program.Grayscale, batch.GrayscaleAmount);
     batch.Texture->Bind();
+    BindSampler(batch);
     SetClip(batch.Clip, toTarget);
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(batch.IndexCount), GL_UNSIGNED_INT,
                    reinterpret_cast<void*>(batch.FirstIndex * sizeof(uint32_t)));
