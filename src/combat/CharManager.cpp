@@ -10,6 +10,7 @@
 #include "foundation/Util.Screen.h"
 #include "monsters/EnemyChar_WD.h"
 #include "player/map/UserSpawn.h"
+#include "ui/HudCover.h"
 #include "world/GameUtil.World.h"
 
 REGISTER_COMPONENT(CharManager);
@@ -90,7 +91,12 @@ bool CharManager::IsInView(const Ref<BaseChar>& c) {
     const bool across = right ? at.x > screen.x - size.x * unit : at.x < size.x * unit;
     return across && (top ? at.y > screen.y - size.y * unit : at.y < size.y * unit);
   };
-  return !under(kStickAndCard, false, false) && !under(kFireAndSkills, true, false) && !under(kMinimap, true, true);
+  if (under(kStickAndCard, false, false) || under(kFireAndSkills, true, false) || under(kMinimap, true, true)) {
+    return false;
+  }
+  // And the panels elsewhere that hide the field: the mission line, the button bar, the minimap's buttons.
+  constexpr float kSpot = 4;  // pixels round the middle of the body
+  return !HudCover::Covers(Rect2::Between(at - Vec2(kSpot * unit), at + Vec2(kSpot * unit)));
 }
 
 void CharManager::EachFrame() {

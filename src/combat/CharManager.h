@@ -47,8 +47,9 @@ class CharManager : public Singleton<CharManager> {
   bool IsInTargetRange(Ref<BaseChar> c) const;
   // As of the last refresh, of which there are three a second.
   bool IsInCamera(Ref<BaseChar> c) const;
-  // Whether the player sees it now: on the screen, clear of its edges and of the controls in its corners. Only what
-  // is in view fights the squad, or is fought by it. Without a main camera everything is.
+  // Whether the player sees it now: on the screen, clear of its edges, of the controls in its corners and of the
+  // HUD's other panels. Only what is in view fights the squad, or is fought by it. Without a main camera everything
+  // is.
   static bool IsInView(const Ref<BaseChar>& c);
   // Resets every character, and freezes or frees them all.
   void SetAllUpdate(bool isUpdate);

@@ -4,6 +4,7 @@
 #include "data/npcs/NPCActionInfo.h"
 #include "data/npcs/NPCInfo.h"
 #include "data/texts/TextData.h"
+#include "engine/gui/GuiCanvas.h"
 #include "engine/physics/Solid.h"
 #include "engine/render/SpriteView.h"
 #include "engine/scene/Templates.h"
@@ -19,6 +20,7 @@
 #include "presentation/FontManager.h"
 #include "ui/BaseDialog.h"
 #include "ui/HudCover.h"
+#include "ui/InteractionDialog.h"
 #include "ui/UIMinimapIconNode.h"
 #include "ui/UIWindowWorldMain.h"
 #include "world/InteractionObj.h"
@@ -31,7 +33,8 @@ constexpr float kTalkRadius = 1.5f;
 // The name stands over the body, and the talk marker over the name: a squad member come to talk stands south of it,
 // where a name on the ground would lie over the member's plate.
 constexpr float kNameRise = 0.34f;   // from the top of the body to the middle of the name
-constexpr float kMarkerLift = 44.f;  // reference pixels from the top of the body to the talk marker
+constexpr float kMarkerLift = 44.f;  // reference pixels from the top of the body to the talk marker, at first
+constexpr float kMarkerGap = 4.f;    // reference pixels from the name to the talk marker above it
 
 Ref<UIMinimapIconNode> Minimap() {
   const auto overlay = UIWindowWorldMain::Inst();
@@ -107,6 +110,13 @@ void NPC::AfterFrame() {
     }
   }
   const auto now = NameOnScreen();
+  // Its talk marker stands just over the name, wherever that has risen to and however near the view is.
+  const Ref<InteractionDialog> marker = Interaction ? Interaction->MyDialog.Lock() : nullptr;
+  const float unit = GuiCanvas::ScreenScale();
+  if (marker && marker->Owner && now && unit > 0) {
+    const float base = Util::WorldToScreenPoint(marker->Owner->Position() + marker->Offset).y;
+    marker->UIOffset = Vec3(0, std::max(0.f, now->Top() - base) / unit + kMarkerGap, 0);
+  }
   Name->Color.a = now && HudCover::Covers(*now) ? 0.f : 1.f;
 }
 

@@ -1,8 +1,12 @@
 #include "ui/InteractionDialog.h"
 
+#include "engine/gui/GuiGroup.h"
 #include "engine/gui/GuiImage.h"
+#include "engine/gui/GuiRect.h"
 #include "foundation/GameColor.h"
 #include "foundation/Util.Scene.h"
+#include "ui/ChatDialog.h"
+#include "ui/framework/UIWindowManager.h"
 #include "world/InteractionObj.h"
 
 REGISTER_COMPONENT(InteractionDialog);
@@ -40,4 +44,18 @@ void InteractionDialog::UpdateColor() {
   const Rgba color = IsMission ? GameColor::Mission : GameColor::Interaction;
   if (Activated) Activated->Color = color;
   if (Diactivated) Diactivated->Color = color;
+}
+
+void InteractionDialog::AfterFrame() {
+  BaseDialog::AfterFrame();
+  const Ref<GuiGroup> group = GetNode().Get<GuiGroup>();
+  const Ref<SceneNode> layer = UIWindowManager::IsValid() ? UIWindowManager::Inst()->UIDialog : nullptr;
+  if (!group || !layer || group->Alpha <= 0) return;
+  const Rect2 mine = MyRect()->ScreenBounds();
+  for (const Ref<ChatDialog>& bubble : layer->GetAllBelow<ChatDialog>()) {
+    if (bubble && !bubble->Removed && bubble->GetNode().IsActiveInTree() && bubble->Outline().Overlaps(mine)) {
+      group->Alpha = 0;
+      return;
+    }
+  }
 }

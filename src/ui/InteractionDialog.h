@@ -17,6 +17,9 @@ class InteractionDialog : public BaseDialog {
   bool IsActivated() const;
   void SetMission(bool isMission);
   void UpdateColor();
+  // It gives way to a speech bubble as it does to the HUD: the bubble is what the player reads then, and rising over
+  // the marker would take it into the banners along the top.
+  void AfterFrame() override;
 
   Ref<GuiImage> Diactivated, Activated;
   bool IsMission = false;

@@ -14,6 +14,7 @@ constexpr Vec3 kLift{0, 0.75f, 0};
 constexpr float kLeastHeight = 0.6f;  // of the sprites' height
 constexpr Vec3 kShrink{-0.4f, -2.5f, 0};
 constexpr float kShedRim = 0.15f;
+constexpr float kBodyHeight = 1.3f;  // world units, from the feet that the check looks at to the head
 
 }  // namespace
 
@@ -28,7 +29,13 @@ void CameraAlphaObj::Init(const std::vector<Ref<Drawable>>& renderers, std::func
     all = all ? Rect2::Between(glm::min(all->Min(), bounds.Min()), glm::max(all->Max(), bounds.Max())) : bounds;
   }
   if (Collider) {
-    if (all && fit == Fit::Shed) {
+    if (all && fit == Fit::Overhead) {
+      const float x = GetNode().Position().x;
+      const Vec2 low(std::min(all->x, 2 * x - all->Right()), all->y - kBodyHeight);
+      const Vec2 high(std::max(all->Right(), 2 * x - all->x), all->Top());
+      Collider->SetCenter(ToVec3((low + high) * 0.5f) - GetNode().Position());
+      Collider->SetSize(ToVec3(high - low, 1));
+    } else if (all && fit == Fit::Shed) {
       Collider->SetCenter(ToVec3(all->Center()) - GetNode().Position());
       Collider->SetSize(glm::max(ToVec3(all->Size(), 1) - Vec3(2 * kShedRim, 2 * kShedRim, 0), Vec3(0)));
     } else if (all) {

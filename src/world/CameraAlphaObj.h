@@ -14,8 +14,10 @@ class CameraAlphaObj : public Component {
   static void Describe(Schema<CameraAlphaObj>& schema);
 
   // A house's box is the upper part of what it draws, where the leader stands when it hides her; a shed is too low
-  // for that, and hides her wherever she stands behind it, so its box is the whole picture but a thin rim.
-  enum class Fit { House, Shed };
+  // for that, and hides her wherever she stands behind it, so its box is the whole picture but a thin rim. What is
+  // drawn over everything, as branches overhead are, hides whoever stands under any part of it, whichever way the
+  // picture is turned: its box is the whole picture, down to a body's height below it.
+  enum class Fit { House, Shed, Overhead };
   // The box covers what the renderers draw.
   void Init(const std::vector<Ref<Drawable>>& renderers, std::function<void(float)> changeAlpha, Fit fit = Fit::House);
   void Play();

@@ -60,7 +60,8 @@ namespace {
 // The games service answers only after a sign-in, which may never come in this scene.
 constexpr float kAchievementsWait = 30;  // real seconds
 constexpr float kStoreWait = 30;
-constexpr Vec2 kFallSite(-59.2f, 0.1f);  // where the prologue starts again after a game over
+constexpr Vec2 kFallSite(-59.2f, 0.1f);              // where the prologue starts again after a game over
+constexpr const char* kSurveyMapStep = "SurveyMap";  // the story step that picking up the survey map ends
 
 Ref<TeamChar> Leader() { return CharManager::LeaderInst(); }
 
@@ -365,10 +366,15 @@ void WorldMain::Starting() {
 }
 
 // The squad is taken to the camp, so what the prologue still asked of it out in the field is done with: the kit has
-// patched the leader up and the story goes on with the camp's first mission. Each mission is started only once, so
-// the chain ends.
+// patched the leader up, the survey map comes along (nothing at the camp would point back to it on the track, and
+// without it the minimap stays locked) and the story goes on with the camp's first mission. Each mission is started
+// only once, so the chain ends.
 void WorldMain::SkipPrologueMissions() {
   if (USER::Tutorial()->IsWeakness()) GameUtil::CheckTutorial(eTutorialType::Interaction_EmergencyKit);
+  if (USER::Tutorial()->IsLostMap()) {
+    GameUtil::CheckTutorial(eTutorialType::Interaction_Map);
+    USER::SaveStoryStep(kSurveyMapStep, eStoryStepState::End);
+  }
   const auto camp = ZONE_INFO::GetBasecamp();
   const std::string campZone = camp ? camp->ZoneID : std::string();
   for (bool skipped = true; skipped;) {

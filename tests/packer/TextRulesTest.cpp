@@ -10,7 +10,8 @@ namespace {
 
 // The faults of the rule for texts given in English, German, Japanese and Thai.
 std::vector<std::string> FaultsOf(const std::string& english, const std::string& german,
-                                  const std::string& japanese = "", const std::string& thai = "") {
+                                  const std::string& japanese = "", const std::string& thai = "",
+                                  const char* rule = "TranslationsKeepTheFormOfTheEnglish") {
   TableSources sources;
   sources.AddTexts("eng", ParseYaml(english, "eng.yaml"));
   sources.AddTexts("deu", ParseYaml(german, "deu.yaml"));
@@ -19,7 +20,7 @@ std::vector<std::string> FaultsOf(const std::string& english, const std::string&
   sources.Finish();
   EXPECT_THAT(sources.Errors, IsEmpty());
   ContentCheck content(sources);
-  content.RunRule("TranslationsKeepTheFormOfTheEnglish");
+  content.RunRule(rule);
   return content.Faults;
 }
 
@@ -55,4 +56,25 @@ TIME: 信号まで10分。)",
   EXPECT_THAT(FaultsOf("NOTE: Stay on the road", "NOTE: Bleib auf der Straße."),
               UnorderedElementsAre("deu.yaml:1: TextData.Deu \"Bleib auf der Straße.\": ends in a full stop, where the "
                                    "English ends no sentence"));
+}
+
+// A zone that English names by a description is named in the player's language; one with a name of its own may keep it,
+// and a text that is not a zone's name is left to the rule above.
+TEST(TextRules, AZoneNamedByADescriptionIsTranslated) {
+  EXPECT_THAT(FaultsOf(R"(TXT_ZONE_A: The Saltworks
+TXT_ZONE_B: The Last Strip
+TXT_ZONE_C: The Hollows
+TXT_ZONE_D: The Brambles
+TXT_ZONE_E: Millbrook
+NOTE: The Saltworks)",
+                       R"(TXT_ZONE_A: Die Saltworks
+TXT_ZONE_B: Last Strip
+TXT_ZONE_C: Les Hollows
+TXT_ZONE_D: Die Brombeerhecken
+TXT_ZONE_E: Millbrook
+NOTE: Die Saltworks)",
+                       R"(TXT_ZONE_A: ソルトワークス)", "", "DescribedZoneNamesAreTranslated"),
+              UnorderedElementsAre("deu.yaml:1: TextData.Deu \"Die Saltworks\": keeps the English name \"Saltworks\"",
+                                   "deu.yaml:2: TextData.Deu \"Last Strip\": keeps the English name \"Last Strip\"",
+                                   "deu.yaml:3: TextData.Deu \"Les Hollows\": keeps the English name \"Hollows\""));
 }

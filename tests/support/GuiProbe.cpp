@@ -3,6 +3,7 @@
 #include "data/texts/TextData.h"
 #include "engine/gui/GuiCanvas.h"
 #include "engine/gui/GuiGroup.h"
+#include "engine/gui/GuiImage.h"
 #include "engine/gui/GuiLabel.h"
 #include "engine/gui/GuiScroll.h"
 #include "engine/render/Screen.h"
@@ -11,6 +12,7 @@
 #include "monsters/NPC.h"
 #include "ui/BaseDialog.h"
 #include "ui/ChatDialog.h"
+#include "ui/InteractionDialog.h"
 #include "ui/UIItemProductAlarm.h"
 #include "ui/UIWindowControl.h"
 #include "ui/UIWindowWorldHud.h"
@@ -198,6 +200,13 @@ std::vector<Piece> FieldPieces() {
   if (!UIWindowManager::IsValid()) return pieces;
   if (const Ref<SceneNode> layer = UIWindowManager::Inst()->UIDialog; layer && layer->IsActiveInTree()) {
     AddLabels(pieces, Piece::Kind::Field, *layer, nullptr);
+    // The lit mark of what the leader stands by, which the action button would use: a far view of a whole zone
+    // crowds the small unlit ones, as it does the names on the ground.
+    for (const Ref<InteractionDialog>& marker : layer->GetAllBelow<InteractionDialog>()) {
+      const Ref<GuiImage> lit = marker->Activated;
+      if (lit && lit->IsActiveAndEnabled() && GroupAlpha(lit->Rect()) >= FaintestVisible)
+        pieces.push_back({Piece::Kind::Field, &marker->GetNode(), lit->Rect()->ScreenBounds(), "a talk marker"});
+    }
     for (const Ref<ChatDialog>& bubble : layer->GetAllBelow<ChatDialog>()) {
       if (bubble->GetNode().IsActiveInTree() && GroupAlpha(bubble->MyRect()) >= FaintestVisible)
         pieces.push_back({Piece::Kind::Field, &bubble->GetNode(), bubble->Outline(), "a speech bubble"});

@@ -226,4 +226,25 @@ TEST_F(Crowding, BunchedPlatesStandClearOfEachOther) {
   Screenshot("Crowding_Bunched");
 }
 
+// A banner's line a little too long for the room between the HUD's columns is set smaller rather than broken in two,
+// for a second line would reach up over the monologue's plate; a much longer one still wraps.
+TEST_F(Crowding, ABannerALittleTooLongIsSetSmallerRatherThanBroken) {
+  EnterWorld();
+  const auto shownHeight = [&](const std::string& text) {
+    NOTICE::Show(text);
+    Wait(0.3);
+    const auto toasts = Scene::FindAll<UIItemNotice>();
+    const float height = toasts.empty() ? 0 : toasts.back()->GetNode().Get<GuiRect>()->Size().y;
+    NOTICE::AllClear();
+    Wait(1);
+    return height;
+  };
+  const std::string line = "New mission: clear the Wilders off the track";
+  const float one = shownHeight(line);
+  ASSERT_GT(one, 0);
+  // The German of the second mission, which broke after its last word.
+  EXPECT_LE(shownHeight("Neue Mission: Vertreibe die Wilder aus den Brombeerhecken"), one) << "in two lines";
+  EXPECT_GT(shownHeight(line + " by the old windpump and the stones, and then the " + line), one);
+}
+
 }  // namespace

@@ -14,11 +14,20 @@ void UIItemNotice::Describe(Schema<UIItemNotice>& schema) {
 }
 
 void UIItemNotice::Set(const std::string& text, float duration, ::Callback<Ref<UIItemNotice>> callback) {
-  // Between the HUD's columns of buttons on the left and the minimap's on the right; a longer line wraps.
+  // Between the HUD's columns of buttons on the left and the minimap's on the right; a longer line wraps. One only a
+  // little too long is set smaller instead, for a second line would reach up over the monologue's plate at the top.
   constexpr float WidestText = 720;
+  constexpr float LeastScale = 0.8f;
   ResetNotice();
   Callback = std::move(callback);
   EndTime = Clock::PreciseRealNow() + duration;
+  if (Note) {
+    if (FontSize <= 0) FontSize = Note->FontSize;
+    Note->FontSize = FontSize;
+    Note->Text = text;
+    const float wide = Note->PreferredWidth();
+    if (wide > WidestText && wide * LeastScale <= WidestText) Note->FontSize = std::floor(FontSize * WidestText / wide);
+  }
   Util::SetResizeFreelyLabel(Note, text, WidestText, true);
   MyRect->SetSize(Note->Rect()->Size() + Vec2(100, 12));
   Util::SetActive(EffectBG, false);

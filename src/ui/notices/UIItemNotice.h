@@ -38,6 +38,7 @@ class UIItemNotice : public Component {
   Tween TweenerAlpha, TweenerMove;
   double EndTime = 0;  // 0 once it is closing.
   ::Callback<Ref<UIItemNotice>> Callback;
+  float FontSize = 0;  // the note's own, from its template
 };
 
 // A badge with a count, hidden at zero.

@@ -109,3 +109,28 @@ CONTENT_RULE(TranslationsKeepTheFormOfTheEnglish) {
     }
   }
 }
+
+// A zone's English name with an article ("The Saltworks") is a description, which a player of another language should
+// read in it. One kept in English, with its article or with the language's own ("Die Saltworks"), is left untranslated.
+// A name without one ("Millbrook") is the place's own, and may stay as it is.
+CONTENT_RULE(DescribedZoneNamesAreTranslated) {
+  constexpr std::string_view kArticle = "The ";
+  for (const SourceRow& text : content.Rows("TextData")) {
+    const std::string& english = text.Text("Eng");
+    if (!text.Key().starts_with("TXT_ZONE_") || !english.starts_with(kArticle)) continue;
+    const std::string_view name = std::string_view(english).substr(kArticle.size());
+    const TableType& type = *text.Type;
+    for (size_t i = 1; i < type.Columns.size(); ++i) {
+      const std::string& language = type.Columns[i].Name;
+      const std::string& translation = text.Text(language);
+      // Left to English, as the other languages are in a test's few lines, it is no translation at all.
+      if (language == "Eng" || translation.empty() || translation == english) continue;
+      const size_t space = translation.find(' ');
+      const std::string_view afterArticle =
+          space == std::string::npos ? std::string_view() : std::string_view(translation).substr(space + 1);
+      if (translation == name || afterArticle == name) {
+        content.Fault(text, language, Format("keeps the English name \"{0}\"", name));
+      }
+    }
+  }
+}
