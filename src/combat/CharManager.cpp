@@ -10,7 +10,9 @@
 #include "foundation/Util.Screen.h"
 #include "monsters/EnemyChar_WD.h"
 #include "player/map/UserSpawn.h"
+#include "ui/UIWindowControl.h"
 #include "world/GameUtil.World.h"
+#include "world/WorldMain.h"
 
 REGISTER_COMPONENT(CharManager);
 
@@ -91,6 +93,10 @@ bool CharManager::IsInView(const Ref<BaseChar>& c) {
     return across && (top ? at.y > screen.y - size.y * unit : at.y < size.y * unit);
   };
   return !under(kStickAndCard, false, false) && !under(kFireAndSkills, true, false) && !under(kMinimap, true, true);
+}
+
+bool CharManager::IsSquadHeld() {
+  return WorldMain::IsValid() && UIWindowControl::This && !UIWindowControl::This->Enabled;
 }
 
 void CharManager::EachFrame() {

@@ -50,6 +50,9 @@ class CharManager : public Singleton<CharManager> {
   // Whether the player sees it now: on the screen, clear of its edges and of the controls in its corners. Only what
   // is in view fights the squad, or is fought by it. Without a main camera everything is.
   static bool IsInView(const Ref<BaseChar>& c);
+  // Whether the field's controls are switched off in the world, as while the commander walks out with the camera on
+  // him: the squad cannot answer fire then, so none is aimed at it.
+  static bool IsSquadHeld();
   // Resets every character, and freezes or frees them all.
   void SetAllUpdate(bool isUpdate);
   void RefreshBuff();
