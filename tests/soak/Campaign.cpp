@@ -9,6 +9,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <future>
 #include <sstream>
 #include <thread>
 
@@ -99,13 +100,26 @@ bool RunTests(const std::string& tests, std::vector<std::string> settings, const
 int Campaign(const std::vector<uint64_t>& seeds) {
   const fs::path folder = fs::read_symlink("/proc/self/exe").parent_path();
   int failures = 0;
+  // Each seed is a process of its own, and under the sanitizers one takes most of the bound: they play side by side.
+  struct Run {
+    bool Passed = false;
+    double Wall = 0;
+  };
+  std::vector<std::future<Run>> runs;
   for (const uint64_t seed : seeds) {
     const fs::path table = folder / "campaign" / Format("seed-{0}.txt", seed);
-    const fs::path log = folder / Format("soak-campaign-{0}.log", seed);
     fs::remove(table);
-    const auto started = std::chrono::steady_clock::now();
-    const bool passed = RunCampaign(seed, {}, log, {});
-    const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+    runs.push_back(std::async(std::launch::async, [seed, log = folder / Format("soak-campaign-{0}.log", seed)] {
+      const auto started = std::chrono::steady_clock::now();
+      const bool passed = RunCampaign(seed, {}, log, {});
+      return Run{passed, std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count()};
+    }));
+  }
+  for (size_t i = 0; i < seeds.size(); ++i) {
+    const uint64_t seed = seeds[i];
+    const fs::path table = folder / "campaign" / Format("seed-{0}.txt", seed);
+    const fs::path log = folder / Format("soak-campaign-{0}.log", seed);
+    const auto [passed, wall] = runs[i].get();
     failures += !passed;
     std::printf("campaign seed %llu: %s, %.0f s of wall time%s\n", static_cast<unsigned long long>(seed),
                 Summary(table).c_str(), wall, passed ? "" : ", FAILED");
