@@ -4,6 +4,7 @@
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <cstdio>
@@ -21,8 +22,24 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// Longer than any seed takes under the sanitizers (about 4 minutes), short of for ever.
-constexpr std::chrono::minutes kWallBound{30};
+// A run's own processor time, which the machine's load hardly changes: well over what the longest seed takes under the
+// sanitizers (about 25 minutes), short of for ever. The wall bound stops a run that waits for ever, at any load.
+constexpr std::chrono::minutes kProcessorBound{45}, kWallBound{120};
+
+// What the process has run on all its threads so far; 0 once it cannot be read.
+double ProcessorSeconds(pid_t process) {
+  std::ifstream in(Format("/proc/{0}/stat", process));
+  std::string stat((std::istreambuf_iterator<char>(in)), {});
+  const size_t name = stat.rfind(')');
+  if (name == std::string::npos) return 0;
+  // After the name: the state, then 10 more fields before the user and system times, in clock ticks.
+  std::istringstream fields(stat.substr(name + 1));
+  std::string skipped;
+  for (int field = 0; field < 11; ++field) fields >> skipped;
+  double user = 0, system = 0;
+  fields >> user >> system;
+  return (user + system) / double(sysconf(_SC_CLK_TCK));
+}
 
 // Its figures: the totals line and where the route ended, from the table the run left.
 std::string Summary(const fs::path& table) {
@@ -86,10 +103,14 @@ bool RunTests(const std::string& tests, std::vector<std::string> settings, const
   int status = 0;
   const auto started_at = std::chrono::steady_clock::now();
   while (waitpid(child, &status, WNOHANG) == 0) {
-    if (std::chrono::steady_clock::now() - started_at > kWallBound) {
+    const bool overWall = std::chrono::steady_clock::now() - started_at > kWallBound;
+    if (overWall || ProcessorSeconds(child) > std::chrono::seconds(kProcessorBound).count()) {
       kill(child, SIGKILL);
       waitpid(child, &status, 0);
-      std::ofstream(log, std::ios::app) << Format("\nstopped after {0} minutes of wall time\n", kWallBound.count());
+      std::ofstream(log, std::ios::app) << (overWall ? Format("\nstopped after {0} minutes of wall time\n",
+                                                              kWallBound.count())
+                                                     : Format("\nstopped after {0} minutes of processor time\n",
+                                                              kProcessorBound.count()));
       return false;
     }
     std::this_thread::sleep_for(std::chrono::milliseconds(200));
