@@ -13,6 +13,7 @@
 #include "data/squad/DroneStatInfo.h"
 #include "data/squad/FormationInfo.h"
 #include "data/squad/TacticalInfo.h"
+#include "data/texts/TextData.h"
 #include "engine/render/Camera.h"
 #include "foundation/Extension.Collections.h"
 #include "foundation/GameType.h"
@@ -31,6 +32,7 @@
 #include "player/squad/UserChar.h"
 #include "player/story/UserTutorial.h"
 #include "ui/AimDialog.h"
+#include "ui/NOTICE.h"
 #include "ui/TeamDialog.h"
 #include "ui/UIMinimapIconNode.h"
 #include "ui/UIWindowControl.h"
@@ -292,8 +294,14 @@ Ref<TeamTactical> CharManager::CreateTactical(Shared<UserNPC> npc) {
 }
 
 void CharManager::MoveTeams(Vec2 pos, bool activeEnable) {
+  // Those down stay in the camp to recover, and the player is told who, and that a word there brings them back.
+  std::vector<std::string> left;
   for (const Ref<TeamChar>& t : Those(Teams, [](const TeamChar& t) { return t.IsMember() && IsDown(t); })) {
+    left.push_back(t->GetName());
     GameUtil::SendBaseCamp(t);
+  }
+  if (!left.empty()) {
+    NOTICE::Show(STRING::GetFormat("TXT_MSG_LEFT_TO_RECOVER", Strings::Join(left, ", ")), 0, 0, 5);
   }
   if (const Ref<TeamDrone> walker = GetDroneBF(); walker && IsDown(*walker)) {
     if (const Shared<UserNPC> npc = USER::GetNPC(DroneBF, false)) {

@@ -2,7 +2,7 @@
 
 #include "combat/ObjectManager.h"
 #include "foundation/ObjectPool.h"
-#include "presentation/sound/SoundManager.h"
+#include "monsters/GameUtil.Flight.h"
 
 REGISTER_COMPONENT(AirObject);
 
@@ -33,20 +33,13 @@ void AirObject::Play(float duration, float speed, Vec3 from, Vec3 to, float soun
 }
 
 Routine AirObject::_Play(float duration, float speed, Vec3 from, Vec3 to, Callback<> callback) {
-  for (float t = 0; t <= duration; t += Clock::Delta() * speed) {
-    GetNode().SetPosition(
-        glm::mix(from, to, Math::Clamp01(Curve.Keys.empty() ? t / duration : Curve.Evaluate(t / duration))));
-    co_await NextFrame{};
-  }
+  co_await GameUtil::Fly(NodeRef(), Curve, duration, speed, from, to);
   const Callback<> done = std::move(callback);
   if (done) done();
   Remove();
 }
 
-Routine AirObject::_PlaySound(float delay) {
-  if (delay > 0) co_await Seconds{delay};
-  SoundManager::PlaySound("CARGO_SOUND", NodeRef(), 1);
-}
+Routine AirObject::_PlaySound(float delay) { co_await GameUtil::DroneAfter(NodeRef(), delay); }
 
 void AirObject::ReturnObj() {
   if (const Ref<SceneNode> look = std::exchange(Obj, {})) ObjectPool::Despawn(look);

@@ -4,8 +4,8 @@
 #include "engine/render/SortingGroup.h"
 #include "engine/render/SpriteView.h"
 #include "foundation/ObjectPool.h"
+#include "monsters/GameUtil.Flight.h"
 #include "presentation/Sorting.h"
-#include "presentation/sound/SoundManager.h"
 #include "presentation/sprites/SpriteCollectionManager.h"
 
 REGISTER_COMPONENT(Cargo);
@@ -42,17 +42,10 @@ void Cargo::SetSortingLayer(int layer) { SG->SortingLayerId = layer; }
 void Cargo::SetSortingOrder(int order) { SG->SortingOrder = order; }
 
 Routine Cargo::_Play(float duration, Vec3 from, Vec3 to, Callback<> callback) {
-  for (float t = 0; t <= duration; t += Clock::Delta()) {
-    const float k = duration > 0 ? t / duration : 1;
-    GetNode().SetPosition(glm::mix(from, to, Math::Clamp01(Curve.Keys.empty() ? k : Curve.Evaluate(k))));
-    co_await NextFrame{};
-  }
+  co_await GameUtil::Fly(NodeRef(), Curve, duration, 1, from, to);
   const Callback<> done = std::move(callback);
   if (done) done();
   Remove();
 }
 
-Routine Cargo::_PlaySound(float delay) {
-  if (delay > 0) co_await Seconds{delay};
-  SoundManager::PlaySound("CARGO_SOUND", NodeRef(), 1);
-}
+Routine Cargo::_PlaySound(float delay) { co_await GameUtil::DroneAfter(NodeRef(), delay); }

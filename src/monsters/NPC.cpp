@@ -157,6 +157,7 @@ void NPC::UpdateResource() {
       }
       Prefab->SetFlip(IsFlip);
       Prefab->UpdateSorting();
+      Prefab->UpdateAlphaObj();
       break;
     }
     case eNPCResourceType::Anim:

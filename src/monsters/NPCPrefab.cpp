@@ -3,12 +3,32 @@
 #include "engine/render/SpriteView.h"
 #include "presentation/Sorting.h"
 #include "presentation/sprites/SpriteCollectionManager.h"
+#include "world/CameraAlphaObj.h"
 
 REGISTER_COMPONENT(NPCPrefab);
 
 void NPCPrefab::Describe(Schema<NPCPrefab>& schema) {
   schema.Inherit<Component>();
-  FIELDS(InteractionPos, UseFlip);
+  FIELDS(InteractionPos, UseFlip, AlphaObj);
+}
+
+void NPCPrefab::UpdateAlphaObj() {
+  if (!AlphaObj) return;
+  std::vector<Ref<Drawable>> renderers;
+  std::vector<Ref<SpriteView>> sprites;
+  for (const Ref<SpriteView>& sprite : GetNode().GetAllBelow<SpriteView>(Among::All)) {
+    if (!sprite->Sprite() || sprite->SortingLayerId != SortingLayerUtil::OBJECT_ID()) continue;
+    sprites.push_back(sprite);
+    if (sprite->GetNode().Tag != "SpriteChild") renderers.push_back(sprite);
+  }
+  AlphaObj->Init(
+      renderers,
+      [sprites](float a) {
+        for (const Ref<SpriteView>& sprite : sprites) {
+          if (sprite) sprite->Color.a = a;
+        }
+      },
+      CameraAlphaObj::Fit::Shed);
 }
 
 void NPCPrefab::UpdateSorting() {

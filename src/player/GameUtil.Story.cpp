@@ -129,20 +129,35 @@ std::string ConvertSymbolNumber(int64_t number) {
   };
   std::string text = std::to_string(number);
   for (const Unit unit : {Unit{10, 1e9f, "B"}, Unit{7, 1e6f, "M"}, Unit{4, 1e3f, "K"}}) {
-    if (text.size() >= unit.Length) return Format("{0:F1}{1}", static_cast<float>(number) / unit.Size, unit.Symbol);
+    if (text.size() >= unit.Length)
+      return ConvertCulture(Format("{0:F1}{1}", static_cast<float>(number) / unit.Size, unit.Symbol));
   }
   return text;
 }
 
-// Only a point between two digits is a decimal point: "St. 2" keeps its abbreviation.
+// Only a point between two digits is a decimal point: "St. 2" keeps its abbreviation. A percent sign that follows a
+// digit takes the language's own form, which may stand apart from the number.
 std::string ConvertCulture(std::string val) {
-  const std::string mark = STRING::Get("TXT_DECIMAL_MARK");
-  if (mark.empty() || mark == ".") return val;
+  // A text missing from the table gives its key, and leaves the number as it is.
+  const auto setting = [](std::string_view key) {
+    std::string text = STRING::Get(key);
+    return text == key ? std::string() : text;
+  };
+  const std::string mark = setting("TXT_DECIMAL_MARK"), percent = setting("TXT_PERCENT_SIGN");
+  const bool sameMark = mark.empty() || mark == ".", samePercent = percent.empty() || percent == "%";
+  if (sameMark && samePercent) return val;
   const auto isDigit = [&val](size_t i) { return val[i] >= '0' && val[i] <= '9'; };
   std::string shown;
   for (size_t i = 0; i < val.size(); ++i) {
     const bool isPoint = val[i] == '.' && i > 0 && i + 1 < val.size() && isDigit(i - 1) && isDigit(i + 1);
-    isPoint ? void(shown += mark) : void(shown += val[i]);
+    const bool isPercent = val[i] == '%' && i > 0 && isDigit(i - 1);
+    if (isPoint && !sameMark) {
+      shown += mark;
+    } else if (isPercent && !samePercent) {
+      shown += percent;
+    } else {
+      shown += val[i];
+    }
   }
   return shown;
 }

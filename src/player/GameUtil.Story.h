@@ -27,7 +27,7 @@ int64_t CreateKey(int offset = 0);
 
 // 1234 is "1.2K".
 std::string ConvertSymbolNumber(int64_t number);
-// A number's text with the decimal mark of the player's language.
+// A number's text with the decimal mark and the percent sign of the player's language.
 std::string ConvertCulture(std::string val);
 bool UseBlood(eMonsterSubType subType);
 // A fault in the design data, for the developers' log; the player is shown nothing.

@@ -48,7 +48,16 @@ void BaseDialog::SetOffset(Vec3 offset) {
 }
 
 void BaseDialog::UpdatePos() {
-  if (Owner) GetNode().SetPosition(HomePosition());
+  if (!Owner) return;
+  Vec3 home = HomePosition();
+  if (GivesWayToSquad()) {
+    Rect2 box = MyRect()->ScreenBounds();
+    const Vec3 now = GetNode().Position();
+    box.x += home.x - now.x;
+    box.y += home.y - now.y;
+    home.y += RiseClearOf(box, SquadPlates(), 2);
+  }
+  GetNode().SetPosition(home);
 }
 
 Vec3 BaseDialog::HomePosition() const {

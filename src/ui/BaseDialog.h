@@ -25,6 +25,9 @@ class BaseDialog : public BaseUI {
   virtual void Click() {}
   // Whether it is hidden while it meets the HUD. Kinds that fade themselves keep to their own fading.
   virtual bool GivesWayToHud() const { return true; }
+  // Whether it rises clear of the squad's plates, as a mark or a place's name by which the leader stands would
+  // otherwise hide her own.
+  virtual bool GivesWayToSquad() const { return false; }
   // The squad's plates on the screen, shown now under the dialog layer. The names of things in the world give way to
   // them, for a name over a plate hides the squad member's own.
   static std::vector<Rect2> SquadPlates();
@@ -54,5 +57,14 @@ class BaseDialog : public BaseUI {
   static Ref<T> SpawnDialog() {
     const Ref<SceneNode> node = SpawnDialog(TypeName<T>());
     return node ? node->Get<T>() : nullptr;
+  }
+  // A copy of T given to `owner` through its Set, then shown or hidden. Empty when the pool has none.
+  template <class T, class Owner>
+  static Ref<T> SpawnSet(const Owner& owner, bool shown) {
+    const Ref<T> dialog = SpawnDialog<T>();
+    if (!dialog) return nullptr;
+    dialog->Set(owner);
+    dialog->SetActive(shown);
+    return dialog;
   }
 };

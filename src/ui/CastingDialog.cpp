@@ -10,13 +10,7 @@ void CastingDialog::Describe(Schema<CastingDialog>& schema) {
   FIELDS(Gage);
 }
 
-Ref<CastingDialog> CastingDialog::Create(Ref<BaseChar> owner) {
-  const Ref<CastingDialog> dialog = SpawnDialog<CastingDialog>();
-  if (!dialog) return nullptr;
-  dialog->Set(owner);
-  dialog->SetActive(false);
-  return dialog;
-}
+Ref<CastingDialog> CastingDialog::Create(Ref<BaseChar> owner) { return SpawnSet<CastingDialog>(owner, false); }
 
 void CastingDialog::Set(Ref<BaseChar> c) {
   if (!c) return;

@@ -17,13 +17,7 @@ void DropItemDialog::Describe(Schema<DropItemDialog>& schema) {
   FIELDS(Name, Icon_Def, Icon_Lost);
 }
 
-Ref<DropItemDialog> DropItemDialog::Create(Ref<DropItemBox> item) {
-  const Ref<DropItemDialog> dialog = SpawnDialog<DropItemDialog>();
-  if (!dialog) return nullptr;
-  dialog->Set(item);
-  dialog->SetActive(false);
-  return dialog;
-}
+Ref<DropItemDialog> DropItemDialog::Create(Ref<DropItemBox> item) { return SpawnSet<DropItemDialog>(item, false); }
 
 void DropItemDialog::Set(Ref<DropItemBox> item) {
   Item = item;

@@ -54,11 +54,7 @@ Ref<GateNameDialog> GateNameDialog::Create(Ref<Gate> gate) {
       NameOf(gate->LinkMapID).empty()) {
     return nullptr;
   }
-  const Ref<GateNameDialog> dialog = SpawnDialog<GateNameDialog>();
-  if (!dialog) return nullptr;
-  dialog->Set(gate);
-  dialog->SetActive(true);
-  return dialog;
+  return SpawnSet<GateNameDialog>(gate, true);
 }
 
 void GateNameDialog::Set(Ref<Gate> gate) {

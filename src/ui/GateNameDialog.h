@@ -12,6 +12,7 @@ class GuiLabel;
 class GateNameDialog : public BaseDialog {
  public:
   static void Describe(Schema<GateNameDialog>& schema);
+  bool GivesWayToSquad() const override { return true; }
 
   // None for a gate that is not a zone's edge, or that leads to no named zone.
   static Ref<GateNameDialog> Create(Ref<Gate> gate);

@@ -9,6 +9,7 @@ class InteractionObj;
 class InteractionDialog : public BaseDialog {
  public:
   static void Describe(Schema<InteractionDialog>& schema);
+  bool GivesWayToSquad() const override { return true; }
 
   static Ref<InteractionDialog> Create(Ref<InteractionObj> o, Vec3 offset, Vec3 uiOffset);
   void Set(Ref<InteractionObj> o, Vec3 offset, Vec3 uiOffset);

@@ -11,13 +11,7 @@ void ProgressDialog::Describe(Schema<ProgressDialog>& schema) {
   FIELDS(Gage, Title);
 }
 
-Ref<ProgressDialog> ProgressDialog::Create(Ref<BaseChar> owner) {
-  const Ref<ProgressDialog> dialog = SpawnDialog<ProgressDialog>();
-  if (!dialog) return nullptr;
-  dialog->Set(owner);
-  dialog->SetActive(false);
-  return dialog;
-}
+Ref<ProgressDialog> ProgressDialog::Create(Ref<BaseChar> owner) { return SpawnSet<ProgressDialog>(owner, false); }
 
 void ProgressDialog::Set(Ref<BaseChar> c) {
   if (!c) return;

@@ -10,13 +10,7 @@ void ReloadDialog::Describe(Schema<ReloadDialog>& schema) {
   FIELDS(Gage);
 }
 
-Ref<ReloadDialog> ReloadDialog::Create(Ref<BaseChar> owner) {
-  const Ref<ReloadDialog> dialog = SpawnDialog<ReloadDialog>();
-  if (!dialog) return nullptr;
-  dialog->Set(owner);
-  dialog->SetActive(false);
-  return dialog;
-}
+Ref<ReloadDialog> ReloadDialog::Create(Ref<BaseChar> owner) { return SpawnSet<ReloadDialog>(owner, false); }
 
 void ReloadDialog::Set(Ref<BaseChar> c) {
   if (c) SetDialog(c->NodeRef(), c->LocalTop, {});

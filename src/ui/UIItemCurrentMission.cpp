@@ -2,6 +2,7 @@
 
 #include "combat/CharManager.h"
 #include "data/common/SpriteInfo.h"
+#include "data/maps/ZoneInfo.h"
 #include "data/missions/MissionInfo.h"
 #include "data/texts/TextData.h"
 #include "engine/gui/GuiImage.h"
@@ -15,6 +16,7 @@
 #include "player/story/UserMissionCounter.h"
 #include "player/story/UserStory.h"
 #include "world/BgManager.h"
+#include "world/Gate.h"
 
 REGISTER_COMPONENT(UIItemCurrentMission);
 
@@ -56,6 +58,15 @@ void UIItemCurrentMission::UpdateZone(const std::string& zoneID) {
   ValidTarget = !lostInside && Data && !zoneID.empty() && zoneID == Data->MissionZoneID && Data->LocationX != 0 &&
                 Data->LocationY != 0;
   TargetPos = Data ? Vec3(Data->LocationX, Data->LocationY, 0) : Vec3(0);
+  // A mission in another zone that can be walked to points at the edge where that walk begins.
+  if (!ValidTarget && !lostInside && Data && !zoneID.empty() && !Data->MissionZoneID.empty() &&
+      Data->MissionZoneID != zoneID) {
+    const auto zone = ZONE_INFO::Get(Data->MissionZoneID);
+    if (const Ref<Gate> gate = zone ? BgManager::FindWayTowards(zone->ZoneDateID) : nullptr) {
+      ValidTarget = true;
+      TargetPos = gate->LinkPos();
+    }
+  }
   Util::SetActive(Icon, !ValidTarget);
   Util::SetActive(Arrow, ValidTarget);
   Util::SetActive(Distance, ValidTarget);
@@ -76,7 +87,7 @@ void UIItemCurrentMission::AfterFrame() {
   const Vec3 d = TargetPos - CharManager::LeaderPos();
   const float length = Math::Length(Vec2(d));
   if (length > 0) Arrow->GetNode().SetRotation(Math::TurnBetween({0, 1, 0}, Vec3(Vec2(d) / length, 0)));
-  Distance->Text = Format("{0:F0}m", length);
+  Distance->Text = STRING::GetFormat("TXT_DISTANCE", length);
 }
 
 void UIItemCurrentMission::Remove() {

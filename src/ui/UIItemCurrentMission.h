@@ -9,7 +9,7 @@ class UserMission;
 struct MissionInfo;
 
 // One line of the mission list in the field: the mission's text, and an arrow with the distance to its target when
-// the target lies in this zone.
+// the target lies in this zone, or to the zone's edge where the way to the mission's zone begins.
 class UIItemCurrentMission : public Component {
  public:
   static void Describe(Schema<UIItemCurrentMission>& schema);

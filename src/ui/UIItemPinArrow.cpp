@@ -1,6 +1,7 @@
 #include "ui/UIItemPinArrow.h"
 
 #include "combat/CharManager.h"
+#include "data/texts/TextData.h"
 #include "engine/gui/GuiImage.h"
 #include "engine/gui/GuiLabel.h"
 #include "foundation/ObjectPool.h"
@@ -30,7 +31,7 @@ void UIItemPinArrow::AfterFrame() {
   const Vec3 v = Target - CharManager::LeaderPos();
   const float length = Math::Length(Vec2(v));
   if (length > 0) Arrow->GetNode().SetRotation(Math::TurnBetween({0, 1, 0}, Vec3(Vec2(v) / length, 0)));
-  Distance->Text = Format("{0:F0}m", length);
+  Distance->Text = STRING::GetFormat("TXT_DISTANCE", length);
 }
 
 void UIItemPinArrow::Remove() {

@@ -275,8 +275,8 @@ void UIWindowWorldMain::UpdateWorldMode() {
   if (world.CurWorldMode != eWorldMode::WorldMission || !world.WorldMissionData) return;
   const float ratio = Math::Clamp01(world.WorldMissionRatio);
   WorldMissionBar->SetFillAmount(ratio);
-  WorldMissionBarText->Text =
-      Format("{0} {1}%", STRING::Get(world.WorldMissionData->Name), Math::FloorToInt(ratio * 100));
+  WorldMissionBarText->Text = GameUtil::ConvertCulture(
+      Format("{0} {1}%", STRING::Get(world.WorldMissionData->Name), Math::FloorToInt(ratio * 100)));
 }
 
 // The pins

@@ -1,5 +1,8 @@
 #include "world/BgManager.h"
 
+#include <deque>
+#include <unordered_map>
+
 #include "combat/BaseChar.h"
 #include "data/maps/MapInsideInfo.h"
 #include "data/maps/MapItemInfo.h"
@@ -312,6 +315,38 @@ Ref<Gate> BgManager::FindGate(std::string_view mapID) {
   }
   for (const Ref<Building>& building : Inst()->Buildings) {
     if (building && building->MyGate && building->MyGate->LinkMapID == mapID) return building->MyGate;
+  }
+  return nullptr;
+}
+
+Ref<Gate> BgManager::FindWayTowards(const std::string& mapID) {
+  if (!IsValid() || !Inst()->CurMapData || Inst()->CurMapData->Inside) return nullptr;
+  const std::string here = Inst()->CurMapData->ID;
+  if (mapID.empty() || mapID == here) return nullptr;
+  // Breadth first over the fields, each remembering the edge of this one by which it was first reached.
+  std::unordered_map<std::string, std::string> firstStep{{here, ""}};
+  std::deque<std::string> queue;
+  for (const Ref<Gate>& gate : Inst()->Gates) {
+    if (!gate || gate->Type() != eMapGateType::None || gate->DirType == eMapGateDirType::Link) continue;
+    if (gate->LinkMapID.empty() || !gate->ConfirmStory() || firstStep.contains(gate->LinkMapID)) continue;
+    if (gate->LinkMapID == mapID) return gate;
+    firstStep.emplace(gate->LinkMapID, gate->LinkMapID);
+    queue.push_back(gate->LinkMapID);
+  }
+  while (!queue.empty()) {
+    const std::string from = std::move(queue.front());
+    queue.pop_front();
+    const Shared<const MapData> map = MapData::Load(from);
+    if (!map || map->Inside) continue;
+    for (const MapGateData& record : map->Gates) {
+      if (record.Type != eMapGateType::None || record.DirType == eMapGateDirType::Link) continue;
+      if (record.LinkMapID.empty() || firstStep.contains(record.LinkMapID)) continue;
+      if (!Gate::StoryOpens(record.StoryStepID, record.IsStepNone, record.IsStepStart, record.IsStepEnd)) continue;
+      const std::string step = firstStep.at(from);
+      if (record.LinkMapID == mapID) return FindGate(step);
+      firstStep.emplace(record.LinkMapID, step);
+      queue.push_back(record.LinkMapID);
+    }
   }
   return nullptr;
 }

@@ -67,6 +67,9 @@ class BgManager : public Singleton<BgManager> {
   static void DelDropItemBox(Ref<DropItemBox> box);
   // The gate that leads to that map, a building's too.
   static Ref<Gate> FindGate(std::string_view mapID);
+  // The edge of this field that starts the shortest way over open zone edges to the field `mapID`. None in an
+  // interior, in that field itself, or where no open way leads there (a place reached only by air).
+  static Ref<Gate> FindWayTowards(const std::string& mapID);
   // Kept for the map tools; the game places nothing here.
   static void AddBgItem(const std::string& /*objID*/, Vec2 /*pos*/) {}
   // Every obstacle under the parents of blocks, ground and field items, buildings and gathering objects.

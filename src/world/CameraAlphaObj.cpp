@@ -13,12 +13,14 @@ namespace {
 constexpr Vec3 kLift{0, 0.75f, 0};
 constexpr float kLeastHeight = 0.6f;  // of the sprites' height
 constexpr Vec3 kShrink{-0.4f, -2.5f, 0};
+constexpr float kShedRim = 0.15f;
 
 }  // namespace
 
 void CameraAlphaObj::Describe(Schema<CameraAlphaObj>& schema) { FIELDS(Collider); }
 
-void CameraAlphaObj::Init(const std::vector<Ref<Drawable>>& renderers, std::function<void(float)> changeAlpha) {
+void CameraAlphaObj::Init(const std::vector<Ref<Drawable>>& renderers, std::function<void(float)> changeAlpha,
+                          Fit fit) {
   std::optional<Rect2> all;
   for (const Ref<Drawable>& renderer : renderers) {
     if (!renderer) continue;
@@ -26,7 +28,10 @@ void CameraAlphaObj::Init(const std::vector<Ref<Drawable>>& renderers, std::func
     all = all ? Rect2::Between(glm::min(all->Min(), bounds.Min()), glm::max(all->Max(), bounds.Max())) : bounds;
   }
   if (Collider) {
-    if (all) {
+    if (all && fit == Fit::Shed) {
+      Collider->SetCenter(ToVec3(all->Center()) - GetNode().Position());
+      Collider->SetSize(glm::max(ToVec3(all->Size(), 1) - Vec3(2 * kShedRim, 2 * kShedRim, 0), Vec3(0)));
+    } else if (all) {
       Collider->SetCenter(ToVec3(all->Center()) - GetNode().Position() + kLift);
       // The box leaves out the eaves and the ground in front; a small shed would be left with none, and the leader
       // would vanish behind it, so at least its middle part stays.

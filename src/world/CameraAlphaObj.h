@@ -13,8 +13,11 @@ class CameraAlphaObj : public Component {
 
   static void Describe(Schema<CameraAlphaObj>& schema);
 
+  // A house's box is the upper part of what it draws, where the leader stands when it hides her; a shed is too low
+  // for that, and hides her wherever she stands behind it, so its box is the whole picture but a thin rim.
+  enum class Fit { House, Shed };
   // The box covers what the renderers draw.
-  void Init(const std::vector<Ref<Drawable>>& renderers, std::function<void(float)> changeAlpha);
+  void Init(const std::vector<Ref<Drawable>>& renderers, std::function<void(float)> changeAlpha, Fit fit = Fit::House);
   void Play();
   void End();
   void SetAlpha(float a);

@@ -99,15 +99,17 @@ void Gate::Init(const std::string& linkMapID, eMapGateDirType dirType, const std
     GateNameDialog::Create(Ref<Gate>(this));
 }
 
-bool Gate::ConfirmStory() const {
-  if (StoryStepID.empty()) return true;
-  switch (USER::GetStoryStepState(StoryStepID)) {
+bool Gate::ConfirmStory() const { return StoryOpens(StoryStepID, IsStepNone, IsStepStart, IsStepEnd); }
+
+bool Gate::StoryOpens(const std::string& stepID, bool isStepNone, bool isStepStart, bool isStepEnd) {
+  if (stepID.empty()) return true;
+  switch (USER::GetStoryStepState(stepID)) {
     case eStoryStepState::None:
-      return IsStepNone;
+      return isStepNone;
     case eStoryStepState::Start:
-      return IsStepStart;
+      return isStepStart;
     case eStoryStepState::End:
-      return IsStepEnd;
+      return isStepEnd;
   }
   return true;
 }

@@ -22,6 +22,8 @@ class Gate : public BaseObject {
   bool UseStory() const { return !StoryStepID.empty(); }
   // Whether the story lets the squad through.
   bool ConfirmStory() const;
+  // The same for a gate as a map describes it: open with no step, else in the states it names.
+  static bool StoryOpens(const std::string& stepID, bool isStepNone, bool isStepStart, bool isStepEnd);
   // The first of the refusals that can be shown.
   void ShowFailMonologue();
   Vec3 LinkPos() const;

@@ -9,6 +9,7 @@
 #include "combat/markers/TargetRange.h"
 #include "data/items/ItemInfo.h"
 #include "data/squad/FormationInfo.h"
+#include "data/texts/TextData.h"
 #include "engine/render/Camera.h"
 #include "foundation/GameType.h"
 #include "player/USER.h"
@@ -18,6 +19,7 @@
 #include "player/map/UserWorld.h"
 #include "player/squad/UserChar.h"
 #include "support/Arena.h"
+#include "support/GuiProbe.h"
 #include "support/TableRows.h"
 #include "world/FogManager.h"
 
@@ -174,10 +176,14 @@ TEST_F(Squad, AFallenMemberIsTreatedOnItsMarkerOrLeftBehindAtAGate) {
   EXPECT_TRUE(fallen->IsInvincible());
   EXPECT_FALSE(fallen->IsInjury() || Leader()->FindEventArea());
 
-  Fell(Member(2));
+  const Ref<TeamChar> second = Member(2);
+  Fell(second);
   Wait(1);
   Registry().MoveTeams({10, 5}, false);
   EXPECT_EQ(USER::GetTeamSlot("10002"), 0);
+  // The card goes with a word of who stays behind, and how to ask them back.
+  Wait(0.5);
+  EXPECT_TRUE(GuiProbe::Shows(STRING::GetFormat("TXT_MSG_LEFT_TO_RECOVER", second->GetName())));
   ASSERT_EQ(Registry().Teams.size(), 2u);
   EXPECT_EQ(PosOf(Leader()), Vec2(10, 5));
   EXPECT_LT(Math::Distance(PosOf(fallen), Vec2(10, 5)), 1);

@@ -498,13 +498,18 @@ class StrangersFirstHour : public CampaignBot {
       Screenshot("StrangersFirstHour_NoWayOut");
       throw std::runtime_error(Format("no edge in view names a zone of \"{0}\" {1}", mission, Says()));
     }
-    if (plate->Shut) throw std::runtime_error(Format("the way to {0} is shut {1}", plate->Name, Says()));
-    Note("to the edge marked " + plate->Name);
-    const Vec2 mark = plate->At, out = plate->Out;
+    WalkOutOver(*plate);
+  }
+
+  // Over the edge's mark and out along its arrow, into the zone its plate names.
+  void WalkOutOver(const Plate& plate) {
+    const std::string from = MapID();
+    if (plate.Shut) throw std::runtime_error(Format("the way to {0} is shut {1}", plate.Name, Says()));
+    Note("to the edge marked " + plate.Name);
+    const Vec2 mark = plate.At, out = plate.Out;
     Head([&] { return mark - LeaderPos(); }, [&] { return Math::Distance(LeaderPos(), mark) < 0.6f; }, 60);
     Head([&] { return out; }, [&] { return MapID() != from; }, 20);
-    Until([&] { return MapID() != from && InField(); }, 30,
-          "walking out over the mark " + plate->Name + " led nowhere");
+    Until([&] { return MapID() != from && InField(); }, 30, "walking out over the mark " + plate.Name + " led nowhere");
     Note("arrived: " + GateNameDialog::NameOf(MapID()));
     Idle(1);
   }
@@ -542,6 +547,10 @@ class StrangersFirstHour : public CampaignBot {
     if (now->Points && now->Metres > kArrived) {
       throw std::runtime_error(
           Format("the arrow of \"{0}\" never led there: {1:F0} m to go {2}", line->Name, now->Metres, Says()));
+    }
+    // The arrow led to a zone's edge, on the way to the zone the line names: out over its mark.
+    for (const Plate& plate : PlatesInView()) {
+      if (Math::Distance(LeaderPos(), plate.At) <= kArrived + 1) return WalkOutOver(plate);
     }
     LootInView();
     if (UseWhatIsMarked(line->Name)) return;

@@ -7,6 +7,8 @@
 #include "engine/gui/GuiRect.h"
 #include "foundation/GameType.h"
 #include "monsters/EnemyChar.h"
+#include "monsters/NPC.h"
+#include "monsters/NPCPrefab.h"
 #include "player/USER.h"
 #include "player/UserData.h"
 #include "player/UserGameTime.h"
@@ -162,6 +164,23 @@ TEST_F(World, AHouseFadesItsShutDoorLetsOutWhatHidesThereAndStaysOpen) {
     if (d && d->RawData && d->RawData->ID == "Den") stillOpen = d->IsOpen;
   }
   EXPECT_TRUE(stillOpen);
+}
+
+// A shed of the camp fades too while the leader stands behind it, however low it is; in front of it, it does not.
+TEST_F(World, TheCampsShedsFadeWhileTheLeaderStandsBehindThem) {
+  EnterWorld();
+  Conductor()->MoveMap("Zone_X11Y15", Vec3(0, 0, 0));
+  ASSERT_TRUE(ArriveIn("Zone_X11Y15"));
+  const Ref<NPC> workshop = BgManager::GetNPC("2004");
+  ASSERT_TRUE(workshop && workshop->Prefab && workshop->Prefab->AlphaObj);
+  const Vec2 foot = PosOf(workshop);
+  for (const auto& [where, offset, fades] : {std::tuple{"just behind it", Vec2(0, 0.5f), true},
+                                             {"under its roof line", Vec2(0.4f, 0.85f), true},
+                                             {"in front of it", Vec2(0, -1.5f), false}}) {
+    CharManager::Inst()->MoveTeams(foot + offset, true);
+    Wait(0.6);
+    EXPECT_EQ(workshop->Prefab->AlphaObj->Cur < 1, fades) << where;
+  }
 }
 
 TEST_F(World, WalkingOffTheGateCallsTheMoveOff) {

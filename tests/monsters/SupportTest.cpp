@@ -254,6 +254,11 @@ TEST_F(Support, APlaneCrossesOnceAndTakesItsLookBackToThePool) {
   Step();
   EXPECT_FALSE(again->Obj);
   EXPECT_NE(cargo->Parent(), again->NodeRef());
+
+  // One given no time stands at its end at once, not at its start.
+  const auto instant = AirObject::Create("cas_ap_a10", 0, 1, {-10, 0, 0}, {10, 0, 0}, 0, {});
+  ASSERT_TRUE(instant);
+  EXPECT_EQ(instant->GetNode().Position(), Vec3(10, 0, 0));
 }
 
 // A crate crosses in its duration, its shadow a dark copy of it, and goes back to the pool after its callback.

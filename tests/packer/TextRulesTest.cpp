@@ -33,12 +33,14 @@ HEAL: "Heals 50% over {0}s."
 LIGHT: Lights the way at night.
 MAX: HP max
 MARK: "."
-TIME: Ten minutes to the signal.)",
+TIME: Ten minutes to the signal.
+PAIR: "{0} {1}")",
                        R"(RATE: "Feuerrate {0}/s"
 HEAL: "Heilt 5% in {0}s."
 LIGHT: Leuchtet nachts den Weg
 MAX: HP max.
-MARK: ",")",
+MARK: ","
+PAIR: "{0}")",
                        R"(RATE: "連射速度 {0:0.0}/秒"
 HEAL: "{0}秒で50%回復。"
 LIGHT: 夜道を照らす。
@@ -48,7 +50,8 @@ TIME: 信号まで10分。)",
                   "deu.yaml:1: TextData.Deu \"Feuerrate {0}/s\": has the places {0} where the English has {0:0.0}",
                   "deu.yaml:2: TextData.Deu \"Heilt 5% in {0}s.\": has the numbers 5 where the English has 50",
                   "deu.yaml:3: TextData.Deu \"Leuchtet nachts den Weg\": ends without a stop, where the English ends "
-                  "a sentence"));
+                  "a sentence",
+                  "deu.yaml:6: TextData.Deu \"{0}\": has the places {0} where the English has {0} {1}"));
   EXPECT_THAT(FaultsOf("NOTE: Stay on the road", "NOTE: Bleib auf der Straße."),
               UnorderedElementsAre("deu.yaml:1: TextData.Deu \"Bleib auf der Straße.\": ends in a full stop, where the "
                                    "English ends no sentence"));

@@ -2,6 +2,8 @@
 #include "combat/TeamChar.h"
 #include "data/npcs/NPCUpgradeInfo.h"
 #include "data/weapons/WeaponInfo.h"
+#include "engine/gui/GuiLabel.h"
+#include "packer/Pack.h"
 #include "player/GameUtil.Camp.h"
 #include "player/GameUtil.Inventory.h"
 #include "player/GameUtil.Squad.h"
@@ -98,16 +100,44 @@ TEST_F(GameRulesTest, LargeNumbersAreShortenedByTheLengthOfTheirText) {
   const std::pair<int64_t, const char*> cases[] = {{999, "999"},     {1234, "1.2K"},      {999'999, "1000.0K"},
                                                    {-1500, "-1.5K"}, {2'500'000, "2.5M"}, {7'100'000'000, "7.1B"}};
   for (const auto& [number, text] : cases) EXPECT_EQ(GameUtil::ConvertSymbolNumber(number), text);
-  // A language's own decimal mark; a point that ends an abbreviation stays.
+  // A language's own decimal mark and percent sign; a point that ends an abbreviation stays.
   const std::tuple<eLanguage, const char*, const char*> marks[] = {
       {eLanguage::VNM, "1.5", "1,5"},
       {eLanguage::DEU, "Feuerrate 7.7/s", "Feuerrate 7,7/s"},
       {eLanguage::DEU, "St. 2 (0.5)", "St. 2 (0,5)"},
       {eLanguage::ENG, "Rate of fire 7.7/s", "Rate of fire 7.7/s"},
-      {eLanguage::JPN, "1.5", "1.5"}};
+      {eLanguage::JPN, "1.5", "1.5"},
+      {eLanguage::FRC, "Blocage +12.5%, 100 % (50%)", "Blocage +12,5\u00A0%, 100 % (50\u00A0%)"},
+      {eLanguage::KOR, "+12.5%", "+12.5%"}};
   for (const auto& [language, text, shown] : marks) {
     USER::Option()->Language = language;
     EXPECT_EQ(GameUtil::ConvertCulture(text), shown) << EnumName(language);
+  }
+  USER::Option()->Language = eLanguage::DEU;
+  EXPECT_EQ(GameUtil::ConvertSymbolNumber(2'500'000), "2,5M");
+}
+
+// The layout check finds a number that code wrote with a point in a language that writes a comma, or with a percent
+// sign against it in one that sets the sign apart.
+TEST_F(GameRulesTest, TheLayoutCheckFindsNumberMarksThatTheLanguageDoesNotWrite) {
+  const Json tree =
+      Json::Object({{"GuiCanvas", Json::Object()},
+                    {"children", ParseYaml("Label: {GuiRect: {Size: [600, 60]}, GuiLabel: {}}", "test")}});
+  const Ref<GuiLabel> label = Templates::Build(tree, "Canvas")->Instantiate()->FindDescendant("Label")->Get<GuiLabel>();
+  const std::tuple<eLanguage, const char*, bool> cases[] = {{eLanguage::DEU, "Feuerrate 7.7/s", true},
+                                                            {eLanguage::DEU, "Feuerrate 7,7/s", false},
+                                                            {eLanguage::DEU, "St. 2 · Version 1.2.3", false},
+                                                            {eLanguage::DEU, "$1.99", false},
+                                                            {eLanguage::ENG, "Rate of fire 7.7/s", false},
+                                                            {eLanguage::FRC, "Blocage 12.5\u00A0%", true},
+                                                            {eLanguage::FRC, "Durabilité 80%", true},
+                                                            {eLanguage::FRC, "Durabilité 80\u00A0%", false},
+                                                            {eLanguage::JPN, "耐久度 80%", false}};
+  for (const auto& [language, text, faulty] : cases) {
+    USER::Option()->Language = language;
+    label->Text = text;
+    Step();
+    EXPECT_EQ(GuiProbe::TextFaults().size(), faulty ? 1u : 0u) << text;
   }
 }
 

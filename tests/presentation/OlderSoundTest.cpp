@@ -1,6 +1,5 @@
-#include "engine/audio/Mixer.h"
 #include "presentation/sound/SoundHelper.h"
-#include "support/EngineTest.h"
+#include "support/HearingTest.h"
 
 namespace {
 
@@ -16,28 +15,14 @@ REGISTER_COMPONENT(LoopedMusic);
 
 namespace {
 
-class OlderSound : public EngineTest {
+class OlderSound : public HearingTest {
  protected:
-  void SetUp() override {
-    EngineTest::SetUp();
-    Mixer::OpenLoopback();
-  }
   static SoundHelper& Helper() { return *SoundHelper::Inst(); }
   static Sound& Effects() { return *Helper().m_Sound; }
   static Music& Tracks() { return *Helper().m_Music; }
   static int Named(std::string_view name) {
     return static_cast<int>(
         std::ranges::count_if(Scene::FindAll<SoundSource>(), [&](auto s) { return s->GetNode().Name == name; }));
-  }
-  // The mean power of the mix over that time.
-  float Hear(float seconds) {
-    Step(2);
-    Mixer::TakeMix();
-    Wait(seconds);
-    const std::vector<Vec2> mix = Mixer::TakeMix();
-    float energy = 0;
-    for (const Vec2& frame : mix) energy += Math::LengthSq(frame);
-    return energy / static_cast<float>(mix.size());
   }
   static Ref<SoundSource> Loose(float volume) {
     const Ref<SoundSource> source = SoundHelper::CreateAudioSource();
@@ -50,7 +35,6 @@ class OlderSound : public EngineTest {
 
   static constexpr std::string_view Hiss = "Sounds/sfx/S_Smoke";
   const std::string Smoke = "S_Smoke", Field = "S_BGM_Field", Night = "S_BGM_Night";
-  static constexpr float Silence = 1e-8f;
 };
 
 TEST_F(OlderSound, EffectsTakeTheRingInTurnAndTheSwitchMutesThem) {

@@ -1,17 +1,15 @@
-#include "engine/audio/Mixer.h"
 #include "presentation/sound/SoundAMB.h"
 #include "presentation/sound/SoundBGM.h"
 #include "presentation/sound/SoundManager.h"
 #include "presentation/sound/SoundSFX.h"
-#include "support/EngineTest.h"
+#include "support/HearingTest.h"
 
 namespace {
 
-class SoundChannels : public EngineTest {
+class SoundChannels : public HearingTest {
  protected:
   void SetUp() override {
-    EngineTest::SetUp();
-    Mixer::OpenLoopback();
+    HearingTest::SetUp();
     // Rain is as loud at one moment as at the next, which music is not.
     Music().Path = "Sounds/amb";
   }
@@ -20,19 +18,8 @@ class SoundChannels : public EngineTest {
     return static_cast<int>(
         std::ranges::count_if(Scene::FindAll<SoundSource>(), [](auto s) { return s->IsPlaying(); }));
   }
-  // The mean power of the mix over that time.
-  float Hear(float seconds) {
-    Step(2);
-    Mixer::TakeMix();
-    Wait(seconds);
-    const std::vector<Vec2> mix = Mixer::TakeMix();
-    float energy = 0;
-    for (const Vec2& frame : mix) energy += Math::LengthSq(frame);
-    return energy / static_cast<float>(mix.size());
-  }
 
   const std::string A = "S_Weather_Rain_01", B = "S_Weather_Rain_02";
-  static constexpr float Silence = 1e-8f;
 };
 
 TEST_F(SoundChannels, OldMusicFadesUnderTheNew) {

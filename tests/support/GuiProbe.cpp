@@ -1,10 +1,12 @@
 #include "support/GuiProbe.h"
 
+#include "data/texts/TextData.h"
 #include "engine/gui/GuiCanvas.h"
 #include "engine/gui/GuiGroup.h"
 #include "engine/gui/GuiLabel.h"
 #include "engine/gui/GuiScroll.h"
 #include "engine/render/Screen.h"
+#include "engine/services/ServiceScreens.h"
 #include "engine/text/WorldText.h"
 #include "monsters/NPC.h"
 #include "ui/BaseDialog.h"
@@ -97,10 +99,59 @@ bool Shows(std::string_view text) {
   return std::any_of(texts.begin(), texts.end(), [&](const auto& shown) { return Strings::Contains(shown, text); });
 }
 
+namespace {
+
+bool IsDigit(char c) { return c >= '0' && c <= '9'; }
+
+// A language's own form for numbers, from its texts; empty where the texts lack the row, whose key Get gives instead.
+std::string NumberSetting(std::string_view key) {
+  std::string text = STRING::Get(key);
+  return text == key ? std::string() : text;
+}
+
+// Whether the text writes a number with a decimal point in a language that writes another mark. A run of several
+// points between digits, as a version has, is not a decimal; nor is a price, which the store writes as it will.
+bool HasForeignDecimal(std::string_view text) {
+  const std::string mark = NumberSetting("TXT_DECIMAL_MARK");
+  if (mark.empty() || mark == ".") return false;
+  for (size_t i = 1; i + 1 < text.size(); ++i) {
+    if (text[i] != '.' || !IsDigit(text[i - 1]) || !IsDigit(text[i + 1])) continue;
+    size_t start = i, end = i + 1;
+    while (start > 0 && (IsDigit(text[start - 1]) || text[start - 1] == '.')) --start;
+    while (end < text.size() && (IsDigit(text[end]) || text[end] == '.')) ++end;
+    const std::string_view before = text.substr(0, start);
+    const bool isPrice = std::ranges::any_of(std::initializer_list<std::string_view>{"$", "\u20AC", "\u00A3", "\u00A5"},
+                                             [&](std::string_view sign) { return before.ends_with(sign); });
+    if (!isPrice && std::ranges::count(text.substr(start, end - start), '.') == 1) return true;
+  }
+  return false;
+}
+
+// Whether a percent sign follows a digit straight on in a language that sets it apart.
+bool HasForeignPercent(std::string_view text) {
+  const std::string percent = NumberSetting("TXT_PERCENT_SIGN");
+  if (percent.empty() || percent == "%") return false;
+  for (size_t i = 1; i < text.size(); ++i) {
+    if (text[i] == '%' && IsDigit(text[i - 1])) return true;
+  }
+  return false;
+}
+
+// The local service providers' screens stand in for a platform's own, which writes numbers its own way.
+const char* NumberFault(const GuiLabel& label) {
+  if (label.GetNode().GetAbove<ServiceList>() || label.GetNode().GetAbove<StoreSheet>()) return nullptr;
+  const std::string text = RichText::Strip(label.Text);
+  return HasForeignDecimal(text)   ? "writes a decimal point"
+         : HasForeignPercent(text) ? "writes a bare percent sign"
+                                   : nullptr;
+}
+
+}  // namespace
+
 std::vector<std::string> TextFaults() {
   std::vector<std::string> faults;
   for (const Ref<GuiLabel>& label : VisibleLabels()) {
-    const char* fault = label->LacksGlyph() ? "lacks a glyph" : label->Overflows() ? "overflows" : nullptr;
+    const char* fault = label->LacksGlyph() ? "lacks a glyph" : label->Overflows() ? "overflows" : NumberFault(*label);
     if (fault) faults.push_back(Format("{0} {1}: {2}", label->GetNode().DebugName(), fault, label->Text));
   }
   return faults;

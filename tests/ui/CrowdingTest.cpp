@@ -14,6 +14,8 @@
 #include "player/squad/UserChar.h"
 #include "ui/ChatDialog.h"
 #include "ui/DropItemDialog.h"
+#include "ui/GateNameDialog.h"
+#include "ui/InteractionDialog.h"
 #include "ui/NOTICE.h"
 #include "ui/TeamDialog.h"
 #include "ui/UIWindowControl.h"
@@ -23,6 +25,7 @@
 #include "ui/notices/UIItemNotice.h"
 #include "world/BgManager.h"
 #include "world/DropItemBox.h"
+#include "world/Gate.h"
 
 namespace {
 
@@ -131,6 +134,32 @@ TEST_F(Crowding, TheSquadsPlatesStayClearOfToastsBubblesAndNames) {
   const Rect2 leaderPlate = Extent(CharManager::LeaderInst()->TeamDialog->NodeRef());
   EXPECT_FALSE(OnScreen(kit->Name).Overlaps(leaderPlate)) << "the kit's name lies over the leader's plate";
   Screenshot("Crowding_ByTheKit");
+
+  // Come at it from just north, the hand that marks it, and the edge's plate further along the track, rise over her
+  // plate rather than hide it.
+  const auto marksClear = [&](const char* where) {
+    const Rect2 plate = Extent(CharManager::LeaderInst()->TeamDialog->NodeRef());
+    int shown = 0;
+    for (const Ref<InteractionDialog>& mark : Scene::FindAll<InteractionDialog>()) {
+      if (!mark->GetNode().IsActiveInTree() || mark->Removed) continue;
+      ++shown;
+      EXPECT_FALSE(Extent(mark->NodeRef()).Overlaps(plate)) << "a hand lies over the leader's plate " << where;
+    }
+    for (const Ref<GateNameDialog>& edge : Scene::FindAll<GateNameDialog>()) {
+      if (edge->GetNode().IsActiveInTree() && !edge->Removed)
+        EXPECT_FALSE(Extent(edge->NodeRef()).Overlaps(plate)) << "an edge's plate lies over hers " << where;
+    }
+    return shown;
+  };
+  CharManager::LeaderInst()->SetPos(Vec3(PosOf(kit) + Vec2(0, 0.5f), 0));
+  Wait(1);
+  EXPECT_GT(marksClear("north of the kit"), 0);
+  const Ref<Gate> east = BgManager::FindGate("Zone_X11Y15");
+  ASSERT_TRUE(east);
+  CharManager::LeaderInst()->SetPos(east->LinkPos() - Vec3(1.5f, 0.9f, 0));
+  Wait(1);
+  marksClear("by the edge");
+  Screenshot("Crowding_ByTheEdge");
 }
 
 // Over the HUD's buttons a plate or a name is not drawn, so none peeks out from under a button or shows through the

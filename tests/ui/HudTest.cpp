@@ -27,6 +27,7 @@
 #include "windows/map/UIItemWorldMapTile.h"
 #include "windows/map/UIWindowWorldMap.h"
 #include "world/BgManager.h"
+#include "world/Gate.h"
 #include "world/WorldMain.h"
 
 namespace {
@@ -277,6 +278,43 @@ TEST_F(HudInTheField, EveryButtonCanBeTouchedAndNoTextIsCutOffOnEachScreen) {
   EXPECT_EQ(UIWindowWorldMain::Inst()->MissionList.size(), 3u);
   EXPECT_FALSE(UIWindowWorldMain::Inst()->Minimap->Icons.empty());
   EXPECT_EQ(UIWindowWorldMain::Inst()->PinArrowList.size(), 1u);
+}
+
+// A mission in another zone that can be walked to points at the edge of this one where the walk begins, the
+// nearer way round; one whose zone lies behind an edge the story keeps shut points nowhere.
+TEST_F(HudInTheField, AMissionInAnotherZonePointsAtTheEdgeWhereTheWayThereBegins) {
+  EnterWorld();
+  ASSERT_EQ(BgManager::CurMapID(), "Zone_X10Y15");
+  const auto lineOf = [](const std::string& missionID) -> Ref<UIItemCurrentMission> {
+    for (const auto& entry : UIWindowWorldMain::Inst()->MissionList) {
+      if (entry->UserData()->ID == missionID) return entry;
+    }
+    return nullptr;
+  };
+  // Lantern is next door, Millbrook beyond it; Thornwood's own edge is shut until Lantern is met, so the way there
+  // goes round by Lantern too.
+  for (const char* mission : {"M0002", "M0006", "M0014"}) MissionManager::Inst()->AcceptMission(mission);
+  UIWindowWorldMain::Inst()->Refresh();
+  Step(2);
+  const Ref<Gate> east = BgManager::FindGate("Zone_X11Y15");
+  ASSERT_TRUE(east);
+  for (const char* mission : {"M0002", "M0006", "M0014"}) {
+    const auto line = lineOf(mission);
+    ASSERT_TRUE(line) << mission;
+    EXPECT_TRUE(line->ValidTarget) << mission;
+    EXPECT_EQ(line->TargetPos, east->LinkPos()) << mission;
+    EXPECT_TRUE(line->Arrow->GetNode().IsActiveInTree()) << mission;
+    EXPECT_EQ(line->Distance->Text, Format("{0:F0}m", Math::Length(Vec2(east->LinkPos() - CharManager::LeaderPos()))))
+        << mission;
+  }
+
+  // Once Lantern is met its road south opens, and Thornwood is the next zone down.
+  USER::SaveStoryStep("Join_4001", eStoryStepState::End);
+  UIWindowWorldMain::Inst()->Refresh();
+  const Ref<Gate> south = BgManager::FindGate("Zone_X10Y14");
+  ASSERT_TRUE(south);
+  EXPECT_EQ(lineOf("M0014")->TargetPos, south->LinkPos());
+  EXPECT_EQ(lineOf("M0002")->TargetPos, east->LinkPos());
 }
 
 // The rescue button flies the squad to a discovered zone with a working landing pad, chosen on the world map.

@@ -8,6 +8,7 @@
 #include "foundation/GameColor.h"
 #include "foundation/tables/DefineTable.h"
 #include "player/GameUtil.Items.h"
+#include "player/GameUtil.Story.h"
 
 DEFINE_TABLE(std::string, ItemInfo) {
   COLUMNS(ItemID);
@@ -88,8 +89,8 @@ std::string ITEM_INFO::GetDesc(const Row& row, int quality) {
   if (!row) return {};
   std::string text = STRING::Get(row->Description);
   if (row->ItemType == eItemType::Recovery) {
-    text = Format(text, row->RecoveryTime, GetRecoveryHP(row, quality), row->DeBuffDuration,
-                  GetBuffValue(row, 1, quality) * 100, GetBuffValue(row, 2, quality) * 100);
+    text = GameUtil::ConvertCulture(Format(text, row->RecoveryTime, GetRecoveryHP(row, quality), row->DeBuffDuration,
+                                           GetBuffValue(row, 1, quality) * 100, GetBuffValue(row, 2, quality) * 100));
   }
   const auto addLine = [&text](const std::string& line) { text += text.empty() ? line : "\n" + line; };
   for (const OptionData& option : GetOptions(row, quality)) {
@@ -99,7 +100,8 @@ std::string ITEM_INFO::GetDesc(const Row& row, int quality) {
   if (row->ItemSubType == eItemSubType::Light) addLine(STRING::Get("TXT_ACTIVE_LIGHT"));
   if (row->ActiveNightVision) addLine(STRING::Get("TXT_ACTIVE_NIGHT_VISION"));
   if (row->ItemType == eItemType::Shield) {
-    addLine(Format("{0} {1:0.##}%", STRING::Get("TXT_SHIELD_BLOCK_RATE"), GetShieldBlockRate(row, quality) * 100));
+    addLine(GameUtil::ConvertCulture(
+        Format("{0} {1:0.##}%", STRING::Get("TXT_SHIELD_BLOCK_RATE"), GetShieldBlockRate(row, quality) * 100)));
   }
   return text;
 }

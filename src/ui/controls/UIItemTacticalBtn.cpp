@@ -9,6 +9,7 @@
 #include "engine/gui/GuiImage.h"
 #include "engine/gui/GuiLabel.h"
 #include "foundation/GameColor.h"
+#include "player/GameUtil.Story.h"
 #include "player/UserNPC.h"
 #include "ui/NOTICE.h"
 #include "ui/controls/UIFillButton.h"
@@ -62,7 +63,7 @@ void UIItemTacticalBtn::UpdateDesc() {
     case eWorldMode::WorldMission:
       if (WorldMissionRatio() < TacticalData->WMissionOpen) {
         if (Icon) Icon->Color = GameColor::Gray;
-        if (Desc) Desc->Text = Format("{0:F0}%", TacticalData->WMissionOpen * 100);
+        if (Desc) Desc->Text = GameUtil::ConvertCulture(Format("{0:F0}%", TacticalData->WMissionOpen * 100));
         return;
       }
       [[fallthrough]];

@@ -13,6 +13,7 @@
 #include "foundation/Extension.Text.h"
 #include "foundation/GameColor.h"
 #include "player/GameUtil.Inventory.h"
+#include "player/GameUtil.Story.h"
 #include "player/inventory/UserItemData.h"
 #include "player/squad/UserChar.h"
 #include "presentation/FontManager.h"
@@ -94,7 +95,7 @@ void UIItemInventoryWeapon::UpdateInfo(Shared<UserItemData> item) {
     // A level that needs nothing has nothing to show yet.
     const float fill = maxExp > 0 ? static_cast<float>(exp) / static_cast<float>(maxExp) : 0;
     Lv->SetFillAmount(fill);
-    ExpRate->Text = Format("{0}%", Math::FloorToInt(fill * 100));
+    ExpRate->Text = GameUtil::ConvertCulture(Format("{0}%", Math::FloorToInt(fill * 100)));
   } else {
     Lv->SetFillAmount(1);
     ExpRate->Text = STRING::Get("TXT_MAX");

@@ -9,6 +9,7 @@
 #include "foundation/Util.Scene.h"
 #include "foundation/Util.Widgets.h"
 #include "player/GameUtil.Inventory.h"
+#include "player/GameUtil.Story.h"
 #include "player/inventory/UserItemData.h"
 
 REGISTER_COMPONENT(UIItemSlot);
@@ -57,7 +58,7 @@ void UIItemSlot::UpdateSlot() {
   if (Item && Util::IsActive(Durability)) {
     const float rate = Item->DurabilityRate();
     // Rounded up, so that anything left shows as at least 1 %.
-    Durability->Text = Format("{0}%", static_cast<int>(std::ceil(rate * 100)));
+    Durability->Text = GameUtil::ConvertCulture(Format("{0}%", static_cast<int>(std::ceil(rate * 100))));
     Durability->Color = GameColor::GetDurability(rate);
   }
 }

@@ -151,7 +151,7 @@ void UIItemWorldMapTile::UpdateMoreInfo() {
       const int p = ExploredPercent(*Data);
       if (p < 100) {
         Util::SetActive(Progress, true);
-        Progress->Text = Format("({0}%)", p);
+        Progress->Text = GameUtil::ConvertCulture(Format("({0}%)", p));
       } else {
         Util::SetActive(Done, true);
       }

@@ -124,7 +124,7 @@ void UIItemWorldMissionA_Reward::Refresh() {
     Desc->Color = color;
     Desc->Text = taken        ? STRING::Get("TXT_COMPLETE")
                  : State == 1 ? STRING::Get("TXT_UI_WM_05")
-                              : Format("{0:F0}%", Ratio * 100);
+                              : GameUtil::ConvertCulture(Format("{0:F0}%", Ratio * 100));
   }
   Util::SetActive(Blink, State == 1);
 }

@@ -10,6 +10,7 @@
 #include "engine/gui/GuiLabel.h"
 #include "foundation/Util.Random.h"
 #include "foundation/Util.Scene.h"
+#include "player/GameUtil.Story.h"
 #include "player/USER.h"
 #include "player/UserData.h"
 #include "player/online/SocialServiceManager.h"
@@ -46,7 +47,8 @@ void LayoutItemGoal::UpdateInfo() {
   Name->Text = level <= 0 ? name : Format("{0} {1}", name, STRING::GetFormat("TXT_LV", level));
   // A level that asks for no count is reached: a full bar rather than a division by nothing.
   Bar->SetFillAmount(need > 0 ? static_cast<float>(count) / static_cast<float>(need) : 1.0f);
-  BarText->Text = Format("{0}/{1} ({2}%)", count, need, static_cast<int>(std::floor(Bar->FillAmount() * 100)));
+  BarText->Text = GameUtil::ConvertCulture(
+      Format("{0}/{1} ({2}%)", count, need, static_cast<int>(std::floor(Bar->FillAmount() * 100))));
 
   const bool max = UserData->IsMax();
   Util::SetActive(Done, max);

@@ -1,5 +1,6 @@
 #include "windows/title/UIWindowIntroMain.h"
 
+#include "data/texts/TextData.h"
 #include "data/weapons/FireInfo.h"
 #include "engine/gui/GuiButton.h"
 #include "engine/gui/GuiImage.h"
@@ -36,7 +37,7 @@ void UIWindowIntroMain::OnShow() {
   UIWindow::OnShow();
   ShowReady(false);
   LanguageText->Text = USER::Option()->CurLanguageString();
-  Version->Text = Format("Version: {0}", Device::AppVersion());
+  Version->Text = STRING::GetFormat("TXT_VERSION_NUMBER", Device::AppVersion());
   UpdateBg();
 }
 

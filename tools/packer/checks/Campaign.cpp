@@ -71,18 +71,29 @@ ContentCheck::Names ReachedMissions(ContentCheck& content, const MapFinds& finds
   return reached;
 }
 
-// Missions that count the same thing share a counter, which runs only while one of them is open and is never reset.
-// Along the chain, then, each such mission's target is a total: one that asks for several but is not above the last
-// would be met by the first.
-void CheckCounters(ContentCheck& content) {
-  std::map<std::string, const SourceRow*> last;
+// The story's chain of missions in order, from the first until one leads nowhere or back to an earlier one.
+std::vector<const SourceRow*> Chain(ContentCheck& content) {
+  std::vector<const SourceRow*> chain;
   ContentCheck::Names seen;
   for (const SourceRow* mission = content.Find("MissionInfo", kFirstMissionID);
        mission && seen.insert(mission->Key()).second;
        mission = content.Find("MissionInfo", mission->Text("NextMissionID"))) {
-    const std::string counter = Format("{0}|{1}|{2}", mission->Text("MissionType"), mission->Text("MissionValue"),
-                                       mission->Text("WMissionAID"));
-    const SourceRow*& before = last[counter];
+    chain.push_back(mission);
+  }
+  return chain;
+}
+
+// Missions that count the same thing share a counter, which runs only while one of them is open and is never reset.
+std::string CounterOf(const SourceRow& mission) {
+  return Format("{0}|{1}|{2}", mission.Text("MissionType"), mission.Text("MissionValue"), mission.Text("WMissionAID"));
+}
+
+// Along the chain, then, each such mission's target is a total: one that asks for several but is not above the last
+// would be met by the first.
+void CheckCounters(ContentCheck& content) {
+  std::map<std::string, const SourceRow*> last;
+  for (const SourceRow* mission : Chain(content)) {
+    const SourceRow*& before = last[CounterOf(*mission)];
     const int target = mission->Int("MIssionCount");
     if (before && target > 1 && target <= before->Int("MIssionCount")) {
       content.Fault(*mission, "MIssionCount",
@@ -108,6 +119,12 @@ void CheckRescues(ContentCheck& content) {
   }
 }
 
+// Whether a monster counts for a kill mission: by its check id for a Kill, by its camp for a TypeKill.
+bool CountsFor(const SourceRow& mission, const SourceRow& monster) {
+  return mission.Text("MissionType") == "Kill" ? monster.Text("MissionCheckID") == mission.Text("MissionValue")
+                                               : monster.Text("MonsterCamp") == mission.Text("MissionValue");
+}
+
 // An operation counts only what is done on its own ground, and its ground is met once a visit: what its missions ask
 // to be killed or rescued has to stand on its map, or the mission waits for a second day, or for ever.
 void CheckOperations(ContentCheck& content, const MapFinds& finds) {
@@ -121,9 +138,8 @@ void CheckOperations(ContentCheck& content, const MapFinds& finds) {
     for (const auto& [monsterID, count] : map->second) {
       const SourceRow* monster = content.Find("MonsterInfo", monsterID);
       if (!monster) continue;
-      const bool counts = type == "Survivor" ? monster->Text("MonterAI") == "NPC_Survivor"
-                          : type == "Kill"   ? monster->Text("MissionCheckID") == mission.Text("MissionValue")
-                                             : monster->Text("MonsterCamp") == mission.Text("MissionValue");
+      const bool counts =
+          type == "Survivor" ? monster->Text("MonterAI") == "NPC_Survivor" : CountsFor(mission, *monster);
       placed += counts ? count : 0;
     }
     const int wanted = std::max(1, mission.Int("MIssionCount"));
@@ -165,12 +181,6 @@ void CheckTarget(ContentCheck& content, const MapFinds& finds, const SourceRow& 
   }
 }
 
-// Whether a monster counts for a kill mission: by its check id for a Kill, by its camp for a TypeKill.
-bool CountsFor(const SourceRow& mission, const SourceRow& monster) {
-  return mission.Text("MissionType") == "Kill" ? monster.Text("MissionCheckID") == mission.Text("MissionValue")
-                                               : monster.Text("MonsterCamp") == mission.Text("MissionValue");
-}
-
 // The APEX posts call troops to where they stand (monsters/factions/ApexSites.h): a count of the camp can be made
 // beside one for as long as it stands.
 bool CallsTroops(const SourceRow& monster) {
@@ -188,12 +198,8 @@ constexpr float kMarkSight = 8;
 void CheckKillMarks(ContentCheck& content, const MapFinds& finds) {
   std::map<std::string, int> before;  // the counter's total, by counter, at each mission of the chain
   std::map<std::string, int> already;
-  ContentCheck::Names seen;
-  for (const SourceRow* mission = content.Find("MissionInfo", kFirstMissionID);
-       mission && seen.insert(mission->Key()).second;
-       mission = content.Find("MissionInfo", mission->Text("NextMissionID"))) {
-    const std::string counter = Format("{0}|{1}|{2}", mission->Text("MissionType"), mission->Text("MissionValue"),
-                                       mission->Text("WMissionAID"));
+  for (const SourceRow* mission : Chain(content)) {
+    const std::string counter = CounterOf(*mission);
     already[mission->Key()] = before[counter];
     before[counter] = std::max(before[counter], mission->Int("MIssionCount"));
   }

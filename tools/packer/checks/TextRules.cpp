@@ -79,8 +79,6 @@ CONTENT_RULE(TranslationsKeepTheFormOfTheEnglish) {
   for (const SourceRow& text : content.Rows("TextData")) {
     const TableType& type = *text.Type;
     const std::string& english = text.Text("Eng");
-    // A single mark, such as the decimal point, is a setting of the language and not a sentence.
-    if (!HasLetters(english)) continue;
     for (size_t i = 1; i < type.Columns.size(); ++i) {
       const std::string& language = type.Columns[i].Name;
       const std::string& translation = text.Text(language);
@@ -90,6 +88,8 @@ CONTENT_RULE(TranslationsKeepTheFormOfTheEnglish) {
                       Format("has the places {0} where the English has {1}", Joined(PlacesOf(translation)),
                              Joined(PlacesOf(english))));
       }
+      // A text without letters, such as the decimal point or "{0} {1}", is no sentence: only its places are checked.
+      if (!HasLetters(english)) continue;
       // A number that the English spells out may be written in digits, but none that it writes may be lost.
       std::vector<std::string> lost;
       std::ranges::set_difference(NumbersOf(english), NumbersOf(translation), std::back_inserter(lost));
