@@ -23,8 +23,9 @@ namespace fs = std::filesystem;
 namespace {
 
 // A run's own processor time, which the machine's load hardly changes: well over what the longest seed takes under the
-// sanitizers (about 25 minutes), short of for ever. The wall bound stops a run that waits for ever, at any load.
-constexpr std::chrono::minutes kProcessorBound{45}, kWallBound{120};
+// sanitizers (seed 2, 37 minutes; 41 of wall time at a load of 40 on 15 cores), short of for ever. The wall bound
+// stops a run that waits for ever, at any load.
+constexpr std::chrono::minutes kProcessorBound{60}, kWallBound{120};
 
 // What the process has run on all its threads so far; 0 once it cannot be read.
 double ProcessorSeconds(pid_t process) {
