@@ -11,7 +11,9 @@
 #include "monsters/EnemyChar_WD.h"
 #include "player/map/UserSpawn.h"
 #include "ui/HudCover.h"
+#include "ui/UIWindowControl.h"
 #include "world/GameUtil.World.h"
+#include "world/WorldMain.h"
 
 REGISTER_COMPONENT(CharManager);
 
@@ -97,6 +99,10 @@ bool CharManager::IsInView(const Ref<BaseChar>& c) {
   // And the panels elsewhere that hide the field: the mission line, the button bar, the minimap's buttons.
   constexpr float kSpot = 4;  // pixels round the middle of the body
   return !HudCover::Covers(Rect2::Between(at - Vec2(kSpot * unit), at + Vec2(kSpot * unit)));
+}
+
+bool CharManager::IsSquadHeld() {
+  return WorldMain::IsValid() && UIWindowControl::This && !UIWindowControl::This->Enabled;
 }
 
 void CharManager::EachFrame() {

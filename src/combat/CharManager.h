@@ -51,6 +51,9 @@ class CharManager : public Singleton<CharManager> {
   // HUD's other panels. Only what is in view fights the squad, or is fought by it. Without a main camera everything
   // is.
   static bool IsInView(const Ref<BaseChar>& c);
+  // Whether the field's controls are switched off in the world, as while the commander walks out with the camera on
+  // him: the squad cannot answer fire then, so none is aimed at it.
+  static bool IsSquadHeld();
   // Resets every character, and freezes or frees them all.
   void SetAllUpdate(bool isUpdate);
   void RefreshBuff();

@@ -103,11 +103,12 @@ bool LeavesTheDock(const std::string& npcID) {
   return scrap >= 4 && boards >= 3;
 }
 
-// The cheapest first: the bunks, the fire, the workshop, then what still lies broken; first only those that leave the
-// drone dock its scrap and boards.
-void BuildTwo(CampaignBot& bot) {
+// The cheapest first: the bunks, the fire, the workshop, then what still lies broken; only those that leave the drone
+// dock its scrap and boards, unless `anyAtAll`.
+void BuildTwo(CampaignBot& bot, bool anyAtAll = false) {
   bot.TravelTo(kCamp);
   for (const bool spare : {true, false}) {
+    if (!spare && !anyAtAll) break;
     for (const char* npcID : {"2006", "2005", "2002", "2001", "2004", "2008"}) {
       if (CampaignBot::Done("M0012")) return;
       if (spare && !LeavesTheDock(npcID)) continue;
@@ -134,6 +135,8 @@ const CampaignBot::Registrar kTwoFacilities("M0012", [](CampaignBot& bot) {
     LateRoute::Scavenge(bot, npcID);
     BuildTwo(bot);
   }
+  // Only then one that eats into what the dock wants, as its boards are scarce: the heaps give few.
+  if (!CampaignBot::Done("M0012")) BuildTwo(bot, true);
   if (!CampaignBot::Done("M0012")) throw std::runtime_error("two facilities could not be built up: " + Carried());
 });
 

@@ -239,6 +239,31 @@ TEST_F(MonsterJourney, MarcusCallsADropAtEachFifthAndLimpsOutByTheRightHandGate)
   EXPECT_TRUE(WalkTo(LeaderPos() + Vec2(-2, 0), 10));
 }
 
+// While a scene has the controls (the commander's walk-out, say) the squad cannot answer fire, so none is aimed at
+// it: a gunman in plain view holds his fire until the controls are back, then opens it.
+TEST_F(MonsterJourney, NothingFiresAtTheSquadWhileASceneHasTheControls) {
+  EnterWorld();
+  ASSERT_TRUE(GoTo(kCamp, {0, -4}));
+  const Ref<TeamChar> leader = CharManager::LeaderInst();
+  const auto gunman = SpawnManager::SpawnRealtimeMob("ApexRifleman", 10, Vec3(LeaderPos() + Vec2(3, 1), 0), true,
+                                                     eSpawnEffectType::None)
+                          .As<EnemyChar>();
+  ASSERT_TRUE(gunman);
+  Step(2);
+  ASSERT_TRUE(CharManager::IsInView(gunman));
+  Conductor()->SetEnableUI(false);
+  gunman->StartBattle(leader);
+  const int unhurt = leader->HP;
+  int lowest = unhurt;
+  for (int frame = 0; frame < Math::RoundToInt(6 / FrameTime); ++frame) {
+    Step();
+    lowest = std::min(lowest, leader->HP);
+  }
+  EXPECT_EQ(lowest, unhurt) << "shot while the controls were off";
+  Conductor()->SetEnableUI(true);
+  EXPECT_TRUE(StepUntil([&] { return leader->HP < unhurt; }, 10)) << "with the controls back, he fires";
+}
+
 // A survivor hides behind a door of the farmhouse's upper floor: let out and talked to, it walks out and the count of
 // the rescued rises by one. Then, at the camp's heliport, the helicopter is called to the Hollows: it comes in with
 // its door shut, slides it open and lets its rope down; the squad is carried to the Hollows' pad, where the helicopter

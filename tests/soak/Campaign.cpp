@@ -4,11 +4,13 @@
 #include <signal.h>
 #include <spawn.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <chrono>
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <future>
 #include <sstream>
 #include <thread>
 
@@ -20,8 +22,25 @@ namespace fs = std::filesystem;
 
 namespace {
 
-// Longer than any seed takes under the sanitizers (about 4 minutes), short of for ever.
-constexpr std::chrono::minutes kWallBound{30};
+// A run's own processor time, which the machine's load hardly changes: well over what the longest seed takes under the
+// sanitizers (seed 2, 37 minutes; 41 of wall time at a load of 40 on 15 cores), short of for ever. The wall bound
+// stops a run that waits for ever, at any load.
+constexpr std::chrono::minutes kProcessorBound{60}, kWallBound{120};
+
+// What the process has run on all its threads so far; 0 once it cannot be read.
+double ProcessorSeconds(pid_t process) {
+  std::ifstream in(Format("/proc/{0}/stat", process));
+  std::string stat((std::istreambuf_iterator<char>(in)), {});
+  const size_t name = stat.rfind(')');
+  if (name == std::string::npos) return 0;
+  // After the name: the state, then 10 more fields before the user and system times, in clock ticks.
+  std::istringstream fields(stat.substr(name + 1));
+  std::string skipped;
+  for (int field = 0; field < 11; ++field) fields >> skipped;
+  double user = 0, system = 0;
+  fields >> user >> system;
+  return (user + system) / double(sysconf(_SC_CLK_TCK));
+}
 
 // Its figures: the totals line and where the route ended, from the table the run left.
 std::string Summary(const fs::path& table) {
@@ -85,10 +104,14 @@ bool RunTests(const std::string& tests, std::vector<std::string> settings, const
   int status = 0;
   const auto started_at = std::chrono::steady_clock::now();
   while (waitpid(child, &status, WNOHANG) == 0) {
-    if (std::chrono::steady_clock::now() - started_at > kWallBound) {
+    const bool overWall = std::chrono::steady_clock::now() - started_at > kWallBound;
+    if (overWall || ProcessorSeconds(child) > std::chrono::seconds(kProcessorBound).count()) {
       kill(child, SIGKILL);
       waitpid(child, &status, 0);
-      std::ofstream(log, std::ios::app) << Format("\nstopped after {0} minutes of wall time\n", kWallBound.count());
+      std::ofstream(log, std::ios::app) << (overWall ? Format("\nstopped after {0} minutes of wall time\n",
+                                                              kWallBound.count())
+                                                     : Format("\nstopped after {0} minutes of processor time\n",
+                                                              kProcessorBound.count()));
       return false;
     }
     std::this_thread::sleep_for(std::chrono::milliseconds(200));
@@ -99,13 +122,26 @@ bool RunTests(const std::string& tests, std::vector<std::string> settings, const
 int Campaign(const std::vector<uint64_t>& seeds) {
   const fs::path folder = fs::read_symlink("/proc/self/exe").parent_path();
   int failures = 0;
+  // Each seed is a process of its own, and under the sanitizers one takes most of the bound: they play side by side.
+  struct Run {
+    bool Passed = false;
+    double Wall = 0;
+  };
+  std::vector<std::future<Run>> runs;
   for (const uint64_t seed : seeds) {
     const fs::path table = folder / "campaign" / Format("seed-{0}.txt", seed);
-    const fs::path log = folder / Format("soak-campaign-{0}.log", seed);
     fs::remove(table);
-    const auto started = std::chrono::steady_clock::now();
-    const bool passed = RunCampaign(seed, {}, log, {});
-    const double wall = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+    runs.push_back(std::async(std::launch::async, [seed, log = folder / Format("soak-campaign-{0}.log", seed)] {
+      const auto started = std::chrono::steady_clock::now();
+      const bool passed = RunCampaign(seed, {}, log, {});
+      return Run{passed, std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count()};
+    }));
+  }
+  for (size_t i = 0; i < seeds.size(); ++i) {
+    const uint64_t seed = seeds[i];
+    const fs::path table = folder / "campaign" / Format("seed-{0}.txt", seed);
+    const fs::path log = folder / Format("soak-campaign-{0}.log", seed);
+    const auto [passed, wall] = runs[i].get();
     failures += !passed;
     std::printf("campaign seed %llu: %s, %.0f s of wall time%s\n", static_cast<unsigned long long>(seed),
                 Summary(table).c_str(), wall, passed ? "" : ", FAILED");

@@ -19,12 +19,13 @@ void Summon(const MonsterInfo& monster, const FireParams& p) {
   summoned->CustomSearchRadius = p.FireData->MobSearchRadius;
 }
 
-// Nothing hits the squad from off the screen: a monster that the player cannot see holds its shots at the squad
-// until it steps into view. The squad likewise only takes targets in view (CharManager::FindEnemy).
-bool IsShotFromOutOfView(const FireParams& p) {
+// Nothing hits the squad that it could not answer: a monster that the player cannot see holds its shots at the squad
+// until it steps into view, as the squad only takes targets in view (CharManager::FindEnemy), and every monster holds
+// them while a scene has the controls.
+bool IsShotTheSquadCannotAnswer(const FireParams& p) {
   if (!p.Owner || p.Owner->IsPC()) return false;
   const Ref<BaseChar> target = p.Target.As<BaseChar>();
-  return target && target->IsPC() && !CharManager::IsInView(p.Owner);
+  return target && target->IsPC() && (CharManager::IsSquadHeld() || !CharManager::IsInView(p.Owner));
 }
 
 }  // namespace
@@ -32,7 +33,7 @@ bool IsShotFromOutOfView(const FireParams& p) {
 void GameUtil::Fire(const FireParams& p) {
   if (!p.FireData) return;
   if (const auto monster = MONSTER_INFO::Get(p.FireData->MonsterID)) return Summon(*monster, p);
-  if (IsShotFromOutOfView(p)) return;
+  if (IsShotTheSquadCannotAnswer(p)) return;
   const Ref<Bullet> bullet = Bullet::Create(p);
   if (!bullet || !bullet->IsValid()) return;
   if (p.Height > 0) bullet->SetHeight(p.Height);
