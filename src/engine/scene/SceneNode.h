@@ -132,7 +132,7 @@ class SceneNode final : public Entity {
   // many nodes.
   void Prefetch() const {
     __builtin_prefetch(&Layer);
-    __builtin_prefetch(&ParentNode);
+    __builtin_prefetch(static_cast<const void*>(&ParentNode));
     __builtin_prefetch(&World[0]);
     __builtin_prefetch(&World[3]);
     __builtin_prefetch(&IsStale);
