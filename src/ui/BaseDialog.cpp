@@ -47,16 +47,23 @@ void BaseDialog::SetOffset(Vec3 offset) {
   UpdatePos();
 }
 
+namespace {
+
+// The dialog's rectangle on the screen, as it would lie with its node at `at`.
+Rect2 BoxAt(const BaseDialog& dialog, Vec3 at) {
+  Rect2 box = dialog.MyRect()->ScreenBounds();
+  const Vec3 now = dialog.GetNode().Position();
+  box.x += at.x - now.x;
+  box.y += at.y - now.y;
+  return box;
+}
+
+}  // namespace
+
 void BaseDialog::UpdatePos() {
   if (!Owner) return;
   Vec3 home = HomePosition();
-  if (GivesWayToSquad()) {
-    Rect2 box = MyRect()->ScreenBounds();
-    const Vec3 now = GetNode().Position();
-    box.x += home.x - now.x;
-    box.y += home.y - now.y;
-    home.y += RiseClearOf(box, SquadPlates(), 2);
-  }
+  if (GivesWayToSquad()) home.y += RiseClearOf(BoxAt(*this, home), SquadPlates(), 2);
   GetNode().SetPosition(home);
 }
 
@@ -72,10 +79,7 @@ Vec3 BaseDialog::StairPosition(const BaseDialog& self, const std::vector<Ref<Bas
   for (const Ref<BaseDialog>& dialog : inOrder) {
     if (!dialog || !dialog->Owner) continue;
     const Vec3 home = dialog->HomePosition();
-    const Vec3 now = dialog->GetNode().Position();
-    Rect2 box = dialog->MyRect()->ScreenBounds();
-    box.x += home.x - now.x;
-    box.y += home.y - now.y;
+    Rect2 box = BoxAt(*dialog, home);
     const float start = box.y;
     box.y += RiseClearOf(box, placed, kGap);
     if (dialog.Get() == &self) return home + Vec3(0, box.y - start, 0);
