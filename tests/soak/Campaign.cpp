@@ -23,9 +23,9 @@ namespace fs = std::filesystem;
 namespace {
 
 // A run's own processor time, which the machine's load hardly changes: well over what the longest seed takes under the
-// sanitizers (seed 2, 37 minutes; 41 of wall time at a load of 40 on 15 cores), short of for ever. The wall bound
-// stops a run that waits for ever, at any load.
-constexpr std::chrono::minutes kProcessorBound{60}, kWallBound{120};
+// sanitizers (seed 2, 37 minutes on one machine of 15 cores, and machines of the same kind run single threads up to
+// twice as slowly), short of for ever. The wall bound stops a run that waits for ever, at any load.
+constexpr std::chrono::minutes kProcessorBound{120}, kWallBound{150};
 
 // What the process has run on all its threads so far; 0 once it cannot be read.
 double ProcessorSeconds(pid_t process) {
