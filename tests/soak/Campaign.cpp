@@ -71,11 +71,11 @@ std::string Summary(const fs::path& table) {
 
 namespace Soak {
 
-bool RunCampaign(uint64_t seed, const fs::path& saveTo, const fs::path& log, const std::string& until) {
+bool RunCampaign(uint64_t seed, const fs::path& saveTo, const fs::path& log, const std::string& until, bool optimised) {
   std::vector<std::string> settings = {Format("DUSKWARD_CAMPAIGN_SEED={0}", seed)};
   if (!saveTo.empty()) settings.push_back("DUSKWARD_CAMPAIGN_SAVE=" + saveTo.string());
   if (!until.empty()) settings.push_back("DUSKWARD_CAMPAIGN_UNTIL=" + until);
-  return RunTests("CampaignBot.*", std::move(settings), log);
+  return RunTests("CampaignBot.*", std::move(settings), log, optimised);
 }
 
 bool RunTests(const std::string& tests, std::vector<std::string> settings, const fs::path& log, bool optimised) {

@@ -112,8 +112,10 @@ void MakeStartSaves(const fs::path& folder) {
     if (!result.Faults.empty()) throw std::runtime_error(Format("making the {0} save: {1}", to, result.Faults[0]));
   };
   playOn("early", "middle", 2, kMiddleSeconds);
-  // The late save stands in the Cinder Quarry, the road's second half begun: M0024 is the bot's next.
-  if (!RunCampaign(1, folder / "late", folder / "campaign.log", "M0024")) {
+  // The late save stands in the Cinder Quarry, the road's second half begun: M0024 is the bot's next. The optimised
+  // build plays the road there (two minutes, where the sanitizers take half an hour); the seeds played from the save
+  // run under the sanitizers, and the campaign part plays the whole road under them twice.
+  if (!RunCampaign(1, folder / "late", folder / "campaign.log", "M0024", true)) {
     throw std::runtime_error("making the late save: the campaign's bot failed; see " +
                              (folder / "campaign.log").string());
   }

@@ -91,9 +91,9 @@ int Determinism(uint64_t seed, double seconds);
 // far road played from its granted start.
 int Campaign(const std::vector<uint64_t>& seeds);
 // One run of the bot, its output in `log`; with `saveTo`, the save it leaves is copied there; with `until`, it stops
-// before that mission. Whether it passed.
+// before that mission; with `optimised`, on the optimised build. Whether it passed.
 bool RunCampaign(uint64_t seed, const std::filesystem::path& saveTo, const std::filesystem::path& log,
-                 const std::string& until);
+                 const std::string& until, bool optimised = false);
 // Those tests of the test program, with those settings besides the soak's own, their output in `log`. Whether they
 // passed; a run past the wall-time bound is stopped and fails. With `optimised`, the test program is that of the
 // optimised build beside this one, for tests that measure play rather than look for faults of memory.
