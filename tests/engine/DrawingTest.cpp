@@ -268,6 +268,51 @@ TEST_F(Drawing, ADrawJoinsAnEarlierBatchOnlyOverWhatItDoesNotCover) {
   EXPECT_EQ(list.Batches()[3].FirstIndex, 36u);
 }
 
+// A batch covers its squares with eight rectangles at most; a ninth square grows the rectangle that grows least, so
+// a draw in a gap left open still joins an earlier batch across it, and one in a gap now covered does not. A list
+// filled again holds only what was added since, as a new one would.
+TEST_F(Drawing, ABatchsRectanglesGrowLeastAndAListFilledAgainKeepsNothingOfBefore) {
+  Texture page(8, 8), other(8, 8);
+  DrawList list;
+  const auto square = [&list](const Texture& texture, float x, float y, float size = 10) {
+    list.AddRect(texture, {}, {x, y, size, size}, {}, Rgba::White);
+  };
+  const auto fill = [&] {
+    list.Begin({0, 0, 300, 100}, 1);
+    square(page, 0, 50);
+    for (int i = 0; i < 10; ++i) square(other, 20.0f * static_cast<float>(i), 0);  // the last two grow the eighth
+    square(page, 11, 2, 8);   // between the first two, where no rectangle reaches: joins the first batch
+    square(page, 171, 2, 8);  // between the last two, which one rectangle now covers: a batch of its own
+  };
+  fill();
+  ASSERT_EQ(list.Batches().size(), 3u);
+  EXPECT_EQ(list.Batches()[0].IndexCount, 12u);
+  EXPECT_EQ(list.Batches()[1].IndexCount, 60u);
+  EXPECT_EQ(list.Batches()[2].Texture, &page);
+
+  list.Begin({0, 0, 300, 100}, 1);
+  square(other, 0, 0);
+  square(page, 30, 0);
+  DrawList fresh;
+  fresh.Begin({0, 0, 300, 100}, 1);
+  fresh.AddRect(other, {}, {0, 0, 10, 10}, {}, Rgba::White);
+  fresh.AddRect(page, {}, {30, 0, 10, 10}, {}, Rgba::White);
+  ASSERT_EQ(list.Vertices().size(), fresh.Vertices().size());
+  for (size_t i = 0; i < fresh.Vertices().size(); ++i) {
+    EXPECT_EQ(list.Vertices()[i].Position, fresh.Vertices()[i].Position);
+    EXPECT_EQ(list.Vertices()[i].Color, fresh.Vertices()[i].Color);
+  }
+  EXPECT_TRUE(std::ranges::equal(list.Indices(), fresh.Indices()));
+  ASSERT_EQ(list.Batches().size(), 2u);
+  EXPECT_EQ(list.Batches()[1].FirstIndex, 6u);
+  EXPECT_EQ(list.Batches()[1].IndexCount, 6u);
+
+  fill();  // as long again as the first time
+  EXPECT_EQ(list.Batches().size(), 3u);
+  EXPECT_EQ(list.Vertices().size(), 52u);
+  EXPECT_EQ(list.Indices().size(), 78u);
+}
+
 // What covers fully is painted without blending, which changes no pixel; a large plain fill keeps a batch of its own,
 // untextured, rather than sampling a page's blank at every pixel.
 TEST_F(Drawing, WhatCoversFullySkipsBlendingAndALargeFillNeedsNoTexture) {

@@ -60,11 +60,12 @@ Rect2 TrimmedWithin(const SpriteDef& sprite, const Rect2& frame) {
   return Rect2::Between(min, min + sprite.Bounds.Size() * scale);
 }
 
-Rect2 Around(const Rect2& a, const Rect2& b) {
-  return Rect2::Between(glm::min(a.Min(), b.Min()), glm::max(a.Max(), b.Max()));
-}
-
 float Area(const Rect2& rect) { return rect.width * rect.height; }
+
+// Whether a hole cuts anything: one flattened to a line cuts nothing.
+bool HoleCuts(const std::optional<DrawList::Corners>& hole) {
+  return hole && Math::Cross((*hole)[1] - (*hole)[0], (*hole)[3] - (*hole)[0]) != 0;
+}
 
 }  // namespace
 
@@ -77,32 +78,49 @@ Affine Affine::Inverse() const {
 }
 
 bool DrawList::Run::Overlaps(const Rect2& area) const {
-  return std::any_of(Areas.begin(), Areas.begin() + AreaCount, [&](const Rect2& a) { return a.Overlaps(area); });
+  for (size_t i = 0; i < AreaCount; ++i) {
+    if (Rect2{X[i], Y[i], Width[i], Height[i]}.Overlaps(area)) return true;
+  }
+  return false;
 }
 
-// When all the rectangles are taken, the new one joins the one that grows least for it.
+// When all the rectangles are taken, the new one joins the one that grows least for it: the first of the least, each
+// growth reckoned as the area of the rectangle round both less the old one's.
 void DrawList::Run::Cover(const Rect2& area) {
   if (AreaCount < MostAreas) {
-    Areas[AreaCount++] = area;
+    X[AreaCount] = area.x;
+    Y[AreaCount] = area.y;
+    Width[AreaCount] = area.width;
+    Height[AreaCount] = area.height;
+    ++AreaCount;
     return;
   }
-  // Each growth is reckoned once; the first of the least wins.
-  const auto growth = [&area](const Rect2& a) { return Area(Around(a, area)) - Area(a); };
+  const float right = area.Right(), top = area.Top();
+  std::array<float, MostAreas> left, bottom, grownRight, grownTop, growths;
+  for (size_t i = 0; i < MostAreas; ++i) {
+    left[i] = std::min(X[i], area.x);
+    bottom[i] = std::min(Y[i], area.y);
+    grownRight[i] = std::max(X[i] + Width[i], right);
+    grownTop[i] = std::max(Y[i] + Height[i], top);
+    growths[i] = (grownRight[i] - left[i]) * (grownTop[i] - bottom[i]) - Width[i] * Height[i];
+  }
   size_t best = 0;
-  float leastGrowth = growth(Areas[0]);
+  float leastGrowth = growths[0];
   for (size_t i = 1; i < MostAreas; ++i) {
-    if (const float grows = growth(Areas[i]); grows < leastGrowth) {
+    if (growths[i] < leastGrowth) {
       best = i;
-      leastGrowth = grows;
+      leastGrowth = growths[i];
     }
   }
-  Areas[best] = Around(Areas[best], area);
+  X[best] = left[best];
+  Y[best] = bottom[best];
+  Width[best] = grownRight[best] - left[best];
+  Height[best] = grownTop[best] - bottom[best];
 }
 
 void DrawList::Begin(const Rect2& newView, float newPixelsPerUnit) {
-  vertices.clear();
+  vertexCount = 0;
   indices.clear();
-  for (size_t i = 0; i < batches.size(); ++i) runs[i].Indices.clear();
   batches.clear();
   isJoined = true;
   clips.clear();
@@ -132,10 +150,18 @@ void DrawList::PopClip() {
 size_t DrawList::BatchFor(const Texture& texture, const Rect2& bounds, bool opaque) {
   // Additive colours are ordinary premultiplied ones that cover nothing.
   const Shader program = shader == Shader::Additive ? Shader::Default : shader;
+  // The most of a frame's draws join the batch before them, of their own texture.
+  if (!batches.empty()) {
+    const Batch& last = batches.back();
+    if (last.Texture == &texture && last.Shader == program && last.GrayscaleAmount == grayscaleAmount &&
+        (clips.empty() ? !last.Clip : last.Clip == clips.back()) && (opaque || !last.IsOpaque)) {
+      return batches.size() - 1;
+    }
+  }
   const std::optional<Rect2> clip = clips.empty() ? std::nullopt : std::optional(clips.back());
-  const Rect2 core = bounds.Grown(-Touching / pixelsPerUnit);
   const bool mayUseBlank =
       &texture == &Texture::White() && Area(bounds) * pixelsPerUnit * pixelsPerUnit <= LargestSampledFill;
+  std::optional<Rect2> core;  // reckoned only when a batch does not fit
   for (size_t back = 1; back <= std::min(batches.size(), FarthestJoin); ++back) {
     const size_t i = batches.size() - back;
     const Batch& batch = batches[i];
@@ -143,7 +169,8 @@ size_t DrawList::BatchFor(const Texture& texture, const Rect2& bounds, bool opaq
         batch.GrayscaleAmount == grayscaleAmount && batch.Clip == clip && (opaque || !batch.IsOpaque)) {
       return i;
     }
-    if (runs[i].Overlaps(core)) break;
+    if (!core) core = bounds.Grown(-Touching / pixelsPerUnit);
+    if (runs[i].Overlaps(*core)) break;
   }
   batches.push_back({&texture, program, grayscaleAmount, clip, opaque});
   if (runs.size() < batches.size()) runs.emplace_back();
@@ -156,7 +183,8 @@ void DrawList::Join() const {
   indices.clear();
   for (size_t i = 0; i < batches.size(); ++i) {
     batches[i].FirstIndex = static_cast<uint32_t>(indices.size());
-    indices.insert(indices.end(), runs[i].Indices.begin(), runs[i].Indices.end());
+    const auto run = runs[i].Indices.begin();
+    indices.insert(indices.end(), run, run + batches[i].IndexCount);
   }
   isJoined = true;
 }
@@ -181,7 +209,16 @@ Color32 DrawList::Shade(Color32 color) const {
   return color;
 }
 
-void DrawList::Append(const Texture& texture, std::span<const Vertex> corners, std::span<const uint16_t> triangles) {
+// Room for this many more, grown by half at a time: the list is refilled every frame, so it soon needs no more.
+template <class T>
+T* Room(std::vector<T>& items, size_t used, size_t more) {
+  if (items.size() < used + more) items.resize(std::max(used + more, items.size() + items.size() / 2));
+  return items.data() + used;
+}
+
+template <size_t CornerCount, size_t IndexCount>
+void DrawList::Append(const Texture& texture, std::span<const Vertex, CornerCount> corners,
+                      std::span<const uint16_t, IndexCount> triangles) {
   Vec2 min = corners[0].Position, max = min;
   for (const Vertex& corner : corners) {
     min = glm::min(min, corner.Position);
@@ -193,24 +230,30 @@ void DrawList::Append(const Texture& texture, std::span<const Vertex> corners, s
   const bool opaque =
       (isOpaqueSprite || &texture == &Texture::White()) && shader == Shader::Default &&
       std::ranges::all_of(corners, [this](const Vertex& corner) { return Shade(corner.Color).a == 255; });
-  const size_t batch = BatchFor(texture, bounds, opaque);
-  batches[batch].IndexCount += triangles.size();
-  if (texelPixels < FirstLevelTexel) batches[batch].IsOnFirstLevel = false;
-  Run& run = runs[batch];
+  const size_t index = BatchFor(texture, bounds, opaque);
+  Batch& batch = batches[index];
+  Run& run = runs[index];
+  if (texelPixels < FirstLevelTexel) batch.IsOnFirstLevel = false;
   run.Cover(bounds);
-  const auto first = static_cast<uint32_t>(vertices.size());
+  const auto first = static_cast<uint32_t>(vertexCount);
+  Vertex* const added = Room(vertices, vertexCount, corners.size());
+  vertexCount += corners.size();
   // Untinted and unfaded corners, the most of them, keep their colour as it is.
   const bool keepsWhole = tint == NoTint && shader != Shader::Additive;
-  for (const Vertex& corner : corners) {
-    Color32& color = vertices.emplace_back(corner).Color;
-    if (!keepsWhole || color.a != 255) color = Shade(color);
-    if (color != NoTint) batches[batch].IsUntinted = false;
+  bool isUntinted = true;
+  for (size_t i = 0; i < corners.size(); ++i) {
+    Vertex& corner = added[i] = corners[i];
+    if (!keepsWhole || corner.Color.a != 255) corner.Color = Shade(corner.Color);
+    isUntinted = isUntinted && corner.Color == NoTint;
   }
+  if (!isUntinted) batch.IsUntinted = false;
   // A plain fill in another texture's batch samples its blank alone.
-  if (batches[batch].Texture != &texture) {
-    for (size_t i = first; i < vertices.size(); ++i) vertices[i].Uv = *batches[batch].Texture->BlankUv;
+  if (batch.Texture != &texture) {
+    for (size_t i = 0; i < corners.size(); ++i) added[i].Uv = *batch.Texture->BlankUv;
   }
-  for (const uint16_t corner : triangles) run.Indices.push_back(first + corner);
+  uint32_t* const into = Room(run.Indices, batch.IndexCount, triangles.size());
+  batch.IndexCount += triangles.size();
+  for (size_t i = 0; i < triangles.size(); ++i) into[i] = first + triangles[i];
   isJoined = false;
 }
 
@@ -225,7 +268,7 @@ void DrawList::AppendAroundHole(const Texture& texture, std::vector<Vertex> poly
     for (size_t k = 2; k < outside.size(); ++k) {
       fan.insert(fan.end(), {0, static_cast<uint16_t>(k - 1), static_cast<uint16_t>(k)});
     }
-    if (!fan.empty()) Append(texture, outside, fan);
+    if (!fan.empty()) Append(texture, std::span<const Vertex>(outside), std::span<const uint16_t>(fan));
     polygon = LeftOf(polygon, corners[i], along);
   }
 }
@@ -233,8 +276,7 @@ void DrawList::AppendAroundHole(const Texture& texture, std::vector<Vertex> poly
 void DrawList::AddTriangles(const Texture& texture, std::span<const Vertex> corners,
                             std::span<const uint16_t> triangles) {
   if (triangles.empty()) return;
-  if (!hole || Math::Cross((*hole)[1] - (*hole)[0], (*hole)[3] - (*hole)[0]) == 0)
-    return Append(texture, corners, triangles);
+  if (!HoleCuts(hole)) return Append(texture, corners, triangles);
   for (size_t i = 0; i + 2 < triangles.size(); i += 3) {
     AppendAroundHole(texture, {corners[triangles[i]], corners[triangles[i + 1]], corners[triangles[i + 2]]});
   }
@@ -247,12 +289,15 @@ void DrawList::AddQuad(const Texture& texture, const std::array<Vertex, 4>& corn
       glm::min(glm::min(corners[0].Position, corners[1].Position), glm::min(corners[2].Position, corners[3].Position));
   const Vec2 max =
       glm::max(glm::max(corners[0].Position, corners[1].Position), glm::max(corners[2].Position, corners[3].Position));
-  if (Rect2::Between(min, max).Overlaps(clips.empty() ? view : clips.back()))
-    AddTriangles(texture, corners, QuadTriangles);
+  if (!Rect2::Between(min, max).Overlaps(clips.empty() ? view : clips.back())) return;
+  // A quad where no hole cuts, the most of them, is added by a fill of its own size.
+  if (HoleCuts(hole)) return AddTriangles(texture, corners, QuadTriangles);
+  Append(texture, std::span<const Vertex, 4>(corners), std::span<const uint16_t, 6>(QuadTriangles));
 }
 
 void DrawList::AddRect(const Texture& texture, const Affine& place, const Rect2& local, const UvRect& uv, Rgba color) {
-  const Color32 bytes = color;
+  // White, the most usual colour, without reckoning its bytes.
+  const Color32 bytes = color == Rgba::White ? NoTint : Color32(color);
   const Vec2 origin = place(local.Min()), across = place.X * local.width, up = place.Y * local.height;
   AddQuad(texture, {{{origin, {uv.TopLeft.x, uv.BottomRight.y}, bytes},
                      {origin + across, uv.BottomRight, bytes},

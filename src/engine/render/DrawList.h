@@ -106,32 +106,37 @@ class DrawList {
   void AddRibbon(const Texture& texture, std::span<const RibbonPoint> points, bool closed = false, UvRect uv = {});
 
   // Colours here are premultiplied.
-  std::span<const Vertex> Vertices() const { return vertices; }
+  std::span<const Vertex> Vertices() const { return {vertices.data(), vertexCount}; }
   std::span<const uint32_t> Indices() const;
   std::span<const Batch> Batches() const;
 
  private:
   // A batch's triangles while the list is filled, and a few rectangles that together cover them: rows of ground
-  // tiles, or figures far apart, are not taken for one block that covers everything between them.
+  // tiles, or figures far apart, are not taken for one block that covers everything between them. The rectangles are
+  // kept a field at a time, so that the growths of all of them are reckoned together.
   struct Run {
     static constexpr size_t MostAreas = 8;
 
     bool Overlaps(const Rect2& area) const;
     void Cover(const Rect2& area);
 
-    std::array<Rect2, MostAreas> Areas;
+    std::array<float, MostAreas> X, Y, Width, Height;
     size_t AreaCount = 0;
-    std::vector<uint32_t> Indices;  // kept from frame to frame, for their room
+    std::vector<uint32_t> Indices;  // the first of them, as many as its batch counts; kept from frame to frame
   };
 
   size_t BatchFor(const Texture& texture, const Rect2& bounds, bool opaque);
   void Join() const;
   Color32 Shade(Color32 color) const;
   float TexelPixels(const SpriteDef& sprite, const Affine& place, float stretchX, float stretchY) const;
-  void Append(const Texture& texture, std::span<const Vertex> corners, std::span<const uint16_t> triangles);
+  // Of a fixed number of corners and indices, or of any.
+  template <size_t CornerCount, size_t IndexCount>
+  void Append(const Texture& texture, std::span<const Vertex, CornerCount> corners,
+              std::span<const uint16_t, IndexCount> triangles);
   void AppendAroundHole(const Texture& texture, std::vector<Vertex> polygon);
 
-  std::vector<Vertex> vertices;
+  std::vector<Vertex> vertices;  // the first vertexCount of them; kept from frame to frame, for their room
+  size_t vertexCount = 0;
   mutable std::vector<uint32_t> indices;  // the runs end to end, made when they are first read
   mutable std::vector<Batch> batches;
   std::vector<Run> runs;  // one for each batch, and spare ones

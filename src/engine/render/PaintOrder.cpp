@@ -58,10 +58,13 @@ void PaintOrder::Emit(uint32_t group) {
 }
 
 const std::vector<Drawable*>& PaintOrder::Sorted() {
-  std::sort(items.begin(), items.end(), [](const Item& a, const Item& b) {
+  const auto before = [](const Item& a, const Item& b) {
     if (a.Rank != b.Rank) return a.Rank < b.Rank;
     return std::tie(a.Queue, b.Z, a.Number) < std::tie(b.Queue, a.Z, b.Number);
-  });
+  };
+  // No two items are equal, so there is one order, and drawables often come in it already: the look is cheaper than
+  // a sort, and stops at the first that is out of place.
+  if (!std::ranges::is_sorted(items, before)) std::ranges::sort(items, before);
   sorted.clear();
   Emit(0);
   return sorted;

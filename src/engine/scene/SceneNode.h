@@ -128,14 +128,15 @@ class SceneNode final : public Entity {
   }
   // Whether a sorting group among its components is enabled; the drawables below it sort as one.
   bool HoldsSortingGroup() const { return SortingGroups > 0; }
-  // Asks the processor to fetch what drawing reads of the node (its layer, parent and placement), ahead of a walk over
-  // many nodes.
+  // Asks the processor to fetch what drawing reads of the node (its layer, parent, placement and sorting groups), ahead
+  // of a walk over many nodes.
   void Prefetch() const {
     __builtin_prefetch(&Layer);
     __builtin_prefetch(static_cast<const void*>(&ParentNode));
     __builtin_prefetch(&World[0]);
     __builtin_prefetch(&World[3]);
     __builtin_prefetch(&IsStale);
+    __builtin_prefetch(&SortingGroups);
   }
   // From now on its components get WhenMoved.
   void ReportMoves() { ReportsMoves = true; }
