@@ -142,6 +142,49 @@ TEST_F(Drawing, AHugeTiledSpriteIsSeamlessAndCostsOnlyWhatIsSeen) {
   EXPECT_EQ(list.Batches().size(), 1u);
 }
 
+// Drawing takes each node's placement from culling. Between frames, whatever changes (a view moved, recoloured,
+// given another sprite, put in another order or hidden, or its parent moved) shows in the next frame's list just as
+// the views, read afresh, draw themselves. The second view sorts in a group of its own, which the paint order holds
+// among the drawables.
+TEST_F(Drawing, EachFrameDrawsTheViewsAsTheyAreNow) {
+  const Ref<SceneNode> parent = SceneNode::Create("Parent");
+  const Ref<SortingGroup> group = SceneNode::Create("Group")->Add<SortingGroup>();
+  group->SortingOrder = 2;
+  group->GetNode().SetLocalPosition({-0.5f, 0.375f, 0});
+  const Ref<SpriteView> first = Square(Rgba::Red, 1, parent), second = Square(Rgba::Blue, 0, group->NodeRef());
+  const Ref<TiledSpriteView> tiled = Square<TiledSpriteView>(Rgba::Green, 3, parent);
+  tiled->Dimensions = {30, 20};
+  first->GetNode().SetLocalPosition({0.5f, 0.25f, 0});
+  tiled->GetNode().SetLocalScale({2, 1, 1});
+  const auto expect = [&](std::initializer_list<Drawable*> inOrder, const char* after) {
+    SCOPED_TRACE(after);
+    DrawList collected, fresh;
+    Renderer::Collect(*camera, collected);
+    fresh.Begin(collected.View(), collected.PixelsPerUnit());
+    for (Drawable* drawable : inOrder) drawable->Draw(fresh);
+    ASSERT_EQ(collected.Vertices().size(), fresh.Vertices().size());
+    for (size_t i = 0; i < fresh.Vertices().size(); ++i) {
+      EXPECT_EQ(collected.Vertices()[i].Position, fresh.Vertices()[i].Position) << i;
+      EXPECT_EQ(collected.Vertices()[i].Uv, fresh.Vertices()[i].Uv) << i;
+      EXPECT_EQ(collected.Vertices()[i].Color, fresh.Vertices()[i].Color) << i;
+    }
+  };
+  expect({first.Get(), second.Get(), tiled.Get()}, "made");
+  first->GetNode().Move({0.25f, -0.5f, 0});
+  expect({first.Get(), second.Get(), tiled.Get()}, "moved");
+  parent->SetLocalPosition({-0.75f, 0.125f, 0});
+  parent->SetLocalAngle(30);
+  expect({first.Get(), second.Get(), tiled.Get()}, "parent moved");
+  second->Color = Rgba::Yellow;
+  first->SetSprite(SpriteSheet::Sprite("Samples/Crate"));
+  expect({first.Get(), second.Get(), tiled.Get()}, "recoloured and re-sprited");
+  first->SortingOrder = 4;
+  expect({second.Get(), tiled.Get(), first.Get()}, "reordered");
+  tiled->GetNode().SetActive(false);
+  second->SetComponentEnabled(false);
+  expect({first.Get()}, "hidden");
+}
+
 TEST_F(Drawing, BlurAndVignetteLeaveAClippedOverlayAlone) {
   struct Patch : ScreenOverlay {
     void DrawOverlay(DrawList& list) override {

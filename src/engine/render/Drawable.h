@@ -15,6 +15,9 @@ class Drawable : public Component {
 
   // Adds its triangles in world coordinates. It must not change the scene.
   virtual void Draw(DrawList& list) = 0;
+  // The same, given the node's placement in the world (Placement) as the camera's culling read it just before, so that
+  // drawing need not read the node again.
+  virtual void DrawPlaced(DrawList& list, const Affine& /*placement*/) { Draw(list); }
   // Encloses what Draw adds, in the node's own space; cameras skip what is out of view. None: never skipped.
   virtual std::optional<Rect2> LocalBounds() const { return std::nullopt; }
   // The same in the world; an empty rectangle at the node when there are no bounds.

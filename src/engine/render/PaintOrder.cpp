@@ -11,15 +11,17 @@ constexpr int UsualQueue = 3000;
 
 void PaintOrder::Clear() {
   items.clear();
+  placements.clear();
   groups.assign(1, nullptr);
 }
 
 void PaintOrder::Push(uint32_t group, int layer, int order, int queue, const SceneNode& node, uint32_t ownGroup,
-                      Drawable* target) {
+                      Drawable* target, const Affine& placement) {
   const uint64_t rank = uint64_t{group} << GroupShift | uint64_t{static_cast<uint8_t>(layer)} << 32 |
                         (static_cast<uint32_t>(order) ^ 0x80000000u);
   const float z = node.Position().z;
   items.push_back({rank, queue, std::isnan(z) ? 0 : z, static_cast<uint32_t>(items.size()), ownGroup, target});
+  placements.push_back(placement);
 }
 
 uint32_t PaintOrder::GroupAbove(const SceneNode* node) {
@@ -40,24 +42,24 @@ uint32_t PaintOrder::GroupAbove(const SceneNode* node) {
   return 0;
 }
 
-void PaintOrder::Add(Drawable& drawable) {
+void PaintOrder::Add(Drawable& drawable, const Affine& placement) {
   const int queue = drawable.Material ? drawable.Material->RenderQueue : UsualQueue;
   Push(GroupAbove(&drawable.GetNode()), drawable.SortingLayerId, drawable.SortingOrder, queue, drawable.GetNode(), 0,
-       &drawable);
+       &drawable, placement);
 }
 
 void PaintOrder::Emit(uint32_t group) {
   auto item = std::ranges::lower_bound(items, uint64_t{group} << GroupShift, {}, &Item::Rank);
   for (; item != items.end() && item->Rank >> GroupShift == group; ++item) {
     if (item->Target) {
-      sorted.push_back(item->Target);
+      sorted.push_back({item->Target, placements[item->Number]});
     } else {
       Emit(item->OwnGroup);
     }
   }
 }
 
-const std::vector<Drawable*>& PaintOrder::Sorted() {
+const std::vector<PaintOrder::Placed>& PaintOrder::Sorted() {
   const auto before = [](const Item& a, const Item& b) {
     if (a.Rank != b.Rank) return a.Rank < b.Rank;
     return std::tie(a.Queue, b.Z, a.Number) < std::tie(b.Queue, a.Z, b.Number);

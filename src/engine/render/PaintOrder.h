@@ -7,9 +7,16 @@ class SortingGroup;
 // Puts the drawables that one camera sees in order from back to front, keeping each sorting group together.
 class PaintOrder {
  public:
+  // A drawable with its node's placement in the world, as it was when added.
+  struct Placed {
+    Drawable* Target;
+    Affine Placement;
+  };
+
   void Clear();
-  void Add(Drawable& drawable);
-  const std::vector<Drawable*>& Sorted();
+  void Add(Drawable& drawable, const Affine& placement);
+  // Valid until the next Clear.
+  const std::vector<Placed>& Sorted();
 
  private:
   // A drawable, or a group that stands for its members.
@@ -22,13 +29,14 @@ class PaintOrder {
     Drawable* Target;
   };
 
-  void Push(uint32_t group, int layer, int order, int queue, const SceneNode& node, uint32_t ownGroup,
-            Drawable* target);
+  void Push(uint32_t group, int layer, int order, int queue, const SceneNode& node, uint32_t ownGroup, Drawable* target,
+            const Affine& placement = {});
   // The number of the nearest enabled group on or above the node; 0 is the whole scene.
   uint32_t GroupAbove(const SceneNode* node);
   void Emit(uint32_t group);
 
   std::vector<Item> items;
+  std::vector<Affine> placements;  // by Item::Number; a group's is unused
   std::vector<const SortingGroup*> groups;
-  std::vector<Drawable*> sorted;
+  std::vector<Placed> sorted;
 };

@@ -119,20 +119,27 @@ void DrawBlurred(const Camera& camera, const RenderTexture* screen) {
 // Visits the drawables in turn, asking the processor for each one's data some steps ahead: a drawable, its node and
 // its sprite lie apart in memory, and the renderer's threads have just been through the caches. The drawable's first
 // five lines (a sprite view's fields reach past 256 bytes) are asked for first, as its node and sprite are found
-// through them.
-template <class Visit>
-void WalkAhead(std::span<Drawable* const> drawables, const Visit& visit) {
+// through them. Drawing has the nodes' placements from culling, so it does not ask for the nodes.
+template <class Item, class Visit>
+void WalkAhead(std::span<const Item> items, bool readsNodes, const Visit& visit) {
+  const auto drawable = [](const Item& item) -> Drawable& {
+    if constexpr (std::is_same_v<Item, Drawable*>) {
+      return *item;
+    } else {
+      return *item.Target;
+    }
+  };
   constexpr size_t Ahead = 8;
-  for (size_t i = 0; i < drawables.size(); ++i) {
-    if (i + 2 * Ahead < drawables.size()) {
-      const auto* far = reinterpret_cast<const char*>(drawables[i + 2 * Ahead]);
+  for (size_t i = 0; i < items.size(); ++i) {
+    if (i + 2 * Ahead < items.size()) {
+      const auto* far = reinterpret_cast<const char*>(&drawable(items[i + 2 * Ahead]));
       for (int line = 0; line < 5; ++line) __builtin_prefetch(far + 64 * line);
     }
-    if (i + Ahead < drawables.size()) {
-      drawables[i + Ahead]->GetNode().Prefetch();
-      drawables[i + Ahead]->Prefetch();
+    if (i + Ahead < items.size()) {
+      if (readsNodes) drawable(items[i + Ahead]).GetNode().Prefetch();
+      drawable(items[i + Ahead]).Prefetch();
     }
-    visit(*drawables[i]);
+    visit(items[i]);
   }
 }
 
@@ -209,19 +216,23 @@ void Collect(const Camera& camera, DrawList& list) {
     const float distance = world[3].z - cameraZ;
     if (distance < camera.NearClip || distance > camera.FarClip) return;
     const std::optional<Rect2> bounds = drawable.LocalBounds();
-    if (!bounds || Affine(world).Around(*bounds).Overlaps(view)) order.Add(drawable);
+    const Affine placement(world);
+    if (!bounds || placement.Around(*bounds).Overlaps(view)) order.Add(drawable, placement);
   };
   std::vector<Drawable*>& all = workspace->All;
   all.clear();
   Drawables().ForEach([&all](Drawable& drawable) { all.push_back(&drawable); });
-  WalkAhead(all, cull);
-  const auto draw = [&list](Drawable& drawable) {
+  WalkAhead(std::span<Drawable* const>(all), true, [&cull](Drawable* drawable) { cull(*drawable); });
+  // Only sorting runs between culling and drawing, and no Draw may change the scene, so each placement is still its
+  // node's.
+  const auto draw = [&list](const PaintOrder::Placed& placed) {
+    Drawable& drawable = *placed.Target;
     list.SetMaterial(drawable.Material.Get(), drawable.ColorOverride);
     const HidingMask* mask = drawable.Mask.Get();
     list.SetHole(mask && mask->IsActiveAndEnabled() ? std::optional(mask->WorldCorners()) : std::nullopt);
-    Guard(&drawable, "Draw", [&] { drawable.Draw(list); });
+    Guard(&drawable, "Draw", [&] { drawable.DrawPlaced(list, placed.Placement); });
   };
-  WalkAhead(order.Sorted(), draw);
+  WalkAhead(std::span<const PaintOrder::Placed>(order.Sorted()), false, draw);
 }
 
 void DrawToTarget(const Camera& camera) {

@@ -36,8 +36,6 @@ Affine SpriteView::Scaling() const {
   return {{scale.x, 0}, {0, scale.y}, {}};
 }
 
-Affine SpriteView::SpritePlacement() const { return Placement() * Scaling(); }
-
 std::optional<Rect2> SpriteView::LocalBounds() const {
   if (!sprite) return Rect2{};
   return Scaling().Around(Size == Vec2() ? sprite->Bounds : FrameOfSize(Size));
@@ -49,8 +47,8 @@ void SpriteView::Prefetch() const {
   __builtin_prefetch(&sprite->IsOpaque);
 }
 
-void SpriteView::Draw(DrawList& list) {
+void SpriteView::DrawPlaced(DrawList& list, const Affine& placement) {
   if (!sprite) return;
-  if (Size == Vec2()) return list.AddSprite(*sprite, SpritePlacement(), Color);
-  list.AddSprite(*sprite, SpritePlacement(), FrameOfSize(Size), Color, 1 / SpriteDef::PixelsPerUnit);
+  if (Size == Vec2()) return list.AddSprite(*sprite, placement * Scaling(), Color);
+  list.AddSprite(*sprite, placement * Scaling(), FrameOfSize(Size), Color, 1 / SpriteDef::PixelsPerUnit);
 }

@@ -23,7 +23,9 @@ class SpriteView : public Drawable {
   Vec2 SignedScale() const { return Scale * Vec2(FlipX ? -1 : 1, FlipY ? -1 : 1); }
   std::optional<Rect2> LocalBounds() const override;
   void Prefetch() const override;
-  void Draw(DrawList& list) override;
+  // A subclass draws itself in DrawPlaced.
+  void Draw(DrawList& list) final { DrawPlaced(list, Placement()); }
+  void DrawPlaced(DrawList& list, const Affine& placement) override;
 
   Rgba Color{1, 1, 1, 1};
   Vec2 Scale{1, 1};
@@ -36,7 +38,6 @@ class SpriteView : public Drawable {
 
  protected:
   Affine Scaling() const;
-  Affine SpritePlacement() const;
   // The frame at another size, with the pivot at the same fraction of it.
   Rect2 FrameOfSize(Vec2 size) const;
 

@@ -11,8 +11,8 @@ std::optional<Rect2> TiledSpriteView::LocalBounds() const {
   return Sprite() ? Scaling().Around(FrameOfSize(Dimensions / SpriteDef::PixelsPerUnit)) : Rect2{};
 }
 
-void TiledSpriteView::Draw(DrawList& list) {
+void TiledSpriteView::DrawPlaced(DrawList& list, const Affine& placement) {
   if (!Sprite()) return;
-  list.AddTiled(*Sprite(), SpritePlacement(), FrameOfSize(Dimensions / SpriteDef::PixelsPerUnit),
+  list.AddTiled(*Sprite(), placement * Scaling(), FrameOfSize(Dimensions / SpriteDef::PixelsPerUnit),
                 Sprite()->UntrimmedBounds.Size(), Color);
 }

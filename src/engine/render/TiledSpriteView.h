@@ -8,7 +8,7 @@ class TiledSpriteView : public SpriteView {
   static void Describe(Schema<TiledSpriteView>& schema);
 
   std::optional<Rect2> LocalBounds() const override;
-  void Draw(DrawList& list) override;
+  void DrawPlaced(DrawList& list, const Affine& placement) override;
 
   Vec2 Dimensions{100, 100};  // pixels, 100 to the world unit
 };
