@@ -5,6 +5,7 @@
 #include <map>
 #include <set>
 
+#include "combat/CharManager.h"
 #include "combat/InjuryObj.h"
 #include "combat/TeamChar.h"
 #include "data/maps/MapZonePosInfo.h"
@@ -54,6 +55,7 @@ constexpr float kArrived = 0.35f;       // a corner of the way counts as reached
 constexpr double kStuckAfter = 1.5;     // seconds without headway before the way is planned again
 constexpr float kRetreatBelow = 0.35f;  // of the leader's health
 constexpr float kCloseInTo = 5;         // the squad fires from about this far
+constexpr float kCloseInUnderHud = 2;   // and from this near at one that stands under the HUD's panels
 constexpr float kSetUponWithin = 7;     // a monster this near stops a walk for a fight
 constexpr int kSquadSize = 4;
 constexpr double kSleptAbove = 30;   // seconds of game time in one frame
@@ -662,8 +664,9 @@ void CampaignBot::FightUntil(const std::function<bool()>& done, double seconds) 
       } else {
         Steer(way.front());
       }
-    } else if (d > kCloseInTo && d < ChaseWithin) {
-      // Round walls by the path grid, planned again every little while as both move.
+    } else if (d < ChaseWithin && (d > kCloseInTo || (d > kCloseInUnderHud && !CharManager::IsInView(e)))) {
+      // Round walls by the path grid, planned again every little while as both move. The squad takes no target that
+      // the HUD hides, so one that stands there (a nest below the squad's cards) is walked up to until it shows.
       if (--replan <= 0 || e.Get() != target) {
         replan = kReplanFrames;
         target = e.Get();

@@ -3,11 +3,16 @@
 #include "campaign/CampaignBot.h"
 #include "monsters/EnemyChar.h"
 #include "player/USER.h"
+#include "player/UserData.h"
+#include "player/UserGameTime.h"
 
 namespace {
 
-constexpr const char* kWood = "Zone_X10Y14";
+constexpr const char *kWood = "Zone_X10Y14", *kCamp = "Zone_X11Y15";
 constexpr float kHoldWithin = 10;  // what the squad goes after at night, from where it stands
+// Daylight enough for the way there and a fight at each nest, which hatch all night and make a fight outlast the
+// evening: with less left the squad sleeps first and sets out in the morning.
+constexpr double kDayForTheNests = 600;
 
 // The standing monster of that kind nearest the squad.
 Ref<EnemyChar> Nearest(const std::string& monsterID) {
@@ -25,6 +30,10 @@ Ref<EnemyChar> Nearest(const std::string& monsterID) {
 
 const CampaignBot::Registrar kNests("M0014", [](CampaignBot& bot) {
   bot.AnswerTheRadio();
+  if (CampaignBot::IsNight() || USER::Data()->GameTime->RemainTime < kDayForTheNests) {
+    bot.TravelTo(kCamp);
+    bot.Sleep();
+  }
   bot.TravelTo(kWood);
   // Through the wood's packs to the western edge, and each nest burnt out with whatever it hatches.
   bot.WalkIntoTrigger("NestWood");
