@@ -1,5 +1,7 @@
 #include "combat/GameUtil.Feedback.h"
 
+#include <algorithm>
+
 #include "combat/CharManager.h"
 #include "combat/TeamChar.h"
 #include "data/texts/TextData.h"
@@ -15,6 +17,8 @@ bool GameUtil::ConfirmSturn(Ref<TeamChar> t) {
 }
 
 std::string GameUtil::GetCooltimeText(float time) {
+  // What is still cooling is never "0.0 s" away.
+  time = std::max(time, 0.1f);
   return ConvertCulture(STRING::GetFormat("TXT_CONTROL_COOLTIME", Format(time >= 1 ? "{0:0}" : "{0:0.0}", time)));
 }
 

@@ -285,6 +285,7 @@ TEST_F(Shots, AWeaponCyclesItsGroupsAndKeepsAChamberedRound) {
   EXPECT_EQ(GameUtil::GetReloadFail(Reload_07), None);
   EXPECT_EQ(GameUtil::GetCooltimeText(12.4f), "Ready in 12 s");
   EXPECT_EQ(GameUtil::GetCooltimeText(0.46f), "Ready in 0.5 s");
+  EXPECT_EQ(GameUtil::GetCooltimeText(0.02f), "Ready in 0.1 s");
 }
 
 }  // namespace
