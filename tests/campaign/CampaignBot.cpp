@@ -117,6 +117,12 @@ std::vector<std::string> FieldRoute(const std::string& from, const std::string& 
 
 bool IsInteriorMap(const std::string& mapID) { return InteriorParents().contains(mapID); }
 
+// The squad takes no target that the HUD hides. One that moves comes out from under it, but one that never does (a
+// nest below the squad's cards) is walked up to until it shows.
+bool IsHiddenForGood(const Ref<EnemyChar>& e) {
+  return e->MonsterData && e->MonsterData->Mobility == 0 && !CharManager::IsInView(e);
+}
+
 }  // namespace
 
 std::string CampaignBot::Where() {
@@ -664,9 +670,8 @@ void CampaignBot::FightUntil(const std::function<bool()>& done, double seconds) 
       } else {
         Steer(way.front());
       }
-    } else if (d < ChaseWithin && (d > kCloseInTo || (d > kCloseInUnderHud && !CharManager::IsInView(e)))) {
-      // Round walls by the path grid, planned again every little while as both move. The squad takes no target that
-      // the HUD hides, so one that stands there (a nest below the squad's cards) is walked up to until it shows.
+    } else if (d < ChaseWithin && (d > kCloseInTo || (d > kCloseInUnderHud && IsHiddenForGood(e)))) {
+      // Round walls by the path grid, planned again every little while as both move.
       if (--replan <= 0 || e.Get() != target) {
         replan = kReplanFrames;
         target = e.Get();
