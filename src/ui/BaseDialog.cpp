@@ -99,10 +99,12 @@ bool BaseDialog::CountDown(float& remain, float total, const Ref<GuiImage>& gaug
   return rate > 0;
 }
 
+int BaseDialog::CurrentFrame() { return Clock::Frame(); }
+
 std::vector<Rect2> BaseDialog::SquadPlates() {
   std::vector<Rect2> plates;
   if (!UIWindowManager::IsValid() || !UIWindowManager::Inst()->UIDialog) return plates;
-  for (const Ref<TeamDialog>& plate : UIWindowManager::Inst()->UIDialog->GetAllBelow<TeamDialog>()) {
+  for (const Ref<TeamDialog>& plate : OnLayer<TeamDialog>(*UIWindowManager::Inst()->UIDialog)) {
     if (plate && !plate->Removed && plate->Owner && plate->GetNode().IsActiveInTree())
       plates.push_back(plate->MyRect()->ScreenBounds());
   }

@@ -31,6 +31,15 @@ class BaseDialog : public BaseUI {
   // The squad's plates on the screen, shown now under the dialog layer. The names of things in the world give way to
   // them, for a name over a plate hides the squad member's own.
   static std::vector<Rect2> SquadPlates();
+  // Every dialog of that kind on or below the layer, shown or not, in the layer's order. Each plate, name and bubble
+  // places itself among the others every frame, and a walk of the whole layer for each of them was most of a frame's
+  // work: the list is gathered once a frame, and again whenever the layer's children change.
+  template <class T>
+  static const std::vector<Ref<T>>& OnLayer(const SceneNode& layer) {
+    static PerRun<LayerList<T>> list;
+    list->Refresh(layer);
+    return list->Found;
+  }
   // How far up, in screen pixels, `box` must rise to stand clear of every obstacle that it meets, each rise perhaps
   // onto a higher one; 0 when it meets none.
   static float RiseClearOf(Rect2 box, const std::vector<Rect2>& obstacles, float gap = 1);
@@ -42,6 +51,24 @@ class BaseDialog : public BaseUI {
   Vec3 UIOffset{};       // reference pixels
 
  protected:
+  template <class T>
+  struct LayerList {
+    const SceneNode* Layer = nullptr;
+    int Frame = -1;
+    std::vector<const SceneNode*> Children;
+    std::vector<Ref<T>> Found;
+
+    void Refresh(const SceneNode& layer) {
+      const std::span<SceneNode* const> children = layer.PeekChildren();
+      if (Layer == &layer && Frame == CurrentFrame() && std::ranges::equal(Children, children)) return;
+      Layer = &layer;
+      Frame = CurrentFrame();
+      Children.assign(children.begin(), children.end());
+      Found = layer.GetAllBelow<T>(Among::All);
+    }
+  };
+  static int CurrentFrame();
+
   // Counts `remain` down by this frame's time and fills `gauge` with the part of `total` gone. False once it has run
   // out, at once for a `total` of 0.
   static bool CountDown(float& remain, float total, const Ref<GuiImage>& gauge);

@@ -94,7 +94,7 @@ void ChatDialog::RiseOverPlates() {
   const Ref<SceneNode> layer = GetNode().Parent();
   if (!layer) return;
   std::vector<Rect2> obstacles;
-  for (const Ref<TeamDialog>& plate : layer->GetAllBelow<TeamDialog>()) {
+  for (const Ref<TeamDialog>& plate : OnLayer<TeamDialog>(*layer)) {
     if (plate && !plate->Removed && plate->GetNode().IsActiveInTree())
       obstacles.push_back(plate->MyRect()->ScreenBounds());
   }
@@ -103,7 +103,7 @@ void ChatDialog::RiseOverPlates() {
     if (older && !older->Removed && older->GetNode().IsActiveInTree()) obstacles.push_back(older->Outline());
   }
   // And over the names of things: a box on the ground, a kit, a workbench.
-  for (const Ref<DropItemDialog>& name : layer->GetAllBelow<DropItemDialog>()) {
+  for (const Ref<DropItemDialog>& name : OnLayer<DropItemDialog>(*layer)) {
     if (name && !name->Removed && name->GetNode().IsActiveInTree()) obstacles.push_back(name->MyRect()->ScreenBounds());
   }
   if (BgManager::IsValid()) {

@@ -54,7 +54,7 @@ void DropItemDialog::UpdatePos() {
   const Ref<SceneNode> layer = GetNode().Parent();
   if (!layer || !Owner) return;
   std::vector<Ref<BaseDialog>> names;
-  for (const Ref<DropItemDialog>& name : layer->GetAllBelow<DropItemDialog>()) {
+  for (const Ref<DropItemDialog>& name : OnLayer<DropItemDialog>(*layer)) {
     if (name && !name->Removed && name->Owner && name->GetNode().IsActiveInTree()) names.push_back(name);
   }
   GetNode().SetPosition(StairPosition(*this, names, SquadPlates()));

@@ -52,7 +52,7 @@ void InteractionDialog::AfterFrame() {
   const Ref<SceneNode> layer = UIWindowManager::IsValid() ? UIWindowManager::Inst()->UIDialog : nullptr;
   if (!group || !layer || group->Alpha <= 0) return;
   const Rect2 mine = MyRect()->ScreenBounds();
-  for (const Ref<ChatDialog>& bubble : layer->GetAllBelow<ChatDialog>()) {
+  for (const Ref<ChatDialog>& bubble : OnLayer<ChatDialog>(*layer)) {
     if (bubble && !bubble->Removed && bubble->GetNode().IsActiveInTree() && bubble->Outline().Overlaps(mine)) {
       group->Alpha = 0;
       return;

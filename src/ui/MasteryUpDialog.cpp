@@ -45,7 +45,7 @@ void MasteryUpDialog::UpdatePos() {
   const Ref<SceneNode> layer = GetNode().Parent();
   if (!layer || !Owner || !Msg) return;
   std::vector<Rect2> obstacles = SquadPlates();
-  for (const Ref<ChatDialog>& bubble : layer->GetAllBelow<ChatDialog>()) {
+  for (const Ref<ChatDialog>& bubble : OnLayer<ChatDialog>(*layer)) {
     if (bubble && !bubble->Removed && bubble->GetNode().IsActiveInTree()) obstacles.push_back(bubble->Outline());
   }
   const float rise = RiseClearOf(Msg->Rect()->ScreenBounds(), obstacles, 2);

@@ -63,7 +63,7 @@ void TeamDialog::UpdatePos() {
   const Ref<SceneNode> layer = GetNode().Parent();
   if (!layer || !Owner) return;
   std::vector<Ref<BaseDialog>> plates;
-  for (const Ref<TeamDialog>& plate : layer->GetAllBelow<TeamDialog>()) {
+  for (const Ref<TeamDialog>& plate : OnLayer<TeamDialog>(*layer)) {
     if (plate && !plate->Removed && plate->Owner && plate->GetNode().IsActiveInTree()) plates.push_back(plate);
   }
   std::ranges::stable_partition(plates, [](const Ref<BaseDialog>& plate) {

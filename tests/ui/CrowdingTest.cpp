@@ -12,6 +12,7 @@
 #include "player/GameUtil.Inventory.h"
 #include "player/USER.h"
 #include "player/squad/UserChar.h"
+#include "ui/BaseDialog.h"
 #include "ui/ChatDialog.h"
 #include "ui/DropItemDialog.h"
 #include "ui/GateNameDialog.h"
@@ -224,6 +225,34 @@ TEST_F(Crowding, BunchedPlatesStandClearOfEachOther) {
                 0.5f);
   }
   Screenshot("Crowding_Bunched");
+}
+
+// Each plate and name places itself among the others on the dialog layer, from lists gathered once a frame: one that
+// comes, goes or is hidden in the middle of a frame counts as it stands at once.
+TEST_F(Crowding, TheLayersListsFollowItWithinAFrame) {
+  EnterWorld();
+  Wait(1);
+  const Ref<SceneNode> layer = UIWindowManager::Inst()->UIDialog;
+  ASSERT_TRUE(layer);
+  const auto shown = [&] {
+    return std::ranges::count_if(BaseDialog::OnLayer<DropItemDialog>(*layer), [](const Ref<DropItemDialog>& name) {
+      return name && name->GetNode().IsActiveInTree();
+    });
+  };
+  const auto before = shown();
+  const Ref<SceneNode> first = SceneNode::Create("First", layer), second = SceneNode::Create("Second", layer);
+  first->Add<DropItemDialog>();
+  second->Add<DropItemDialog>();
+  EXPECT_EQ(shown(), before + 2) << "two names spawned";
+  const Ref<SceneNode> third = SceneNode::Create("Third", layer);
+  third->Add<DropItemDialog>();
+  EXPECT_EQ(shown(), before + 3) << "another, later in the same frame";
+  second->SetActive(false);
+  EXPECT_EQ(shown(), before + 2) << "one hidden";
+  first->DestroyNow();
+  EXPECT_EQ(shown(), before + 1) << "one destroyed";
+  Step(1);
+  EXPECT_EQ(shown(), before + 1) << "in the next frame";
 }
 
 // A banner's line a little too long for the room between the HUD's columns is set smaller rather than broken in two,
