@@ -278,6 +278,7 @@ TEST_F(Crowding, ABubbleGivesWayToAToastAndAToastToAWindowsTitle) {
   Step(2);
   EXPECT_TRUE(bubble->MyRect()->ScreenBounds().Overlaps(toast));
   EXPECT_EQ(seen->Alpha, 0) << "the bubble shows through the toast";
+  Screenshot("Crowding_BubbleUnderToast");
   NOTICE::AllClear();
   Wait(1);
   EXPECT_EQ(seen->Alpha, 1) << "the bubble stays hidden once the toast has gone";
