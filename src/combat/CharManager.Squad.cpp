@@ -23,6 +23,7 @@
 #include "monsters/Monster_PC_EB.h"
 #include "monsters/TeamTactical.h"
 #include "player/GameUtil.Camp.h"
+#include "player/GameUtil.Inventory.h"
 #include "player/GameUtil.Squad.h"
 #include "player/USER.h"
 #include "player/UserData.h"
@@ -169,7 +170,10 @@ void CharManager::SetLeader(int slot) {
 }
 
 void CharManager::UpdateTeamOption() {
+  const int grenadeMax = PlayData::SquadInst()->GrenadeMax;
   PlayData::Inst()->UpdateSquadValue(this);
+  // A member whose skill raised the maximum has left, or forgotten it: the pack keeps no more than the new one.
+  if (PlayData::SquadInst()->GrenadeMax < grenadeMax) GameUtil::StowSurplusGrenades();
   if (Leader) {
     const float range = SquadRange(Teams);
     SearchRadius = Util::ConvertWP(range);

@@ -16,6 +16,7 @@ inline constexpr const char* GrenadeID = "40001";
 inline constexpr const char* RepairToolsID = "41001";
 inline constexpr const char* MsgSocialLoginFail = "txt_social_aos_login_fail";
 
+inline constexpr const char* Storage_NPCID = "2003";
 inline constexpr const char* StorageAdd_NPCID = "2003-1";
 inline constexpr const char* StorageAddLevel_1 = "8S1001";
 inline constexpr const char* StorageAddLevel_2 = "8S1002";

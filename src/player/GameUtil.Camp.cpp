@@ -209,6 +209,14 @@ bool UpgradeNPC(Shared<UserNPC> npc, Shared<const NPCUpgradeInfo> upgrade) {
   return true;
 }
 
+int StorageSlotMax() {
+  int slots = 0;
+  for (const char* npcID : {GameType::Storage_NPCID, GameType::StorageAdd_NPCID}) {
+    if (const Shared<UserNPC> npc = USER::GetNPC(npcID, true)) slots += static_cast<int>(npc->GetEffect());
+  }
+  return slots;
+}
+
 eProductCondition GetProductCondition() {
   const Shared<UserNPC> workshop = USER::GetNPC(GameType::NPC_PRODUCT, false);
   if (!workshop) return eProductCondition::None;

@@ -21,6 +21,9 @@ bool CanAfford(const ItemCounts& cost);
 // Pays the row's materials from backpack and storage, and raises the grade.
 bool UpgradeNPC(Shared<UserNPC> npc, Shared<const NPCUpgradeInfo> upgrade);
 
+// The slots of the camp's storage, its extension's included.
+int StorageSlotMax();
+
 // The level that the workshop has reached.
 eProductCondition GetProductCondition();
 

@@ -8,6 +8,8 @@
 #include "data/common/CommonInfo.h"
 #include "data/crafting/ProductionInfo.h"
 #include "data/texts/TextData.h"
+#include "foundation/GameType.h"
+#include "player/GameUtil.Camp.h"
 #include "player/USER.h"
 #include "player/inventory/UserInventory.h"
 #include "player/story/MissionManager.h"
@@ -130,6 +132,28 @@ bool ConfirmInventory(const std::vector<RewardItemData>& rewards) {
 
 void NoticeNotEnought(eItemType type) {
   Notice(type == eItemType::Grenade ? "TXT_LACK_GRENADE_SLOT" : "TXT_LACK_INVENTORY");
+}
+
+void StowSurplusGrenades() {
+  const auto squad = PlayData::SquadInst();
+  int surplus = squad->GrenadeCur() - squad->GrenadeMax;
+  if (surplus <= 0) return;
+  const Shared<UserInventory> inventory = USER::Inventory();
+  // They move one at a time; the storage's stack takes a slot only when there is none yet.
+  int stored = 0;
+  for (; stored < surplus; ++stored) {
+    const Shared<UserItemData> carried = inventory->GetBullet(GameType::GrenadeID, false);
+    if (!carried || !inventory->InventoryToStorage(carried, StorageSlotMax())) break;
+  }
+  if (stored > 0) {
+    NOTICE::Show(STRING::GetFormat("TXT_GRENADES_TO_STORAGE", stored));
+    surplus -= stored;
+  }
+  if (surplus > 0 && inventory->UseBullet(GameType::GrenadeID, surplus)) {
+    const Vec3 by = CharManager::LeaderPos();
+    Throw(DropItemBox::Create(by.x, by.y, GameType::GrenadeID, surplus, 0), by);
+    NOTICE::Show(STRING::GetFormat("TXT_GRENADES_PUT_DOWN", surplus), 0, 1);
+  }
 }
 
 void DestroyItem(Shared<UserItemData> item) {

@@ -29,6 +29,9 @@ int ConfirmInventorySlot(const std::string& itemID, int count, int quality);
 bool ConfirmInventory(const std::vector<RewardItemData>& rewards);
 // Tells the player that there is no room for an item of that type.
 void NoticeNotEnought(eItemType type);
+// The grenades carried over the squad's maximum, as when a member whose skill raised it has left: they go to the camp's
+// storage as far as it has room, and the rest are put down by the leader, the player being told. Nothing is lost.
+void StowSurplusGrenades();
 
 // Refuses, with a notice, a weapon that still carries parts.
 void DestroyItem(Shared<UserItemData> item);

@@ -5,6 +5,7 @@
 #include "ui/UIWindowControl.h"
 #include "ui/UIWindowWorldHud.h"
 #include "ui/UIWindowWorldMain.h"
+#include "ui/notices/UIWindowNotice.h"
 
 namespace HudCover {
 
@@ -39,6 +40,8 @@ const std::vector<Rect2>& ShownParts() {
       parts->Rects.push_back(box);
     }
   }
+  // A toast line, however wide, is read before what it covers.
+  std::ranges::copy(UIWindowNotice::ShownLines(), std::back_inserter(parts->Rects));
   return parts->Rects;
 }
 

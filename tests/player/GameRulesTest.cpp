@@ -1,8 +1,11 @@
 #include "combat/CharManager.h"
+#include "combat/PlayData.h"
 #include "combat/TeamChar.h"
 #include "data/npcs/NPCUpgradeInfo.h"
+#include "data/texts/TextData.h"
 #include "data/weapons/WeaponInfo.h"
 #include "engine/gui/GuiLabel.h"
+#include "foundation/GameType.h"
 #include "packer/Pack.h"
 #include "player/GameUtil.Camp.h"
 #include "player/GameUtil.Inventory.h"
@@ -13,11 +16,13 @@
 #include "player/UserNPC.h"
 #include "player/UserOption.h"
 #include "player/inventory/UserInventory.h"
+#include "player/map/DropItemBoxData.h"
 #include "player/squad/UserChar.h"
 #include "player/story/UserEvent.h"
 #include "support/Arena.h"
 #include "support/GuiProbe.h"
 #include "support/TableRows.h"
+#include "world/DropItemBox.h"
 
 namespace {
 
@@ -67,6 +72,47 @@ TEST_F(GameRulesTest, CharactersOutsideTheSquadEarnASmallerShare) {
   GameUtil::AddExp(10);
   EXPECT_EQ(USER::GetLeader()->Exp, 11);
   EXPECT_EQ(reserve->Exp, 8);
+}
+
+// A member whose skill raised the grenade maximum leaves: the pack keeps no more than the new maximum. What is over it
+// goes to the storage while that has room, and else is put down by the leader; nothing goes unsaid or is lost.
+TEST_F(GameRulesTest, GrenadesOverALowerMaximumGoToTheStorageOrTheGround) {
+  Begin({"10001", "10002"});
+  const auto squad = PlayData::SquadInst();
+  const auto stored = [] { return USER::Inventory()->GetTotalBullet(GameType::GrenadeID, true); };
+  const int base = squad->GrenadeMax;
+  const Shared<UserNPC> storage = USER::GetNPC(GameType::Storage_NPCID, true);
+  const auto carryAll = [&] {
+    USER::GetChar("10002")->SetSkillLevel("Bandolier", 3);
+    if (USER::GetTeamSlot("10002") == 0) GameUtil::OnFunction(eFunction::ChangeMember, "10002");
+    CharManager::Inst()->GetTeamChar("10002")->UpdateStat(false, true);
+    ASSERT_EQ(squad->GrenadeMax, base + 3);
+    USER::AddItem(GameType::GrenadeID, squad->GrenadeRemain(), 0);
+    ASSERT_EQ(squad->GrenadeCur(), base + 3);
+  };
+
+  // A storage without a slot, and without grenades in it.
+  storage->Grade = 0;
+  carryAll();
+  GameUtil::SendBaseCamp(CharManager::Inst()->GetTeamChar("10002"));
+  EXPECT_EQ(squad->GrenadeCur(), base);
+  EXPECT_EQ(stored(), 0);
+  Wait(2);
+  const auto boxes = Scene::FindAll<DropItemBox>();
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(boxes[0]->Item()->ItemID, GameType::GrenadeID);
+  EXPECT_EQ(boxes[0]->Item()->Count, 3);
+  EXPECT_TRUE(GuiProbe::Shows(STRING::GetFormat("TXT_GRENADES_PUT_DOWN", 3)));
+
+  storage->Grade = 1;
+  carryAll();
+  GameUtil::SendBaseCamp(CharManager::Inst()->GetTeamChar("10002"));
+  EXPECT_EQ(squad->GrenadeCur(), base);
+  EXPECT_EQ(stored(), 3);
+  EXPECT_TRUE(StepUntil([] { return GuiProbe::Shows(STRING::GetFormat("TXT_GRENADES_TO_STORAGE", 3)); }));
+  // A maximum that rises takes nothing back.
+  GameUtil::OnFunction(eFunction::ChangeMember, "10002");
+  EXPECT_EQ(stored(), 3);
 }
 
 TEST_F(GameRulesTest, AnUpgradeIsPaidWholeOrNotAtAllAndIsSaved) {

@@ -9,6 +9,7 @@
 #include "foundation/Util.Screen.h"
 #include "journeys/FieldJourney.h"
 #include "monsters/NPC.h"
+#include "player/GameUtil.Camp.h"
 #include "player/GameUtil.Inventory.h"
 #include "player/USER.h"
 #include "player/squad/UserChar.h"
@@ -22,6 +23,7 @@
 #include "ui/UIWindowControl.h"
 #include "ui/controls/MobileJoystick_UI.h"
 #include "ui/controls/UIFillButton.h"
+#include "ui/framework/UIWindow.h"
 #include "ui/framework/UIWindowManager.h"
 #include "ui/notices/UIItemNotice.h"
 #include "world/BgManager.h"
@@ -257,6 +259,43 @@ TEST_F(Crowding, TheLayersListsFollowItWithinAFrame) {
 
 // A banner's line a little too long for the room between the HUD's columns is set smaller rather than broken in two,
 // for a second line would reach up over the monologue's plate; a much longer one still wraps.
+// A toast is read before what it covers. A bubble that it meets gives way to it, as to the HUD; over an open window it
+// stands below the window's title bar, or it would hide which window that is.
+TEST_F(Crowding, ABubbleGivesWayToAToastAndAToastToAWindowsTitle) {
+  EnterWorld();
+  ChatDialog::Play(CharManager::LeaderInst(), ChatDialogData::CreateText(STRING::Get("TXT_CHAR_10001") + "!"), {});
+  NOTICE::Show(STRING::GetFormat("TXT_ACCEPT_MISSION", STRING::Get("TXT_MISSION_M0000")));
+  Wait(1.5);
+  const auto toasts = Scene::FindAll<UIItemNotice>();
+  ASSERT_EQ(toasts.size(), 1u);
+  const Rect2 toast = Extent(toasts[0]->GetNode().FindChild("Shade"));
+  ASSERT_EQ(ChatDialog::List->size(), 1u);
+  const Ref<ChatDialog> bubble = ChatDialog::List->front();
+  const Ref<GuiGroup> seen = bubble->GetNode().Get<GuiGroup>();
+  EXPECT_EQ(seen->Alpha, 1) << "nothing covers the bubble yet";
+  // Raised as a crowd of plates would raise it, up into the toast.
+  bubble->UIOffset.y += toast.Center().y - bubble->MyRect()->ScreenBounds().Center().y;
+  Step(2);
+  EXPECT_TRUE(bubble->MyRect()->ScreenBounds().Overlaps(toast));
+  EXPECT_EQ(seen->Alpha, 0) << "the bubble shows through the toast";
+  Screenshot("Crowding_BubbleUnderToast");
+  NOTICE::AllClear();
+  Wait(1);
+  EXPECT_EQ(seen->Alpha, 1) << "the bubble stays hidden once the toast has gone";
+
+  GameUtil::OnFunction(eFunction::BC_Work, "2004");
+  ASSERT_TRUE(UIWindow::TopWindow);
+  const Ref<GuiRect> title = UIWindow::TopWindow->GetNode().FindChild("Frame/Header")->Get<GuiRect>();
+  NOTICE::Show(STRING::GetFormat("TXT_ACCEPT_MISSION", STRING::Get("TXT_MISSION_M0000")));
+  for (int step = 0; step < 10; ++step) {
+    Wait(0.2);
+    for (const Ref<UIItemNotice>& line : Scene::FindAll<UIItemNotice>()) {
+      EXPECT_FALSE(Extent(line->GetNode().FindChild("Shade")).Overlaps(title->ScreenBounds())) << "at " << step;
+    }
+  }
+  Screenshot("Crowding_ToastUnderTitle");
+}
+
 TEST_F(Crowding, ABannerALittleTooLongIsSetSmallerRatherThanBroken) {
   EnterWorld();
   const auto shownHeight = [&](const std::string& text) {

@@ -1,8 +1,11 @@
 #include "ui/notices/UIItemNotice.h"
 
 #include "engine/anim/TweenPlayer.h"
+#include "engine/gui/GuiGraphic.h"
 #include "engine/gui/GuiGroup.h"
+#include "engine/gui/GuiRect.h"
 #include "foundation/ObjectPool.h"
+#include "foundation/Util.Screen.h"
 #include "foundation/Util.Tweens.h"
 #include "foundation/Util.Widgets.h"
 
@@ -65,6 +68,26 @@ void UIItemNotice::Move(Vec2 from, Vec2 to) {
 }
 
 void UIItemNotice::Move(Vec2 to) { Move(MyRect->AnchoredPosition(), to); }
+
+std::optional<Rect2> UIItemNotice::ShownBox() const {
+  constexpr float kFaintest = 0.05f;  // alpha below which it is not seen
+  if (!GetNode().IsActiveInTree() || !Group || Group->Alpha < kFaintest) return std::nullopt;
+  // The band behind the text reaches past the line's own rectangle.
+  std::optional<Rect2> box;
+  for (const Ref<GuiGraphic>& graphic : GetNode().GetAllBelow<GuiGraphic>()) {
+    const Ref<GuiRect> rect = graphic->IsActiveAndEnabled() ? graphic->Rect() : nullptr;
+    if (!rect) continue;
+    const Rect2 part = rect->ScreenBounds();
+    if (part.width <= 0 || part.height <= 0) continue;
+    box = box ? Rect2::Between(glm::min(box->Min(), part.Min()), glm::max(box->Max(), part.Max())) : part;
+  }
+  return box;
+}
+
+Rect2 UIItemNotice::BoxAt(Vec2 anchored) const {
+  const Vec3 by = Extension::GetSizeByScreen(ToVec3(anchored - MyRect->AnchoredPosition()));
+  return MyRect->ScreenBounds().Moved({by.x, by.y});
+}
 
 void UIItemNotice::AfterFrame() {
   if (IsUpdate() && EndTime < Clock::PreciseRealNow()) PlayClose(0.3f);

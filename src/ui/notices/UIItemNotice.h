@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/anim/Tween.h"
 
 class GuiGroup;
@@ -24,6 +26,10 @@ class UIItemNotice : public Component {
   void PlayClose(float duration);
   void Remove();
   bool IsUpdate() const { return EndTime > 0; }
+  // While it is seen, its box on the screen (in screen pixels); nothing while it is faded out.
+  std::optional<Rect2> ShownBox() const;
+  // Its box on the screen were it to stand at `anchored` (in reference pixels, as Move takes them).
+  Rect2 BoxAt(Vec2 anchored) const;
 
   void AfterFrame() override;
 

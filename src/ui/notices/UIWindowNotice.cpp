@@ -1,6 +1,8 @@
 #include "ui/notices/UIWindowNotice.h"
 
+#include "engine/gui/GuiRect.h"
 #include "foundation/ObjectPool.h"
+#include "foundation/Util.Screen.h"
 #include "ui/notices/UIItemNotice.h"
 
 REGISTER_COMPONENT(UIWindowNotice);
@@ -8,6 +10,20 @@ REGISTER_COMPONENT(UIWindowNotice);
 namespace {
 
 Vec2 StartPos(int layer) { return {0, layer == 1 ? 0 : layer == 2 ? -150 : 150}; }
+
+// How far down (in reference pixels) a line that is to rise to `to` must stand to keep clear of the title bar of the
+// open window: over it, the line would hide which window it is. It stands just below the bar instead.
+float BelowTitleBar(const UIItemNotice& line, Vec2 to) {
+  constexpr float kGap = 4;  // screen pixels
+  const Ref<UIWindow> top = UIWindow::TopWindow;
+  const Ref<SceneNode> header = top && top->IsShow() ? top->GetNode().FindChild("Frame/Header") : nullptr;
+  const Ref<GuiRect> bar = header && header->IsActiveInTree() ? header->Get<GuiRect>() : nullptr;
+  if (!bar) return 0;
+  const Rect2 title = bar->ScreenBounds(), box = line.BoxAt(to);
+  if (!box.Overlaps(title)) return 0;
+  const float screenDrop = box.Top() - title.y + kGap;
+  return screenDrop / Extension::GetSizeByScreen({0, 1, 0}).y;
+}
 
 }  // namespace
 
@@ -30,13 +46,24 @@ Routine UIWindowNotice::_Play(std::string text, float delay, int layer, float du
   line->Set(text, duration, {this, &UIWindowNotice::RemoveItems});
   ItemDic[layer] = line;
   line->PlayAlpha(1, 0.1f);
-  line->Move(StartPos(layer), StartPos(layer) + Vec2(0, 30));
+  constexpr Vec2 Rise{0, 30};
+  const Vec2 from = StartPos(layer) - Vec2(0, BelowTitleBar(*line, StartPos(layer) + Rise));
+  line->Move(from, from + Rise);
   callback(line);
 }
 
 void UIWindowNotice::RemoveItems(Ref<UIItemNotice> item) {
   std::erase_if(ItemDic, [&](const auto& entry) { return !entry.second || entry.second == item; });
   if (ItemDic.empty() && PendingLines == 0) Close();
+}
+
+std::vector<Rect2> UIWindowNotice::ShownLines() {
+  std::vector<Rect2> lines;
+  if (!Made || !Made->GetNode().IsActiveInTree()) return lines;
+  for (const auto& [layer, line] : Made->ItemDic) {
+    if (const auto box = line ? line->ShownBox() : std::nullopt) lines.push_back(*box);
+  }
+  return lines;
 }
 
 void UIWindowNotice::AllClear(int layer) {

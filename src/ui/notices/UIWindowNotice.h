@@ -10,8 +10,15 @@ class UIWindowNotice : public UIWindow {
   using UIWindow::Show;
   void Show(const std::string& text, float delay, int layer, float duration, Callback<Ref<UIItemNotice>> callback);
   void AllClear(int layer);
+  // The lines that are seen now, in screen pixels; none before the window is made. What stands over things in the
+  // world gives way to them as it does to the HUD, for they are drawn over it.
+  static std::vector<Rect2> ShownLines();
+
+  void InitCreate() override { Made = this; }
 
  private:
+  inline static Ref<UIWindowNotice> Made;
+
   void OnDisabled() override { PendingLines = 0; }
   Routine _Play(std::string text, float delay, int layer, float duration, Callback<Ref<UIItemNotice>> callback);
   void RemoveItems(Ref<UIItemNotice> item);

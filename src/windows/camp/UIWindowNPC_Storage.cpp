@@ -25,12 +25,6 @@
 
 REGISTER_COMPONENT(UIWindowNPC_Storage);
 
-namespace {
-
-constexpr const char* kExtensionID = "2003-1";
-
-}  // namespace
-
 void UIWindowNPC_Storage::Describe(Schema<UIWindowNPC_Storage>& schema) {
   schema.Inherit<UIWindowView>();
   FIELDS(Storage, InfoNPC, ItemNPC, ItemUpgrade, ItemStorageAdd, StorageAdd, Tabs, InventoryCount, SortingText,
@@ -39,11 +33,7 @@ void UIWindowNPC_Storage::Describe(Schema<UIWindowNPC_Storage>& schema) {
   OPERATIONS(OnSorting);
 }
 
-int UIWindowNPC_Storage::StorageSlotMax() const {
-  const int own = UserNPCData ? static_cast<int>(UserNPCData->GetEffect()) : 0;
-  const int extension = UserAddNPCData ? static_cast<int>(UserAddNPCData->GetEffect()) : 0;
-  return own + extension;
-}
+int UIWindowNPC_Storage::StorageSlotMax() const { return GameUtil::StorageSlotMax(); }
 
 int UIWindowNPC_Storage::StorageSlotRemain() const {
   return std::max(0, StorageSlotMax() - USER::Inventory()->ShowStorageCount());
@@ -56,7 +46,7 @@ std::string UIWindowNPC_Storage::NPCName() const {
 void UIWindowNPC_Storage::Show(Shared<UserNPC> npc) {
   if (!npc) return;
   UserNPCData = std::move(npc);
-  UserAddNPCData = USER::GetNPC(kExtensionID, true);
+  UserAddNPCData = USER::GetNPC(GameType::StorageAdd_NPCID, true);
   UIWindow::Show();
   Sort(true);
   UpdateSorting();

@@ -116,7 +116,8 @@ bool UIItemWorldMapTile::UpdateMission() {
 
   const Ref<GuiImage> mark = Mission;
   mark->Color = GameColor::Mission;
-  MissionTweener_Color = Tween::Tint(mark, Rgba(1, 1, 1, 0.7f), 0.3f)
+  // It beats by fading, and keeps the legend's colour throughout.
+  MissionTweener_Color = Tween::Tint(mark, GameColor::Mission.WithAlpha(0.7f), 0.3f)
                              .Loops(10, TweenLoop::Yoyo)
                              .With(Ease::Linear)
                              .Unscaled()
