@@ -1,5 +1,6 @@
 #pragma once
 
+#include "combat/fire/ShotTags.h"
 #include "engine/Core.h"
 
 class BaseChar;
@@ -24,6 +25,7 @@ class Shield : public Component {
   void OnBroken();
   void Remove();
 
+  static constexpr auto ContactTags = kShotTags;
   void WhenTouched(Ref<TriggerShape> other) override;
 
   Ref<BoxTrigger> Col;

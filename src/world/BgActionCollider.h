@@ -11,6 +11,8 @@ class BgActionCollider : public SimplePoolObj {
   static Ref<BgActionCollider> Create(Ref<BgItemObject> obj);
 
   void Remove() override;
+  // The characters' feet.
+  static constexpr std::array<std::string_view, 2> ContactTags = {"char", "main"};
   void WhenTouched(Ref<TriggerShape> other) override;
 
   Ref<BgItemObject> Obj;

@@ -23,6 +23,8 @@ class BgItemGround : public BgItem {
   void LoadData(Shared<const MapItemInfo> data) override;
   // Nobody stays slowed by a ground that is gone.
   void Remove() override;
+  // The squad's feet.
+  static constexpr std::array<std::string_view, 1> ContactTags = {"main"};
   void WhenTouched(Ref<TriggerShape> other) override;
   void WhenParted(Ref<TriggerShape> other) override;
   void EachFrame() override;

@@ -73,6 +73,8 @@ class DropItemBox : public BaseDropItem {
   void Remove() override;
   // Places and shows the label.
   void InitDialog();
+  // The leader's pickup trigger.
+  static constexpr std::array<std::string_view, 1> ContactTags = {"pick"};
   void WhenTouched(Ref<TriggerShape> other) override;
 
   Ref<GunSprite> Gun, GunShadow;

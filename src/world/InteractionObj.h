@@ -25,6 +25,8 @@ class InteractionObj : public Component {
   bool IsValid() const { return Type != eInteractionType::None; }
   bool IsMission() const;
 
+  // The leader's pickup trigger.
+  static constexpr std::array<std::string_view, 1> ContactTags = {"pick"};
   void WhenTouched(Ref<TriggerShape> other) override;
   void WhenParted(Ref<TriggerShape> other) override;
   void WhenDestroyed() override;

@@ -12,6 +12,8 @@ class TriggerObj : public SimplePoolObj {
 
   void Set(const MapTriggerData& rawData);
   void UpdateArea();
+  // The leader's pickup trigger.
+  static constexpr std::array<std::string_view, 1> ContactTags = {"pick"};
   void WhenTouched(Ref<TriggerShape> other) override;
 
   Ref<BoxTrigger> Col;

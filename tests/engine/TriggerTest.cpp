@@ -1,5 +1,6 @@
 #include <set>
 
+#include "engine/physics/ContactFinder.h"
 #include "engine/physics/TriggerWorld.h"
 #include "support/EngineTest.h"
 
@@ -19,9 +20,15 @@ struct Witness : Component {
   Callback<Ref<TriggerShape>> React;
 };
 
+// A hit box, which acts only on shots.
+struct ShotWitness : Witness {
+  static constexpr std::array<std::string_view, 1> ContactTags = {"shot"};
+};
+
 template <class T>
-Ref<T> Place(std::string name, Vec3 at, Vec3 scale = Vec3(1), float angle = 0) {
+Ref<T> Place(std::string name, Vec3 at, Vec3 scale = Vec3(1), float angle = 0, std::string tag = {}) {
   const Ref<SceneNode> node = SceneNode::Create(std::move(name));
+  node->Tag = std::move(tag);
   node->SetLocal(at, Math::TurnZ(angle), scale);
   return node->Add<T>();
 }
@@ -115,6 +122,40 @@ TEST_F(Contacts, PassiveTriggersMeetOnlyTheOthers) {
   Step();
   EXPECT_EQ(hitBoxes[0]->Take(), Words{"+Bullet"});
   EXPECT_EQ(hitBoxes[1]->Take(), Words{});
+}
+
+using Hearing = EngineTest;
+
+TEST_F(Hearing, TriggersMeetOnlyWhereAPartHearsTheOthersTagAndOneAddedLaterHearsFromTheNextStep) {
+  const Ref<BoxTrigger> hitBox = Place<BoxTrigger>("HitBox", {3, 0, 0});
+  hitBox->SetComponentEnabled(false);
+  hitBox->Passive = true;
+  hitBox->SetComponentEnabled(true);
+  const Ref<ShotWitness> body = hitBox->GetNode().Add<ShotWitness>();
+  const Ref<SphereTrigger> shot = Place<SphereTrigger>("Shot", {}, Vec3(0.1f), 0, "shot");
+  const Ref<SphereTrigger> feet = Place<SphereTrigger>("Feet", {0, 3, 0}, Vec3(0.1f), 0, "feet");
+  Place<SphereTrigger>("Neighbour", {3, 0.2f, 0}, Vec3(0.1f), 0, "feet");
+  EXPECT_TRUE(ContactFinder::MayMeet(*hitBox, *shot));
+  EXPECT_FALSE(ContactFinder::MayMeet(*hitBox, *feet));
+  EXPECT_FALSE(ContactFinder::MayMeet(*feet, *shot));
+  Step(2);
+  EXPECT_EQ(body->Take(), Words{}) << "the neighbour stood in it from the start";
+
+  shot->GetNode().SetPosition({3, 0, 0});
+  feet->GetNode().SetPosition({3, -0.08f, 0});
+  Step(2);
+  EXPECT_EQ(body->Take(), Words{"+Shot"});
+  EXPECT_EQ(shot->GetNode().Add<Witness>()->Take(), Words{}) << "told before the next step";
+  const Ref<Witness> walker = feet->GetNode().Add<Witness>();
+  Step();
+  EXPECT_EQ(walker->Take(), (Words{"+HitBox", "+Shot"}));
+  EXPECT_EQ(body->Take(), Words{"+Feet"}) << "a part hears of every contact that its node's trigger makes";
+
+  feet->GetNode().SetPosition({0, 3, 0});
+  shot->GetNode().SetPosition({0, 0, 0});
+  Step();
+  EXPECT_EQ(walker->Take(), (Words{"-HitBox", "-Shot"}));
+  EXPECT_EQ(body->Take(), (Words{"-Shot", "-Feet"}));
 }
 
 using Casts = EngineTest;

@@ -5,6 +5,7 @@
 
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <map>
 
 #include "data/texts/TextData.h"
@@ -188,7 +189,7 @@ int Play(int seeds, double hours, int processes) {
   return failures == 0 ? 0 : 1;
 }
 
-int Determinism(uint64_t seed, double seconds) {
+int Determinism(uint64_t seed, double seconds, const std::filesystem::path& saveTo) {
   const ScratchFolder saves;
   {
     Game game(saves.Path() / "early", 1);
@@ -208,6 +209,7 @@ int Determinism(uint64_t seed, double seconds) {
                 two.substr(differs > 60 ? differs - 60 : 0, 160).c_str());
   }
   for (const std::string& fault : first.Faults) std::printf("  %s\n", fault.c_str());
+  if (!saveTo.empty()) std::ofstream(saveTo, std::ios::binary) << one;
   return same ? 0 : 1;
 }
 

@@ -83,8 +83,8 @@ inline constexpr int64_t kLargestHeapGrowth = 16 << 20;
 int Play(int seeds, double hours, int processes);
 // One seed from one save, as a failure names it.
 int PlayOne(uint64_t seed, StartSave save, double seconds, const std::filesystem::path& saves);
-// The same seed and input twice, from the same save, give the same save.
-int Determinism(uint64_t seed, double seconds);
+// The same seed and input twice, from the same save, give the same save; with `saveTo`, it is written there.
+int Determinism(uint64_t seed, double seconds, const std::filesystem::path& saveTo);
 
 // The campaign's bot from a new profile on each seed, as the test program runs it, one line of figures a seed;
 // then, on the optimised build, the road's nights, stood by day and after dark, in one line, and each chapter of the

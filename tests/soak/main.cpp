@@ -33,6 +33,8 @@ int main(int argc, char** argv) {
   CLI::App* determinism = app.add_subcommand("determinism", "The same seed and input twice give the same save");
   determinism->add_option("--seed", seed, "Of the player");
   determinism->add_option("--seconds", sameSeconds, "Game seconds of each run (default: 300)");
+  std::filesystem::path saveTo;
+  determinism->add_option("--save-to", saveTo, "A file for the save, to compare with another build's");
   std::vector<uint64_t> campaignSeeds = {2, 3};
   CLI::App* campaign =
       app.add_subcommand("campaign", "The campaign's bot from a new profile, on each seed; then the road's nights");
@@ -48,7 +50,7 @@ int main(int argc, char** argv) {
                                            : Soak::StartSave::Late;
       return Soak::PlayOne(seed, kind, seconds, saves);
     }
-    if (determinism->parsed()) return Soak::Determinism(seed, sameSeconds);
+    if (determinism->parsed()) return Soak::Determinism(seed, sameSeconds, saveTo);
     if (campaign->parsed()) return Soak::Campaign(campaignSeeds);
   } catch (const std::exception& error) {
     std::printf("the soak stopped: %s\n", error.what());

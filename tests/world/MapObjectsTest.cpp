@@ -1,9 +1,15 @@
 #include <gmock/gmock.h>
 
+#include <map>
+
 #include "combat/PlayData.h"
+#include "combat/body/PickCollider.h"
+#include "combat/fire/BulletCollider.h"
+#include "combat/fire/ObjectCollider.h"
 #include "data/maps/MapItemInfo.h"
 #include "data/monsters/MonsterInfo.h"
 #include "engine/gui/GuiLabel.h"
+#include "engine/physics/ContactFinder.h"
 #include "engine/physics/TriggerShape.h"
 #include "engine/render/SpriteView.h"
 #include "engine/text/WorldText.h"
@@ -18,11 +24,13 @@
 #include "support/TableRows.h"
 #include "ui/DropItemDialog.h"
 #include "ui/NOTICE.h"
+#include "world/BgActionCollider.h"
 #include "world/BgItemGround.h"
 #include "world/Door.h"
 #include "world/DropItemBox.h"
 #include "world/Gate.h"
 #include "world/MapData.h"
+#include "world/TriggerObj.h"
 
 namespace {
 
@@ -264,6 +272,70 @@ TEST_F(MapObjects, OilSlowsOnlyWhileStoodInAndLetsGoWhenItIsCleared) {
   EXPECT_FLOAT_EQ(Leader()->SlowRate, 0.4f);
   ASSERT_TRUE(WalkTo({-3, 4}));
   EXPECT_FLOAT_EQ(Leader()->SlowRate, 0);
+}
+
+// Which triggers of the real templates are looked at in pairs: every pair whose contact some hook acts on, and none of
+// the feet and hit boxes that a crowd presses together, on which none does.
+TEST_F(MapObjects, WhatActsOnAContactMeetsAndACrowdsOwnShapesAreLeftOut) {
+  const Ref<EnemyChar> monster = SpawnDummy({6, 0});
+  const Ref<EnemyChar> neighbour = SpawnDummy({6.3f, 0});
+  const Ref<DropItemBox> box = DropItemBox::Create(3, 0, "50001", 2, 0);
+  box->PlayDrop({3, 0, 0}, {3, 0, 0}, 0);
+  const Ref<TriggerObj> story = ObjectPool::Spawn<TriggerObj>("TriggerObj", nullptr);
+  const Ref<SceneNode> shot = ObjectPool::Spawn("ShotRound", nullptr);
+  Wait(1.5);  // till the box has landed
+  const auto hitBoxes = [](Ref<BaseChar> c) {
+    std::vector<Ref<TriggerShape>> boxes;
+    for (const Ref<BulletCollider>& box : c->GetNode().GetAllBelow<BulletCollider>()) boxes.push_back(box->Col);
+    return boxes;
+  };
+  ASSERT_GE(hitBoxes(monster).size(), 2u);
+  const std::map<std::string, Ref<TriggerShape>> shapes = {
+      {"squad's feet", Leader()->GetNode().Get<TriggerShape>()},
+      {"pickup", CharManager::Inst()->Pick->GetNode().Get<TriggerShape>()},
+      {"squad's hit box", hitBoxes(Leader()).front()},
+      {"monster's feet", monster->GetNode().Get<TriggerShape>()},
+      {"monster's hit box", hitBoxes(monster)[0]},
+      {"its other hit box", hitBoxes(monster)[1]},
+      {"neighbour's hit box", hitBoxes(neighbour)[0]},
+      {"shot", shot->Get<TriggerShape>()},
+      {"oil", PlaceGround("Oil_Slick", {-3, 0})->GetNode().Get<TriggerShape>()},
+      {"drop", box->MyCollider},
+      {"story", story->Col},
+      {"crate", ObjectCollider::Create(SceneNode::Create("Crate"), {}, {1, 1})->Col},
+      {"brush", ObjectPool::SpawnInstantiate<BgActionCollider>()->GetNode().Get<TriggerShape>()},
+  };
+  for (const auto& [name, shape] : shapes) ASSERT_TRUE(shape && shape->IsActiveAndEnabled()) << name;
+
+  const struct {
+    const char* First;
+    const char* Second;
+    bool Meet;
+  } pairs[] = {
+      // What the game acts on: shots against bodies and crates, feet in hazards and brush, the pickup on what it takes.
+      {"shot", "monster's hit box", true},
+      {"shot", "squad's hit box", true},
+      {"shot", "crate", true},
+      {"squad's feet", "oil", true},
+      {"squad's feet", "brush", true},
+      {"monster's feet", "brush", true},
+      {"pickup", "drop", true},
+      {"pickup", "story", true},
+      // What a crowd presses together, which nothing acts on.
+      {"monster's feet", "monster's hit box", false},
+      {"monster's feet", "neighbour's hit box", false},
+      {"monster's hit box", "its other hit box", false},
+      {"monster's hit box", "neighbour's hit box", false},
+      {"squad's feet", "monster's hit box", false},
+      {"monster's feet", "squad's feet", false},
+      {"monster's feet", "oil", false},
+      {"shot", "monster's feet", false},
+      {"pickup", "monster's hit box", false},
+  };
+  for (const auto& pair : pairs) {
+    EXPECT_EQ(ContactFinder::MayMeet(*shapes.at(pair.First), *shapes.at(pair.Second)), pair.Meet)
+        << pair.First << " and " << pair.Second;
+  }
 }
 
 TEST_F(MapObjects, PlainGroundAndSceneryChooseTheirLookByLayer) {

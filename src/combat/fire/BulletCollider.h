@@ -1,5 +1,6 @@
 #pragma once
 
+#include "combat/fire/ShotTags.h"
 #include "foundation/BaseObject.h"
 
 class BaseChar;
@@ -20,6 +21,7 @@ class BulletCollider : public Component {
   // True when the projectile has hurt the owner.
   bool OnEnter(Ref<Projectile> p);
 
+  static constexpr auto ContactTags = kShotTags;
   void WhenTouched(Ref<TriggerShape> other) override;
 
   Signal<Ref<Projectile>, int, eHitType> EventDamage;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "combat/fire/ShotTags.h"
 #include "engine/Core.h"
 
 class BoxTrigger;
@@ -11,6 +12,7 @@ class ObjectCollider : public Component {
   static Ref<ObjectCollider> Create(Ref<SceneNode> parent, Vec2 pos, Vec2 size);
   void Remove();
 
+  static constexpr auto ContactTags = kShotTags;
   void WhenTouched(Ref<TriggerShape> other) override;
 
   Ref<BoxTrigger> Col;

@@ -5,6 +5,7 @@
 #include "combat/ObjectManager.h"
 #include "combat/body/BulletTracer.h"
 #include "combat/body/Shadow.h"
+#include "combat/fire/ShotTags.h"
 #include "data/items/ItemInfo.h"
 #include "data/weapons/FireInfo.h"
 #include "data/weapons/ProjectileInfo.h"
@@ -27,7 +28,8 @@ constexpr float kOrderPerHeight = 1000;  // Keeps a shot in front of whoever it 
 Ref<Projectile> Projectile::Of(Ref<TriggerShape> trigger) {
   if (!trigger) return {};
   const SceneNode& node = trigger->GetNode();
-  const Ref<Projectile> p = node.Tag == "bullet" || node.Tag == "bullet_child" ? node.GetAbove<Projectile>() : nullptr;
+  const Ref<Projectile> p =
+      std::ranges::find(kShotTags, node.Tag) != kShotTags.end() ? node.GetAbove<Projectile>() : nullptr;
   return p && p->IsValid() ? p : nullptr;
 }
 

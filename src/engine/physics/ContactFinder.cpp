@@ -26,6 +26,18 @@ void ContactFinder::Forget(TriggerShape& shape) {
   shape.Touching.clear();
 }
 
+void ContactFinder::Listen(const TriggerShape& shape) { ShelfOf(shape).Kind.Heard |= shape.HeardTags; }
+
+ContactFinder::Shelf& ContactFinder::ShelfOf(const TriggerShape& shape) {
+  for (const std::unique_ptr<Shelf>& shelf : Shelves) {
+    if (shelf->Passive == shape.Passive && shelf->Kind.Tags == shape.OwnTag) return *shelf;
+  }
+  Shelf& shelf = *Shelves.emplace_back(std::make_unique<Shelf>());
+  shelf.Passive = shape.Passive;
+  shelf.Kind.Tags = shape.OwnTag;
+  return shelf;
+}
+
 void ContactFinder::Step() {
   Partings.clear();
   Meetings.clear();
@@ -59,15 +71,19 @@ void ContactFinder::FindPartings(TriggerShape& shape) {
 }
 
 void ContactFinder::FindMeetings(TriggerShape& shape) {
+  const Hearing own{shape.OwnTag, shape.HeardTags};
   const Rect2 footprint = shape.Footprint();
   Candidates.clear();
-  SeekingShapes.Query(footprint, Candidates);
-  if (!shape.Passive) PassiveShapes.Query(footprint, Candidates);
+  // A shelf on which nothing hears this one, nor has a tag that it hears, is not asked at all.
+  for (const std::unique_ptr<Shelf>& shelf : Shelves) {
+    if (!(shape.Passive && shelf->Passive) && own.MayMeet(shelf->Kind)) shelf->Shapes.Query(footprint, Candidates);
+  }
 
   const Vec2 ownTravel = shape.Travel();
   for (CollisionShape* candidate : Candidates) {
     auto& other = static_cast<TriggerShape&>(*candidate);
-    if (!IsToHandle(shape, other) || !IsArmed(other) || &other.GetNode() == &shape.GetNode()) continue;
+    if (!MayMeet(shape, other) || !IsToHandle(shape, other) || !IsArmed(other)) continue;
+    if (&other.GetNode() == &shape.GetNode()) continue;
     if (std::find(shape.Touching.begin(), shape.Touching.end(), &other) != shape.Touching.end()) continue;
     if (const std::optional<float> time = shape.WorldForm().FirstTouch(other.WorldForm(), ownTravel - other.Travel())) {
       Meetings.push_back(Contact::Between(shape, other, *time));

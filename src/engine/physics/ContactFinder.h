@@ -11,10 +11,21 @@ class ContactFinder {
 
   void MarkMoved(TriggerShape& shape) { Moved.Add(shape, shape.MovedSlot); }
   void Forget(TriggerShape& shape);
+  // Takes note of what the shape's node hears, once its tag and passivity are settled.
+  void Listen(const TriggerShape& shape);
   void Step();
 
-  ShapeIndex SeekingShapes;
-  ShapeIndex PassiveShapes;
+  // Whether a contact between the two could reach a hook that acts on it.
+  static bool MayMeet(const TriggerShape& a, const TriggerShape& b) {
+    return Hearing{a.OwnTag, a.HeardTags}.MayMeet({b.OwnTag, b.HeardTags});
+  }
+  // Where the shape is filed.
+  ShapeIndex& HomeOf(const TriggerShape& shape) { return ShelfOf(shape).Shapes; }
+  // Every index of triggers, for a cast.
+  template <class Visit>
+  void ForEachIndex(Visit visit) {
+    for (const std::unique_ptr<Shelf>& shelf : Shelves) visit(shelf->Shapes);
+  }
 
  private:
   // One side of a contact as it was found. A hook may disable or re-arm it before the contact is delivered.
@@ -34,6 +45,22 @@ class ContactFinder {
     int Priority = 0;
   };
   using Hook = void (Component::*)(Ref<TriggerShape>);
+  // The classes of tags that a trigger, or any of those ever filed in an index, has and hears.
+  struct Hearing {
+    bool MayMeet(const Hearing& other) const { return (Heard & other.Tags) != 0 || (other.Heard & Tags) != 0; }
+
+    uint64_t Tags = 0;
+    uint64_t Heard = 0;
+  };
+  // The triggers of one class of tag, passive or not, so that a search asks only the indexes that hold something it
+  // could meet: a hit box, which hears shots alone, never reads the feet that crowd round it.
+  struct Shelf {
+    bool Passive = false;
+    Hearing Kind;  // the shelf's tag, and what any shape ever filed on it hears
+    ShapeIndex Shapes;
+  };
+
+  Shelf& ShelfOf(const TriggerShape& shape);
 
   static bool IsArmed(const TriggerShape& shape);
   static bool IsToHandle(const TriggerShape& shape, const TriggerShape& other);
@@ -46,6 +73,7 @@ class ContactFinder {
   void Tell(const Party& listener, const Party& other, Hook hook);
 
   ActiveList<TriggerShape> Moved;
+  std::vector<std::unique_ptr<Shelf>> Shelves;  // in the order of their first use
   std::vector<CollisionShape*> Candidates;
   std::vector<Contact> Partings;
   std::vector<Contact> Meetings;

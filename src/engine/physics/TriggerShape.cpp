@@ -33,8 +33,22 @@ void TriggerShape::StartSweep() {
 void TriggerShape::WhenEnabled() {
   EnabledAt = Clock::Now();
   SweptFrom.reset();
+  OwnTag = TagClass(GetNode().Tag);
+  HeardTags = 0;
+  for (const Component* part : GetNode().PeekComponents()) HeardTags |= part->GetComponentType().HeardTags;
+  Listen();
   CollisionShape::WhenEnabled();
 }
+
+void TriggerShape::WhenPartAdded(const Component& part) {
+  const uint64_t heard = HeardTags | part.GetComponentType().HeardTags;
+  if (heard == HeardTags || !IsActiveAndEnabled()) return;
+  HeardTags = heard;
+  Listen();
+  ContactFinder::Get().MarkMoved(*this);
+}
+
+void TriggerShape::Listen() { ContactFinder::Get().Listen(*this); }
 
 void TriggerShape::WhenDisabled() {
   CollisionShape::WhenDisabled();
@@ -46,10 +60,7 @@ void TriggerShape::Changed() {
   if (IsActiveAndEnabled()) ContactFinder::Get().MarkMoved(*this);
 }
 
-ShapeIndex& TriggerShape::HomeIndex() const {
-  ContactFinder& finder = ContactFinder::Get();
-  return Passive ? finder.PassiveShapes : finder.SeekingShapes;
-}
+ShapeIndex& TriggerShape::HomeIndex() const { return ContactFinder::Get().HomeOf(*this); }
 
 Rect2 TriggerShape::Footprint() const {
   const Vec2 low = WorldForm().Min;

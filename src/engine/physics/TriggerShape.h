@@ -9,6 +9,10 @@
 // When two begin to touch, every enabled component on either node gets WhenTouched in the next physics step of a later
 // frame, once; when they separate, WhenParted. Disabling or destroying one ends its contacts silently, so switching it
 // off and on makes it touch everything anew.
+//
+// Two meet only if a part on one of their nodes hears the other's tag (Component::WhenTouched). The node's tag and what
+// its parts hear are read when the trigger is enabled; a part added later that hears more is told, from the next step,
+// of what it alone hears.
 class TriggerShape : public CollisionShape {
  public:
   // A longer move within one step is a jump, which touches nothing on the way; but see StartSweep.
@@ -27,6 +31,7 @@ class TriggerShape : public CollisionShape {
 
   void WhenEnabled() override;
   void WhenDisabled() override;
+  void WhenPartAdded(const Component& part) override;
 
   // Two passive triggers never meet. Set it on whatever only waits to be hit or found (hit boxes, walls, markers),
   // which then costs next to nothing. Read when the trigger is enabled.
@@ -48,7 +53,11 @@ class TriggerShape : public CollisionShape {
   // The move to be swept in the coming step.
   Vec2 Travel() const;
 
+  void Listen();
+
   // What the search for contacts asks of a candidate before it reads the form comes first, beside the serial number.
+  uint64_t OwnTag = 0;     // the class of its node's tag
+  uint64_t HeardTags = 0;  // the classes of the tags that its node's parts hear
   float EnabledAt = 0;
   ActiveSlot MovedSlot;
   bool SweepsAnyLength = false;

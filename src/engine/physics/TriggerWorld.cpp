@@ -12,8 +12,7 @@ constexpr float LongestRay = 1000;
 template <class Measure>
 std::vector<TriggerHit> Nearest(const Rect2& area, Layers::Mask mask, size_t maxHits, Measure measure) {
   std::vector<CollisionShape*> candidates;
-  ContactFinder::Get().SeekingShapes.Query(area, candidates);
-  ContactFinder::Get().PassiveShapes.Query(area, candidates);
+  ContactFinder::Get().ForEachIndex([&](ShapeIndex& index) { index.Query(area, candidates); });
   std::vector<TriggerHit> hits;
   for (CollisionShape* candidate : candidates) {
     if (!candidate->IsOnLayers(mask)) continue;

@@ -47,7 +47,9 @@ class Component : public Entity {
   // Only if it was created. Handles into the destroyed tree still work here.
   virtual void WhenDestroyed() {}
 
-  // A trigger on this node began, or ceased, to touch another.
+  // A trigger on this node began, or ceased, to touch another. A class whose hooks act only on triggers of some tags
+  // names them in `static constexpr std::array ContactTags`: then no contact is looked for between two triggers unless
+  // a part on one of the two nodes hears the other's tag (and the hooks may still hear of others).
   virtual void WhenTouched(Ref<TriggerShape> /*other*/) {}
   virtual void WhenParted(Ref<TriggerShape> /*other*/) {}
   virtual void WhenAppPaused(bool /*paused*/) {}
@@ -60,6 +62,8 @@ class Component : public Entity {
   virtual void WhenCopied(const Component& /*source*/) {}
   virtual void WhenParentChanged() {}
   virtual void WhenChildrenChanged() {}
+  // Another part was added to the node by SceneNode::Add.
+  virtual void WhenPartAdded(const Component& /*part*/) {}
   // After SceneNode::ReportMoves: the world transform has changed since it was last read. Only take note here.
   virtual void WhenMoved() {}
 
@@ -78,6 +82,31 @@ class Component : public Entity {
   std::vector<Fiber*> HostedFibers;
 };
 
+// Tags fall into 64 classes by a hash of their text, so that a set of them is one word. Two tags may share a class,
+// which only costs a test that finds nothing.
+constexpr uint64_t TagClass(std::string_view tag) {
+  uint64_t hash = 0xcbf29ce484222325;
+  for (const char c : tag) hash = (hash ^ static_cast<unsigned char>(c)) * 0x100000001b3;
+  return uint64_t{1} << (hash >> 58);
+}
+
+// The classes of the tags whose contacts the class's hooks act on: none without those hooks, all without ContactTags.
+template <class T>
+constexpr uint64_t HeardTagsOf() {
+  using Unchanged = void (Component::*)(Ref<TriggerShape>);
+  if constexpr (
+      requires { requires std::same_as<decltype(&T::WhenTouched), Unchanged>; } &&
+      requires { requires std::same_as<decltype(&T::WhenParted), Unchanged>; }) {
+    return 0;
+  } else if constexpr (requires { T::ContactTags; }) {
+    uint64_t classes = 0;
+    for (const std::string_view tag : T::ContactTags) classes |= TagClass(tag);
+    return classes;
+  } else {
+    return ~uint64_t{0};
+  }
+}
+
 // What the engine knows of one concrete component class.
 struct ComponentType {
   // Null when no registered class has that name.
@@ -87,6 +116,7 @@ struct ComponentType {
   const ClassInfo& Class;
   Component* (*Make)();
   std::array<bool, 3> Ticks;  // Whether it overrides EachPhysicsStep, EachFrame and AfterFrame.
+  uint64_t HeardTags;         // see HeardTagsOf
 };
 
 template <class T>
@@ -98,6 +128,7 @@ const ComponentType& ComponentTypeOf() {
 , !requires { requires std::same_as<decltype(&T::EachFrame), Unchanged>; },
     !requires { requires std::same_as<decltype(&T::AfterFrame), Unchanged>; }
 }
+, HeardTagsOf<T>()
 }
 ;
 return type;

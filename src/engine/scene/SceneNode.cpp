@@ -100,6 +100,9 @@ Component& SceneNode::Add(const ComponentType& type) {
   if (IsDestroyed()) throw std::logic_error("a destroyed node cannot take a component");
   Component& part = SceneGraph::Attach(*this, type);
   SceneGraph::Settle(part);
+  for (Component* other : std::vector(Parts)) {
+    if (other != &part) Guard(other, "WhenPartAdded", [&] { other->WhenPartAdded(part); });
+  }
   return part;
 }
 
