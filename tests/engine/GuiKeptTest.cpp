@@ -166,17 +166,20 @@ TEST_F(GuiKeptTest, AKeptPictureFollowsANewScreenSize) {
   EXPECT_LE(LargestDifference(later, expected), Rounding);
 }
 
-TEST_F(GuiKeptTest, OfThreeKeptPartsThatOverlapTheThirdIsPaintedAsUsual) {
+TEST_F(GuiKeptTest, PartsThatOverlapAreKeptApartAndOnesThatFindNoRoomArePaintedAsUsual) {
   Show(R"(
+Edge: {GuiRect: {Anchor: TopLeft, Size: 100, At: [-50, -20]}, GuiKept: {}, GuiImage: {Sprite: Kit/Disc}}
+Big: {GuiRect: {Anchor: BottomLeft, Size: [1200, 400], At: [40, 40]}, GuiKept: {}, GuiImage: {Sprite: Kit/Panel}}
 First: {GuiRect: {Anchor: BottomLeft, Size: 100, At: [20, 20]}, GuiKept: {}, GuiImage: {Sprite: Kit/Disc}}
 Second: {GuiRect: {Anchor: BottomLeft, Size: 100, At: [70, 70]}, GuiKept: {}, GuiImage: {Sprite: Kit/Button}}
-Third: {GuiRect: {Anchor: BottomLeft, Size: 100, At: [50, 50]}, GuiKept: {}, GuiImage: {Sprite: Kit/Ring}}
 )");
   const int painted = KeptPicture::PaintCount();
   for (int frame = 0; frame < 4; ++frame) Screenshot();
+  // The shared texture is half the screen's height, so the big one has no room; the one past the screen's edge has none
+  // either.
   EXPECT_EQ(KeptPicture::PaintCount(), painted + 2);
   EXPECT_LE(LargestDifference(Screenshot(), Picture(false)), Rounding);
-  for (const char* name : {"Second", "Third"}) {
+  for (const char* name : {"Big", "Edge", "Second"}) {
     The<GuiImage>(name)->Color = Rgba::Red;
     Step();
     EXPECT_LE(LargestDifference(Screenshot(), Picture(false)), Rounding) << name;

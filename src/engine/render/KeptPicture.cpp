@@ -7,35 +7,52 @@
 
 namespace {
 
-// Two, so that a part kept over another, such as a bar on a kept card, has a texture where its place is free.
-constexpr int TextureCount = 2;
-
 struct Pictures {
-  Shared<RenderTexture> Textures[TextureCount];
-  std::vector<KeptPicture*> Holders;   // those with a place in one
+  Shared<RenderTexture> Texture;
+  std::vector<KeptPicture*> Holders;   // those with room in it
   std::vector<KeptPicture*> Promised;  // those to be painted before the list is sent
   int Painted = 0;
 };
 PerRun<Pictures> shared;
-int generation = 0;  // of the shared textures, which a new size or a new run makes anew
+int generation = 0;  // of the shared texture, which a new size or a new run makes anew
 
 // The view's square from (-1, -1) to (1, 1), as the renderer places an overlay's.
 Affine Placing(const Rect2& view) { return {{view.width / 2, 0}, {0, view.height / 2}, view.Center()}; }
 
-// Makes both anew when the view's size has changed.
-void SizeTextures(Vec2 size) {
-  const Vec2i pixels = glm::max(Vec2i(size), 1);
-  if (shared->Textures[0] && Vec2i(shared->Textures[0]->Size()) == pixels) return;
-  for (Shared<RenderTexture>& texture : shared->Textures) {
+// As wide as the view and half as high: the HUD's still parts cover far less than half the screen, and grow with it.
+const RenderTexture& SizedTexture(Vec2 view) {
+  const Vec2i pixels = glm::max(Vec2i(Math::CeilToInt(view.x), Math::CeilToInt(view.y / 2)), 1);
+  Shared<RenderTexture>& texture = shared->Texture;
+  if (!texture || Vec2i(texture->Size()) != pixels) {
     texture = MakeShared<RenderTexture>("Kept pictures", pixels.x, pixels.y);
     // A texel a pixel on whole pixels: the nearest texel is the one the filter would weigh whole, and costs less.
     texture->Filter = TextureFilter::Nearest;
+    ++generation;
   }
-  ++generation;
+  return *texture;
 }
 
-// The whole pixels that the list's triangles cover within their clips and its view; none for a list that reads a render
-// texture, whose pixels change unseen.
+// The lowest, then leftmost, free room of this size in the shared texture: at its corner, or beside or above another's.
+std::optional<Rect2> FindRoom(Vec2 size, Vec2 within) {
+  std::vector<Vec2> corners{{0, 0}};
+  for (const KeptPicture* other : shared->Holders) {
+    corners.push_back({other->Room()->Right(), other->Room()->y});
+    corners.push_back({other->Room()->x, other->Room()->Top()});
+  }
+  std::ranges::sort(corners, [](Vec2 a, Vec2 b) { return a.y != b.y ? a.y < b.y : a.x < b.x; });
+  for (const Vec2& corner : corners) {
+    const Rect2 room(corner.x, corner.y, size.x, size.y);
+    if (room.Right() <= within.x && room.Top() <= within.y &&
+        std::ranges::none_of(shared->Holders,
+                             [&](const KeptPicture* other) { return other->Room()->Overlaps(room); })) {
+      return room;
+    }
+  }
+  return std::nullopt;
+}
+
+// The whole pixels that the list's triangles cover within their clips; none for a list that reads a render texture,
+// whose pixels change unseen, or that passes the edge of its view.
 std::optional<Rect2> Covered(const DrawList& list) {
   Vec2 min(Math::Infinity), max(-Math::Infinity);
   for (const DrawList::Batch& batch : list.Batches()) {
@@ -53,9 +70,14 @@ std::optional<Rect2> Covered(const DrawList& list) {
     min = glm::min(min, low);
     max = glm::max(max, high);
   }
-  min = glm::max(glm::floor(min), list.View().Min());
-  max = glm::min(glm::ceil(max), list.View().Max());
-  if (!(min.x < max.x && min.y < max.y)) return std::nullopt;
+  min = glm::floor(min);
+  max = glm::ceil(max);
+  // What passes the view's edge would be painted past its room too.
+  const Rect2& view = list.View();
+  if (!(min.x < max.x && min.y < max.y) || min.x < view.x || min.y < view.y || max.x > view.Right() ||
+      max.y > view.Top()) {
+    return std::nullopt;
+  }
   return Rect2::Between(min, max);
 }
 
@@ -95,6 +117,7 @@ void KeptPicture::Forget() {
   std::erase(shared->Holders, this);
   std::erase(shared->Promised, this);
   place.reset();
+  room.reset();
 }
 
 bool KeptPicture::DrawInto(DrawList& outer) {
@@ -104,30 +127,22 @@ bool KeptPicture::DrawInto(DrawList& outer) {
     return false;
   }
   if (!place && steadyFrames < Steady) return false;
-  const Rect2 view = content.View();
-  SizeTextures(view.Size());
+  const RenderTexture& texture = SizedTexture(content.View().Size());
   if (sharedGeneration != generation) Forget();
   if (!place) {
-    const std::optional<Rect2> wanted = Covered(content);
-    if (!wanted) return false;
-    const auto isFree = [&](int candidate) {
-      return std::ranges::none_of(shared->Holders, [&](const KeptPicture* other) {
-        return other->layer == candidate && other->place->Overlaps(*wanted);
-      });
-    };
-    layer = 0;
-    while (layer < TextureCount && !isFree(layer)) ++layer;
-    if (layer == TextureCount) return false;
-    place = wanted;
+    place = Covered(content);
+    if (place) room = FindRoom(place->Size(), texture.Size());
+    if (!room) {
+      Forget();
+      return false;
+    }
     sharedGeneration = generation;
     shared->Holders.push_back(this);
     shared->Promised.push_back(this);
   }
-  // Texture coordinates start at the top left, and the list's pixels at the bottom left.
-  const RenderTexture& texture = *shared->Textures[layer];
+  // Texture coordinates start at the top left, and the room's pixels at the bottom left.
   const Vec2 size = texture.Size();
-  const UvRect uv{{(place->x - view.x) / size.x, 1 - (place->Top() - view.y) / size.y},
-                  {(place->Right() - view.x) / size.x, 1 - (place->y - view.y) / size.y}};
+  const UvRect uv{{room->x / size.x, 1 - room->Top() / size.y}, {room->Right() / size.x, 1 - room->y / size.y}};
   outer.SetMaterial(nullptr);
   outer.AddRect(texture, {}, *place, uv, Rgba::White);
   return true;
@@ -140,16 +155,14 @@ void KeptPicture::PaintPromised() {
     for (const DrawList::Batch& batch : picture->content.Batches()) textures.push_back(batch.Texture);
   }
   Texture::DecodeAll(textures);
-  for (int layer = 0; layer < TextureCount; ++layer) {
-    bool isTarget = false;
-    for (const KeptPicture* picture : shared->Promised) {
-      if (picture->layer != layer) continue;
-      if (!std::exchange(isTarget, true)) Gpu::SetTarget(&*shared->Textures[layer]);
-      const Affine view = Placing(picture->content.View());
-      Gpu::Clear(Rgba::Clear, *picture->place, view);
-      Gpu::Draw(picture->content, view);
-      ++shared->Painted;
-    }
+  Gpu::SetTarget(&*shared->Texture);
+  for (const KeptPicture* picture : shared->Promised) {
+    // The texture, moved by whole pixels so that the picture's place on the screen falls on its room.
+    const Affine view = Placing(Rect2::Between(picture->place->Min() - picture->room->Min(),
+                                               picture->place->Min() - picture->room->Min() + shared->Texture->Size()));
+    Gpu::Clear(Rgba::Clear, *picture->place, view);
+    Gpu::Draw(picture->content, view);
+    ++shared->Painted;
   }
   shared->Promised.clear();
 }

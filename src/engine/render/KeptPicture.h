@@ -9,10 +9,10 @@
 // colour, a fade, a size, a place, a text, a child come or gone) is drawn as it is at once; what lasts two frames is
 // kept. A part that reads a render texture, whose pixels change unseen, is never kept.
 //
-// The pictures share two transparent textures of the screen's size, each at its place on the screen, so that its
-// pixels are painted exactly as they would be there, and colours are premultiplied, so the picture painted over the
-// screen is what its parts painted one by one would be (but for a step of 255 where they round apart). A part that
-// overlaps one kept in the first texture goes to the second; one that overlaps parts in both is painted as usual.
+// The pictures share one transparent texture, each in a room of its own that lies whole pixels away from its place on
+// the screen, so that its pixels are painted as they would be there; colours are premultiplied, so the picture painted
+// over the screen is what its parts painted one by one would be (but for a step of 255 where they round apart). A part
+// for which no room is left is painted as usual.
 class KeptPicture {
  public:
   KeptPicture() = default;
@@ -25,8 +25,10 @@ class KeptPicture {
   // Once it is filled: adds the kept picture to `outer` and returns true, or returns false when what was filled must be
   // added to `outer` as usual.
   bool DrawInto(DrawList& outer);
-  // Gives up its picture and its place, as when it is no longer drawn.
+  // Gives up its picture and its room, as when it is no longer drawn.
   void Forget();
+  // Where its picture is in the shared texture, in its pixels from the bottom left; none while it is not kept.
+  const std::optional<Rect2>& Room() const { return room; }
 
   // For the renderer, once the overlays have filled their lists and before they are sent: paints the pictures that
   // DrawInto has promised since. The target must be set again afterwards.
@@ -58,8 +60,8 @@ class KeptPicture {
   std::vector<Vertex> lastVertices;
   std::vector<uint32_t> lastIndices;
   std::vector<BatchKey> lastBatches;
-  std::optional<Rect2> place;  // in a shared texture, in whole pixels, while it holds the picture or is promised it
-  int layer = 0;               // which of them
+  std::optional<Rect2> place;  // on the screen, in whole pixels, while it holds the picture or is promised it
+  std::optional<Rect2> room;
   int sharedGeneration = -1;
   int steadyFrames = 0;  // how many times in a row it has painted the same
 };
