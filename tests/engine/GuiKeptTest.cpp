@@ -50,16 +50,17 @@ class GuiKeptTest : public GuiTest {
     GuiTest::TearDown();
   }
 
-  // The frame as it is drawn with the kept pictures, or with every part painted as it is.
-  Bitmap Picture(bool kept) {
-    KeptPicture::IsOn = kept;
+  // The frame with every part painted as it is.
+  Bitmap PaintedAsUsual() {
+    KeptPicture::IsOn = false;
     Bitmap picture = Screenshot();
     KeptPicture::IsOn = true;
     return picture;
   }
 
-  // Of the channels of two pictures of one size.
+  // Of the channels of two pictures.
   static int LargestDifference(const Bitmap& a, const Bitmap& b) {
+    if (a.Pixels.size() != b.Pixels.size()) return 255;
     int largest = 0;
     for (size_t i = 0; i < a.Pixels.size(); ++i) {
       const Color32 p = a.Pixels[i], q = b.Pixels[i];
@@ -68,6 +69,7 @@ class GuiKeptTest : public GuiTest {
     return largest;
   }
   static int PixelsApart(const Bitmap& a, const Bitmap& b) {
+    if (a.Pixels.size() != b.Pixels.size()) return static_cast<int>(std::max(a.Pixels.size(), b.Pixels.size()));
     int apart = 0;
     for (size_t i = 0; i < a.Pixels.size(); ++i) apart += a.Pixels[i] != b.Pixels[i];
     return apart;
@@ -134,7 +136,7 @@ TEST_F(GuiKeptTest, AKeptPictureIsDrawnAgainTheFrameAnythingUnderItChanges) {
     const int painted = KeptPicture::PaintCount();
     const Bitmap before = Screenshot();
     EXPECT_EQ(KeptPicture::PaintCount(), painted);
-    EXPECT_LE(LargestDifference(before, Picture(false)), Rounding);
+    EXPECT_LE(LargestDifference(before, PaintedAsUsual()), Rounding);
 
     change();
     Step();
@@ -142,7 +144,7 @@ TEST_F(GuiKeptTest, AKeptPictureIsDrawnAgainTheFrameAnythingUnderItChanges) {
     Bitmap later;
     for (int frame = 0; frame < 3; ++frame) later = Screenshot();
     EXPECT_EQ(KeptPicture::PaintCount() > painted, isKept);
-    const Bitmap expected = Picture(false);
+    const Bitmap expected = PaintedAsUsual();
     // The change shows, so that a stale picture would be seen.
     EXPECT_GT(PixelsApart(before, expected), 50);
     EXPECT_GT(LargestDifference(before, expected), 8 * Rounding);
@@ -160,7 +162,7 @@ TEST_F(GuiKeptTest, AKeptPictureFollowsANewScreenSize) {
   const Bitmap changed = Screenshot();
   for (int frame = 0; frame < 3; ++frame) Screenshot();
   const Bitmap later = Screenshot();
-  const Bitmap expected = Picture(false);
+  const Bitmap expected = PaintedAsUsual();
   ASSERT_EQ(changed.Width, 800);
   EXPECT_LE(LargestDifference(changed, expected), Rounding);
   EXPECT_LE(LargestDifference(later, expected), Rounding);
@@ -178,11 +180,11 @@ Second: {GuiRect: {Anchor: BottomLeft, Size: 100, At: [70, 70]}, GuiKept: {}, Gu
   // The shared texture is half the screen's height, so the big one has no room; the one past the screen's edge has none
   // either.
   EXPECT_EQ(KeptPicture::PaintCount(), painted + 2);
-  EXPECT_LE(LargestDifference(Screenshot(), Picture(false)), Rounding);
+  EXPECT_LE(LargestDifference(Screenshot(), PaintedAsUsual()), Rounding);
   for (const char* name : {"Big", "Edge", "Second"}) {
     The<GuiImage>(name)->Color = Rgba::Red;
     Step();
-    EXPECT_LE(LargestDifference(Screenshot(), Picture(false)), Rounding) << name;
+    EXPECT_LE(LargestDifference(Screenshot(), PaintedAsUsual()), Rounding) << name;
   }
 }
 

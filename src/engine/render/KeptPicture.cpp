@@ -96,7 +96,7 @@ bool KeptPicture::IsAsBefore() {
   const std::span<const DrawList::Batch> batches = content.Batches();
   bool same = vertices.size() == lastVertices.size() && indices.size() == lastIndices.size() &&
               batches.size() == lastBatches.size() &&
-              std::memcmp(vertices.data(), lastVertices.data(), vertices.size_bytes()) == 0 &&
+              (vertices.empty() || std::memcmp(vertices.data(), lastVertices.data(), vertices.size_bytes()) == 0) &&
               std::ranges::equal(indices, lastIndices);
   std::vector<BatchKey> keys;
   keys.reserve(batches.size());
