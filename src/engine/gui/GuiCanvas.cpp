@@ -4,6 +4,7 @@
 #include "engine/gui/GuiControl.h"
 #include "engine/gui/GuiGraphic.h"
 #include "engine/gui/GuiGroup.h"
+#include "engine/gui/GuiKept.h"
 #include "engine/gui/GuiTouches.h"
 #include "engine/render/Screen.h"
 
@@ -52,8 +53,13 @@ void ForEachShown(const SceneNode& node, const Visit& visit) {
   }
 }
 
-void Paint(DrawList& list, const GuiRect& rect, Inherited inherited, Rect2 view) {
+// What is painted into a kept picture is painted as it is, kept pictures below it included.
+void Paint(DrawList& list, const GuiRect& rect, Inherited inherited, Rect2 view, bool mayKeep = true) {
   constexpr float Overhang = 64;  // pixels by which an outline or a long text may pass its rectangle
+  if (GuiKept* kept = IfEnabled(rect.Live.Kept); kept && mayKeep && KeptPicture::IsOn) {
+    Paint(kept->Picture.Begin(list), rect, inherited, view, false);
+    if (kept->Picture.DrawInto(list)) return;
+  }
   inherited.Add(rect);
   if (inherited.Tint.a <= 0) return;
   const Affine place(rect.GetNode().WorldMatrix());
@@ -69,7 +75,8 @@ void Paint(DrawList& list, const GuiRect& rect, Inherited inherited, Rect2 view)
 
   const bool clips = IfEnabled(rect.Live.Clip);
   if (clips) list.PushClip(onScreen);
-  ForEachShown(rect.GetNode(), [&](const GuiRect& inner) { Paint(list, inner, inherited, clips ? onScreen : view); });
+  ForEachShown(rect.GetNode(),
+               [&](const GuiRect& inner) { Paint(list, inner, inherited, clips ? onScreen : view, mayKeep); });
   if (clips) list.PopClip();
 }
 

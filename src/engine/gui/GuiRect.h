@@ -7,6 +7,7 @@ class GuiClip;
 class GuiControl;
 class GuiGraphic;
 class GuiGroup;
+class GuiKept;
 
 // Where a rectangle holds on to its parent. The nine points also set the pivot; the Fill ones stretch.
 NAMED_ENUM(GuiAnchor, BottomLeft, Bottom, BottomRight, Left, Center, Right, TopLeft, Top, TopRight, FillBottom,
@@ -77,6 +78,7 @@ class GuiRect final : public Component {
     Ref<GuiControl> Control;
     Ref<GuiGraphic> Graphic;
     Ref<GuiGroup> Group;
+    Ref<GuiKept> Kept;
     Rgba Tint;  // of everything at and below it
   } Live;
   // Bounds as of the last layout pass.

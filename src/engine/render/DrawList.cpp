@@ -130,6 +130,11 @@ void DrawList::Begin(const Rect2& newView, float newPixelsPerUnit) {
   SetMaterial(nullptr);
 }
 
+void DrawList::BeginWithin(const DrawList& outer) {
+  Begin(outer.view, outer.pixelsPerUnit);
+  if (!outer.clips.empty()) clips.push_back(outer.clips.back());
+}
+
 void DrawList::SetMaterial(const Material* material, std::optional<Rgba> newTint) {
   shader = material ? material->Shader : Shader::Default;
   grayscaleAmount = shader == Shader::Grayscale ? material->GrayscaleAmount : 0;

@@ -72,6 +72,8 @@ class DrawList {
 
   // Empties the list for a target that shows `view` at this many pixels a unit.
   void Begin(const Rect2& view, float pixelsPerUnit);
+  // Empties the list for what would otherwise be added to `outer` from now on: of its view, scale and clip.
+  void BeginWithin(const DrawList& outer);
   const Rect2& View() const { return view; }
   float PixelsPerUnit() const { return pixelsPerUnit; }
 

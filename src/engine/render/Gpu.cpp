@@ -160,6 +160,9 @@ void SetClip(const std::optional<Rect2>& clip, const Affine& toTarget) {
   glScissor(min.x, min.y, size.x, size.y);
 }
 
+// A texture's first row is its top, and the window's its bottom.
+Affine ToTarget(const Affine& view) { return Affine({1, 0}, {0, targetIsTexture ? -1 : 1}, {}) * view.Inverse(); }
+
 void SetBlend(Gpu::Blend blend) {
   if (blend == Gpu::Blend::Replace) return glDisable(GL_BLEND);
   glEnable(GL_BLEND);
@@ -190,10 +193,15 @@ void Clear(Rgba color) {
   glClear(GL_COLOR_BUFFER_BIT);
 }
 
+void Clear(Rgba color, const Rect2& part, const Affine& view) {
+  SetClip(part, ToTarget(view));
+  glClearColor(color.r * color.a, color.g * color.a, color.b * color.a, color.a);
+  glClear(GL_COLOR_BUFFER_BIT);
+}
+
 void Draw(const DrawList& list, const Affine& view, Blend blend) {
   if (list.Batches().empty()) return;
-  // A texture's first row is its top, and the window's its bottom.
-  const Affine toTarget = Affine({1, 0}, {0, targetIsTexture ? -1 : 1}, {}) * view.Inverse();
+  const Affine toTarget = ToTarget(view);
   const float matrix[] = {toTarget.X.x, toTarget.X.y, toTarget.Y.x, toTarget.Y.y, toTarget.Origin.x, toTarget.Origin.y};
   Upload(list);
   std::optional<Gpu::Blend> currentBlend;

@@ -3,6 +3,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Gpu.h"
 #include "engine/render/HidingMask.h"
+#include "engine/render/KeptPicture.h"
 #include "engine/render/PaintOrder.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Screen.h"
@@ -17,7 +18,8 @@ constexpr Rect2 WholeTarget{-1, -1, 2, 2};
 
 struct Workspace {
   DrawList List;
-  DrawList Ahead;  // the overlays', collected early
+  std::vector<DrawList> Overlays;  // one for each, in painting order
+  size_t OverlayCount = 0;
   bool HasLookedAhead = false;
   PaintOrder Order;
   std::vector<Drawable*> All;  // those enabled, for a walk that looks ahead
@@ -39,18 +41,13 @@ void DrawOverlay(ScreenOverlay& overlay, DrawList& list) {
   Guard(&overlay, "DrawOverlay", [&] { overlay.DrawOverlay(list); });
 }
 
-// The first frame of a scene decodes its pages, and the overlays' are only known once they are drawn, after the views.
-// So when there is something to decode, the overlays are drawn ahead into a list of their own, and their pages are
-// decoded along with the first that are; an overlay only fills a list, so drawing it twice changes nothing.
+// The first frame of a scene decodes its pages, and so the overlays', which are filled before any view is drawn, are
+// decoded along with the first that are.
 void LookAhead(std::vector<const Texture*>& textures) {
-  if (std::exchange(workspace->HasLookedAhead, true) ||
-      std::ranges::none_of(textures, [](const Texture* texture) { return texture->IsOnlyAFile(); })) {
-    return;
+  if (std::exchange(workspace->HasLookedAhead, true)) return;
+  for (size_t i = 0; i < workspace->OverlayCount; ++i) {
+    for (const DrawList::Batch& batch : workspace->Overlays[i].Batches()) textures.push_back(batch.Texture);
   }
-  Renderer::Overlays().ForEach([&textures](ScreenOverlay& overlay) {
-    DrawOverlay(overlay, workspace->Ahead);
-    for (const DrawList::Batch& batch : workspace->Ahead.Batches()) textures.push_back(batch.Texture);
-  });
 }
 
 void Submit(const Affine& view, Gpu::Blend blend = Gpu::Blend::Over) {
@@ -151,19 +148,35 @@ std::vector<T*> Ranked(ActiveList<T>& active, Rank rank) {
   return ranked;
 }
 
+// The overlays are filled before any view is drawn, so that the pictures that they keep are painted into their texture
+// before the screen's draws, not between them: a software renderer finishes all that it was sent for a target before
+// it turns to another.
+void FillOverlays() {
+  const std::vector<ScreenOverlay*> overlays = Ranked(Renderer::Overlays(), &ScreenOverlay::OverlayOrder);
+  if (workspace->Overlays.size() < overlays.size()) workspace->Overlays.resize(overlays.size());
+  workspace->OverlayCount = overlays.size();
+  for (size_t i = 0; i < overlays.size(); ++i) DrawOverlay(*overlays[i], workspace->Overlays[i]);
+  KeptPicture::PaintPromised();
+}
+
 void DrawOverlays(const RenderTexture* screen) {
   workspace->HasLookedAhead = true;
   const Rect2 pixels = Rect2::Between({}, Screen::Size());
-  for (ScreenOverlay* overlay : Ranked(Renderer::Overlays(), &ScreenOverlay::OverlayOrder)) {
-    DrawOverlay(*overlay, workspace->List);
-    Gpu::SetTarget(screen);
-    Submit({{pixels.width / 2, 0}, {0, pixels.height / 2}, pixels.Center()});
+  Gpu::SetTarget(screen);
+  for (size_t i = 0; i < workspace->OverlayCount; ++i) {
+    const DrawList& list = workspace->Overlays[i];
+    workspace->DrawCalls += static_cast<int>(list.Batches().size());
+    std::vector<const Texture*> textures;
+    for (const DrawList::Batch& batch : list.Batches()) textures.push_back(batch.Texture);
+    Texture::DecodeAll(textures);
+    Gpu::Draw(list, {{pixels.width / 2, 0}, {0, pixels.height / 2}, pixels.Center()});
   }
 }
 
 void DrawEverything(const RenderTexture* screen) {
   workspace->DrawCalls = 0;
   workspace->HasLookedAhead = false;
+  FillOverlays();
   const std::vector<Camera*> cameras = Ranked(Renderer::Cameras(), &Camera::Depth);
   for (Camera* camera : cameras) {
     if (camera->Target && camera->TakeTargetFrame()) Renderer::DrawToTarget(*camera);

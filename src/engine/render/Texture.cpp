@@ -15,11 +15,12 @@
 namespace {
 
 int live = 0;
+uint64_t lastRevision = 0;
 
 }  // namespace
 
 Texture::Texture(int width, int height, TextureFormat format)
-    : width(std::max(width, 1)), height(std::max(height, 1)), format(format) {
+    : width(std::max(width, 1)), height(std::max(height, 1)), revision(++lastRevision), format(format) {
   ++live;
 }
 
@@ -135,6 +136,7 @@ void Texture::Write(int x, int y, int blockWidth, int blockHeight, const uint8_t
                 source + static_cast<ptrdiff_t>(row) * (stride != 0 ? stride : rowSize), rowSize);
   }
   file.clear();
+  revision = ++lastRevision;
   staleFrom = staleFrom < staleTo ? std::min(staleFrom, y) : y;
   staleTo = std::max(staleTo, y + blockHeight);
 }

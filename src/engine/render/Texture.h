@@ -47,6 +47,9 @@ class Texture {
   // Replaces a block. The bytes are in the texture's own format, top row first; stride 0 means tightly packed rows.
   void Write(int x, int y, int blockWidth, int blockHeight, const uint8_t* bytes, int stride = 0);
   void Write(int x, int y, const Bitmap& block);
+  // A number that no other texture has had and that each Write gives anew: the same revision is the same picture. A
+  // render texture's changes as it is drawn into are not counted.
+  uint64_t Revision() const { return revision; }
   // From main memory, so not for render textures. Outside the texture, the nearest edge pixel.
   Color32 PixelAt(int x, int y) const;
   virtual Bitmap Read() const;
@@ -77,6 +80,7 @@ class Texture {
 
   int width;
   int height;
+  uint64_t revision;
   TextureFormat format = TextureFormat::Rgba;
   std::string file;
   mutable std::vector<uint8_t> bytes;
