@@ -257,8 +257,6 @@ TEST_F(Crowding, TheLayersListsFollowItWithinAFrame) {
   EXPECT_EQ(shown(), before + 1) << "in the next frame";
 }
 
-// A banner's line a little too long for the room between the HUD's columns is set smaller rather than broken in two,
-// for a second line would reach up over the monologue's plate; a much longer one still wraps.
 // A toast is read before what it covers. A bubble that it meets gives way to it, as to the HUD; over an open window it
 // stands below the window's title bar, or it would hide which window that is.
 TEST_F(Crowding, ABubbleGivesWayToAToastAndAToastToAWindowsTitle) {
@@ -296,6 +294,8 @@ TEST_F(Crowding, ABubbleGivesWayToAToastAndAToastToAWindowsTitle) {
   Screenshot("Crowding_ToastUnderTitle");
 }
 
+// A banner's line a little too long for the room between the HUD's columns is set smaller rather than broken in two,
+// for a second line would reach up over the monologue's plate; a much longer one still wraps.
 TEST_F(Crowding, ABannerALittleTooLongIsSetSmallerRatherThanBroken) {
   EnterWorld();
   const auto shownHeight = [&](const std::string& text) {
