@@ -25,13 +25,22 @@ Ref<SceneNode> ScatterBoxes(int count) {
   return field;
 }
 
+// What a hit box does with a shot: the boxes hear the bullets, so that their contacts are looked for.
+struct HitBox : Component {
+  static constexpr std::array<std::string_view, 1> ContactTags = {"bullet"};
+  void WhenTouched(Ref<TriggerShape> /*other*/) override { ++Hits; }
+  int Hits = 0;
+};
+
 // Bullets at 20 units a second; moving their nodes is part of the figure.
 void Step500TriggersAmong1000Boxes(benchmark::State& state) {
   BenchEngine engine;
   const Ref<SceneNode> field = ScatterBoxes<BoxTrigger>(1000);
+  for (const Ref<TriggerShape>& box : field->GetAllBelow<TriggerShape>()) box->GetNode().Add<HitBox>();
   std::vector<std::pair<Ref<SceneNode>, Vec3>> bullets;
   for (int i = 0; i < 500; ++i) {
     const Ref<SceneNode> node = SceneNode::Create("Bullet", field);
+    node->Tag = "bullet";
     node->SetPosition(Anywhere());
     node->Add<SphereTrigger>()->SetRadius(0.1f);
     bullets.emplace_back(node, ToVec3(Math::DirectionAt(Rng::Float(0, 360))) * 20.f * Clock::StepLength);
