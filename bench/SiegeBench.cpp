@@ -1,4 +1,5 @@
 #include <algorithm>
+#include <bit>
 #include <chrono>
 #include <cstdio>
 #include <ctime>
@@ -119,6 +120,21 @@ double ProcessMilliseconds() {
   return static_cast<double>(now.tv_sec) * 1e3 + static_cast<double>(now.tv_nsec) / 1e6;
 }
 
+// DUSKWARD_SIEGE_FINGERPRINT prints a hash of every character's hit points and place after each crowd's stretch: a
+// change that is meant to play the same fight must leave it as it was.
+void PrintFingerprint(const char* crowd) {
+  if (!std::getenv("DUSKWARD_SIEGE_FINGERPRINT")) return;
+  uint64_t hash = 14695981039346656037u;
+  const auto mix = [&hash](uint32_t value) { hash = (hash ^ value) * 1099511628211u; };
+  for (const Ref<BaseChar>& c : CharManager::Inst()->CharList) {
+    if (!c) continue;
+    const Vec3 at = c->GetNode().Position();
+    mix(static_cast<uint32_t>(c->HP));
+    for (const float coordinate : {at.x, at.y}) mix(std::bit_cast<uint32_t>(coordinate));
+  }
+  std::printf("siege_fingerprint_%s %016llx\n", crowd, static_cast<unsigned long long>(hash));
+}
+
 // Steps without drawing, the fallen replaced between them, untimed. Returns the mean processor time of a step, and
 // adds the time of each on the wall to `times`.
 double MeanStep(BenchEngine& engine, SiegeRing& siege, int steps, std::vector<double>* times = nullptr) {
@@ -226,6 +242,7 @@ void Siege(benchmark::State& state) {
       siege.Besiege(monsters);
       MeanStep(engine, siege, 60);
       least = std::min(least, MeanStep(engine, siege, 300));
+      PrintFingerprint(monsters == kMonsters ? "hundred" : "thousand");
     }
     return least;
   };
