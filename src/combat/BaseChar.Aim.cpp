@@ -1,6 +1,7 @@
 #include "combat/BaseChar.h"
 
 #include "data/weapons/WeaponInfo.h"
+#include "engine/core/ClassTest.h"
 
 namespace {
 
@@ -23,8 +24,11 @@ Vec3 BaseChar::GetCurDir() const {
 }
 
 bool BaseChar::IsTargetLive() const {
-  const Ref<BaseChar> target = Target.Lock().As<BaseChar>();
-  return target && target->IsValid() && target->IsLive();
+  // Asked by every character in a fight each frame; the class test is kept per class (see IsA).
+  BaseObject* const target = Target.Get();
+  if (!IsA<BaseChar>(target)) return false;
+  const BaseChar& c = static_cast<const BaseChar&>(*target);
+  return c.IsValid() && c.IsLive();
 }
 
 void BaseChar::SetTarget(Ref<BaseObject> target) {

@@ -151,24 +151,36 @@ bool BaseChar::TryGetItemResource(eItemType type, int slot, std::string& resourc
 
 // ---- What the equipment adds to the stats ----
 
-Items BaseChar::GetEquipedItems() const {
-  const Items& parts = GetParts(CurWeaponSlot());
-  Items items;
-  items.reserve(EquipedItems.size() + parts.size());
+template <class Visit>
+void BaseChar::VisitEquipedItems(Visit&& visit) const {
+  const int slot = CurWeaponSlot();
   for (const Shared<ItemData>& item : EquipedItems) {
-    if (item->Type() != eItemType::Weapon && item->Type() != eItemType::Shield) items.push_back(item);
+    if (item->Type() != eItemType::Weapon && item->Type() != eItemType::Shield) visit(item);
   }
-  if (MainFireData->Item) items.push_back(MainFireData->Item);
-  items.insert(items.end(), parts.begin(), parts.end());
-  if (const Shared<ItemData> shield = GetItem(eItemType::Shield, CurWeaponSlot())) items.push_back(shield);
+  if (MainFireData->Item) visit(MainFireData->Item);
+  for (const Shared<ItemData>& part : GetParts(slot)) visit(part);
+  // As GetItem finds it: the first shield of the slot.
+  for (const Shared<ItemData>& item : EquipedItems) {
+    if (item->Type() == eItemType::Shield && item->Slot() == slot) {
+      visit(item);
+      break;
+    }
+  }
+}
+
+Items BaseChar::GetEquipedItems() const {
+  Items items;
+  items.reserve(EquipedItems.size() + GetParts(CurWeaponSlot()).size());
+  VisitEquipedItems([&items](const Shared<ItemData>& item) { items.push_back(item); });
   return items;
 }
 
+// Asked every frame by each character (its fire rate, its pace, its size), so the items are visited in place.
 float BaseChar::GetEquipedValue(eOptionType optionType) const {
   float sum = 0;
-  for (const Shared<ItemData>& item : GetEquipedItems()) {
+  VisitEquipedItems([&](const Shared<ItemData>& item) {
     if (!IsWornOut(*item)) sum += ITEM_INFO::GetValue<float>(item->Data, optionType, item->Quality());
-  }
+  });
   return sum;
 }
 

@@ -638,6 +638,9 @@ class BaseChar : public AnimObject, public IChar {
   // What counts towards the stats: the clothes, then the weapon in hand, its parts and its shield. An item that is
   // worn out gives no options.
   std::vector<Shared<ItemData>> GetEquipedItems() const;
+  // Calls `visit` with each of GetEquipedItems, in its order, without gathering them.
+  template <class Visit>
+  void VisitEquipedItems(Visit&& visit) const;
   float GetEquipedValue(eOptionType optionType) const;
   std::vector<OptionData> GetEquipedOptionDatas() const;
   float GetBulletValue(eOptionType optionType) const;

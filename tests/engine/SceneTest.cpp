@@ -1,8 +1,11 @@
 #include <gtest/gtest.h>
 
 #include <cstring>
+#include <memory>
+#include <utility>
 
 #include "engine/Core.h"
+#include "engine/core/ClassTest.h"
 #include "packer/Pack.h"
 #include "packer/TemplateSources.h"
 
@@ -304,6 +307,38 @@ TEST_F(SceneRules, AFaultyTemplateIsRejectedWithItsLine) {
       ADD_FAILURE() << fault;
     } catch (const JsonError& error) {
       EXPECT_TRUE(std::string(error.what()).starts_with("test.yaml:3: ")) << error.what();
+    }
+  }
+}
+
+struct Root {
+  virtual ~Root() = default;
+};
+struct Marked : Root {};
+template <int N>
+struct Kind : std::conditional_t<N % 3 == 0, Marked, Root> {};
+
+template <int... N>
+std::vector<std::unique_ptr<Root>> EveryKind(std::integer_sequence<int, N...>) {
+  std::vector<std::unique_ptr<Root>> all;
+  (all.push_back(std::make_unique<Kind<N>>()), ...);
+  return all;
+}
+
+// The class test keeps its answers per class in a few places: more classes than places, met in turn, forwards,
+// backwards and over again, must each get the cast's own answer.
+TEST(ClassTest, AgreesWithTheCastWhateverTheOrderOfClasses) {
+  const auto all = EveryKind(std::make_integer_sequence<int, 40>());
+  const Marked marked;
+  const Root root;
+  EXPECT_FALSE(IsA<Marked>(static_cast<const Root*>(nullptr)));
+  for (int round = 0; round < 3; ++round) {
+    for (size_t i = 0; i < all.size(); ++i) {
+      const Root* kind = all[round == 1 ? all.size() - 1 - i : i].get();
+      EXPECT_EQ(IsA<Marked>(kind), dynamic_cast<const Marked*>(kind) != nullptr) << round << " " << i;
+      EXPECT_TRUE(IsA<Root>(kind));
+      EXPECT_TRUE(IsA<Marked>(static_cast<const Root*>(&marked)));
+      EXPECT_FALSE(IsA<Marked>(&root));
     }
   }
 }

@@ -2,6 +2,7 @@
 
 #include <span>
 
+#include "engine/core/ClassTest.h"
 #include "engine/scene/Component.h"
 #include "engine/scene/Layers.h"
 
@@ -151,7 +152,7 @@ class SceneNode final : public Entity {
 
   template <class T>
   static bool Is(Component* part) {
-    return dynamic_cast<T*>(part) != nullptr;
+    return IsA<T>(part);
   }
   Component* FindBelow(Matcher matches, Among among) const;
   void CollectBelow(Matcher matches, Among among, std::vector<Component*>& found) const;
