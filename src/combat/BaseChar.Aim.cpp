@@ -1,5 +1,6 @@
 #include "combat/BaseChar.h"
 
+#include "combat/fire/FireData.h"
 #include "data/weapons/WeaponInfo.h"
 #include "engine/core/ClassTest.h"
 
@@ -106,7 +107,8 @@ void BaseChar::FireAimPenalty() {
 }
 
 void BaseChar::UpdateAimPenalty() {
-  const auto weapon = MainWeaponData();
+  // Every frame for every character: the record is read in place, not shared for the call.
+  const WeaponInfo* weapon = MainFireData->Data.Get();
   if (!weapon) return;
   const float floor = weapon->AimPenaltyMin + (IsMoving ? weapon->AimPenaltyMove * Math::LengthSq(MoveDir) : 0);
   if (AimPenaltyValue > floor)
