@@ -58,6 +58,10 @@ Routine Scatter(Vec3 pos, float delay, std::vector<LifeRef<BaseDropItem>> drops)
 }  // namespace
 
 void ObjectManager::OnAwake() {
+  // Every shot, shell, number and effect of a fight lives under this node, thousands at once in a crowd, and each
+  // leaves it when it ends: their places mean nothing (they are drawn by their sorting, and found by their kind), so
+  // one that leaves takes the last one's place instead of shifting all that came after it.
+  GetNode().LetChildrenReorder();
   HighSpec = USER::Option()->Spec == eSpec::VERYHIGH;
   WeatherEffects::Enabled = HighSpec;
 }
