@@ -1,5 +1,6 @@
 #include "ui/HudCover.h"
 
+#include "engine/core/ClassTest.h"
 #include "engine/gui/GuiGraphic.h"
 #include "engine/render/Screen.h"
 #include "ui/UIWindowControl.h"
@@ -18,7 +19,18 @@ constexpr float kFaintest = 0.05f;   // alpha below which a part is not seen
 struct Parts {
   int Frame = -1;
   std::vector<Rect2> Rects;
+  std::vector<Ref<GuiGraphic>> Graphics;  // kept from frame to frame for its room alone
 };
+
+// As GetAllBelow<GuiGraphic>() gathers them, in the same order, into a list that keeps its room.
+void GatherGraphics(const SceneNode& node, std::vector<Ref<GuiGraphic>>& found) {
+  for (Component* part : node.PeekComponents()) {
+    if (IsA<GuiGraphic>(part)) found.emplace_back(static_cast<GuiGraphic*>(part));
+  }
+  for (const SceneNode* child : node.PeekChildren()) {
+    if (child->IsActiveSelf()) GatherGraphics(*child, found);
+  }
+}
 
 const std::vector<Rect2>& ShownParts() {
   static PerRun<Parts> parts;
@@ -31,7 +43,9 @@ const std::vector<Rect2>& ShownParts() {
        {Ref<UIWindowControl>(UIWindowControl::This).As<UIWindow>(), UIWindowWorldHud::Inst().As<UIWindow>(),
         UIWindowWorldMain::Inst().As<UIWindow>()}) {
     if (!window || !window->GetNode().IsActiveInTree()) continue;
-    for (const Ref<GuiGraphic>& graphic : window->GetNode().GetAllBelow<GuiGraphic>()) {
+    parts->Graphics.clear();
+    GatherGraphics(window->GetNode(), parts->Graphics);
+    for (const Ref<GuiGraphic>& graphic : parts->Graphics) {
       if (!graphic->IsActiveAndEnabled() || graphic->Color.a * graphic->RenderAlpha < kFaintest) continue;
       const Ref<GuiRect> rect = graphic->Rect();
       if (!rect) continue;

@@ -298,6 +298,10 @@ TEST_P(FirstSight, TheWreckTheKitAndWhatLiesOnTheGroundStandClearOfTheHud) {
     EXPECT_TRUE(screen.Contains(at.Min()) && screen.Contains(at.Max() - Vec2(1))) << "past the screen's edge";
     EXPECT_FALSE(HudCover::Covers(at)) << "under the HUD";
   }
+  // What they stand clear of is the HUD that is shown: its reload button, and not the empty middle of the screen.
+  const Vec2 reload = GuiProbe::Locate("UIWindowControl/Reload");
+  EXPECT_TRUE(HudCover::Covers(Rect2::Between(reload - Vec2(2), reload + Vec2(2))));
+  EXPECT_FALSE(HudCover::Covers(Rect2::Between(screen.Center() - Vec2(2), screen.Center() + Vec2(2))));
   Screenshot(Format("Prologue_FirstSight_{0}x{1}", GetParam().x, GetParam().y));
 }
 
