@@ -48,10 +48,19 @@ class ActiveList {
     int& Count;
   };
 
+  // Only the entries after the first gap move, and only their items' slots are written: each lies with its item,
+  // a line of its own, so that rewriting every slot of a long list touched every item in it.
   void Compact() {
     if (Gaps == 0 || Walks > 0) return;
-    std::erase_if(Entries, [](const Entry& entry) { return !entry.Item; });
-    for (size_t i = 0; i < Entries.size(); ++i) Entries[i].Slot->Index = static_cast<int>(i);
+    size_t kept = 0;
+    while (kept < Entries.size() && Entries[kept].Item) ++kept;
+    for (size_t i = kept; i < Entries.size(); ++i) {
+      if (!Entries[i].Item) continue;
+      Entries[kept] = Entries[i];
+      Entries[kept].Slot->Index = static_cast<int>(kept);
+      ++kept;
+    }
+    Entries.resize(kept);
     Gaps = 0;
   }
 

@@ -5,7 +5,7 @@
 
 // A started routine, with the routines that it is awaiting stacked on top of it.
 struct Fiber {
-  enum class Phase { Frame, EndOfFrame, PhysicsStep };
+  enum class Phase : uint8_t { Frame, EndOfFrame, PhysicsStep };
   using Promise = Routine::promise_type;
 
   struct Wait {
@@ -47,16 +47,29 @@ uint64_t passes[3];
 // Beside each fiber, what a walk asks of it before waking it: most of them sleep through most walks (a physics step,
 // the end of a frame, a wait of seconds), and a walk then reads this list and not each fiber. A fiber that this calls
 // due is asked again itself, so a copy that lags could only cost a read, or keep a stopped fiber listed (and counted).
+// A crowd's thousands of fibers are read three times a frame, so a copy takes 16 bytes: the count that it waits for
+// keeps its low 32 bits, which tell it from the walk's own as long as no wait is 2^31 walks ahead (each is one), and
+// the clock of a wait of seconds is one of the few that waits use.
 struct Sleeper {
+  double Deadline = 0;
+  uint32_t NotBefore = 0;
   bool IsRunning = false;
   Fiber::Phase During = Fiber::Phase::Frame;
-  uint64_t NotBefore = 0;
-  double (*Time)() = nullptr;
-  double Deadline = 0;
+  uint8_t TimeKind = 0;  // 0 for none, else clocks[TimeKind - 1]
 
   bool IsDue(Fiber::Phase phase, uint64_t counter) const;
 };
+static_assert(sizeof(Sleeper) <= 16);
 std::vector<Sleeper> sleepers;  // fibers[i]'s is sleepers[i]
+std::vector<double (*)()> clocks;
+
+uint8_t ClockOf(double (*time)()) {
+  if (!time) return 0;
+  const auto found = std::ranges::find(clocks, time);
+  if (found != clocks.end()) return static_cast<uint8_t>(found - clocks.begin() + 1);
+  clocks.push_back(time);
+  return static_cast<uint8_t>(clocks.size());
+}
 
 uint64_t CounterOf(Fiber::Phase phase) {
   return phase == Fiber::Phase::Frame ? Clock::Frame() : passes[static_cast<int>(phase)];
@@ -97,7 +110,8 @@ void Fiber::Release() {
 
 void Fiber::List() const {
   if (Place >= fibers.size() || fibers[Place].get() != this) return;  // after Routines::Reset
-  sleepers[Place] = {Host != nullptr, Waiting.During, Waiting.NotBefore, Waiting.Time, Waiting.Deadline};
+  sleepers[Place] = {Waiting.Deadline, static_cast<uint32_t>(Waiting.NotBefore), Host != nullptr, Waiting.During,
+                     ClockOf(Waiting.Time)};
 }
 
 bool Fiber::HasLostAnOwner() const {
@@ -113,8 +127,10 @@ bool Fiber::IsDue(Phase phase) const {
 }
 
 bool Sleeper::IsDue(Fiber::Phase phase, uint64_t counter) const {
-  if (!IsRunning || During != phase || counter < NotBefore) return false;
-  return !Time || !(Time() + Tolerance < Deadline);
+  if (!IsRunning || During != phase || static_cast<int32_t>(static_cast<uint32_t>(counter) - NotBefore) < 0) {
+    return false;
+  }
+  return !TimeKind || !(clocks[TimeKind - 1]() + Tolerance < Deadline);
 }
 
 // Runs up to the next wait: into a nested routine when one is awaited, and on with its caller when it ends.
