@@ -108,7 +108,7 @@ TEST_F(Drawing, ATargetTextureHoldsOnlyItsCamerasLayersAndDepthsRightWayUp) {
   for (const auto& [color, position] :
        {std::pair{Rgba::Red.WithAlpha(0.6f), Vec3(0, 0.5f, 0)}, {Rgba::Green, Vec3(0, 0, 2)}}) {
     SceneNode& node = Square(color, 9)->GetNode();
-    node.Layer = Layers::Id("CharUI");
+    node.SetLayer(Layers::Id("CharUI"));
     node.SetPosition(position);
   }
   EXPECT_EQ(ColorAt({0, 0.2f}), "0000FF");

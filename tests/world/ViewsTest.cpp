@@ -140,7 +140,7 @@ TEST_F(Views, AShakeWaitsOutAPauseAndStopsWhenAsked) {
 TEST_F(Views, WhatStandsBetweenCameraAndLeaderFadesAndComesBackWhole) {
   CameraAlphaChecker::Inst()->SetPlayer(Leader()->NodeRef());
   const Ref<SceneNode> house = SceneNode::Create("House");
-  house->Layer = Layers::Id("CameraAlphaObj");
+  house->SetLayer(Layers::Id("CameraAlphaObj"));
   house->Add<BoxTrigger>()->Passive = true;
   const Ref<CameraAlphaObj> alpha = house->Add<CameraAlphaObj>();
   alpha->Collider = house->Get<BoxTrigger>();

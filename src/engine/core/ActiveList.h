@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <span>
 #include <vector>
 
 // An item's place in an ActiveList. The item owns it, one for each list that it can be in.
@@ -9,11 +10,20 @@ struct ActiveSlot {
   int Index = -1;
 };
 
+struct NoPayload {};
+
 // The things that a service visits each frame, in the order in which they joined. Joining and leaving take
-// constant time and are safe during a walk: one that left is skipped, one that joined waits for the next walk.
-template <class T>
+// constant time and are safe during a walk: one that left is skipped, one that joined waits for the next walk. Each
+// may carry a payload that the service keeps for it beside the others, made afresh when it joins.
+template <class T, class Payload = NoPayload>
 class ActiveList {
  public:
+  struct Entry {
+    T* Item = nullptr;
+    ActiveSlot* Slot = nullptr;
+    [[no_unique_address]] Payload Data{};
+  };
+
   void Add(T& item, ActiveSlot& slot) {
     if (slot.IsListed()) return;
     if (Gaps > Entries.size() / 2) Compact();
@@ -36,12 +46,16 @@ class ActiveList {
       if (T* item = Entries[i].Item) visit(*item);
     }
   }
+  // The entries in order, without gaps, for a walk that looks ahead. None may join or leave during it.
+  template <class Visit>
+  void Walk(Visit&& visit) {
+    Compact();
+    const WalkScope scope(Walks);
+    visit(std::span<Entry>(Entries));
+  }
+  Payload& PayloadOf(const ActiveSlot& slot) { return Entries[slot.Index].Data; }
 
  private:
-  struct Entry {
-    T* Item = nullptr;
-    ActiveSlot* Slot = nullptr;
-  };
   struct WalkScope {
     explicit WalkScope(int& walks) : Count(++walks) {}
     ~WalkScope() { --Count; }
