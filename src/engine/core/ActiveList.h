@@ -2,6 +2,7 @@
 
 #include <cstddef>
 #include <span>
+#include <type_traits>
 #include <vector>
 
 // An item's place in an ActiveList. The item owns it, one for each list that it can be in.
@@ -14,9 +15,12 @@ struct NoPayload {};
 
 // The things that a service visits each frame, in the order in which they joined. Joining and leaving take
 // constant time and are safe during a walk: one that left is skipped, one that joined waits for the next walk. Each
-// may carry a payload that the service keeps for it beside the others, made afresh when it joins.
-template <class T, class Payload = NoPayload>
+// may carry a payload that the service keeps for it beside the others, and a side payload in a second array, in the same
+// order, for what a walk reads less often; both are made afresh when it joins.
+template <class T, class Payload = NoPayload, class Side = NoPayload>
 class ActiveList {
+  static constexpr bool HasSide = !std::is_same_v<Side, NoPayload>;
+
  public:
   struct Entry {
     T* Item = nullptr;
@@ -29,10 +33,12 @@ class ActiveList {
     if (Gaps > Entries.size() / 2) Compact();
     slot.Index = static_cast<int>(Entries.size());
     Entries.push_back({&item, &slot});
+    if constexpr (HasSide) Sides.emplace_back();
   }
   void Remove(ActiveSlot& slot) {
     if (!slot.IsListed()) return;
     Entries[slot.Index] = {};
+    if constexpr (HasSide) Sides[slot.Index] = {};
     slot.Index = -1;
     ++Gaps;
   }
@@ -46,12 +52,12 @@ class ActiveList {
       if (T* item = Entries[i].Item) visit(*item);
     }
   }
-  // The entries in order, without gaps, for a walk that looks ahead. None may join or leave during it.
+  // The entries in order, and their side payloads, for a walk that looks ahead. None may join or leave during it.
   template <class Visit>
   void Walk(Visit&& visit) {
     Compact();
     const WalkScope scope(Walks);
-    visit(std::span<Entry>(Entries));
+    visit(std::span<Entry>(Entries), std::span<Side>(Sides));
   }
   Payload& PayloadOf(const ActiveSlot& slot) { return Entries[slot.Index].Data; }
 
@@ -64,12 +70,23 @@ class ActiveList {
 
   void Compact() {
     if (Gaps == 0 || Walks > 0) return;
-    std::erase_if(Entries, [](const Entry& entry) { return !entry.Item; });
-    for (size_t i = 0; i < Entries.size(); ++i) Entries[i].Slot->Index = static_cast<int>(i);
+    size_t kept = 0;
+    for (size_t i = 0; i < Entries.size(); ++i) {
+      if (!Entries[i].Item) continue;
+      if (kept != i) {
+        Entries[kept] = std::move(Entries[i]);
+        if constexpr (HasSide) Sides[kept] = std::move(Sides[i]);
+      }
+      Entries[kept].Slot->Index = static_cast<int>(kept);
+      ++kept;
+    }
+    Entries.resize(kept);
+    if constexpr (HasSide) Sides.resize(kept);
     Gaps = 0;
   }
 
   std::vector<Entry> Entries;
+  std::vector<Side> Sides;  // none without a side payload
   size_t Gaps = 0;
   int Walks = 0;
 };

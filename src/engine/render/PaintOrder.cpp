@@ -16,7 +16,7 @@ void PaintOrder::Clear() {
 }
 
 void PaintOrder::Push(uint32_t group, int layer, int order, int queue, float z, uint32_t ownGroup, Drawable* target,
-                      const Affine& placement, const DrawRecord* record) {
+                      const Affine& placement, const DrawnRecord* record) {
   const uint64_t rank = uint64_t{group} << GroupShift | uint64_t{static_cast<uint8_t>(layer)} << 32 |
                         (static_cast<uint32_t>(order) ^ 0x80000000u);
   items.push_back({rank, queue, std::isnan(z) ? 0 : z, static_cast<uint32_t>(items.size()), ownGroup, target});
@@ -47,10 +47,10 @@ void PaintOrder::Add(Drawable& drawable, const Affine& placement) {
        drawable.GetNode().Position().z, 0, &drawable, placement);
 }
 
-void PaintOrder::Add(Drawable& drawable, const DrawRecord& record) {
+void PaintOrder::Add(Drawable& drawable, const DrawRecord& record, const DrawnRecord& drawn) {
   const int queue = record.Material ? record.Material->RenderQueue : UsualQueue;
   Push(record.InGroup ? GroupAbove(&drawable.GetNode()) : 0, record.SortingLayerId, record.SortingOrder, queue,
-       record.Z, 0, &drawable, {}, &record);
+       record.Z, 0, &drawable, {}, &drawn);
 }
 
 void PaintOrder::Emit(uint32_t group) {

@@ -12,13 +12,13 @@ class PaintOrder {
   struct Placed {
     Drawable* Target;
     Affine Placement;
-    const DrawRecord* Record;
+    const DrawnRecord* Record;
   };
 
   void Clear();
   void Add(Drawable& drawable, const Affine& placement);
-  // One that keeps a record, as it was made; the record must last until the next Clear.
-  void Add(Drawable& drawable, const DrawRecord& record);
+  // One that keeps a record, as it was made; the drawn record must last until the next Clear.
+  void Add(Drawable& drawable, const DrawRecord& record, const DrawnRecord& drawn);
   // Valid until the next Clear.
   const std::vector<Placed>& Sorted();
 
@@ -34,7 +34,7 @@ class PaintOrder {
   };
 
   void Push(uint32_t group, int layer, int order, int queue, float z, uint32_t ownGroup, Drawable* target,
-            const Affine& placement = {}, const DrawRecord* record = nullptr);
+            const Affine& placement = {}, const DrawnRecord* record = nullptr);
   // The number of the nearest enabled group on or above the node; 0 is the whole scene.
   uint32_t GroupAbove(const SceneNode* node);
   void Emit(uint32_t group);
@@ -42,7 +42,7 @@ class PaintOrder {
   std::vector<Item> items;
   struct Where {
     Affine Placement;
-    const DrawRecord* Record;
+    const DrawnRecord* Record;
   };
   std::vector<Where> placements;  // by Item::Number; a group's is unused
   std::vector<const SortingGroup*> groups;

@@ -197,13 +197,14 @@ bool InGroup(const SceneNode& node) {
   return false;
 }
 
-// Makes the record afresh from the drawable and its node.
-void MakeRecord(const Drawable& drawable, DrawRecord& record) {
+// Makes the records afresh from the drawable and its node.
+void MakeRecord(const Drawable& drawable, DrawRecord& record, DrawnRecord& drawn) {
   record = {};
+  drawn = {};
   record.IsFresh = true;
   const SceneNode& node = drawable.GetNode();
   const Mat4& world = node.WorldMatrix();
-  record.IsKept = drawable.Keep(record, Affine(world));
+  record.IsKept = drawable.Keep(record, drawn, Affine(world));
   if (!record.IsKept) return;
   record.Layer = node.Layer();
   record.Z = world[3].z;
@@ -211,33 +212,42 @@ void MakeRecord(const Drawable& drawable, DrawRecord& record) {
   record.GroupEpoch = workspace->GroupEpoch;
 }
 
-bool IsSame(const DrawRecord& a, const DrawRecord& b) {
-  static_assert(sizeof(DrawList::SpriteQuad) == 4 * sizeof(Vertex) + sizeof(Rect2) + sizeof(float));
-  const auto bits = [](const auto& value, const auto& other) { return !std::memcmp(&value, &other, sizeof(value)); };
-  return a.IsKept == b.IsKept && a.InGroup == b.InGroup && a.DrawsNothing == b.DrawsNothing &&
-         a.IsOpaque == b.IsOpaque && a.Layer == b.Layer && bits(a.Z, b.Z) && bits(a.Bounds, b.Bounds) &&
-         a.SortingLayerId == b.SortingLayerId && a.SortingOrder == b.SortingOrder && a.Material == b.Material &&
-         a.ColorOverride == b.ColorOverride && a.Texture == b.Texture &&
-         (a.DrawsNothing || bits(a.Quad, b.Quad));
+template <class T>
+bool SameBits(const T& a, const T& b) {
+  return !std::memcmp(&a, &b, sizeof(T));
 }
 
-// Brings a kept record up to date, or counts it when it differs from one made afresh.
-void Refresh(Drawable& drawable, DrawRecord& record) {
+bool IsSame(const DrawRecord& a, const DrawRecord& b) {
+  return a.IsKept == b.IsKept && a.InGroup == b.InGroup && a.Layer == b.Layer && SameBits(a.Z, b.Z) &&
+         SameBits(a.Bounds, b.Bounds) && a.SortingLayerId == b.SortingLayerId && a.SortingOrder == b.SortingOrder &&
+         a.Material == b.Material;
+}
+
+bool IsSame(const DrawnRecord& a, const DrawnRecord& b) {
+  static_assert(sizeof(DrawList::SpriteQuad) == 4 * sizeof(Vertex) + sizeof(Rect2) + sizeof(float));
+  return a.Material == b.Material && a.ColorOverride == b.ColorOverride && a.Texture == b.Texture &&
+         a.IsOpaque == b.IsOpaque && a.DrawsNothing == b.DrawsNothing && (a.DrawsNothing || SameBits(a.Quad, b.Quad));
+}
+
+// Brings a kept record up to date, and while records are checked, counts it when it differs from one made afresh.
+void Refresh(Drawable& drawable, DrawRecord& record, DrawnRecord& drawn) {
   if (record.IsFresh && record.IsKept && !static_cast<const SpriteView&>(drawable).IsAsKept(record)) {
     record.IsFresh = false;
   }
-  if (!record.IsFresh) return MakeRecord(drawable, record);
+  if (!record.IsFresh) return MakeRecord(drawable, record, drawn);
   if (record.IsKept && record.GroupEpoch != workspace->GroupEpoch) {
     record.InGroup = InGroup(drawable.GetNode());
     record.GroupEpoch = workspace->GroupEpoch;
   }
   if (!workspace->IsCheckingRecords) return;
   DrawRecord fresh;
-  MakeRecord(drawable, fresh);
-  if (IsSame(fresh, record)) return;
+  DrawnRecord freshDrawn;
+  MakeRecord(drawable, fresh, freshDrawn);
+  if (IsSame(fresh, record) && (!record.IsKept || IsSame(freshDrawn, drawn))) return;
   ++workspace->StaleRecords;
   Log::Error("the kept record of {0} was stale", drawable.DebugName());
-  record = std::move(fresh);
+  record = fresh;
+  drawn = std::move(freshDrawn);
 }
 
 }  // namespace
@@ -277,18 +287,23 @@ void Collect(const Camera& camera, DrawList& list) {
     const Affine placement(world);
     if (!bounds || placement.Around(*bounds).Overlaps(view)) order.Add(drawable, placement);
   };
-  const auto cullKept = [&](Drawable& drawable, const DrawRecord& record) {
+  const auto cullKept = [&](Drawable& drawable, const DrawRecord& record, const DrawnRecord& drawn) {
     if (!Layers::Holds(camera.LayerMask, record.Layer)) return;
     const float distance = record.Z - cameraZ;
     if (distance < camera.NearClip || distance > camera.FarClip) return;
-    if (record.Bounds.Overlaps(view)) order.Add(drawable, record);
+    if (record.Bounds.Overlaps(view)) order.Add(drawable, record, drawn);
   };
   // A record's drawable is read only to see that its fields are unchanged; the others are culled from the drawable,
   // its node and its sprite, asked for ahead.
-  using Entry = ActiveList<Drawable, DrawRecord>::Entry;
-  Drawables().Walk([&](std::span<Entry> entries) {
+  using Entry = ActiveList<Drawable, DrawRecord, DrawnRecord>::Entry;
+  Drawables().Walk([&](std::span<Entry> entries, std::span<DrawnRecord> drawn) {
     constexpr size_t Ahead = 8;
     for (size_t i = 0; i < entries.size(); ++i) {
+      if (i + 4 * Ahead < entries.size()) {
+        const auto* farther = reinterpret_cast<const char*>(&entries[i + 4 * Ahead]);
+        __builtin_prefetch(farther);
+        __builtin_prefetch(farther + 64);
+      }
       if (i + 2 * Ahead < entries.size() && entries[i + 2 * Ahead].Item) {
         const auto* far = reinterpret_cast<const char*>(entries[i + 2 * Ahead].Item);
         for (int line = 1; line < 4; ++line) __builtin_prefetch(far + 64 * line);
@@ -303,9 +318,9 @@ void Collect(const Camera& camera, DrawList& list) {
       }
       Entry& entry = entries[i];
       if (!entry.Item) continue;
-      Refresh(*entry.Item, entry.Data);
+      Refresh(*entry.Item, entry.Data, drawn[i]);
       if (entry.Data.IsKept) {
-        cullKept(*entry.Item, entry.Data);
+        cullKept(*entry.Item, entry.Data, drawn[i]);
       } else {
         cull(*entry.Item);
       }
@@ -314,7 +329,7 @@ void Collect(const Camera& camera, DrawList& list) {
   // Only sorting runs between culling and drawing, and no Draw may change the scene, so each placement is still its
   // node's, and each record its drawable's.
   const auto draw = [&list](const PaintOrder::Placed& placed) {
-    if (const DrawRecord* record = placed.Record) {
+    if (const DrawnRecord* record = placed.Record) {
       list.SetMaterial(record->Material.Get(), record->ColorOverride);
       list.SetHole(std::nullopt);
       if (!record->DrawsNothing) list.AddSpriteQuad(*record->Texture, record->Quad, record->IsOpaque);
@@ -341,8 +356,8 @@ void DrawToTarget(const Camera& camera) {
   DrawView(camera);
 }
 
-ActiveList<Drawable, DrawRecord>& Drawables() {
-  static ActiveList<Drawable, DrawRecord> list;
+ActiveList<Drawable, DrawRecord, DrawnRecord>& Drawables() {
+  static ActiveList<Drawable, DrawRecord, DrawnRecord> list;
   return list;
 }
 

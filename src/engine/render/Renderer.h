@@ -32,7 +32,7 @@ int StaleRecords();
 void ForgetGroups();
 
 // What is enabled now. The components keep these up themselves.
-ActiveList<Drawable, DrawRecord>& Drawables();
+ActiveList<Drawable, DrawRecord, DrawnRecord>& Drawables();
 ActiveList<Camera>& Cameras();
 ActiveList<ScreenOverlay>& Overlays();
 

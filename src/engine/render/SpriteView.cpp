@@ -60,28 +60,31 @@ void SpriteView::DrawPlaced(DrawList& list, const Affine& placement) {
   list.AddSprite(*sprite, placement * Scaling(), FrameOfSize(Size), Color, 1 / SpriteDef::PixelsPerUnit);
 }
 
-bool SpriteView::Keep(DrawRecord& record, const Affine& placement) const {
+bool SpriteView::Keep(DrawRecord& record, DrawnRecord& drawn, const Affine& placement) const {
   if (&GetComponentType() != &ComponentTypeOf<SpriteView>() || Mask.Get()) return false;
   if (sprite) {
     const Affine place = placement * Scaling();
     if (Size == Vec2()) {
-      record.Quad = DrawList::QuadOf(*sprite, place, Color);
+      drawn.Quad = DrawList::QuadOf(*sprite, place, Color);
     } else if (const auto quad =
                    DrawList::QuadOf(*sprite, place, FrameOfSize(Size), Color, 1 / SpriteDef::PixelsPerUnit)) {
-      record.Quad = *quad;
+      drawn.Quad = *quad;
     } else {
       return false;
     }
-    record.Texture = sprite->Texture.Get();
-    record.IsOpaque = sprite->IsOpaque;
+    drawn.Texture = sprite->Texture.Get();
+    drawn.IsOpaque = sprite->IsOpaque;
   }
-  record.DrawsNothing = !sprite;
+  drawn.DrawsNothing = !sprite;
+  drawn.Material = Material;
+  drawn.ColorOverride = ColorOverride;
+  drawn.Sprite = sprite;
   record.Bounds = placement.Around(*LocalBounds());
   record.SortingLayerId = SortingLayerId;
   record.SortingOrder = SortingOrder;
-  record.Material = Material;
+  record.Material = Material.Get();
   record.ColorOverride = ColorOverride;
-  record.Sprite = sprite;
+  record.Sprite = sprite.Get();
   record.Color = Color;
   record.Scale = Scale;
   record.Size = Size;
