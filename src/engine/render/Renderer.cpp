@@ -239,11 +239,12 @@ void Refresh(Drawable& drawable, DrawRecord& record, DrawnRecord& drawn) {
     record.InGroup = InGroup(drawable.GetNode());
     record.GroupEpoch = workspace->GroupEpoch;
   }
-  if (!workspace->IsCheckingRecords) return;
+  // One that keeps no record is drawn from the drawable itself, so it is never stale.
+  if (!workspace->IsCheckingRecords || !record.IsKept) return;
   DrawRecord fresh;
   DrawnRecord freshDrawn;
   MakeRecord(drawable, fresh, freshDrawn);
-  if (IsSame(fresh, record) && (!record.IsKept || IsSame(freshDrawn, drawn))) return;
+  if (IsSame(fresh, record) && IsSame(freshDrawn, drawn)) return;
   ++workspace->StaleRecords;
   Log::Error("the kept record of {0} was stale", drawable.DebugName());
   record = fresh;
