@@ -291,7 +291,7 @@ void BaseChar::UpdateLaserPoint() {
   if (!MyLaser) {
     MyLaser = LaserPoint::Create(this);
     if (!MyLaser) return;
-    MyLaser->GetNode().Layer = Layers::Default;
+    MyLaser->GetNode().SetLayer(Layers::Default);
   }
   const auto row = LASER_POINT_INFO::Get(WEAPON_INFO::GetTuningPart(MainWeaponData(), part->Data));
   MyLaser->GetNode().SetParent(GetLaserPoint(), Keep::Local);

@@ -13,7 +13,7 @@ std::string GetPath(AnyNode node, bool parent) {
 }
 
 void SetLayer(AnyNode node, int layer, bool child) {
-  node->Layer = layer;
+  node->SetLayer(layer);
   if (child) SetChildLayer(node, layer);
 }
 

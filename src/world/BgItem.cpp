@@ -59,7 +59,7 @@ void BgItem::SetAnim(Shared<const MapItemInfo> data) {
   if (!data) return;
   Anim = GameUtil::LoadAnim(data->Skeleton, data->SCName, NodeRef(), {}, kAnimScale);
   if (!Anim) return;
-  Anim->GetNode().Layer = Layers::Id("Background");
+  Anim->GetNode().SetLayer(Layers::Id("Background"));
   Extension::SetSkin(Anim, data->ItemId);
   if (const Shared<SpriteSheet> sheet = Anim->Sheet()) {
     if (const Shared<const SpriteDef> def = sheet->Find(data->ItemId)) {

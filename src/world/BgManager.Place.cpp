@@ -142,7 +142,7 @@ void BgManager::DefaultSteps(const MapData& data, LoadSteps& steps) {
 
 void BgManager::PlaceBlock(const MapBlockData& record) {
   const Ref<SceneNode> block = SceneNode::Create(Format("Block ({0})", Node_Blocks->ChildCount() + 1), Node_Blocks);
-  block->Layer = Layers::Id("Background");
+  block->SetLayer(Layers::Id("Background"));
   block->SetPosition(Vec3(record.GetPos(), 0));
   block->Add<PolygonSolid>()->SetPoints(record.GetPoints());
   Blocks.push_back(block);

@@ -32,7 +32,7 @@ class Body : public EngineTest {
   // Its left face is at that x.
   static void AddWall(float x) {
     const Ref<SceneNode> wall = SceneNode::Create("Wall");
-    wall->Layer = Layers::Id("Background");
+    wall->SetLayer(Layers::Id("Background"));
     wall->SetPosition({x + 1, 0, 0});
     wall->Add<BoxSolid>()->SetSize({2, 40});
   }

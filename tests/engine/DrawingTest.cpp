@@ -108,7 +108,7 @@ TEST_F(Drawing, ATargetTextureHoldsOnlyItsCamerasLayersAndDepthsRightWayUp) {
   for (const auto& [color, position] :
        {std::pair{Rgba::Red.WithAlpha(0.6f), Vec3(0, 0.5f, 0)}, {Rgba::Green, Vec3(0, 0, 2)}}) {
     SceneNode& node = Square(color, 9)->GetNode();
-    node.Layer = Layers::Id("CharUI");
+    node.SetLayer(Layers::Id("CharUI"));
     node.SetPosition(position);
   }
   EXPECT_EQ(ColorAt({0, 0.2f}), "0000FF");
@@ -142,10 +142,11 @@ TEST_F(Drawing, AHugeTiledSpriteIsSeamlessAndCostsOnlyWhatIsSeen) {
   EXPECT_EQ(list.Batches().size(), 1u);
 }
 
-// Drawing takes each node's placement from culling. Between frames, whatever changes (a view moved, recoloured,
-// given another sprite, put in another order or hidden, or its parent moved) shows in the next frame's list just as
-// the views, read afresh, draw themselves. The second view sorts in a group of its own, which the paint order holds
-// among the drawables.
+// Drawing takes each node's placement from culling, and a plain view's corners from the record that it keeps. Between
+// frames, whatever changes (a view moved, recoloured, given another sprite, put in another order, flipped, stretched,
+// sized, tinted, put on a layer that the camera does not see, grouped, moved under another node or hidden, or its
+// parent moved) shows in the next frame's list just as the views, read afresh, draw themselves. The second view sorts in
+// a group of its own, which the paint order holds among the drawables.
 TEST_F(Drawing, EachFrameDrawsTheViewsAsTheyAreNow) {
   const Ref<SceneNode> parent = SceneNode::Create("Parent");
   const Ref<SortingGroup> group = SceneNode::Create("Group")->Add<SortingGroup>();
@@ -161,7 +162,10 @@ TEST_F(Drawing, EachFrameDrawsTheViewsAsTheyAreNow) {
     DrawList collected, fresh;
     Renderer::Collect(*camera, collected);
     fresh.Begin(collected.View(), collected.PixelsPerUnit());
-    for (Drawable* drawable : inOrder) drawable->Draw(fresh);
+    for (Drawable* drawable : inOrder) {
+      fresh.SetMaterial(drawable->Material.Get(), drawable->ColorOverride);
+      drawable->Draw(fresh);
+    }
     ASSERT_EQ(collected.Vertices().size(), fresh.Vertices().size());
     for (size_t i = 0; i < fresh.Vertices().size(); ++i) {
       EXPECT_EQ(collected.Vertices()[i].Position, fresh.Vertices()[i].Position) << i;
@@ -180,6 +184,19 @@ TEST_F(Drawing, EachFrameDrawsTheViewsAsTheyAreNow) {
   expect({first.Get(), second.Get(), tiled.Get()}, "recoloured and re-sprited");
   first->SortingOrder = 4;
   expect({second.Get(), tiled.Get(), first.Get()}, "reordered");
+  first->FlipX = true;
+  first->Scale = {1.5f, 0.5f};
+  second->Size = {0.5f, 0.25f};
+  second->ColorOverride = Rgba::Green.WithAlpha(0.5f);
+  expect({second.Get(), tiled.Get(), first.Get()}, "flipped, stretched, sized and tinted");
+  first->GetNode().SetLayer(Layers::Id("CharUI"));
+  camera->LayerMask = ~Layers::MaskOf("CharUI");
+  expect({second.Get(), tiled.Get()}, "on a layer that the camera does not see");
+  first->GetNode().SetLayer(Layers::Default);
+  parent->Add<SortingGroup>()->SortingOrder = -1;
+  expect({tiled.Get(), first.Get(), second.Get()}, "grouped under their parent");
+  second->GetNode().SetParent(parent);
+  expect({second.Get(), tiled.Get(), first.Get()}, "moved into the group");
   tiled->GetNode().SetActive(false);
   second->SetComponentEnabled(false);
   expect({first.Get()}, "hidden");

@@ -88,7 +88,7 @@ TEST_F(GuiKeptTest, AKeptPictureIsDrawnAgainTheFrameAnythingUnderItChanges) {
   camera->LayerMask = Layers::MaskOf("CharUI");
   const Ref<SpriteView> square = SceneNode::Create("Square")->Add<SpriteView>();
   square->SetSprite(SpriteSheet::Sprite("Samples/Square"));
-  square->GetNode().Layer = Layers::Id("CharUI");
+  square->GetNode().SetLayer(Layers::Id("CharUI"));
   square->Color = Rgba::Green;
   The<GuiRawImage>("Picture")->Texture = camera->Target;
 

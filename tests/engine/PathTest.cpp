@@ -76,7 +76,7 @@ class Walking : public EngineTest {
   }
   Ref<BoxSolid> Wall(Vec2 center, Vec2 size) {
     const Ref<BoxSolid> wall = SceneNode::Create("Wall")->Add<BoxSolid>();
-    wall->GetNode().Layer = Layers::Id("Background");
+    wall->GetNode().SetLayer(Layers::Id("Background"));
     wall->SetOffset(center);
     wall->SetSize(size);
     Grid->Scan(wall->Bounds());

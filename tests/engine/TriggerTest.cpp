@@ -161,7 +161,7 @@ TEST_F(Hearing, TriggersMeetOnlyWhereAPartHearsTheOthersTagAndOneAddedLaterHears
 using Casts = EngineTest;
 
 TEST_F(Casts, RaysHitFlatTriggersInAndAcrossThePlane) {
-  Place<BoxTrigger>("Flat", {}, {2, 2, 0})->GetNode().Layer = Layers::Id("Background");
+  Place<BoxTrigger>("Flat", {}, {2, 2, 0})->GetNode().SetLayer(Layers::Id("Background"));
   Place<SphereTrigger>("Round", {0.7f, 0, 0});
   Place<BoxTrigger>("Deep", {0, 0, 2});
   EXPECT_EQ(NamesOf(TriggerWorld::RaycastAll({0.3f, 0, -2}, {0, 0, 1}, 2)), (Words{"Round", "Flat"}));

@@ -10,6 +10,8 @@ void EngineTest::SetUp() {
   if (Options.ContentFolder.empty()) Options.ContentFolder = Engine::DefaultContentFolder();
   if (Options.ProfileFolder.empty()) Options.ProfileFolder = profile.Path();
   engine.emplace(Options);
+  // Each drawn frame checks the drawables' kept records against ones made afresh, and logs an error for a stale one.
+  Renderer::SetCheckingRecords(true);
 }
 
 void EngineTest::TearDown() {
@@ -73,6 +75,7 @@ void EngineTest::TapKey(std::string_view key) {
 void EngineTest::Restart(double secondsAway) {
   Options.StartUtcMs = Clock::UtcMs() + Math::ToInt64(secondsAway * 1000);
   engine.emplace(Options);
+  Renderer::SetCheckingRecords(true);
 }
 
 Bitmap EngineTest::Screenshot(std::string_view name) {

@@ -100,7 +100,7 @@ void Skirmish::Begin(const std::vector<std::string>& charIDs) {
 
 void Skirmish::AddWall(const Rect2& area) {
   const Ref<SceneNode> wall = SceneNode::Create("Wall");
-  wall->Layer = Layers::Id("Background");
+  wall->SetLayer(Layers::Id("Background"));
   wall->SetPosition(ToVec3(area.Center()));
   wall->Add<BoxSolid>()->SetSize(area.Size());
   Ground->Scan(area);

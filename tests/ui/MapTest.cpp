@@ -252,7 +252,7 @@ std::set<const Texture*> BackgroundPages() {
   std::set<const Texture*> pages;
   Renderer::Drawables().ForEach([&](Drawable& drawable) {
     const auto* sprite = dynamic_cast<SpriteView*>(&drawable);
-    if (sprite && sprite->Sprite() && Layers::Holds(Layers::MaskOf("Background"), drawable.GetNode().Layer)) {
+    if (sprite && sprite->Sprite() && Layers::Holds(Layers::MaskOf("Background"), drawable.GetNode().Layer())) {
       pages.insert(sprite->Sprite()->Texture.Get());
     }
   });

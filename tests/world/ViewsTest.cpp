@@ -1,6 +1,7 @@
 #include "engine/audio/SoundSource.h"
 #include "engine/physics/TriggerShape.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Renderer.h"
 #include "engine/render/Screen.h"
 #include "engine/render/SpriteView.h"
 #include "foundation/ObjectPool.h"
@@ -140,7 +141,7 @@ TEST_F(Views, AShakeWaitsOutAPauseAndStopsWhenAsked) {
 TEST_F(Views, WhatStandsBetweenCameraAndLeaderFadesAndComesBackWhole) {
   CameraAlphaChecker::Inst()->SetPlayer(Leader()->NodeRef());
   const Ref<SceneNode> house = SceneNode::Create("House");
-  house->Layer = Layers::Id("CameraAlphaObj");
+  house->SetLayer(Layers::Id("CameraAlphaObj"));
   house->Add<BoxTrigger>()->Passive = true;
   const Ref<CameraAlphaObj> alpha = house->Add<CameraAlphaObj>();
   alpha->Collider = house->Get<BoxTrigger>();
@@ -257,6 +258,29 @@ MonsterInfo:
 
   EXPECT_FALSE(SpawnManager::SpawnRealtimeMob("Nobody", 1, {}, true, eSpawnEffectType::None));
   EXPECT_EQ(USER::Data()->World->GetRealtimeMobs({}).size(), 1u);
+}
+
+// Every drawn frame checks each drawable's kept record against one made afresh, as the tests' fixture turns that on:
+// through a fight drawn frame by frame, with the squad walking and firing and monsters coming, turning, bleeding and
+// falling, none is stale, and the most of the field's views are drawn from their records.
+TEST_F(Views, EveryKeptRecordHoldsThroughAFightDrawnFrameByFrame) {
+  for (int i = 0; i < 4; ++i) Spawn(i % 2 ? "Raider" : "Shambler", {6, -3.0f + 2 * i});
+  HoldFire();
+  Steer({-1, 0.3f});
+  for (int frame = 0; frame < 300; ++frame) {
+    if (frame == 150) Steer({1, -0.5f});
+    Step();
+    Renderer::DrawFrame();
+  }
+  EXPECT_EQ(Renderer::StaleRecords(), 0);
+  int kept = 0, all = 0;
+  Renderer::Drawables().Walk([&](auto entries, auto) {
+    for (const auto& entry : entries) {
+      all += entry.Item != nullptr;
+      kept += entry.Item && entry.Data.IsKept;
+    }
+  });
+  EXPECT_GT(kept, all / 2) << kept << " of " << all;
 }
 
 }  // namespace

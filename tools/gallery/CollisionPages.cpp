@@ -26,7 +26,7 @@ void Ring(Vec2 center, float radius, Rgba color) {
 template <class Shape>
 Ref<Shape> Place(Vec2 at, Vec2 scale, float angle = 0) {
   const Ref<SceneNode> node = SceneNode::Create("Shape");
-  node->Layer = Layers::Id("Background");
+  node->SetLayer(Layers::Id("Background"));
   node->SetLocal(ToVec3(at), Math::TurnZ(angle), ToVec3(scale, 1));
   return node->Add<Shape>();
 }

@@ -27,7 +27,7 @@ void SkeletonView::SetScaleX(float scaleX) {
 Ref<SceneNode> SkeletonView::SpawnRoot() {
   if (!FollowerRoot) {
     FollowerRoot = SceneNode::Create("root", NodeRef());
-    FollowerRoot->Layer = GetNode().Layer;
+    FollowerRoot->SetLayer(GetNode().Layer());
     SetScaleX(Mirror);
   }
   return FollowerRoot;
@@ -42,7 +42,7 @@ Ref<SceneNode> SkeletonView::SpawnFollower(std::string_view boneName, Ref<SceneN
                           .Bone = bone,
                           .ParentBone = isNested ? above->Bone : -1,
                           .Mode = mode};
-  follower.Node->Layer = GetNode().Layer;
+  follower.Node->SetLayer(GetNode().Layer());
   PlaceFollower(follower);
   Followers.insert(std::ranges::upper_bound(Followers, bone, {}, &Follower::Bone), follower);
   return follower.Node;

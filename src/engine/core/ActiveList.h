@@ -1,6 +1,9 @@
 #pragma once
 
 #include <cstddef>
+#include <span>
+#include <type_traits>
+#include <utility>
 #include <vector>
 
 // An item's place in an ActiveList. The item owns it, one for each list that it can be in.
@@ -9,20 +12,34 @@ struct ActiveSlot {
   int Index = -1;
 };
 
+struct NoPayload {};
+
 // The things that a service visits each frame, in the order in which they joined. Joining and leaving take
-// constant time and are safe during a walk: one that left is skipped, one that joined waits for the next walk.
-template <class T>
+// constant time and are safe during a walk: one that left is skipped, one that joined waits for the next walk. Each
+// may carry a payload that the service keeps for it beside the others, and a side payload in a second array, in the same
+// order, for what a walk reads less often; both are made afresh when it joins.
+template <class T, class Payload = NoPayload, class Side = NoPayload>
 class ActiveList {
+  static constexpr bool HasSide = !std::is_same_v<Side, NoPayload>;
+
  public:
+  struct Entry {
+    T* Item = nullptr;
+    ActiveSlot* Slot = nullptr;
+    [[no_unique_address]] Payload Data{};
+  };
+
   void Add(T& item, ActiveSlot& slot) {
     if (slot.IsListed()) return;
     if (Gaps > Entries.size() / 2) Compact();
     slot.Index = static_cast<int>(Entries.size());
     Entries.push_back({&item, &slot});
+    if constexpr (HasSide) Sides.emplace_back();
   }
   void Remove(ActiveSlot& slot) {
     if (!slot.IsListed()) return;
     Entries[slot.Index] = {};
+    if constexpr (HasSide) Sides[slot.Index] = {};
     slot.Index = -1;
     ++Gaps;
   }
@@ -36,12 +53,16 @@ class ActiveList {
       if (T* item = Entries[i].Item) visit(*item);
     }
   }
+  // The entries in order, and their side payloads, for a walk that looks ahead. None may join or leave during it.
+  template <class Visit>
+  void Walk(Visit&& visit) {
+    Compact();
+    const WalkScope scope(Walks);
+    visit(std::span<Entry>(Entries), std::span<Side>(Sides));
+  }
+  Payload& PayloadOf(const ActiveSlot& slot) { return Entries[slot.Index].Data; }
 
  private:
-  struct Entry {
-    T* Item = nullptr;
-    ActiveSlot* Slot = nullptr;
-  };
   struct WalkScope {
     explicit WalkScope(int& walks) : Count(++walks) {}
     ~WalkScope() { --Count; }
@@ -56,15 +77,18 @@ class ActiveList {
     while (kept < Entries.size() && Entries[kept].Item) ++kept;
     for (size_t i = kept; i < Entries.size(); ++i) {
       if (!Entries[i].Item) continue;
-      Entries[kept] = Entries[i];
+      Entries[kept] = std::move(Entries[i]);
+      if constexpr (HasSide) Sides[kept] = std::move(Sides[i]);
       Entries[kept].Slot->Index = static_cast<int>(kept);
       ++kept;
     }
     Entries.resize(kept);
+    if constexpr (HasSide) Sides.resize(kept);
     Gaps = 0;
   }
 
   std::vector<Entry> Entries;
+  std::vector<Side> Sides;  // none without a side payload
   size_t Gaps = 0;
   int Walks = 0;
 };

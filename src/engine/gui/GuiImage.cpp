@@ -138,7 +138,7 @@ void GuiRawImage::Draw(DrawList& list, const Affine& place, const Rect2& box, Rg
 void GuiDrawables::WhenEnabled() {
   GuiGraphic::WhenEnabled();
   for (const Ref<Drawable>& drawable : GetNode().GetAllBelow<Drawable>(Among::All)) {
-    drawable->GetNode().Layer = Layers::Id("UI");
+    drawable->GetNode().SetLayer(Layers::Id("UI"));
   }
 }
 

@@ -85,7 +85,7 @@ void GuiRect::WhenCopied(const Component& source) {
 }
 
 void GuiRect::WhenEnabled() {
-  if (GetNode().Layer == Layers::Default) GetNode().Layer = Layers::Id("UI");
+  if (GetNode().Layer() == Layers::Default) GetNode().SetLayer(Layers::Id("UI"));
   Enabled->Add(*this, Slot);
   Bounds();
   if (AffectsLayout()) MarkLayoutStale();

@@ -10,7 +10,7 @@ class CollisionShape : public Component {
  public:
   // Rises with each enabling. It breaks every tie, so that no order depends on an address.
   uint64_t Serial() const { return SerialNumber; }
-  bool IsOnLayers(Layers::Mask mask) const { return Layers::Holds(mask, GetNode().Layer); }
+  bool IsOnLayers(Layers::Mask mask) const { return Layers::Holds(mask, GetNode().Layer()); }
 
   void WhenEnabled() override;
   void WhenDisabled() override;

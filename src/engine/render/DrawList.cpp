@@ -60,6 +60,14 @@ Rect2 TrimmedWithin(const SpriteDef& sprite, const Rect2& frame) {
   return Rect2::Between(min, min + sprite.Bounds.Size() * scale);
 }
 
+Rect2 Around(const std::array<Vertex, 4>& corners) {
+  const Vec2 min =
+      glm::min(glm::min(corners[0].Position, corners[1].Position), glm::min(corners[2].Position, corners[3].Position));
+  const Vec2 max =
+      glm::max(glm::max(corners[0].Position, corners[1].Position), glm::max(corners[2].Position, corners[3].Position));
+  return Rect2::Between(min, max);
+}
+
 float Area(const Rect2& rect) { return rect.width * rect.height; }
 
 // Whether a hole cuts anything: one flattened to a line cuts nothing.
@@ -288,56 +296,75 @@ void DrawList::AddTriangles(const Texture& texture, std::span<const Vertex> corn
 }
 
 void DrawList::AddQuad(const Texture& texture, const std::array<Vertex, 4>& corners) {
+  AddQuadWithin(texture, corners, Around(corners));
+}
+
+void DrawList::AddQuadWithin(const Texture& texture, const std::array<Vertex, 4>& corners, const Rect2& bounds) {
   // Every fragment costs, so a quad that is invisible or outside the view is dropped here.
   if ((corners[0].Color.a | corners[1].Color.a | corners[2].Color.a | corners[3].Color.a) == 0) return;
-  const Vec2 min =
-      glm::min(glm::min(corners[0].Position, corners[1].Position), glm::min(corners[2].Position, corners[3].Position));
-  const Vec2 max =
-      glm::max(glm::max(corners[0].Position, corners[1].Position), glm::max(corners[2].Position, corners[3].Position));
-  if (!Rect2::Between(min, max).Overlaps(clips.empty() ? view : clips.back())) return;
+  if (!bounds.Overlaps(clips.empty() ? view : clips.back())) return;
   // A quad where no hole cuts, the most of them, is added by a fill of its own size.
   if (HoleCuts(hole)) return AddTriangles(texture, corners, QuadTriangles);
   Append(texture, std::span<const Vertex, 4>(corners), std::span<const uint16_t, 6>(QuadTriangles));
 }
 
-void DrawList::AddRect(const Texture& texture, const Affine& place, const Rect2& local, const UvRect& uv, Rgba color) {
+std::array<Vertex, 4> DrawList::RectCorners(const Affine& place, const Rect2& local, const UvRect& uv, Rgba color) {
   // White, the most usual colour, without reckoning its bytes.
   const Color32 bytes = color == Rgba::White ? NoTint : Color32(color);
   const Vec2 origin = place(local.Min()), across = place.X * local.width, up = place.Y * local.height;
-  AddQuad(texture, {{{origin, {uv.TopLeft.x, uv.BottomRight.y}, bytes},
-                     {origin + across, uv.BottomRight, bytes},
-                     {origin + across + up, {uv.BottomRight.x, uv.TopLeft.y}, bytes},
-                     {origin + up, uv.TopLeft, bytes}}});
+  return {{{origin, {uv.TopLeft.x, uv.BottomRight.y}, bytes},
+           {origin + across, uv.BottomRight, bytes},
+           {origin + across + up, {uv.BottomRight.x, uv.TopLeft.y}, bytes},
+           {origin + up, uv.TopLeft, bytes}}};
 }
 
-// The pixels across one of the sprite's texels, on its shorter side, when it is stretched by this much in its own
+void DrawList::AddRect(const Texture& texture, const Affine& place, const Rect2& local, const UvRect& uv, Rgba color) {
+  AddQuad(texture, RectCorners(place, local, uv, color));
+}
+
+// The world units across one of the sprite's texels, on its shorter side, when it is stretched by this much in its own
 // units and then placed.
-float DrawList::TexelPixels(const SpriteDef& sprite, const Affine& place, float stretchX, float stretchY) const {
+float DrawList::TexelUnits(const SpriteDef& sprite, const Affine& place, float stretchX, float stretchY) {
   return glm::min(glm::length(place.X) * std::abs(stretchX) * sprite.TexelSize.x,
-                  glm::length(place.Y) * std::abs(stretchY) * sprite.TexelSize.y) *
-         pixelsPerUnit;
+                  glm::length(place.Y) * std::abs(stretchY) * sprite.TexelSize.y);
 }
 
-void DrawList::AddSprite(const SpriteDef& sprite, const Affine& place, Rgba color) {
-  isOpaqueSprite = sprite.IsOpaque;
-  texelPixels = TexelPixels(sprite, place, 1, 1);
-  AddRect(*sprite.Texture, place, sprite.Bounds, sprite.Uv, color);
+DrawList::SpriteQuad DrawList::QuadOf(const SpriteDef& sprite, const Affine& place, Rgba color) {
+  SpriteQuad quad{RectCorners(place, sprite.Bounds, sprite.Uv, color), {}, TexelUnits(sprite, place, 1, 1)};
+  quad.Bounds = Around(quad.Corners);
+  return quad;
+}
+
+std::optional<DrawList::SpriteQuad> DrawList::QuadOf(const SpriteDef& sprite, const Affine& place, const Rect2& local,
+                                                     Rgba color, float borderScale) {
+  const auto [left, bottom, right, top] = sprite.Border;
+  if (borderScale > 0 && left + bottom + right + top != 0) return std::nullopt;
+  SpriteQuad quad{RectCorners(place, TrimmedWithin(sprite, local), sprite.Uv, color),
+                  {},
+                  TexelUnits(sprite, place, local.width / sprite.UntrimmedBounds.width,
+                             local.height / sprite.UntrimmedBounds.height)};
+  quad.Bounds = Around(quad.Corners);
+  return quad;
+}
+
+void DrawList::AddSpriteQuad(const Texture& texture, const SpriteQuad& quad, bool opaque) {
+  isOpaqueSprite = opaque;
+  texelPixels = quad.TexelUnits * pixelsPerUnit;
+  AddQuadWithin(texture, quad.Corners, quad.Bounds);
   isOpaqueSprite = false;
   texelPixels = 0;
 }
 
+void DrawList::AddSprite(const SpriteDef& sprite, const Affine& place, Rgba color) {
+  AddSpriteQuad(*sprite.Texture, QuadOf(sprite, place, color), sprite.IsOpaque);
+}
+
 void DrawList::AddSprite(const SpriteDef& sprite, const Affine& place, const Rect2& local, Rgba color,
                          float borderScale) {
-  const auto [left, bottom, right, top] = sprite.Border;
-  if (borderScale <= 0 || left + bottom + right + top == 0) {
-    isOpaqueSprite = sprite.IsOpaque;
-    texelPixels = TexelPixels(sprite, place, local.width / sprite.UntrimmedBounds.width,
-                              local.height / sprite.UntrimmedBounds.height);
-    AddRect(*sprite.Texture, place, TrimmedWithin(sprite, local), sprite.Uv, color);
-    isOpaqueSprite = false;
-    texelPixels = 0;
-    return;
+  if (const std::optional<SpriteQuad> quad = QuadOf(sprite, place, local, color, borderScale)) {
+    return AddSpriteQuad(*sprite.Texture, *quad, sprite.IsOpaque);
   }
+  const auto [left, bottom, right, top] = sprite.Border;
   constexpr float Pixel = 1 / SpriteDef::PixelsPerUnit;
   const auto x = Cuts(local.x, local.width, left * borderScale, right * borderScale);
   const auto y = Cuts(local.y, local.height, bottom * borderScale, top * borderScale);

@@ -89,6 +89,21 @@ class DrawList {
   void SetHole(std::optional<Corners> corners) { hole = corners; }
 
   void AddQuad(const Texture& texture, const std::array<Vertex, 4>& corners);
+
+  // A quad of a sprite, reckoned apart from any list: its corners before shading, the rectangle round them, and the
+  // world units across one texel on its shorter side.
+  struct SpriteQuad {
+    std::array<Vertex, 4> Corners;
+    Rect2 Bounds;
+    float TexelUnits = 0;
+  };
+  // The quad that AddSprite(sprite, place, color) adds.
+  static SpriteQuad QuadOf(const SpriteDef& sprite, const Affine& place, Rgba color);
+  // The quad that AddSprite(sprite, place, local, color, borderScale) adds, unless it adds the nine of a nine-slice.
+  static std::optional<SpriteQuad> QuadOf(const SpriteDef& sprite, const Affine& place, const Rect2& local, Rgba color,
+                                          float borderScale);
+  // Adds such a quad of a sprite in that texture, as AddSprite does; `opaque` is the sprite's IsOpaque.
+  void AddSpriteQuad(const Texture& texture, const SpriteQuad& quad, bool opaque);
   void AddRect(const Texture& texture, const Affine& place, const Rect2& local, const UvRect& uv, Rgba color);
   // The sprite at its own size in world units, with its pivot at the origin of `place`.
   void AddSprite(const SpriteDef& sprite, const Affine& place, Rgba color);
@@ -130,7 +145,12 @@ class DrawList {
   size_t BatchFor(const Texture& texture, const Rect2& bounds, bool opaque);
   void Join() const;
   Color32 Shade(Color32 color) const;
-  float TexelPixels(const SpriteDef& sprite, const Affine& place, float stretchX, float stretchY) const;
+  static float TexelUnits(const SpriteDef& sprite, const Affine& place, float stretchX, float stretchY);
+  float TexelPixels(const SpriteDef& sprite, const Affine& place, float stretchX, float stretchY) const {
+    return TexelUnits(sprite, place, stretchX, stretchY) * pixelsPerUnit;
+  }
+  static std::array<Vertex, 4> RectCorners(const Affine& place, const Rect2& local, const UvRect& uv, Rgba color);
+  void AddQuadWithin(const Texture& texture, const std::array<Vertex, 4>& corners, const Rect2& bounds);
   // Of a fixed number of corners and indices, or of any.
   template <size_t CornerCount, size_t IndexCount>
   void Append(const Texture& texture, std::span<const Vertex, CornerCount> corners,

@@ -16,3 +16,11 @@ Rect2 Drawable::WorldBounds() const { return Placement().Around(LocalBounds().va
 void Drawable::WhenEnabled() { Renderer::Drawables().Add(*this, drawSlot); }
 
 void Drawable::WhenDisabled() { Renderer::Drawables().Remove(drawSlot); }
+
+void Drawable::WhenMoved() { ForgetRecord(); }
+
+void Drawable::WhenLayerChanged() { ForgetRecord(); }
+
+void Drawable::ForgetRecord() const {
+  if (drawSlot.IsListed()) Renderer::Drawables().PayloadOf(drawSlot).IsFresh = false;
+}

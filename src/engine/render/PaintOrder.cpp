@@ -15,13 +15,12 @@ void PaintOrder::Clear() {
   groups.assign(1, nullptr);
 }
 
-void PaintOrder::Push(uint32_t group, int layer, int order, int queue, const SceneNode& node, uint32_t ownGroup,
-                      Drawable* target, const Affine& placement) {
+void PaintOrder::Push(uint32_t group, int layer, int order, int queue, float z, uint32_t ownGroup, Drawable* target,
+                      const Affine& placement, const DrawnRecord* record) {
   const uint64_t rank = uint64_t{group} << GroupShift | uint64_t{static_cast<uint8_t>(layer)} << 32 |
                         (static_cast<uint32_t>(order) ^ 0x80000000u);
-  const float z = node.Position().z;
   items.push_back({rank, queue, std::isnan(z) ? 0 : z, static_cast<uint32_t>(items.size()), ownGroup, target});
-  placements.push_back(placement);
+  placements.push_back({placement, record});
 }
 
 uint32_t PaintOrder::GroupAbove(const SceneNode* node) {
@@ -35,7 +34,7 @@ uint32_t PaintOrder::GroupAbove(const SceneNode* node) {
       const uint32_t outer = GroupAbove(node->PeekParent());
       group.number = static_cast<uint32_t>(groups.size());
       groups.push_back(&group);
-      Push(outer, group.SortingLayerId, group.SortingOrder, UsualQueue, *node, group.number, nullptr);
+      Push(outer, group.SortingLayerId, group.SortingOrder, UsualQueue, node->Position().z, group.number, nullptr);
       return group.number;
     }
   }
@@ -44,15 +43,22 @@ uint32_t PaintOrder::GroupAbove(const SceneNode* node) {
 
 void PaintOrder::Add(Drawable& drawable, const Affine& placement) {
   const int queue = drawable.Material ? drawable.Material->RenderQueue : UsualQueue;
-  Push(GroupAbove(&drawable.GetNode()), drawable.SortingLayerId, drawable.SortingOrder, queue, drawable.GetNode(), 0,
-       &drawable, placement);
+  Push(GroupAbove(&drawable.GetNode()), drawable.SortingLayerId, drawable.SortingOrder, queue,
+       drawable.GetNode().Position().z, 0, &drawable, placement);
+}
+
+void PaintOrder::Add(Drawable& drawable, const DrawRecord& record, const DrawnRecord& drawn) {
+  const int queue = record.Material ? record.Material->RenderQueue : UsualQueue;
+  Push(record.InGroup ? GroupAbove(&drawable.GetNode()) : 0, record.SortingLayerId, record.SortingOrder, queue,
+       record.Z, 0, &drawable, {}, &drawn);
 }
 
 void PaintOrder::Emit(uint32_t group) {
   auto item = std::ranges::lower_bound(items, uint64_t{group} << GroupShift, {}, &Item::Rank);
   for (; item != items.end() && item->Rank >> GroupShift == group; ++item) {
     if (item->Target) {
-      sorted.push_back({item->Target, placements[item->Number]});
+      const Where& where = placements[item->Number];
+      sorted.push_back({item->Target, where.Placement, where.Record});
     } else {
       Emit(item->OwnGroup);
     }

@@ -1,5 +1,7 @@
 #include "engine/render/Renderer.h"
 
+#include <cstring>
+
 #include "engine/render/Camera.h"
 #include "engine/render/Gpu.h"
 #include "engine/render/HidingMask.h"
@@ -8,6 +10,7 @@
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Screen.h"
 #include "engine/render/ScreenOverlay.h"
+#include "engine/render/SpriteView.h"
 #include "engine/scene/Guard.h"
 #include "engine/system/Display.h"
 
@@ -22,11 +25,13 @@ struct Workspace {
   size_t OverlayCount = 0;
   bool HasLookedAhead = false;
   PaintOrder Order;
-  std::vector<Drawable*> All;  // those enabled, for a walk that looks ahead
   Shared<RenderTexture> Offscreen;
   Shared<RenderTexture> Blurred[2];
   int DrawCalls = 0;
   int DrawnFrame = -1;  // the clock's frame that was drawn last
+  uint32_t GroupEpoch = 1;  // counts the changes of sorting groups
+  bool IsCheckingRecords = false;
+  int StaleRecords = 0;
 };
 PerRun<Workspace> workspace;
 
@@ -113,29 +118,19 @@ void DrawBlurred(const Camera& camera, const RenderTexture* screen) {
   Submit({}, Gpu::Blend::Replace);
 }
 
-// Visits the drawables in turn, asking the processor for each one's data some steps ahead: a drawable, its node and
-// its sprite lie apart in memory, and the renderer's threads have just been through the caches. The drawable's first
-// five lines (a sprite view's fields reach past 256 bytes) are asked for first, as its node and sprite are found
-// through them. Drawing has the nodes' placements from culling, so it does not ask for the nodes.
-template <class Item, class Visit>
-void WalkAhead(std::span<const Item> items, bool readsNodes, const Visit& visit) {
-  const auto drawable = [](const Item& item) -> Drawable& {
-    if constexpr (std::is_same_v<Item, Drawable*>) {
-      return *item;
-    } else {
-      return *item.Target;
-    }
-  };
+// Visits the drawables in painting order, asking the processor for each one's data some steps ahead: a drawable and its
+// sprite lie apart in memory, and the renderer's threads have just been through the caches. The drawable's first five
+// lines (a sprite view's fields reach past 256 bytes) are asked for first, as its sprite is found through them. One
+// drawn from its record reads nothing of either.
+template <class Visit>
+void DrawAhead(std::span<const PaintOrder::Placed> items, const Visit& visit) {
   constexpr size_t Ahead = 8;
   for (size_t i = 0; i < items.size(); ++i) {
-    if (i + 2 * Ahead < items.size()) {
-      const auto* far = reinterpret_cast<const char*>(&drawable(items[i + 2 * Ahead]));
+    if (i + 2 * Ahead < items.size() && !items[i + 2 * Ahead].Record) {
+      const auto* far = reinterpret_cast<const char*>(items[i + 2 * Ahead].Target);
       for (int line = 0; line < 5; ++line) __builtin_prefetch(far + 64 * line);
     }
-    if (i + Ahead < items.size()) {
-      if (readsNodes) drawable(items[i + Ahead]).GetNode().Prefetch();
-      drawable(items[i + Ahead]).Prefetch();
-    }
+    if (i + Ahead < items.size() && !items[i + Ahead].Record) items[i + Ahead].Target->Prefetch();
     visit(items[i]);
   }
 }
@@ -195,6 +190,67 @@ void DrawEverything(const RenderTexture* screen) {
   DrawOverlays(screen);
 }
 
+bool InGroup(const SceneNode& node) {
+  for (const SceneNode* above = &node; above; above = above->PeekParent()) {
+    if (above->HoldsSortingGroup()) return true;
+  }
+  return false;
+}
+
+// Makes the records afresh from the drawable and its node.
+void MakeRecord(const Drawable& drawable, DrawRecord& record, DrawnRecord& drawn) {
+  record = {};
+  drawn = {};
+  record.IsFresh = true;
+  const SceneNode& node = drawable.GetNode();
+  const Mat4& world = node.WorldMatrix();
+  record.IsKept = drawable.Keep(record, drawn, Affine(world));
+  if (!record.IsKept) return;
+  record.Layer = node.Layer();
+  record.Z = world[3].z;
+  record.InGroup = InGroup(node);
+  record.GroupEpoch = workspace->GroupEpoch;
+}
+
+template <class T>
+bool SameBits(const T& a, const T& b) {
+  return !std::memcmp(&a, &b, sizeof(T));
+}
+
+bool IsSame(const DrawRecord& a, const DrawRecord& b) {
+  return a.IsKept == b.IsKept && a.InGroup == b.InGroup && a.Layer == b.Layer && SameBits(a.Z, b.Z) &&
+         SameBits(a.Bounds, b.Bounds) && a.SortingLayerId == b.SortingLayerId && a.SortingOrder == b.SortingOrder &&
+         a.Material == b.Material;
+}
+
+bool IsSame(const DrawnRecord& a, const DrawnRecord& b) {
+  static_assert(sizeof(DrawList::SpriteQuad) == 4 * sizeof(Vertex) + sizeof(Rect2) + sizeof(float));
+  return a.Material == b.Material && a.ColorOverride == b.ColorOverride && a.Texture == b.Texture &&
+         a.IsOpaque == b.IsOpaque && a.DrawsNothing == b.DrawsNothing && (a.DrawsNothing || SameBits(a.Quad, b.Quad));
+}
+
+// Brings a kept record up to date, and while records are checked, counts it when it differs from one made afresh.
+void Refresh(Drawable& drawable, DrawRecord& record, DrawnRecord& drawn) {
+  if (record.IsFresh && record.IsKept && !static_cast<const SpriteView&>(drawable).IsAsKept(record)) {
+    record.IsFresh = false;
+  }
+  if (!record.IsFresh) return MakeRecord(drawable, record, drawn);
+  if (record.IsKept && record.GroupEpoch != workspace->GroupEpoch) {
+    record.InGroup = InGroup(drawable.GetNode());
+    record.GroupEpoch = workspace->GroupEpoch;
+  }
+  // One that keeps no record is drawn from the drawable itself, so it is never stale.
+  if (!workspace->IsCheckingRecords || !record.IsKept) return;
+  DrawRecord fresh;
+  DrawnRecord freshDrawn;
+  MakeRecord(drawable, fresh, freshDrawn);
+  if (IsSame(fresh, record) && IsSame(freshDrawn, drawn)) return;
+  ++workspace->StaleRecords;
+  Log::Error("the kept record of {0} was stale", drawable.DebugName());
+  record = fresh;
+  drawn = std::move(freshDrawn);
+}
+
 }  // namespace
 
 namespace Renderer {
@@ -224,7 +280,7 @@ void Collect(const Camera& camera, DrawList& list) {
   order.Clear();
   const auto cull = [&](Drawable& drawable) {
     const SceneNode& node = drawable.GetNode();
-    if (!Layers::Holds(camera.LayerMask, node.Layer)) return;
+    if (!Layers::Holds(camera.LayerMask, node.Layer())) return;
     const Mat4& world = node.WorldMatrix();
     const float distance = world[3].z - cameraZ;
     if (distance < camera.NearClip || distance > camera.FarClip) return;
@@ -232,21 +288,68 @@ void Collect(const Camera& camera, DrawList& list) {
     const Affine placement(world);
     if (!bounds || placement.Around(*bounds).Overlaps(view)) order.Add(drawable, placement);
   };
-  std::vector<Drawable*>& all = workspace->All;
-  all.clear();
-  Drawables().ForEach([&all](Drawable& drawable) { all.push_back(&drawable); });
-  WalkAhead(std::span<Drawable* const>(all), true, [&cull](Drawable* drawable) { cull(*drawable); });
+  const auto cullKept = [&](Drawable& drawable, const DrawRecord& record, const DrawnRecord& drawn) {
+    if (!Layers::Holds(camera.LayerMask, record.Layer)) return;
+    const float distance = record.Z - cameraZ;
+    if (distance < camera.NearClip || distance > camera.FarClip) return;
+    if (record.Bounds.Overlaps(view)) order.Add(drawable, record, drawn);
+  };
+  // A record's drawable is read only to see that its fields are unchanged; the others are culled from the drawable,
+  // its node and its sprite, asked for ahead.
+  using Entry = ActiveList<Drawable, DrawRecord, DrawnRecord>::Entry;
+  Drawables().Walk([&](std::span<Entry> entries, std::span<DrawnRecord> drawn) {
+    constexpr size_t Ahead = 8;
+    for (size_t i = 0; i < entries.size(); ++i) {
+      if (i + 4 * Ahead < entries.size()) {
+        const auto* farther = reinterpret_cast<const char*>(&entries[i + 4 * Ahead]);
+        __builtin_prefetch(farther);
+        __builtin_prefetch(farther + 64);
+      }
+      if (i + 2 * Ahead < entries.size() && entries[i + 2 * Ahead].Item) {
+        const auto* far = reinterpret_cast<const char*>(entries[i + 2 * Ahead].Item);
+        for (int line = 1; line < 4; ++line) __builtin_prefetch(far + 64 * line);
+        if (!entries[i + 2 * Ahead].Data.IsKept) {
+          __builtin_prefetch(far);
+          __builtin_prefetch(far + 256);
+        }
+      }
+      if (i + Ahead < entries.size() && entries[i + Ahead].Item && !entries[i + Ahead].Data.IsKept) {
+        entries[i + Ahead].Item->GetNode().Prefetch();
+        entries[i + Ahead].Item->Prefetch();
+      }
+      Entry& entry = entries[i];
+      if (!entry.Item) continue;
+      Refresh(*entry.Item, entry.Data, drawn[i]);
+      if (entry.Data.IsKept) {
+        cullKept(*entry.Item, entry.Data, drawn[i]);
+      } else {
+        cull(*entry.Item);
+      }
+    }
+  });
   // Only sorting runs between culling and drawing, and no Draw may change the scene, so each placement is still its
-  // node's.
+  // node's, and each record its drawable's.
   const auto draw = [&list](const PaintOrder::Placed& placed) {
+    if (const DrawnRecord* record = placed.Record) {
+      list.SetMaterial(record->Material.Get(), record->ColorOverride);
+      list.SetHole(std::nullopt);
+      if (!record->DrawsNothing) list.AddSpriteQuad(*record->Texture, record->Quad, record->IsOpaque);
+      return;
+    }
     Drawable& drawable = *placed.Target;
     list.SetMaterial(drawable.Material.Get(), drawable.ColorOverride);
     const HidingMask* mask = drawable.Mask.Get();
     list.SetHole(mask && mask->IsActiveAndEnabled() ? std::optional(mask->WorldCorners()) : std::nullopt);
     Guard(&drawable, "Draw", [&] { drawable.DrawPlaced(list, placed.Placement); });
   };
-  WalkAhead(std::span<const PaintOrder::Placed>(order.Sorted()), false, draw);
+  DrawAhead(order.Sorted(), draw);
 }
+
+void SetCheckingRecords(bool on) { workspace->IsCheckingRecords = on; }
+
+int StaleRecords() { return workspace->StaleRecords; }
+
+void ForgetGroups() { ++workspace->GroupEpoch; }
 
 void DrawToTarget(const Camera& camera) {
   Gpu::SetTarget(&*camera.Target);
@@ -254,8 +357,8 @@ void DrawToTarget(const Camera& camera) {
   DrawView(camera);
 }
 
-ActiveList<Drawable>& Drawables() {
-  static ActiveList<Drawable> list;
+ActiveList<Drawable, DrawRecord, DrawnRecord>& Drawables() {
+  static ActiveList<Drawable, DrawRecord, DrawnRecord> list;
   return list;
 }
 

@@ -1,10 +1,9 @@
 #pragma once
 
 #include "engine/render/Bitmap.h"
-#include "engine/render/DrawList.h"
+#include "engine/render/Drawable.h"
 
 class Camera;
-class Drawable;
 class ScreenOverlay;
 
 // Paints the frame: the cameras with target textures, those of the screen, then the overlays.
@@ -25,8 +24,15 @@ void Collect(const Camera& camera, DrawList& list);
 // Paints a camera that has a target texture.
 void DrawToTarget(const Camera& camera);
 
+// While on, each frame makes every drawable's record afresh and compares it with the one kept, counting those that
+// differ: a kept record that no change reached draws a stale picture.
+void SetCheckingRecords(bool on);
+int StaleRecords();
+// The groups of painting order have changed: each record finds its sorting group again.
+void ForgetGroups();
+
 // What is enabled now. The components keep these up themselves.
-ActiveList<Drawable>& Drawables();
+ActiveList<Drawable, DrawRecord, DrawnRecord>& Drawables();
 ActiveList<Camera>& Cameras();
 ActiveList<ScreenOverlay>& Overlays();
 

@@ -1,5 +1,6 @@
 #include "engine/render/SortingGroup.h"
 
+#include "engine/render/Renderer.h"
 #include "engine/render/SortingLayer.h"
 
 REGISTER_COMPONENT(SortingGroup);
@@ -9,6 +10,12 @@ void SortingGroup::Describe(Schema<SortingGroup>& schema) {
   DescribeSorting(schema);
 }
 
-void SortingGroup::WhenEnabled() { ++GetNode().SortingGroups; }
+void SortingGroup::WhenEnabled() {
+  ++GetNode().SortingGroups;
+  Renderer::ForgetGroups();
+}
 
-void SortingGroup::WhenDisabled() { --GetNode().SortingGroups; }
+void SortingGroup::WhenDisabled() {
+  --GetNode().SortingGroups;
+  Renderer::ForgetGroups();
+}

@@ -10,9 +10,16 @@ void SpriteView::Describe(Schema<SpriteView>& schema) {
   FIELDS(Color, Scale, FlipX, FlipY, Size);
 }
 
+void SpriteView::WhenEnabled() {
+  // Its record is made again when its node moves.
+  GetNode().ReportMoves();
+  Drawable::WhenEnabled();
+}
+
 void SpriteView::SetSprite(Shared<const SpriteDef> value) {
   if (value == sprite) return;
   sprite = std::move(value);
+  ForgetRecord();
   SpriteChanged();
 }
 
@@ -51,4 +58,37 @@ void SpriteView::DrawPlaced(DrawList& list, const Affine& placement) {
   if (!sprite) return;
   if (Size == Vec2()) return list.AddSprite(*sprite, placement * Scaling(), Color);
   list.AddSprite(*sprite, placement * Scaling(), FrameOfSize(Size), Color, 1 / SpriteDef::PixelsPerUnit);
+}
+
+bool SpriteView::Keep(DrawRecord& record, DrawnRecord& drawn, const Affine& placement) const {
+  if (&GetComponentType() != &ComponentTypeOf<SpriteView>() || Mask.Get()) return false;
+  if (sprite) {
+    const Affine place = placement * Scaling();
+    if (Size == Vec2()) {
+      drawn.Quad = DrawList::QuadOf(*sprite, place, Color);
+    } else if (const auto quad =
+                   DrawList::QuadOf(*sprite, place, FrameOfSize(Size), Color, 1 / SpriteDef::PixelsPerUnit)) {
+      drawn.Quad = *quad;
+    } else {
+      return false;
+    }
+    drawn.Texture = sprite->Texture.Get();
+    drawn.IsOpaque = sprite->IsOpaque;
+  }
+  drawn.DrawsNothing = !sprite;
+  drawn.Material = Material;
+  drawn.ColorOverride = ColorOverride;
+  drawn.Sprite = sprite;
+  record.Bounds = placement.Around(*LocalBounds());
+  record.SortingLayerId = SortingLayerId;
+  record.SortingOrder = SortingOrder;
+  record.Material = Material.Get();
+  record.ColorOverride = ColorOverride;
+  record.Sprite = sprite.Get();
+  record.Color = Color;
+  record.Scale = Scale;
+  record.Size = Size;
+  record.FlipX = FlipX;
+  record.FlipY = FlipY;
+  return true;
 }

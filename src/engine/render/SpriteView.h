@@ -26,6 +26,16 @@ class SpriteView : public Drawable {
   // A subclass draws itself in DrawPlaced.
   void Draw(DrawList& list) final { DrawPlaced(list, Placement()); }
   void DrawPlaced(DrawList& list, const Affine& placement) override;
+  // A plain sprite view, without a mask and drawn as one quad, keeps a record.
+  bool Keep(DrawRecord& record, DrawnRecord& drawn, const Affine& placement) const override;
+  // Whether its own fields are still those that the record was made of.
+  bool IsAsKept(const DrawRecord& record) const {
+    return sprite.Get() == record.Sprite && Color == record.Color && Scale == record.Scale && Size == record.Size &&
+           FlipX == record.FlipX && FlipY == record.FlipY && SortingLayerId == record.SortingLayerId &&
+           SortingOrder == record.SortingOrder && Material.Get() == record.Material &&
+           ColorOverride == record.ColorOverride && !Mask.Get();
+  }
+  void WhenEnabled() override;
 
   Rgba Color{1, 1, 1, 1};
   Vec2 Scale{1, 1};

@@ -66,6 +66,8 @@ class Component : public Entity {
   virtual void WhenPartAdded(const Component& /*part*/) {}
   // After SceneNode::ReportMoves: the world transform has changed since it was last read. Only take note here.
   virtual void WhenMoved() {}
+  // Its node's layer has changed. Only take note here.
+  virtual void WhenLayerChanged() {}
 
  private:
   friend class SceneGraph;

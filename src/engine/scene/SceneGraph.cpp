@@ -52,7 +52,7 @@ SceneNode& SceneGraph::CopyShape(const SceneNode& source, SceneNode* parent, std
   };
   SceneNode& copy = MakeDetached(source.Name, parent, false);
   copy.Tag = source.Tag;
-  copy.Layer = source.Layer;
+  copy.LayerNumber = source.LayerNumber;
   copy.ActiveFlag = source.ActiveFlag;
   copy.SetLocal(source.Offset, source.Turn, source.Stretch);
   pair(source, copy);

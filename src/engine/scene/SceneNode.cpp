@@ -160,6 +160,11 @@ Vec3 SceneNode::PointToLocal(Vec3 world) const {
   return DivideOrZero(Turn == Quat() ? inParent : glm::conjugate(Turn) * inParent, Stretch);
 }
 
+void SceneNode::SetLayer(int layer) {
+  if (std::exchange(LayerNumber, layer) == layer) return;
+  for (Component* part : Parts) part->WhenLayerChanged();
+}
+
 // Everything below a stale node is stale, so the walk can stop at the first.
 void SceneNode::MarkStale() {
   if (std::exchange(IsStale, true)) return;

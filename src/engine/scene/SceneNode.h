@@ -132,7 +132,7 @@ class SceneNode final : public Entity {
   // Asks the processor to fetch what drawing reads of the node (its layer, parent, placement and sorting groups), ahead
   // of a walk over many nodes.
   void Prefetch() const {
-    __builtin_prefetch(&Layer);
+    __builtin_prefetch(&LayerNumber);
     __builtin_prefetch(static_cast<const void*>(&ParentNode));
     __builtin_prefetch(&World[0]);
     __builtin_prefetch(&World[3]);
@@ -141,6 +141,10 @@ class SceneNode final : public Entity {
   }
   // From now on its components get WhenMoved.
   void ReportMoves() { ReportsMoves = true; }
+
+  // Of Layers; a camera sees the nodes of the layers in its mask. Its components hear of a change by WhenLayerChanged.
+  int Layer() const { return LayerNumber; }
+  void SetLayer(int layer);
 
  private:
   friend class SceneGraph;
@@ -182,7 +186,9 @@ class SceneNode final : public Entity {
  public:
   std::string Name;
   std::string Tag;
-  int Layer = Layers::Default;
+
+ private:
+  int LayerNumber = Layers::Default;
 };
 
 // A copy of the component's whole node; returns the same component of the copy.

@@ -60,7 +60,7 @@ class Builder {
     };
     if (key == "name") return void(node.Name = value.ToText());
     if (key == "tag") return void(node.Tag = value.ToText());
-    if (key == "layer") return void(node.Layer = Layers::Id(value.AsText()));
+    if (key == "layer") return node.SetLayer(Layers::Id(value.AsText()));
     if (key == "active") return SceneGraph::SetOwnFlag(node, value.AsBool());
     if (key == "pos") return node.SetLocalPosition(vector({}));
     if (key == "scale") return node.SetLocalScale(vector(Vec3(1)));

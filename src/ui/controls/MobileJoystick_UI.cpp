@@ -85,7 +85,7 @@ void MobileJoystick_UI::EachFrame() {
 
 bool MobileJoystick_UI::IsPointerOverUIElement(Vec3 touchPos, int layer) const {
   const auto hits = GuiCanvas::HitsAt({touchPos.x, touchPos.y});
-  return std::any_of(hits.begin(), hits.end(), [layer](const Ref<SceneNode>& hit) { return hit->Layer == layer; });
+  return std::any_of(hits.begin(), hits.end(), [layer](const Ref<SceneNode>& hit) { return hit->Layer() == layer; });
 }
 
 void MobileJoystick_UI::MobileButtonsCheck(Vec2 touchPos, int fingerId) {

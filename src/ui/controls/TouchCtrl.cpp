@@ -56,5 +56,5 @@ std::vector<Ref<SceneNode>> TouchCtrl::GetEventSystemRaycastResults(Vec2 touchPo
 }
 
 bool TouchCtrl::IsPointerOverUIElement(const std::vector<Ref<SceneNode>>& results, int layer) {
-  return std::any_of(results.begin(), results.end(), [layer](const auto& hit) { return hit && hit->Layer == layer; });
+  return std::any_of(results.begin(), results.end(), [layer](const auto& hit) { return hit && hit->Layer() == layer; });
 }
