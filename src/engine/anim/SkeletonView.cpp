@@ -90,12 +90,19 @@ void SkeletonView::ApplyPose() {
     if (std::exchange(KeyedSlots[slot], keyed[slot]) != keyed[slot]) RefreshSlot(slot);
   }
 
-  static std::vector<RigPose::Override> overrides;
-  overrides.clear();
-  for (const Follower& follower : Followers) {
-    if (follower.Mode == FollowMode::Override && follower.Node) overrides.push_back(OverrideFrom(follower));
+  if (!OverridesStale && OverrideScale == Scale) {
+    for (size_t i = 0; i < Overrides.size(); ++i) {
+      if (!LocalMoved[Overrides[i].Bone]) continue;
+      if (!OverrideNodes[i]) {
+        OverridesStale = true;
+        break;
+      }
+      Overrides[i].Local = OverrideFrom(*OverrideNodes[i]);
+    }
+    for (const RigPose::Override& override : Overrides) LocalMoved[override.Bone] = 0;
   }
-  Pose.Solve(*Source, overrides);
+  if (OverridesStale || OverrideScale != Scale) GatherOverrides();
+  Pose.Solve(*Source, Overrides);
   for (const Follower& follower : Followers) {
     if (follower.Mode == FollowMode::Follow && follower.Node) PlaceFollower(follower);
   }

@@ -127,15 +127,15 @@ void SceneNode::CollectBelow(Matcher matches, Among among, std::vector<Component
 }
 
 void SceneNode::SetLocalPosition(Vec3 position) {
-  if (std::exchange(Offset, position) != position) MarkStale();
+  if (std::exchange(Offset, position) != position) LocalChanged();
 }
 
 void SceneNode::SetLocalRotation(Quat rotation) {
-  if (std::exchange(Turn, rotation) != rotation) MarkStale();
+  if (std::exchange(Turn, rotation) != rotation) LocalChanged();
 }
 
 void SceneNode::SetLocalScale(Vec3 scale) {
-  if (std::exchange(Stretch, scale) != scale) MarkStale();
+  if (std::exchange(Stretch, scale) != scale) LocalChanged();
 }
 
 void SceneNode::SetLocal(Vec3 position, Quat rotation, Vec3 scale) {
@@ -160,10 +160,15 @@ Vec3 SceneNode::PointToLocal(Vec3 world) const {
   return DivideOrZero(Turn == Quat() ? inParent : glm::conjugate(Turn) * inParent, Stretch);
 }
 
+void SceneNode::LocalChanged() {
+  if (Heard & HeardLocal) *LocalWatch = 1;
+  MarkStale();
+}
+
 // Everything below a stale node is stale, so the walk can stop at the first.
 void SceneNode::MarkStale() {
   if (std::exchange(IsStale, true)) return;
-  if (ReportsMoves) {
+  if (Heard & HeardMoves) {
     for (Component* part : Parts) part->WhenMoved();
   }
   for (SceneNode* child : ChildNodes) child->MarkStale();
