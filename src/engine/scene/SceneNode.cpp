@@ -171,13 +171,22 @@ void SceneNode::MarkStale() {
   if (Heard & HeardMoves) {
     for (Component* part : Parts) part->WhenMoved();
   }
-  for (SceneNode* child : ChildNodes) child->MarkStale();
+  if (const uint16_t fresh = std::exchange(FreshBelow, 0)) {
+    for (SceneNode* child : ChildNodes) {
+      if (fresh & child->FreshBit()) child->MarkStale();
+    }
+  }
 }
 
 void SceneNode::Refresh() const {
   Mat4 local = Turn == Quat() ? Mat4() : glm::mat4_cast(Turn);
   for (int axis = 0; axis < 3; ++axis) local[axis] *= Stretch[axis];
   local[3] = Vec4(Offset, 1);
-  World = ParentNode ? ParentNode->WorldMatrix() * local : local;
+  if (ParentNode) {
+    World = ParentNode->WorldMatrix() * local;
+    ParentNode->FreshBelow |= FreshBit();
+  } else {
+    World = local;
+  }
   IsStale = false;
 }

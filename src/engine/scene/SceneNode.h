@@ -164,6 +164,7 @@ class SceneNode final : public Entity {
   void MarkStale();
   void LocalChanged();
   void Refresh() const;
+  uint16_t FreshBit() const { return static_cast<uint16_t>(1u << ((reinterpret_cast<uintptr_t>(this) >> 6) & 15)); }
 
   static constexpr uint8_t HeardMoves = 1, HeardLocal = 2;
 
@@ -175,15 +176,18 @@ class SceneNode final : public Entity {
   bool ActiveFlag = true;
   bool InTreeFlag = false;
   bool TemplateFlag = false;  // a tree outside the scene, only there to be read and copied; none of its hooks run
-  bool KeptFlag = false;
   bool DyingFlag = false;
-  bool LooseOrderFlag = false;
+  // A bit for each child whose world matrix may be current, chosen by its address: a child whose bit is clear is
+  // stale, so marking this node stale walks only the children that are set.
+  mutable uint16_t FreshBelow = 0;
   std::vector<Component*> Parts;
   Vec3 Offset;
   Quat Turn;
   Vec3 Stretch{1};
   mutable Mat4 World;
   uint8_t* LocalWatch = nullptr;
+  bool KeptFlag = false;
+  bool LooseOrderFlag = false;
   uint16_t SortingGroups = 0;  // enabled among its components
   uint32_t LifeNumber = 0;
   int PlaceHint = -1;  // where it was put among its siblings; checked before use, as others may have moved since
