@@ -45,6 +45,7 @@ Ref<SceneNode> SkeletonView::SpawnFollower(std::string_view boneName, Ref<SceneN
   follower.Node->Layer = GetNode().Layer;
   PlaceFollower(follower);
   Followers.insert(std::ranges::upper_bound(Followers, bone, {}, &Follower::Bone), follower);
+  if (mode == FollowMode::Follow) Placed.insert(std::ranges::upper_bound(Placed, bone, {}, &Follower::Bone), follower);
   if (mode == FollowMode::Override) {
     if (LocalMoved.empty()) LocalMoved.assign(Source->Bones.size(), 0);
     follower.Node->WatchLocal(&LocalMoved[bone]);
@@ -58,6 +59,7 @@ void SkeletonView::RemoveFollowers() {
     if (follower.Mode == FollowMode::Override && follower.Node) follower.Node->WatchLocal(nullptr);
   }
   Followers.clear();
+  Placed.clear();
   Overrides.clear();
   OverrideNodes.clear();
   LocalMoved.clear();

@@ -103,8 +103,8 @@ void SkeletonView::ApplyPose() {
   }
   if (OverridesStale || OverrideScale != Scale) GatherOverrides();
   Pose.Solve(*Source, Overrides);
-  for (const Follower& follower : Followers) {
-    if (follower.Mode == FollowMode::Follow && follower.Node) PlaceFollower(follower);
+  for (const Follower& follower : Placed) {
+    if (follower.Node) PlaceFollower(follower);
   }
 }
 

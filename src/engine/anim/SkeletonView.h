@@ -123,6 +123,7 @@ class SkeletonView : public Drawable {
   std::vector<const std::string*> KeyedSlots;
   Ref<SceneNode> FollowerRoot;
   std::vector<Follower> Followers;  // in order of bone
+  std::vector<Follower> Placed;     // those of them that follow, in the same order, as each pose walks them
   // The overriding followers that are alive, in order of bone, with what each last gave. Their nodes watch their local
   // transforms and set their bone's flag when it changes, so that a pose reads only those that were moved.
   std::vector<RigPose::Override> Overrides;
