@@ -135,6 +135,16 @@ TEST_F(Skeletons, AnOverridingFollowerPlacesItsBoneAfterEveryMoveUntilItGoes) {
   EXPECT_NEAR(Math::Distance(At("a_l"), Vec2(3, 0.5f)), 0, 1e-5f) << "mirrored with the root";
   EXPECT_NEAR(Math::Distance(At("a_r"), Vec2(1, 1)), 0, 1e-5f);
 
+  const auto follower = View->SpawnFollower("root", SpawnRoot(View), FollowMode::Follow);
+  View->Advance(0.1f);
+  follower->DestroyNow();
+  Step();
+  // Likely to take the memory that the follower had: the pose must not place it.
+  const auto newcomer = SceneNode::Create("newcomer");
+  newcomer->SetLocalPosition({9, 9, 9});
+  View->Advance(0.1f);
+  EXPECT_EQ(newcomer->LocalPosition(), Vec3(9, 9, 9));
+
   hand->DestroyNow();
   View->SetScaleX(1);
   View->Advance(0.1f);

@@ -40,6 +40,7 @@ void SkeletonView::WhenCopied(const Component& source) {
   Pose = other.Pose;
   Slots = other.Slots;
   KeyedSlots = other.KeyedSlots;
+  AnyKeyed = other.AnyKeyed;
   if (Source && !StartClip.empty()) Tracks.Set(0, Source->FindClip(StartClip), true);
 }
 
@@ -52,6 +53,7 @@ void SkeletonView::SetRig(Shared<const Rig> rig, Shared<SpriteSheet> sheet, floa
   Worn = nullptr;
   Slots.assign(Source->Slots.size(), {});
   KeyedSlots.assign(Source->Slots.size(), nullptr);
+  AnyKeyed = false;
   SetToSetupPose();
 }
 
@@ -85,27 +87,28 @@ void SkeletonView::ApplyPose() {
   static std::vector<const std::string*> keyed;
   keyed.assign(Slots.size(), nullptr);
   Pose.Channels = Source->SetupPose;
-  Tracks.Apply(Source->BoneCount(), Pose.Channels, keyed);
-  for (int slot = 0; slot < std::ssize(Slots); ++slot) {
-    if (std::exchange(KeyedSlots[slot], keyed[slot]) != keyed[slot]) RefreshSlot(slot);
-  }
-
-  if (!OverridesStale && OverrideScale == Scale) {
-    for (size_t i = 0; i < Overrides.size(); ++i) {
-      if (!LocalMoved[Overrides[i].Bone]) continue;
-      if (!OverrideNodes[i]) {
-        OverridesStale = true;
-        break;
-      }
-      Overrides[i].Local = OverrideFrom(*OverrideNodes[i]);
+  const bool keys = Tracks.Apply(Source->BoneCount(), Pose.Channels, keyed);
+  if (keys || AnyKeyed) {
+    for (int slot = 0; slot < std::ssize(Slots); ++slot) {
+      if (std::exchange(KeyedSlots[slot], keyed[slot]) != keyed[slot]) RefreshSlot(slot);
     }
-    for (const RigPose::Override& override : Overrides) LocalMoved[override.Bone] = 0;
   }
-  if (OverridesStale || OverrideScale != Scale) GatherOverrides();
+  AnyKeyed = keys;
+
+  bool gone = FollowersStale || OverrideScale != Scale || (PlacedWatch & SceneNode::Gone);
+  for (size_t i = 0; i < Overrides.size() && !gone; ++i) {
+    if (const uint8_t watch = std::exchange(Overrides[i].Watch, 0)) {
+      gone = watch & SceneNode::Gone;
+      if (!gone) Overrides[i].Local = OverrideFrom(*OverrideNodes[i]);
+    }
+  }
+  if (gone) {
+    GatherOverrides();
+    GatherPlaced();
+    FollowersStale = false;
+  }
   Pose.Solve(*Source, Overrides);
-  for (const Follower& follower : Placed) {
-    if (follower.Node) PlaceFollower(follower);
-  }
+  for (const Placing& placing : Placed) PlaceFollower(*placing.Node, placing.Bone, placing.ParentBone);
 }
 
 std::optional<Rect2> SkeletonView::LocalBounds() const {
