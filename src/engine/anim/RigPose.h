@@ -10,7 +10,6 @@ struct RigPose {
     int Bone = 0;
     int Parent = -1;
     Affine Local;
-    uint8_t Watch = 0;  // left to the caller, which may keep a note of its source here; Solve reads it not
   };
 
   // Turns Channels into Bones. The overrides are in order of bone.

@@ -43,29 +43,35 @@ Ref<SceneNode> SkeletonView::SpawnFollower(std::string_view boneName, Ref<SceneN
                           .ParentBone = isNested ? above->Bone : -1,
                           .Mode = mode};
   follower.Node->Layer = GetNode().Layer;
-  PlaceFollower(*follower.Node, follower.Bone, follower.ParentBone);
+  PlaceFollower(follower);
   Followers.insert(std::ranges::upper_bound(Followers, bone, {}, &Follower::Bone), follower);
-  FollowersStale = true;
+  if (mode == FollowMode::Follow) Placed.insert(std::ranges::upper_bound(Placed, bone, {}, &Follower::Bone), follower);
+  if (mode == FollowMode::Override) {
+    if (LocalMoved.empty()) LocalMoved.assign(Source->Bones.size(), 0);
+    follower.Node->WatchLocal(&LocalMoved[bone]);
+    OverridesStale = true;
+  }
   return follower.Node;
 }
 
-void SkeletonView::Unwatch() {
-  for (const Follower& follower : Followers) {
-    if (follower.Node) follower.Node->WatchLocal(nullptr);
-  }
-}
-
 void SkeletonView::RemoveFollowers() {
-  Unwatch();
+  for (const Follower& follower : Followers) {
+    if (follower.Mode == FollowMode::Override && follower.Node) follower.Node->WatchLocal(nullptr);
+  }
   Followers.clear();
   Placed.clear();
   Overrides.clear();
   OverrideNodes.clear();
-  FollowersStale = true;
+  LocalMoved.clear();
+  OverridesStale = true;
   if (FollowerRoot) FollowerRoot->DestroyNow();
 }
 
-SkeletonView::~SkeletonView() { Unwatch(); }
+SkeletonView::~SkeletonView() {
+  for (const Follower& follower : Followers) {
+    if (follower.Mode == FollowMode::Override && follower.Node) follower.Node->WatchLocal(nullptr);
+  }
+}
 
 void SkeletonView::GatherOverrides() {
   Overrides.clear();
@@ -75,27 +81,17 @@ void SkeletonView::GatherOverrides() {
     Overrides.push_back({follower.Bone, follower.ParentBone, OverrideFrom(*follower.Node)});
     OverrideNodes.push_back(follower.Node);
   }
-  // Only now that the list has stopped growing.
-  for (size_t i = 0; i < Overrides.size(); ++i) OverrideNodes[i]->WatchLocal(&Overrides[i].Watch);
+  std::ranges::fill(LocalMoved, 0);
+  OverridesStale = false;
   OverrideScale = Scale;
 }
 
-void SkeletonView::GatherPlaced() {
-  Placed.clear();
-  for (const Follower& follower : Followers) {
-    if (follower.Mode != FollowMode::Follow || !follower.Node) continue;
-    Placed.push_back({follower.Node.Get(), follower.Bone, follower.ParentBone});
-    follower.Node->WatchLocal(&PlacedWatch);
-  }
-  PlacedWatch = 0;
-}
-
-void SkeletonView::PlaceFollower(SceneNode& node, int bone, int parentBone) const {
-  const Affine& place = Pose.Bones[bone];
-  const Affine local = parentBone < 0 ? place : Within(Pose.Bones[parentBone], place);
+void SkeletonView::PlaceFollower(const Follower& follower) const {
+  const Affine& bone = Pose.Bones[follower.Bone];
+  const Affine local = follower.ParentBone < 0 ? bone : Within(Pose.Bones[follower.ParentBone], bone);
   const Vec2 heading = Math::Normalize(local.X);
   const Vec3 scale(Math::Length(local.X), heading.x * local.Y.y - heading.y * local.Y.x, 1);
-  node.SetLocal(ToVec3(local.Origin * Scale), TurnTowards(heading), scale);
+  follower.Node->SetLocal(ToVec3(local.Origin * Scale), TurnTowards(heading), scale);
 }
 
 Affine SkeletonView::OverrideFrom(const SceneNode& node) const {

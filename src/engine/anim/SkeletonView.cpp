@@ -95,20 +95,22 @@ void SkeletonView::ApplyPose() {
   }
   AnyKeyed = keys;
 
-  bool gone = FollowersStale || OverrideScale != Scale || (PlacedWatch & SceneNode::Gone);
-  for (size_t i = 0; i < Overrides.size() && !gone; ++i) {
-    if (const uint8_t watch = std::exchange(Overrides[i].Watch, 0)) {
-      gone = watch & SceneNode::Gone;
-      if (!gone) Overrides[i].Local = OverrideFrom(*OverrideNodes[i]);
+  if (!OverridesStale && OverrideScale == Scale) {
+    for (size_t i = 0; i < Overrides.size(); ++i) {
+      if (!LocalMoved[Overrides[i].Bone]) continue;
+      if (!OverrideNodes[i]) {
+        OverridesStale = true;
+        break;
+      }
+      Overrides[i].Local = OverrideFrom(*OverrideNodes[i]);
     }
+    for (const RigPose::Override& override : Overrides) LocalMoved[override.Bone] = 0;
   }
-  if (gone) {
-    GatherOverrides();
-    GatherPlaced();
-    FollowersStale = false;
-  }
+  if (OverridesStale || OverrideScale != Scale) GatherOverrides();
   Pose.Solve(*Source, Overrides);
-  for (const Placing& placing : Placed) PlaceFollower(*placing.Node, placing.Bone, placing.ParentBone);
+  for (const Follower& follower : Placed) {
+    if (follower.Node) PlaceFollower(follower);
+  }
 }
 
 std::optional<Rect2> SkeletonView::LocalBounds() const {

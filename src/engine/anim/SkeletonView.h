@@ -101,23 +101,14 @@ class SkeletonView : public Drawable {
     int ParentBone = -1;
     FollowMode Mode = FollowMode::Follow;
   };
-  // A following follower as each pose places it. The node watches PlacedWatch, which tells when one is destroyed, so
-  // the pointer is good until then.
-  struct Placing {
-    SceneNode* Node = nullptr;
-    int Bone = 0;
-    int ParentBone = -1;
-  };
 
   Affine RigToNode() const { return {{Scale * Mirror, 0}, {0, Scale}, {}}; }
   Affine RigToWorld() const { return Placement() * RigToNode(); }
   void RefreshSlot(int slot);
-  void PlaceFollower(SceneNode& node, int bone, int parentBone) const;
+  void PlaceFollower(const Follower& follower) const;
   // The bone's placement that an overriding follower's node gives, from its local transform.
   Affine OverrideFrom(const SceneNode& node) const;
   void GatherOverrides();
-  void GatherPlaced();
-  void Unwatch();
 
   std::string RigPath, SheetName, SkinName, StartClip;  // from a template
   Shared<const Rig> Source;
@@ -133,15 +124,14 @@ class SkeletonView : public Drawable {
   bool AnyKeyed = false;  // whether any of them is set, so that a pose with no keys compares none
   Ref<SceneNode> FollowerRoot;
   std::vector<Follower> Followers;  // in order of bone
-  // Those of them that follow and are alive, in the same order, as each pose walks them.
-  std::vector<Placing> Placed;
-  uint8_t PlacedWatch = 0;
-  // The overriding followers that are alive, in order of bone, with what each last gave. Each node watches the Watch of
-  // its entry, so that a pose reads again only those that were moved or destroyed.
+  std::vector<Follower> Placed;     // those of them that follow, in the same order, as each pose walks them
+  // The overriding followers that are alive, in order of bone, with what each last gave. Their nodes watch their local
+  // transforms and set their bone's flag when it changes, so that a pose reads only those that were moved.
   std::vector<RigPose::Override> Overrides;
   std::vector<Ref<SceneNode>> OverrideNodes;
-  bool FollowersStale = true;  // gather both lists again
-  float OverrideScale = 1;     // the Scale that the overrides were worked out for
+  std::vector<uint8_t> LocalMoved;  // by bone; sized once with the first follower, as the nodes point into it
+  bool OverridesStale = true;       // gather them all again
+  float OverrideScale = 1;          // the Scale that they were worked out for
   ActiveSlot UpdateSlot;
 };
 

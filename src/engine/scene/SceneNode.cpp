@@ -161,7 +161,7 @@ Vec3 SceneNode::PointToLocal(Vec3 world) const {
 }
 
 void SceneNode::LocalChanged() {
-  if (Heard & HeardLocal) *LocalWatch |= LocalMoved;
+  if (Heard & HeardLocal) *LocalWatch = 1;
   MarkStale();
 }
 

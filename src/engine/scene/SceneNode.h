@@ -140,9 +140,8 @@ class SceneNode final : public Entity {
   }
   // From now on its components get WhenMoved.
   void ReportMoves() { Heard |= HeardMoves; }
-  // From now on every change of its local transform sets LocalMoved in `*flag`, and its destruction Gone, until it is
-  // given null. The flag must outlive the watch.
-  static constexpr uint8_t LocalMoved = 1, Gone = 2;
+  // From now on every change of its local transform, and its destruction, set `*flag` to 1, until it is given null.
+  // The flag must outlive the watch.
   void WatchLocal(uint8_t* flag) {
     LocalWatch = flag;
     Heard = flag ? Heard | HeardLocal : Heard & ~HeardLocal;
