@@ -250,6 +250,43 @@ TEST_F(SceneRules, TransformsComposeAndReparentingKeepsThePlace) {
   EXPECT_THROW(parent->SetParent(child), std::logic_error);
 }
 
+// Every read of a world matrix is current, whichever nodes of a wide tree were read before a move, however they were
+// re-parented, and whether a node, its parent or an ancestor far above moved.
+TEST_F(SceneRules, AWorldMatrixFollowsEveryMoveAboveIt) {
+  const auto top = SceneNode::Create("top"), middle = SceneNode::Create("middle", top);
+  std::vector<Ref<SceneNode>> leaves;
+  for (int i = 0; i < 40; ++i) {
+    const auto branch = SceneNode::Create("branch", i % 2 ? middle : top);
+    branch->SetLocalPosition({static_cast<float>(i), 0, 0});
+    leaves.push_back(SceneNode::Create("leaf", branch));
+    leaves.back()->SetLocalPosition({0, 1, 0});
+  }
+  const auto expected = [&](int i) {
+    const Vec3 branch = leaves[i]->Parent()->LocalPosition() + Vec3(0, 1, 0);
+    const Vec3 inTop = leaves[i]->Parent()->Parent() == middle ? middle->LocalPosition() + branch : branch;
+    return top->LocalPosition() + inTop;
+  };
+  const auto check = [&](int every, const char* after) {
+    for (int i = 0; i < std::ssize(leaves); ++i) {
+      if (i % every == 0) EXPECT_EQ(leaves[i]->Position(), expected(i)) << after << " " << i;
+    }
+  };
+  check(1, "first");
+  top->SetLocalPosition({0, 0, 3});
+  check(3, "the top moved");
+  middle->SetLocalPosition({5, 0, 0});
+  check(1, "the middle moved");
+  leaves[4]->Parent()->SetLocalPosition({-1, 0, 0});
+  top->SetLocalPosition({2, 0, 0});
+  check(1, "a branch and the top moved");
+  leaves[6]->Parent()->SetParent(middle, Keep::Local);
+  leaves[7]->Parent()->SetParent(top, Keep::Local);
+  check(1, "branches changed places");
+  middle->SetLocalPosition({0, 7, 0});
+  check(1, "the middle moved again");
+  for (const auto& leaf : leaves) EXPECT_EQ(leaf->WorldMatrix()[3], Vec4(expected(&leaf - leaves.data()), 1));
+}
+
 // Children leave and return in any order, also after the holder was rearranged by other means: an ordinary
 // holder keeps the order of the rest, one that may reorder keeps exactly the rest.
 TEST_F(SceneRules, ChildrenLeaveAHolderWhateverItsOrder) {

@@ -114,6 +114,59 @@ TEST_F(Skeletons, PlayOnceFadesFromItsScaledEndAndHoldsItsAttachments) {
   }
 }
 
+TEST_F(Skeletons, AnOverridingFollowerPlacesItsBoneAfterEveryMoveUntilItGoes) {
+  Load("  wave: {keys: {a_l.pos: [3, 4], a_r.x: 2}}");
+  Play(View, "wave", 0, true);
+  const auto hand = SpawnBone(View, "a_l", SpawnRoot(View), FollowMode::Override);
+  const auto other = SpawnBone(View, "a_r", SpawnRoot(View), FollowMode::Override);
+  const auto rider = SceneNode::Create("rider", other);
+  View->Advance(0.1f);
+  EXPECT_EQ(At("a_l"), Vec2(0, 0)) << "placed where the follower was spawned, in the setup pose";
+  for (const Vec3& at : {Vec3(2, 1, 0), Vec3(-3, 0.5f, 0), Vec3(-3, 0.5f, 0)}) {
+    hand->SetLocalPosition(at);
+    View->Advance(0.1f);
+    EXPECT_EQ(At("a_l"), Vec2(at));
+    EXPECT_EQ(At("a_r"), Vec2(0, 0));
+  }
+  View->SetScaleX(-1);
+  other->SetPosition({1, 1, 0});
+  rider->SetLocalPosition({5, 5, 0});
+  View->Advance(0.1f);
+  EXPECT_NEAR(Math::Distance(At("a_l"), Vec2(3, 0.5f)), 0, 1e-5f) << "mirrored with the root";
+  EXPECT_NEAR(Math::Distance(At("a_r"), Vec2(1, 1)), 0, 1e-5f);
+
+  const auto follower = View->SpawnFollower("root", SpawnRoot(View), FollowMode::Follow);
+  View->Advance(0.1f);
+  follower->DestroyNow();
+  Step();
+  // Likely to take the memory that the follower had: the pose must not place it.
+  const auto newcomer = SceneNode::Create("newcomer");
+  newcomer->SetLocalPosition({9, 9, 9});
+  View->Advance(0.1f);
+  EXPECT_EQ(newcomer->LocalPosition(), Vec3(9, 9, 9));
+
+  hand->DestroyNow();
+  View->SetScaleX(1);
+  View->Advance(0.1f);
+  EXPECT_EQ(At("a_l"), Vec2(3, 4)) << "its clip has the bone again";
+  EXPECT_NEAR(Math::Distance(At("a_r"), Vec2(-1, 1)), 0, 1e-5f);
+
+  // A new rig drops the followers; the old nodes go with the root, and new ones work as the first did.
+  View->SetRig(MakeShared<Rig>(View->Data()));
+  EXPECT_FALSE(other);
+  const auto again = SpawnBone(View, "a_r", SpawnRoot(View), FollowMode::Override);
+  again->SetLocalPosition({0, 7, 0});
+  View->Advance(0.1f);
+  EXPECT_EQ(At("a_r"), Vec2(0, 7));
+
+  // A follower kept after its skeleton is gone is a node like any other.
+  again->SetParent(nullptr);
+  View->GetNode().DestroyNow();
+  Step();
+  again->SetLocalPosition({1, 2, 3});
+  again->DestroyNow();
+}
+
 TEST_F(Skeletons, ClipsLayerMirrorAndRetimeOneAnother) {
   Load(R"(
   _step: {keys: {a_l.x: [0, 4], a_l.y: 1}, events: {0: s}}

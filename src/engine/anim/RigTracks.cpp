@@ -47,12 +47,16 @@ void Sample(const TrackEntry& entry, float* pose) {
   }
 }
 
-void ShowAttachments(const TrackEntry& entry, std::span<const std::string*> shown) {
-  if (!entry.Clip || entry.Clip->Showings.empty()) return;
+bool ShowAttachments(const TrackEntry& entry, std::span<const std::string*> shown) {
+  if (!entry.Clip || entry.Clip->Showings.empty()) return false;
   const float time = ClipTimeOf(entry);
+  bool any = false;
   for (const RigClip::Showing& showing : entry.Clip->Showings) {
-    if (time >= showing.From && time < showing.Until) shown[showing.Slot] = &showing.Attachment;
+    if (time < showing.From || time >= showing.Until) continue;
+    shown[showing.Slot] = &showing.Attachment;
+    any = true;
   }
+  return any;
 }
 
 // The first `turns` numbers are angles, which go the short way round: a finished roll must not unwind.
@@ -136,8 +140,9 @@ void RigTracks::Advance(Track& track, float seconds, std::vector<FiredEvent>& fi
   }
 }
 
-void RigTracks::Apply(int boneCount, std::vector<float>& pose, std::span<const std::string*> shown) const {
+bool RigTracks::Apply(int boneCount, std::vector<float>& pose, std::span<const std::string*> shown) const {
   static std::vector<float> below, incoming;
+  bool showsAny = false;
   for (const Track& track : Tracks) {
     const auto& entries = track.Entries;
     if (entries.size() == 1 && MixOf(*entries[0]) == 1) {
@@ -152,7 +157,8 @@ void RigTracks::Apply(int boneCount, std::vector<float>& pose, std::span<const s
     }
     for (size_t i = 0; i < entries.size(); ++i) {
       const bool holds = i + 1 == entries.size() || MixOf(*entries[i + 1]) < entries[i]->AttachmentThreshold;
-      if (holds) ShowAttachments(*entries[i], shown);
+      if (holds) showsAny |= ShowAttachments(*entries[i], shown);
     }
   }
+  return showsAny;
 }

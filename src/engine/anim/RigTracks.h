@@ -39,8 +39,9 @@ class RigTracks {
 
   // Adds the events passed, each once a pass.
   void Advance(float seconds, std::vector<FiredEvent>& fired);
-  // Lays the tracks over a pose. `shown` gets, for each slot, the attachment that a clip asks for.
-  void Apply(int boneCount, std::vector<float>& pose, std::span<const std::string*> shown) const;
+  // Lays the tracks over a pose. `shown` gets, for each slot, the attachment that a clip asks for; false when no clip
+  // asked for any.
+  bool Apply(int boneCount, std::vector<float>& pose, std::span<const std::string*> shown) const;
 
  private:
   struct Track {

@@ -45,12 +45,45 @@ Ref<SceneNode> SkeletonView::SpawnFollower(std::string_view boneName, Ref<SceneN
   follower.Node->SetLayer(GetNode().Layer());
   PlaceFollower(follower);
   Followers.insert(std::ranges::upper_bound(Followers, bone, {}, &Follower::Bone), follower);
+  if (mode == FollowMode::Follow) Placed.insert(std::ranges::upper_bound(Placed, bone, {}, &Follower::Bone), follower);
+  if (mode == FollowMode::Override) {
+    if (LocalMoved.empty()) LocalMoved.assign(Source->Bones.size(), 0);
+    follower.Node->WatchLocal(&LocalMoved[bone]);
+    OverridesStale = true;
+  }
   return follower.Node;
 }
 
 void SkeletonView::RemoveFollowers() {
+  for (const Follower& follower : Followers) {
+    if (follower.Mode == FollowMode::Override && follower.Node) follower.Node->WatchLocal(nullptr);
+  }
   Followers.clear();
+  Placed.clear();
+  Overrides.clear();
+  OverrideNodes.clear();
+  LocalMoved.clear();
+  OverridesStale = true;
   if (FollowerRoot) FollowerRoot->DestroyNow();
+}
+
+SkeletonView::~SkeletonView() {
+  for (const Follower& follower : Followers) {
+    if (follower.Mode == FollowMode::Override && follower.Node) follower.Node->WatchLocal(nullptr);
+  }
+}
+
+void SkeletonView::GatherOverrides() {
+  Overrides.clear();
+  OverrideNodes.clear();
+  for (const Follower& follower : Followers) {
+    if (follower.Mode != FollowMode::Override || !follower.Node) continue;
+    Overrides.push_back({follower.Bone, follower.ParentBone, OverrideFrom(*follower.Node)});
+    OverrideNodes.push_back(follower.Node);
+  }
+  std::ranges::fill(LocalMoved, 0);
+  OverridesStale = false;
+  OverrideScale = Scale;
 }
 
 void SkeletonView::PlaceFollower(const Follower& follower) const {
@@ -61,11 +94,10 @@ void SkeletonView::PlaceFollower(const Follower& follower) const {
   follower.Node->SetLocal(ToVec3(local.Origin * Scale), TurnTowards(heading), scale);
 }
 
-RigPose::Override SkeletonView::OverrideFrom(const Follower& follower) const {
-  const SceneNode& node = *follower.Node;
+Affine SkeletonView::OverrideFrom(const SceneNode& node) const {
   const Quat turn = node.LocalRotation();
   const Vec3 scale = node.LocalScale();
   const Vec2 heading(1 - 2 * turn.z * turn.z, 2 * turn.w * turn.z);
   const Vec2 at = Scale == 0 ? Vec2() : Vec2(node.LocalPosition()) / Scale;
-  return {follower.Bone, follower.ParentBone, {heading * scale.x, Vec2(-heading.y, heading.x) * scale.y, at}};
+  return {heading * scale.x, Vec2(-heading.y, heading.x) * scale.y, at};
 }

@@ -40,6 +40,7 @@ void SkeletonView::WhenCopied(const Component& source) {
   Pose = other.Pose;
   Slots = other.Slots;
   KeyedSlots = other.KeyedSlots;
+  AnyKeyed = other.AnyKeyed;
   if (Source && !StartClip.empty()) Tracks.Set(0, Source->FindClip(StartClip), true);
 }
 
@@ -52,6 +53,7 @@ void SkeletonView::SetRig(Shared<const Rig> rig, Shared<SpriteSheet> sheet, floa
   Worn = nullptr;
   Slots.assign(Source->Slots.size(), {});
   KeyedSlots.assign(Source->Slots.size(), nullptr);
+  AnyKeyed = false;
   SetToSetupPose();
 }
 
@@ -85,19 +87,29 @@ void SkeletonView::ApplyPose() {
   static std::vector<const std::string*> keyed;
   keyed.assign(Slots.size(), nullptr);
   Pose.Channels = Source->SetupPose;
-  Tracks.Apply(Source->BoneCount(), Pose.Channels, keyed);
-  for (int slot = 0; slot < std::ssize(Slots); ++slot) {
-    if (std::exchange(KeyedSlots[slot], keyed[slot]) != keyed[slot]) RefreshSlot(slot);
+  const bool keys = Tracks.Apply(Source->BoneCount(), Pose.Channels, keyed);
+  if (keys || AnyKeyed) {
+    for (int slot = 0; slot < std::ssize(Slots); ++slot) {
+      if (std::exchange(KeyedSlots[slot], keyed[slot]) != keyed[slot]) RefreshSlot(slot);
+    }
   }
+  AnyKeyed = keys;
 
-  static std::vector<RigPose::Override> overrides;
-  overrides.clear();
-  for (const Follower& follower : Followers) {
-    if (follower.Mode == FollowMode::Override && follower.Node) overrides.push_back(OverrideFrom(follower));
+  if (!OverridesStale && OverrideScale == Scale) {
+    for (size_t i = 0; i < Overrides.size(); ++i) {
+      if (!LocalMoved[Overrides[i].Bone]) continue;
+      if (!OverrideNodes[i]) {
+        OverridesStale = true;
+        break;
+      }
+      Overrides[i].Local = OverrideFrom(*OverrideNodes[i]);
+    }
+    for (const RigPose::Override& override : Overrides) LocalMoved[override.Bone] = 0;
   }
-  Pose.Solve(*Source, overrides);
-  for (const Follower& follower : Followers) {
-    if (follower.Mode == FollowMode::Follow && follower.Node) PlaceFollower(follower);
+  if (OverridesStale || OverrideScale != Scale) GatherOverrides();
+  Pose.Solve(*Source, Overrides);
+  for (const Follower& follower : Placed) {
+    if (follower.Node) PlaceFollower(follower);
   }
 }
 

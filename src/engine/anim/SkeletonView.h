@@ -16,6 +16,7 @@ class SkeletonView : public Drawable {
  public:
   // A template gives "Rig" ("Anims/Humanoid"), and may give "Sheet", "Skin", "Clip" (looped), "Scale" and "Color".
   static void Describe(Schema<SkeletonView>& schema);
+  ~SkeletonView() override;
 
   // Starts afresh in the setup pose. With no sheet it takes the one that the rig was drawn for.
   void SetRig(Shared<const Rig> rig, Shared<SpriteSheet> sheet = {}, float scale = 1);
@@ -105,7 +106,9 @@ class SkeletonView : public Drawable {
   Affine RigToWorld() const { return Placement() * RigToNode(); }
   void RefreshSlot(int slot);
   void PlaceFollower(const Follower& follower) const;
-  RigPose::Override OverrideFrom(const Follower& follower) const;
+  // The bone's placement that an overriding follower's node gives, from its local transform.
+  Affine OverrideFrom(const SceneNode& node) const;
+  void GatherOverrides();
 
   std::string RigPath, SheetName, SkinName, StartClip;  // from a template
   Shared<const Rig> Source;
@@ -115,11 +118,20 @@ class SkeletonView : public Drawable {
   float Mirror = 1;
   RigPose Pose;
   std::vector<SlotState> Slots;
-  // For each slot, the attachment that a clip asks for instead of its Name, or null. Apart from the slots, as every
-  // pose compares them all.
+  // For each slot, the attachment that a clip asks for instead of its Name, or null. Apart from the slots, as a pose
+  // compares them all while any clip keys one.
   std::vector<const std::string*> KeyedSlots;
+  bool AnyKeyed = false;  // whether any of them is set, so that a pose with no keys compares none
   Ref<SceneNode> FollowerRoot;
   std::vector<Follower> Followers;  // in order of bone
+  std::vector<Follower> Placed;     // those of them that follow, in the same order, as each pose walks them
+  // The overriding followers that are alive, in order of bone, with what each last gave. Their nodes watch their local
+  // transforms and set their bone's flag when it changes, so that a pose reads only those that were moved.
+  std::vector<RigPose::Override> Overrides;
+  std::vector<Ref<SceneNode>> OverrideNodes;
+  std::vector<uint8_t> LocalMoved;  // by bone; sized once with the first follower, as the nodes point into it
+  bool OverridesStale = true;       // gather them all again
+  float OverrideScale = 1;          // the Scale that they were worked out for
   ActiveSlot UpdateSlot;
 };
 

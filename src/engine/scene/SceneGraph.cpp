@@ -213,6 +213,8 @@ void SceneGraph::Bury(SceneNode& node) {
   node.DyingFlag = true;
   for (SceneNode* child : std::vector(node.ChildNodes)) Bury(*child);
   for (Component* part : std::vector(node.Parts)) Bury(*part);
+  if (node.Heard & SceneNode::HeardLocal) *node.LocalWatch = 1;
+  node.WatchLocal(nullptr);
   node.KillHandles();
   nodeCount -= !node.TemplateFlag;
   destroyed.push_back(&node);

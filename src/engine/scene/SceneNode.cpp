@@ -127,15 +127,15 @@ void SceneNode::CollectBelow(Matcher matches, Among among, std::vector<Component
 }
 
 void SceneNode::SetLocalPosition(Vec3 position) {
-  if (std::exchange(Offset, position) != position) MarkStale();
+  if (std::exchange(Offset, position) != position) LocalChanged();
 }
 
 void SceneNode::SetLocalRotation(Quat rotation) {
-  if (std::exchange(Turn, rotation) != rotation) MarkStale();
+  if (std::exchange(Turn, rotation) != rotation) LocalChanged();
 }
 
 void SceneNode::SetLocalScale(Vec3 scale) {
-  if (std::exchange(Stretch, scale) != scale) MarkStale();
+  if (std::exchange(Stretch, scale) != scale) LocalChanged();
 }
 
 void SceneNode::SetLocal(Vec3 position, Quat rotation, Vec3 scale) {
@@ -165,19 +165,33 @@ void SceneNode::SetLayer(int layer) {
   for (Component* part : Parts) part->WhenLayerChanged();
 }
 
+void SceneNode::LocalChanged() {
+  if (Heard & HeardLocal) *LocalWatch = 1;
+  MarkStale();
+}
+
 // Everything below a stale node is stale, so the walk can stop at the first.
 void SceneNode::MarkStale() {
   if (std::exchange(IsStale, true)) return;
-  if (ReportsMoves) {
+  if (Heard & HeardMoves) {
     for (Component* part : Parts) part->WhenMoved();
   }
-  for (SceneNode* child : ChildNodes) child->MarkStale();
+  if (const uint16_t fresh = std::exchange(FreshBelow, 0)) {
+    for (SceneNode* child : ChildNodes) {
+      if (fresh & child->FreshBit()) child->MarkStale();
+    }
+  }
 }
 
 void SceneNode::Refresh() const {
   Mat4 local = Turn == Quat() ? Mat4() : glm::mat4_cast(Turn);
   for (int axis = 0; axis < 3; ++axis) local[axis] *= Stretch[axis];
   local[3] = Vec4(Offset, 1);
-  World = ParentNode ? ParentNode->WorldMatrix() * local : local;
+  if (ParentNode) {
+    World = ParentNode->WorldMatrix() * local;
+    ParentNode->FreshBelow |= FreshBit();
+  } else {
+    World = local;
+  }
   IsStale = false;
 }

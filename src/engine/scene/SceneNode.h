@@ -140,7 +140,13 @@ class SceneNode final : public Entity {
     __builtin_prefetch(&SortingGroups);
   }
   // From now on its components get WhenMoved.
-  void ReportMoves() { ReportsMoves = true; }
+  void ReportMoves() { Heard |= HeardMoves; }
+  // From now on every change of its local transform, and its destruction, set `*flag` to 1, until it is given null.
+  // The flag must outlive the watch.
+  void WatchLocal(uint8_t* flag) {
+    LocalWatch = flag;
+    Heard = flag ? Heard | HeardLocal : Heard & ~HeardLocal;
+  }
 
   // Of Layers; a camera sees the nodes of the layers in its mask. Its components hear of a change by WhenLayerChanged.
   int Layer() const { return LayerNumber; }
@@ -161,24 +167,32 @@ class SceneNode final : public Entity {
   Component* FindBelow(Matcher matches, Among among) const;
   void CollectBelow(Matcher matches, Among among, std::vector<Component*>& found) const;
   void MarkStale();
+  void LocalChanged();
   void Refresh() const;
+  uint16_t FreshBit() const { return static_cast<uint16_t>(1u << ((reinterpret_cast<uintptr_t>(this) >> 6) & 15)); }
+
+  static constexpr uint8_t HeardMoves = 1, HeardLocal = 2;
 
   // What a step reads comes first: a node's walks, flags and transform share its first cache lines.
   SceneNode* ParentNode = nullptr;
   std::vector<SceneNode*> ChildNodes;
   mutable bool IsStale = true;
-  bool ReportsMoves = false;
+  uint8_t Heard = 0;  // HeardMoves, HeardLocal
   bool ActiveFlag = true;
   bool InTreeFlag = false;
   bool TemplateFlag = false;  // a tree outside the scene, only there to be read and copied; none of its hooks run
-  bool KeptFlag = false;
   bool DyingFlag = false;
-  bool LooseOrderFlag = false;
+  // A bit for each child whose world matrix may be current, chosen by its address: a child whose bit is clear is
+  // stale, so marking this node stale walks only the children that are set.
+  mutable uint16_t FreshBelow = 0;
   std::vector<Component*> Parts;
   Vec3 Offset;
   Quat Turn;
   Vec3 Stretch{1};
   mutable Mat4 World;
+  uint8_t* LocalWatch = nullptr;
+  bool KeptFlag = false;
+  bool LooseOrderFlag = false;
   uint16_t SortingGroups = 0;  // enabled among its components
   uint32_t LifeNumber = 0;
   int PlaceHint = -1;  // where it was put among its siblings; checked before use, as others may have moved since
