@@ -373,6 +373,36 @@ TEST_F(Drawing, ABatchsRectanglesGrowLeastAndAListFilledAgainKeepsNothingOfBefor
   EXPECT_EQ(list.Indices().size(), 78u);
 }
 
+// What a batch adds once its eight rectangles are taken is folded into them only when a later draw searches back past
+// it, in the order added and only what it added in this fill. Here the order tells: the square at (150, 30) grows the
+// eighth rectangle and the one at (130, 30) grows it again, while in the other order they would grow the seventh and
+// the eighth, and the seventh would then cover (116, 11). Left out, neither would cover (141, 11).
+TEST_F(Drawing, ABatchsLaterSquaresAreFoldedIntoItsRectanglesInTheOrderAddedWhenADrawSearchesPastIt) {
+  Texture page(8, 8), other(8, 8);
+  DrawList list;
+  const auto square = [&list](const Texture& texture, float x, float y, float size = 10) {
+    list.AddRect(texture, {}, {x, y, size, size}, {}, Rgba::White);
+  };
+  const auto fill = [&](std::initializer_list<Vec2> later) {
+    list.Begin({0, 0, 300, 100}, 1);
+    square(page, 0, 50);
+    for (int i = 0; i < 8; ++i) square(other, 20.0f * static_cast<float>(i), 0);
+    for (const Vec2& at : later) square(other, at.x, at.y);
+  };
+  fill({{116, 11}});  // never searched past, so never folded, and nothing of it is kept for the next fill
+  ASSERT_EQ(list.Batches().size(), 2u);
+
+  fill({{150, 30}, {130, 30}});
+  square(page, 116, 11, 8);  // uncovered: joins the first batch across the second
+  square(page, 141, 11, 8);  // covered: a batch of its own
+  ASSERT_EQ(list.Batches().size(), 3u);
+  EXPECT_EQ(list.Batches()[0].IndexCount, 12u);
+  EXPECT_EQ(list.Batches()[1].IndexCount, 60u);
+  EXPECT_EQ(list.Batches()[2].IndexCount, 6u);
+  EXPECT_EQ(list.Indices().size(), 78u);
+  EXPECT_EQ(list.Indices()[6], 44u);  // the first batch's second square, the twelfth added
+}
+
 // What covers fully is painted without blending, which changes no pixel; a large plain fill keeps a batch of its own,
 // untextured, rather than sampling a page's blank at every pixel.
 TEST_F(Drawing, WhatCoversFullySkipsBlendingAndALargeFillNeedsNoTexture) {

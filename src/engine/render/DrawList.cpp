@@ -60,6 +60,16 @@ Rect2 TrimmedWithin(const SpriteDef& sprite, const Rect2& frame) {
   return Rect2::Between(min, min + sprite.Bounds.Size() * scale);
 }
 
+// The same for any number of corners.
+Rect2 AroundAll(std::span<const Vertex> corners) {
+  Vec2 min = corners[0].Position, max = min;
+  for (const Vertex& corner : corners) {
+    min = glm::min(min, corner.Position);
+    max = glm::max(max, corner.Position);
+  }
+  return Rect2::Between(min, max);
+}
+
 Rect2 Around(const std::array<Vertex, 4>& corners) {
   const Vec2 min =
       glm::min(glm::min(corners[0].Position, corners[1].Position), glm::min(corners[2].Position, corners[3].Position));
@@ -85,24 +95,26 @@ Affine Affine::Inverse() const {
   return inverse;
 }
 
-bool DrawList::Run::Overlaps(const Rect2& area) const {
+bool DrawList::Run::Overlaps(const Rect2& area) {
+  for (size_t i = 0; i < PendingCount; ++i) Grow(Pending[i]);
+  PendingCount = 0;
   for (size_t i = 0; i < AreaCount; ++i) {
     if (Rect2{X[i], Y[i], Width[i], Height[i]}.Overlaps(area)) return true;
   }
   return false;
 }
 
+void DrawList::Run::Take(const Rect2& area) {
+  X[AreaCount] = area.x;
+  Y[AreaCount] = area.y;
+  Width[AreaCount] = area.width;
+  Height[AreaCount] = area.height;
+  ++AreaCount;
+}
+
 // When all the rectangles are taken, the new one joins the one that grows least for it: the first of the least, each
 // growth reckoned as the area of the rectangle round both less the old one's.
-void DrawList::Run::Cover(const Rect2& area) {
-  if (AreaCount < MostAreas) {
-    X[AreaCount] = area.x;
-    Y[AreaCount] = area.y;
-    Width[AreaCount] = area.width;
-    Height[AreaCount] = area.height;
-    ++AreaCount;
-    return;
-  }
+void DrawList::Run::Grow(const Rect2& area) {
   const float right = area.Right(), top = area.Top();
   std::array<float, MostAreas> left, bottom, grownRight, grownTop, growths;
   for (size_t i = 0; i < MostAreas; ++i) {
@@ -187,23 +199,26 @@ size_t DrawList::BatchFor(const Texture& texture, const Rect2& bounds, bool opaq
   }
   batches.push_back({&texture, program, grayscaleAmount, clip, opaque});
   if (runs.size() < batches.size()) runs.emplace_back();
-  runs[batches.size() - 1].AreaCount = 0;
+  runs[batches.size() - 1].Clear();
   return batches.size() - 1;
 }
 
+// One batch, the most usual in a frame of sprites, is read from its run as it is.
 void DrawList::Join() const {
   if (isJoined) return;
+  isJoined = true;
+  if (batches.size() == 1) return;
   indices.clear();
   for (size_t i = 0; i < batches.size(); ++i) {
     batches[i].FirstIndex = static_cast<uint32_t>(indices.size());
     const auto run = runs[i].Indices.begin();
     indices.insert(indices.end(), run, run + batches[i].IndexCount);
   }
-  isJoined = true;
 }
 
 std::span<const uint32_t> DrawList::Indices() const {
   Join();
+  if (batches.size() == 1) return {runs[0].Indices.data(), batches[0].IndexCount};
   return indices;
 }
 
@@ -231,13 +246,7 @@ T* Room(std::vector<T>& items, size_t used, size_t more) {
 
 template <size_t CornerCount, size_t IndexCount>
 void DrawList::Append(const Texture& texture, std::span<const Vertex, CornerCount> corners,
-                      std::span<const uint16_t, IndexCount> triangles) {
-  Vec2 min = corners[0].Position, max = min;
-  for (const Vertex& corner : corners) {
-    min = glm::min(min, corner.Position);
-    max = glm::max(max, corner.Position);
-  }
-  Rect2 bounds = Rect2::Between(min, max);
+                      std::span<const uint16_t, IndexCount> triangles, Rect2 bounds) {
   if (!clips.empty()) bounds = Intersection(bounds, clips.back());
   // Opaque: a sprite that covers fully, or a plain fill, in full colour and drawn as it is.
   const bool opaque =
@@ -281,7 +290,9 @@ void DrawList::AppendAroundHole(const Texture& texture, std::vector<Vertex> poly
     for (size_t k = 2; k < outside.size(); ++k) {
       fan.insert(fan.end(), {0, static_cast<uint16_t>(k - 1), static_cast<uint16_t>(k)});
     }
-    if (!fan.empty()) Append(texture, std::span<const Vertex>(outside), std::span<const uint16_t>(fan));
+    if (!fan.empty()) {
+      Append(texture, std::span<const Vertex>(outside), std::span<const uint16_t>(fan), AroundAll(outside));
+    }
     polygon = LeftOf(polygon, corners[i], along);
   }
 }
@@ -289,7 +300,7 @@ void DrawList::AppendAroundHole(const Texture& texture, std::vector<Vertex> poly
 void DrawList::AddTriangles(const Texture& texture, std::span<const Vertex> corners,
                             std::span<const uint16_t> triangles) {
   if (triangles.empty()) return;
-  if (!HoleCuts(hole)) return Append(texture, corners, triangles);
+  if (!HoleCuts(hole)) return Append(texture, corners, triangles, AroundAll(corners));
   for (size_t i = 0; i + 2 < triangles.size(); i += 3) {
     AppendAroundHole(texture, {corners[triangles[i]], corners[triangles[i + 1]], corners[triangles[i + 2]]});
   }
@@ -303,9 +314,10 @@ void DrawList::AddQuadWithin(const Texture& texture, const std::array<Vertex, 4>
   // Every fragment costs, so a quad that is invisible or outside the view is dropped here.
   if ((corners[0].Color.a | corners[1].Color.a | corners[2].Color.a | corners[3].Color.a) == 0) return;
   if (!bounds.Overlaps(clips.empty() ? view : clips.back())) return;
-  // A quad where no hole cuts, the most of them, is added by a fill of its own size.
+  // A quad where no hole cuts, the most of them, is added by a fill of its own size, with the bounds that it came
+  // with: the first of the least and of the most corners, as the fill for any number finds them.
   if (HoleCuts(hole)) return AddTriangles(texture, corners, QuadTriangles);
-  Append(texture, std::span<const Vertex, 4>(corners), std::span<const uint16_t, 6>(QuadTriangles));
+  Append(texture, std::span<const Vertex, 4>(corners), std::span<const uint16_t, 6>(QuadTriangles), bounds);
 }
 
 std::array<Vertex, 4> DrawList::RectCorners(const Affine& place, const Rect2& local, const UvRect& uv, Rgba color) {

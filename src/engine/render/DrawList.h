@@ -130,16 +130,33 @@ class DrawList {
  private:
   // A batch's triangles while the list is filled, and a few rectangles that together cover them: rows of ground
   // tiles, or figures far apart, are not taken for one block that covers everything between them. The rectangles are
-  // kept a field at a time, so that the growths of all of them are reckoned together.
+  // kept a field at a time, so that the growths of all of them are reckoned together. Once all are taken, what a
+  // batch adds waits in a list of its own and is folded in, in the order added, only when a later draw asks whether
+  // anything overlaps: most batches are never searched past, the last of a frame least of all.
   struct Run {
     static constexpr size_t MostAreas = 8;
 
-    bool Overlaps(const Rect2& area) const;
-    void Cover(const Rect2& area);
+    bool Overlaps(const Rect2& area);
+    void Cover(const Rect2& area) {
+      if (AreaCount < MostAreas) return Take(area);
+      if (Pending.size() == PendingCount) Pending.resize(std::max<size_t>(16, Pending.size() * 3 / 2));
+      Pending[PendingCount++] = area;
+    }
+    void Clear() {
+      AreaCount = 0;
+      PendingCount = 0;
+    }
 
     std::array<float, MostAreas> X, Y, Width, Height;
     size_t AreaCount = 0;
     std::vector<uint32_t> Indices;  // the first of them, as many as its batch counts; kept from frame to frame
+
+   private:
+    void Take(const Rect2& area);
+    void Grow(const Rect2& area);
+
+    std::vector<Rect2> Pending;  // the first PendingCount of them; kept from frame to frame
+    size_t PendingCount = 0;
   };
 
   size_t BatchFor(const Texture& texture, const Rect2& bounds, bool opaque);
@@ -152,14 +169,16 @@ class DrawList {
   static std::array<Vertex, 4> RectCorners(const Affine& place, const Rect2& local, const UvRect& uv, Rgba color);
   void AddQuadWithin(const Texture& texture, const std::array<Vertex, 4>& corners, const Rect2& bounds);
   // Of a fixed number of corners and indices, or of any.
+  // `bounds` is the rectangle round the corners.
   template <size_t CornerCount, size_t IndexCount>
   void Append(const Texture& texture, std::span<const Vertex, CornerCount> corners,
-              std::span<const uint16_t, IndexCount> triangles);
+              std::span<const uint16_t, IndexCount> triangles, Rect2 bounds);
   void AppendAroundHole(const Texture& texture, std::vector<Vertex> polygon);
 
   std::vector<Vertex> vertices;  // the first vertexCount of them; kept from frame to frame, for their room
   size_t vertexCount = 0;
-  mutable std::vector<uint32_t> indices;  // the runs end to end, made when they are first read
+  // The runs end to end, made when they are first read; a single run is read as it is.
+  mutable std::vector<uint32_t> indices;
   mutable std::vector<Batch> batches;
   std::vector<Run> runs;  // one for each batch, and spare ones
   mutable bool isJoined = true;
