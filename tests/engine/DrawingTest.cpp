@@ -145,8 +145,8 @@ TEST_F(Drawing, AHugeTiledSpriteIsSeamlessAndCostsOnlyWhatIsSeen) {
 // Drawing takes each node's placement from culling, and a plain view's corners from the record that it keeps. Between
 // frames, whatever changes (a view moved, recoloured, given another sprite, put in another order, flipped, stretched,
 // sized, tinted, put on a layer that the camera does not see, grouped, moved under another node or hidden, or its
-// parent moved) shows in the next frame's list just as the views, read afresh, draw themselves. The second view sorts in
-// a group of its own, which the paint order holds among the drawables.
+// parent moved) shows in the next frame's list just as the views, read afresh, draw themselves. The second view sorts
+// in a group of its own, which the paint order holds among the drawables.
 TEST_F(Drawing, EachFrameDrawsTheViewsAsTheyAreNow) {
   const Ref<SceneNode> parent = SceneNode::Create("Parent");
   const Ref<SortingGroup> group = SceneNode::Create("Group")->Add<SortingGroup>();

@@ -16,8 +16,8 @@ struct NoPayload {};
 
 // The things that a service visits each frame, in the order in which they joined. Joining and leaving take
 // constant time and are safe during a walk: one that left is skipped, one that joined waits for the next walk. Each
-// may carry a payload that the service keeps for it beside the others, and a side payload in a second array, in the same
-// order, for what a walk reads less often; both are made afresh when it joins.
+// may carry a payload that the service keeps for it beside the others, and a side payload in a second array, in the
+// same order, for what a walk reads less often; both are made afresh when it joins.
 template <class T, class Payload = NoPayload, class Side = NoPayload>
 class ActiveList {
   static constexpr bool HasSide = !std::is_same_v<Side, NoPayload>;

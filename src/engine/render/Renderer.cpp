@@ -28,7 +28,7 @@ struct Workspace {
   Shared<RenderTexture> Offscreen;
   Shared<RenderTexture> Blurred[2];
   int DrawCalls = 0;
-  int DrawnFrame = -1;  // the clock's frame that was drawn last
+  int DrawnFrame = -1;      // the clock's frame that was drawn last
   uint32_t GroupEpoch = 1;  // counts the changes of sorting groups
   bool IsCheckingRecords = false;
   int StaleRecords = 0;
