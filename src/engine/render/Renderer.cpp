@@ -212,9 +212,11 @@ void MakeRecord(const Drawable& drawable, DrawRecord& record, DrawnRecord& drawn
   record.GroupEpoch = workspace->GroupEpoch;
 }
 
+// Bit for bit, so that a NaN matches itself and -0 does not match 0: a record holds exactly what it was made from.
+// The types compared have no padding (see IsSame below).
 template <class T>
 bool SameBits(const T& a, const T& b) {
-  return !std::memcmp(&a, &b, sizeof(T));
+  return !std::memcmp(&a, &b, sizeof(T));  // NOLINT(bugprone-suspicious-memory-comparison): the bits are the point
 }
 
 bool IsSame(const DrawRecord& a, const DrawRecord& b) {
