@@ -19,6 +19,10 @@ constexpr float kBaseDiscovery = 11;  // world units
 constexpr float kViewMargin = 1.4f;   // the pass looks a little beyond the minimap's view
 constexpr int kSlices = 4;            // frames a pass is spread over
 constexpr double kCellsPerExploring = 100;
+// A rectangle is covered only with this much fog round it, so that what reaches the edge of a clear cell is drawn.
+constexpr float kCoverMargin = 0.05f;
+// A wider rectangle is taken to show somewhere, sparing the look at each of its cells.
+constexpr int kMostCoverCells = 64;
 
 }  // namespace
 
@@ -57,6 +61,7 @@ void FogManager::Load(Rect2 bgRect, const std::string& mapID) {
   IsUpdateFog = false;
   LoadUserData(bgRect, mapID);
   LoadFogTiles();
+  CoverMinimap();
   IsUpdate = true;
   IsUpdateFog = false;
 }
@@ -95,6 +100,33 @@ void FogManager::LoadFogTiles() {
     tiles.push_back(tile);
   }
   FogTilemap->SetTiles(cells, tiles);
+}
+
+void FogManager::CoverMinimap() {
+  const Ref<Camera> camera = MinimapCamera::IsValid() ? MinimapCamera::Inst()->Cam : nullptr;
+  if (!camera || !FogTilemap) return;
+  camera->CoverLayer = FogTilemap->SortingLayerId;
+  camera->Covers = [fog = Ref<FogManager>(this)](const Rect2& area) { return fog && fog->Covers(area); };
+}
+
+bool FogManager::Covers(const Rect2& area) const {
+  if (!FogTilemap || !FogTilemap->IsActiveAndEnabled() || FogTilemap->Material || FogTilemap->Color.a < 1) return false;
+  const Rect2 grown = area.Grown(kCoverMargin);
+  const TileMap::Cell low = FogTilemap->CellAt(Vec3(grown.Min(), 0));
+  const TileMap::Cell high = FogTilemap->CellAt(Vec3(grown.Max(), 0));
+  if ((high.x - low.x + 1) * (high.y - low.y + 1) > kMostCoverCells) return false;
+  // A tile paints its whole cell when its sprite is opaque, reaches the cell's edges and is not faded.
+  const Rect2 cell = Rect2::Around({}, FogTilemap->CellSize);
+  for (int y = low.y; y <= high.y; ++y) {
+    for (int x = low.x; x <= high.x; ++x) {
+      const Shared<MapTile> tile = FogTilemap->TileAt({x, y});
+      if (!tile || !tile->Sprite || !tile->Sprite->IsOpaque || tile->Color.a < 1) return false;
+      const Rect2& drawn = tile->Sprite->Bounds;
+      if (drawn.x > cell.x || drawn.y > cell.y || drawn.Right() < cell.Right() || drawn.Top() < cell.Top())
+        return false;
+    }
+  }
+  return true;
 }
 
 void FogManager::Save() {

@@ -25,6 +25,8 @@ class FogManager : public DontDestroy<FogManager> {
   void Load(Rect2 bgRect, const std::string& mapID);
   void Save();
   bool IsFog(Vec3 pos) const;
+  // Whether the fog's tiles paint over all of this rectangle of the world, opaquely.
+  bool Covers(const Rect2& area) const;
   void UpdateDiscovery();
   void UpdateFog();
   // The world point that a cell stands for.
@@ -49,6 +51,8 @@ class FogManager : public DontDestroy<FogManager> {
  private:
   void LoadUserData(Rect2 bgRect, const std::string& mapID);
   void LoadFogTiles();
+  // The minimap's camera learns what the fog paints over.
+  void CoverMinimap();
   Routine _UpdateFog();
 
   RoutineHandle FogRoutine;

@@ -492,6 +492,56 @@ TEST_F(Drawing, ATargetCameraWithAnIntervalSkipsFramesBetweenItsPictures) {
   EXPECT_EQ(seen(), "0000FF");
 }
 
+// A camera's cover (the minimap's fog) paints over the sorting layers below its own: a sprite wholly under it, sorted
+// below it alone or by its outermost group, loads no page; one that shows anywhere does.
+TEST_F(Drawing, ACoverLoadsNoPageForASpriteWhollyUnderItAndBelowIt) {
+  const Ref<Camera> minimap = SceneNode::Create("Minimap")->Add<Camera>();
+  minimap->Target = MakeShared<RenderTexture>("Minimap", 16, 16);
+  minimap->OrthographicSize = 2;
+  minimap->LayerMask = Layers::MaskOf("CharUI");
+  minimap->CoverLayer = SortingLayer::IdOf("UI");
+  minimap->Covers = [](const Rect2& area) {
+    const Rect2 fog{-1, -1, 2, 2};
+    return area.x >= fog.x && area.y >= fog.y && area.Right() <= fog.Right() && area.Top() <= fog.Top();
+  };
+  camera->LayerMask = ~minimap->LayerMask;
+  const Ref<SceneNode> group = SceneNode::Create("Group");
+  const Ref<SortingGroup> sorting = group->Add<SortingGroup>();
+  group->SetLayer(Layers::Id("CharUI"));
+  const Ref<SpriteView> square = Square(Rgba::Red, 0, group);
+  square->GetNode().SetLayer(Layers::Id("CharUI"));
+  const Shared<Texture> page = square->Sprite()->Texture;
+
+  struct Case {
+    Vec3 At;
+    const char* Layer;       // the square's own
+    const char* GroupLayer;  // empty: no group
+    bool Loads;
+  };
+  for (const Case& c : {Case{{0.2f, -0.3f, 0}, "BG", "", false},
+                        {{0.6f, 0, 0}, "BG", "", true},
+                        {{0, 0, 0}, "UI", "", true},
+                        {{0, 0, 0}, "UI", "Object", false},
+                        {{0, 0, 0}, "BG", "UIText", true}}) {
+    SCOPED_TRACE(Format("{0} {1} in {2}", c.At.x, c.Layer, c.GroupLayer));
+    square->GetNode().SetLocalPosition(c.At);
+    square->SortingLayerId = SortingLayer::IdOf(c.Layer);
+    sorting->SortingLayerId = SortingLayer::IdOf(c.GroupLayer);
+    sorting->SetComponentEnabled(*c.GroupLayer != '\0');
+    page->Unload();
+    Step();
+    Screenshot();
+    EXPECT_EQ(page->IsOnlyAFile(), !c.Loads);
+  }
+  // Without a cover it is drawn as before.
+  minimap->Covers = nullptr;
+  square->GetNode().SetLocalPosition({});
+  page->Unload();
+  Step();
+  Screenshot();
+  EXPECT_EQ(Hex(minimap->Target->Read().At(8, 8)), "FF0000");
+}
+
 TEST_F(Drawing, SheetsOfAGroupDrawFromOnePageAndTheGroundHasOnlyItsSmallPages) {
   const Shared<const SpriteDef> figure = SpriteSheet::Sprite("Humanoid/Boots_l"),
                                 gun = SpriteSheet::Sprite("Weapons/AR");

@@ -63,6 +63,12 @@ TEST_F(Views, FogLiftsRoundTheLeaderAndStaysLiftedWhenTheMapComesBack) {
   EXPECT_FALSE(fog->IsFog({0, 0, 0}));
   EXPECT_FALSE(fog->IsFog({4, 2, 0}));
   EXPECT_TRUE(fog->IsFog({-20, 15, 0}));
+  // The minimap draws under the fog's tiles: what still lies wholly under them is hidden, what reaches a lifted cell
+  // is not.
+  EXPECT_TRUE(fog->Covers(Rect2::Around({-20, 15}, {0.5f, 0.5f})));
+  EXPECT_FALSE(fog->Covers(Rect2::Around({}, {0.5f, 0.5f})));
+  EXPECT_FALSE(fog->Covers({-18, 1, 16, 8}));
+  if (MinimapCamera::IsValid()) EXPECT_TRUE(MinimapCamera::Inst()->Cam->Covers);
   const std::string saved = USER::GetFogData("Field")->Data;
   EXPECT_FALSE(saved.empty());
 

@@ -39,6 +39,12 @@ class Camera : public Component {
   // A camera with a target texture draws into it once in this many frames: a small picture of a slow scene costs
   // less, and looks the same, when it is not drawn at the screen's rate.
   int DrawInterval = 1;
+  // Where something that this camera draws paints opaquely over every sorting layer below CoverLayer: given a
+  // rectangle of the world, whether all of it is painted over. A sprite that sorts below the cover and lies wholly
+  // under it is not drawn while its page is still only a file, so that no page is loaded for what cannot be seen.
+  // Empty: nothing is covered.
+  std::function<bool(const Rect2&)> Covers;
+  int CoverLayer = 0;
 
   bool Blur = false;            // blurs the picture of a screen camera; overlays stay sharp
   float VignetteIntensity = 0;  // 0 is off; at 1 the corners are multiplied by the full colour

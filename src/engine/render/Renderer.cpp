@@ -10,6 +10,7 @@
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Screen.h"
 #include "engine/render/ScreenOverlay.h"
+#include "engine/render/SortingGroup.h"
 #include "engine/render/SpriteView.h"
 #include "engine/scene/Guard.h"
 #include "engine/system/Display.h"
@@ -253,6 +254,30 @@ void Refresh(Drawable& drawable, DrawRecord& record, DrawnRecord& drawn) {
   drawn = std::move(freshDrawn);
 }
 
+// The sorting layer that places a drawable among the others: that of its outermost sorting group, if it is in one.
+int PaintingLayer(const SceneNode& node, int own) {
+  static const ComponentType& groupType = ComponentTypeOf<SortingGroup>();
+  int layer = own;
+  for (const SceneNode* at = &node; at; at = at->PeekParent()) {
+    if (!at->HoldsSortingGroup()) continue;
+    for (Component* part : at->PeekComponents()) {
+      if (&part->GetComponentType() != &groupType || !part->IsActiveAndEnabled()) continue;
+      layer = static_cast<const SortingGroup&>(*part).SortingLayerId;
+      break;
+    }
+  }
+  return layer;
+}
+
+// A sprite whose page nothing has needed yet, painted over by the camera's cover: drawing it would load the page for
+// pixels that the cover replaces. Once the page is on the card it is drawn as before, unseen.
+bool IsHiddenUnloaded(const Camera& camera, const Drawable& drawable, const DrawRecord& record,
+                      const DrawnRecord& drawn) {
+  if (!camera.Covers || !drawn.Texture || !drawn.Texture->IsOnlyAFile()) return false;
+  const int layer = record.InGroup ? PaintingLayer(drawable.GetNode(), record.SortingLayerId) : record.SortingLayerId;
+  return layer < camera.CoverLayer && camera.Covers(record.Bounds);
+}
+
 }  // namespace
 
 namespace Renderer {
@@ -294,7 +319,9 @@ void Collect(const Camera& camera, DrawList& list) {
     if (!Layers::Holds(camera.LayerMask, record.Layer)) return;
     const float distance = record.Z - cameraZ;
     if (distance < camera.NearClip || distance > camera.FarClip) return;
-    if (record.Bounds.Overlaps(view)) order.Add(drawable, record, drawn);
+    if (record.Bounds.Overlaps(view) && !IsHiddenUnloaded(camera, drawable, record, drawn)) {
+      order.Add(drawable, record, drawn);
+    }
   };
   // A record's drawable is read only to see that its fields are unchanged; the others are culled from the drawable,
   // its node and its sprite, asked for ahead.
