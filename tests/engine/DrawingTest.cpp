@@ -1,4 +1,5 @@
 #include "engine/render/Camera.h"
+#include "engine/render/Gpu.h"
 #include "engine/render/HidingMask.h"
 #include "engine/render/RenderTexture.h"
 #include "engine/render/Renderer.h"
@@ -116,6 +117,31 @@ TEST_F(Drawing, ATargetTextureHoldsOnlyItsCamerasLayersAndDepthsRightWayUp) {
   EXPECT_EQ(Hex(picture.At(32, 20)), "FF000099");
   EXPECT_EQ(Hex(picture.At(32, 44)), "00000000");
   EXPECT_EQ(Bitmap::FromPng(picture.ToPng()).value().Pixels, picture.Pixels);
+}
+
+// A corner past the target's edge by rounding is drawn on it, and one past it by more is not moved: its colour still
+// reaches the edge in the share that it would.
+TEST_F(Drawing, OnlyACornerPastTheTargetsEdgeByRoundingIsPutOnIt) {
+  const RenderTexture target("Target", 64, 48);
+  const Rect2 pixels = Rect2::Between({}, {64, 48});
+  DrawList list;
+  list.Begin(pixels, 1);
+  const Color32 red(255, 0, 0, 255), green(0, 255, 0, 255);
+  list.AddQuad(Texture::White(),
+               {{{{-10, 10}, {}, red}, {{10, 10}, {}, green}, {{10, 20}, {}, green}, {{-10, 20}, {}, red}}});
+  list.AddRect(Texture::White(), {}, Rect2::Between({61, 45}, Vec2(64, 48) + 1e-5f), {}, Rgba::Blue);
+  list.AddRect(Texture::White(), {}, Rect2::Between({30, -1000}, {32, 1000}), {}, Rgba::White);
+  Gpu::SetTarget(&target);
+  Gpu::Clear(Rgba::Clear);
+  Gpu::Draw(list, {{pixels.width / 2, 0}, {0, pixels.height / 2}, pixels.Center()});
+  const Bitmap picture = target.Read();  // its first row is the top
+  const auto at = [&](int x, int fromBottom) { return picture.At(x, 47 - fromBottom); };
+  // The middle of the first pixel is 10.5 of the 20 from the red side to the green.
+  EXPECT_NEAR(at(0, 15).r, 255 * 9.5 / 20, 2);
+  EXPECT_NEAR(at(0, 15).g, 255 * 10.5 / 20, 2);
+  for (const auto& [x, y] : {std::pair{63, 47}, {61, 45}}) EXPECT_EQ(Hex(at(x, y)), "0000FF");
+  for (const auto& [x, y] : {std::pair{60, 47}, {63, 44}, {29, 0}, {32, 47}}) EXPECT_EQ(Hex(at(x, y)), "00000000");
+  for (const auto& [x, y] : {std::pair{30, 0}, {31, 47}}) EXPECT_EQ(Hex(at(x, y)), "FFFFFF");
 }
 
 TEST_F(Drawing, AMaskHidesWhatItCoversEvenWhenMirrored) {

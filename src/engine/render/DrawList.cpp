@@ -170,19 +170,21 @@ void DrawList::PopClip() {
   clips.pop_back();
 }
 
+// Additive colours are ordinary premultiplied ones that cover nothing.
+Shader DrawList::Program() const { return shader == Shader::Additive ? Shader::Default : shader; }
+
+// Of its own texture: looked at before anything is reckoned for the search further back, which would find it too.
+bool DrawList::JoinsLast(const Texture& texture, bool opaque) const {
+  if (batches.empty()) return false;
+  const Batch& last = batches.back();
+  return last.Texture == &texture && last.Shader == Program() && last.GrayscaleAmount == grayscaleAmount &&
+         (clips.empty() ? !last.Clip : last.Clip == clips.back()) && (opaque || !last.IsOpaque);
+}
+
 // The nearest batch of the same kind that nothing since overlaps, or a new one. Small plain fills also join a batch
 // whose texture has a blank, and an opaque draw may join one that blends (which changes nothing), but not the reverse.
 size_t DrawList::BatchFor(const Texture& texture, const Rect2& bounds, bool opaque) {
-  // Additive colours are ordinary premultiplied ones that cover nothing.
-  const Shader program = shader == Shader::Additive ? Shader::Default : shader;
-  // The most of a frame's draws join the batch before them, of their own texture.
-  if (!batches.empty()) {
-    const Batch& last = batches.back();
-    if (last.Texture == &texture && last.Shader == program && last.GrayscaleAmount == grayscaleAmount &&
-        (clips.empty() ? !last.Clip : last.Clip == clips.back()) && (opaque || !last.IsOpaque)) {
-      return batches.size() - 1;
-    }
-  }
+  const Shader program = Program();
   const std::optional<Rect2> clip = clips.empty() ? std::nullopt : std::optional(clips.back());
   const bool mayUseBlank =
       &texture == &Texture::White() && Area(bounds) * pixelsPerUnit * pixelsPerUnit <= LargestSampledFill;
@@ -252,7 +254,7 @@ void DrawList::Append(const Texture& texture, std::span<const Vertex, CornerCoun
   const bool opaque =
       (isOpaqueSprite || &texture == &Texture::White()) && shader == Shader::Default &&
       std::ranges::all_of(corners, [this](const Vertex& corner) { return Shade(corner.Color).a == 255; });
-  const size_t index = BatchFor(texture, bounds, opaque);
+  const size_t index = JoinsLast(texture, opaque) ? batches.size() - 1 : BatchFor(texture, bounds, opaque);
   Batch& batch = batches[index];
   Run& run = runs[index];
   if (texelPixels < FirstLevelTexel) batch.IsOnFirstLevel = false;

@@ -159,6 +159,11 @@ class DrawList {
     size_t PendingCount = 0;
   };
 
+  // The shader that a batch is drawn with, for what is added now.
+  Shader Program() const;
+  // Whether a draw joins the batch before it, as the most of a frame's draws do.
+  bool JoinsLast(const Texture& texture, bool opaque) const;
+  // The batch further back that a draw joins, or a new one.
   size_t BatchFor(const Texture& texture, const Rect2& bounds, bool opaque);
   void Join() const;
   Color32 Shade(Color32 color) const;

@@ -8,7 +8,13 @@
 
 namespace {
 
+// A corner outside the target by no more than rounding is put on its edge. A sprite meant to end at the view's edge
+// often ends a few units in the last place beyond it, as world units are seldom whole in binary, and a software
+// rasteriser clips every triangle with a corner outside the target, sending each part of a draw that holds one through
+// a far slower way. 2^-20 of the half target is far below the rasteriser's grid of subpixels, so what it fills is what
+// it used to cut at the edge.
 constexpr const char* VertexSource = R"(#version 300 es
+#define OnTheEdge 0.00000095367431640625
 layout(location = 0) in vec2 aPosition;
 layout(location = 1) in vec2 aUv;
 layout(location = 2) in vec4 aColor;
@@ -16,7 +22,9 @@ uniform mat3x2 uToTarget;
 out vec2 uv;
 out vec4 color;
 void main() {
-  gl_Position = vec4(uToTarget * vec3(aPosition, 1.0), 0.0, 1.0);
+  vec2 place = uToTarget * vec3(aPosition, 1.0);
+  vec2 edge = clamp(place, -1.0, 1.0);
+  gl_Position = vec4(mix(place, edge, lessThan(abs(place - edge), vec2(OnTheEdge))), 0.0, 1.0);
   uv = aUv;
   color = aColor;
 })";

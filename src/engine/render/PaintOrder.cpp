@@ -15,12 +15,12 @@ void PaintOrder::Clear() {
   groups.assign(1, nullptr);
 }
 
-void PaintOrder::Push(uint32_t group, int layer, int order, int queue, float z, uint32_t ownGroup, Drawable* target,
-                      const Affine& placement, const DrawnRecord* record) {
+inline void PaintOrder::Push(uint32_t group, int layer, int order, int queue, float z, uint32_t ownGroup,
+                             Drawable* target, const Affine& placement, const DrawnRecord* record) {
   const uint64_t rank = uint64_t{group} << GroupShift | uint64_t{static_cast<uint8_t>(layer)} << 32 |
                         (static_cast<uint32_t>(order) ^ 0x80000000u);
   items.push_back({rank, queue, std::isnan(z) ? 0 : z, static_cast<uint32_t>(items.size()), ownGroup, target});
-  placements.push_back({placement, record});
+  placements.push_back({target, placement, record});
 }
 
 uint32_t PaintOrder::GroupAbove(const SceneNode* node) {
@@ -57,8 +57,7 @@ void PaintOrder::Emit(uint32_t group) {
   auto item = std::ranges::lower_bound(items, uint64_t{group} << GroupShift, {}, &Item::Rank);
   for (; item != items.end() && item->Rank >> GroupShift == group; ++item) {
     if (item->Target) {
-      const Where& where = placements[item->Number];
-      sorted.push_back({item->Target, where.Placement, where.Record});
+      sorted.push_back(placements[item->Number]);
     } else {
       Emit(item->OwnGroup);
     }
@@ -71,8 +70,13 @@ const std::vector<PaintOrder::Placed>& PaintOrder::Sorted() {
     return std::tie(a.Queue, b.Z, a.Number) < std::tie(b.Queue, a.Z, b.Number);
   };
   // No two items are equal, so there is one order, and drawables often come in it already: the look is cheaper than
-  // a sort, and stops at the first that is out of place.
-  if (!std::ranges::is_sorted(items, before)) std::ranges::sort(items, before);
+  // a sort, and stops at the first that is out of place. Without a group every item is a drawable, so those in order
+  // are painted as they were added.
+  if (!std::ranges::is_sorted(items, before)) {
+    std::ranges::sort(items, before);
+  } else if (groups.size() == 1) {
+    return placements;
+  }
   sorted.clear();
   Emit(0);
   return sorted;

@@ -40,11 +40,7 @@ class PaintOrder {
   void Emit(uint32_t group);
 
   std::vector<Item> items;
-  struct Where {
-    Affine Placement;
-    const DrawnRecord* Record;
-  };
-  std::vector<Where> placements;  // by Item::Number; a group's is unused
+  std::vector<Placed> placements;  // by Item::Number; a group's is unused
   std::vector<const SortingGroup*> groups;
   std::vector<Placed> sorted;
 };
