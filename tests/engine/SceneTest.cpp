@@ -62,6 +62,13 @@ class Probe : public Component {
 };
 REGISTER_COMPONENT(Probe);
 
+// Counts the moves that its node reports.
+class MoveCounter : public Component {
+ public:
+  void WhenMoved() override { ++Moves; }
+  int Moves = 0;
+};
+
 class SceneRules : public testing::Test {
  protected:
   void SetUp() override { Clock::Reset(0); }
@@ -285,6 +292,60 @@ TEST_F(SceneRules, AWorldMatrixFollowsEveryMoveAboveIt) {
   middle->SetLocalPosition({0, 7, 0});
   check(1, "the middle moved again");
   for (const auto& leaf : leaves) EXPECT_EQ(leaf->WorldMatrix()[3], Vec4(expected(&leaf - leaves.data()), 1));
+}
+
+// A move reaches every part that hears it on every node below whose world matrix was read, once, whatever left the
+// tree, died in it or was moved back into it since, and however many hearers a node has, or had.
+TEST_F(SceneRules, AMoveReachesEveryHearerBelowOnceWhateverLeftOrDied) {
+  const auto top = SceneNode::Create("top"), away = SceneNode::Create("away");
+  std::vector<Ref<SceneNode>> leaves;
+  std::vector<std::vector<Ref<MoveCounter>>> counters;
+  for (int i = 0; i < 4; ++i) {
+    leaves.push_back(SceneNode::Create("leaf", SceneNode::Create("branch", top)));
+    leaves.back()->Add<Probe>();
+    counters.push_back({leaves.back()->Add<MoveCounter>()});
+    if (i == 1) counters.back().push_back(leaves.back()->Add<MoveCounter>());
+    leaves.back()->ReportMoves();
+  }
+  counters[2][0]->DestroyComponentNow();
+  counters[2].clear();
+  const auto moves = [&] {
+    std::string all;
+    for (const auto& leaf : counters) {
+      for (const Ref<MoveCounter>& counter : leaf) all += std::to_string(std::exchange(counter->Moves, 0));
+      all += " ";
+    }
+    return all;
+  };
+  const auto readAll = [&] {
+    for (const Ref<SceneNode>& leaf : leaves) {
+      if (leaf) leaf->Position();
+    }
+  };
+
+  readAll();
+  top->SetLocalPosition({1, 0, 0});
+  EXPECT_EQ(moves(), "1 11  1 ");
+  top->SetLocalPosition({2, 0, 0});
+  EXPECT_EQ(moves(), "0 00  0 ") << "nothing was read since";
+
+  readAll();
+  leaves[0]->Parent()->SetParent(away, Keep::Local);
+  leaves[3]->Parent()->DestroyNow();
+  counters[3].clear();
+  Step();
+  EXPECT_EQ(moves(), "1 00   ") << "leaving is a move";
+  top->SetLocalPosition({3, 0, 0});
+  EXPECT_EQ(moves(), "0 11   ") << "the leaf that left does not move with the top";
+  EXPECT_EQ(leaves[1]->Position(), Vec3(3, 0, 0));
+  away->SetLocalPosition({0, 5, 0});
+  EXPECT_EQ(leaves[0]->Position(), Vec3(0, 5, 0));
+  leaves[0]->Parent()->SetParent(top, Keep::Local);
+  EXPECT_EQ(leaves[0]->Position(), Vec3(3, 0, 0));
+  readAll();
+  top->SetLocalPosition({4, 0, 0});
+  EXPECT_EQ(moves(), "2 11   ");
+  EXPECT_EQ(leaves[0]->Position(), Vec3(4, 0, 0));
 }
 
 // Children leave and return in any order, also after the holder was rearranged by other means: an ordinary

@@ -93,6 +93,29 @@ TEST_F(Skeletons, TracksOverrideOnlyWhatTheyKeyAndCrossFadeWithoutADip) {
   EXPECT_FALSE(View->Tracks.Current(3));
 }
 
+// A slot's alpha is the only number of a pose that drawing reads, so the pose keeps it for every later frame, and a
+// copy, which plays nothing, keeps the one it was copied with.
+TEST_F(Skeletons, AClipsSlotAlphaIsDrawnUntilTheNextPoseAndCopiesKeepIt) {
+  Load("  quarter: {keys: {hand.alpha: 0.25}}\n  gone: {keys: {hand.alpha: 0}}");
+  const auto drawnAlpha = [](SkeletonView& view) {
+    DrawList list;
+    view.Draw(list);
+    return list.Vertices().empty() ? -1 : list.Vertices()[0].Color.a;
+  };
+  EXPECT_EQ(drawnAlpha(*View), 255);
+  Play(View, "quarter", 0, true);
+  View->Advance(0.5f);
+  EXPECT_EQ(drawnAlpha(*View), 64);
+  const Ref<SkeletonView> copy = Instantiate(View);
+  Play(View, "gone", 0, true);
+  View->Advance(0.5f);
+  EXPECT_EQ(drawnAlpha(*View), -1) << "an alpha of 0 draws nothing";
+  EXPECT_EQ(drawnAlpha(*copy), 64);
+  View->Tracks.ClearAll();
+  View->ApplyPose();
+  EXPECT_EQ(drawnAlpha(*View), 255);
+}
+
 TEST_F(Skeletons, PlayOnceFadesFromItsScaledEndAndHoldsItsAttachments) {
   Load("  work: {keys: {a_l.x: 8, a_l.turn: [0, 360], hand.show: tool}}");
   const auto follower = SpawnBone(View, "a_l", SpawnRoot(View), FollowMode::Follow);

@@ -61,11 +61,12 @@ void SolvePin(const RigConstraint& pin, float mix, std::vector<Affine>& bones) {
 
 Affine MakePlacement(Vec2 at, float turn, Vec2 scale) { return Turned({{scale.x, 0}, {0, scale.y}, at}, turn); }
 
-void RigPose::Solve(const Rig& rig, std::span<const Override> overrides) {
+void RigPose::Solve(const Rig& rig, std::span<const float> channels, std::span<const Override> overrides) {
   Bones.resize(rig.Bones.size());
+  Alphas.assign(channels.begin() + rig.AlphaChannel(0), channels.end());
   auto next = overrides.begin();
   for (int bone = 0; bone < rig.BoneCount(); ++bone) {
-    const auto value = [&](Rig::BoneChannel kind) { return Channels[rig.Channel(kind, bone)]; };
+    const auto value = [&](Rig::BoneChannel kind) { return channels[rig.Channel(kind, bone)]; };
     int parent = rig.Bones[bone].Parent;
     Affine local =
         MakePlacement({value(Rig::X), value(Rig::Y)}, value(Rig::Turn), {value(Rig::ScaleX), value(Rig::ScaleY)});
@@ -80,7 +81,7 @@ void RigPose::Solve(const Rig& rig, std::span<const Override> overrides) {
     if (index == Rig::Free) continue;
 
     const RigConstraint& constraint = rig.Constraints[index];
-    const float mix = Math::Clamp01(Channels[rig.MixChannel(index)]);
+    const float mix = Math::Clamp01(channels[rig.MixChannel(index)]);
     if (constraint.Type == RigConstraint::Kind::Reach) {
       SolveReach(rig, constraint, Bones);
     } else if (mix > 0 && constraint.Type == RigConstraint::Kind::Aim) {

@@ -12,11 +12,13 @@ struct RigPose {
     Affine Local;
   };
 
-  // Turns Channels into Bones. The overrides are in order of bone.
-  void Solve(const Rig& rig, std::span<const Override> overrides);
+  // Turns a pose's numbers (Rig::SetupPose with the clips laid over it) into Bones, and keeps the slots' alphas. The
+  // overrides are in order of bone.
+  void Solve(const Rig& rig, std::span<const float> channels, std::span<const Override> overrides);
 
-  std::vector<float> Channels;
   std::vector<Affine> Bones;
+  // By slot. Of the numbers, only these are read once the pose is solved: the rest are worked out afresh each time.
+  std::vector<float> Alphas;
 };
 
 // Scales, then turns by degrees, then moves.

@@ -84,10 +84,12 @@ void SkeletonView::Advance(float seconds) {
 
 void SkeletonView::ApplyPose() {
   if (!Source) return;
+  // Both are worked out afresh for each pose, so that one pair serves every skeleton and stays in the cache.
   static std::vector<const std::string*> keyed;
+  static std::vector<float> channels;
   keyed.assign(Slots.size(), nullptr);
-  Pose.Channels = Source->SetupPose;
-  const bool keys = Tracks.Apply(Source->BoneCount(), Pose.Channels, keyed);
+  channels = Source->SetupPose;
+  const bool keys = Tracks.Apply(Source->BoneCount(), channels, keyed);
   if (keys || AnyKeyed) {
     for (int slot = 0; slot < std::ssize(Slots); ++slot) {
       if (std::exchange(KeyedSlots[slot], keyed[slot]) != keyed[slot]) RefreshSlot(slot);
@@ -107,7 +109,7 @@ void SkeletonView::ApplyPose() {
     for (const RigPose::Override& override : Overrides) LocalMoved[override.Bone] = 0;
   }
   if (OverridesStale || OverrideScale != Scale) GatherOverrides();
-  Pose.Solve(*Source, Overrides);
+  Pose.Solve(*Source, channels, Overrides);
   for (const Follower& follower : Placed) {
     if (follower.Node) PlaceFollower(follower);
   }
@@ -131,7 +133,7 @@ void SkeletonView::DrawSlots(DrawList& list, int first, int end) const {
     const SlotState& state = Slots[slot];
     if (!state.Sprite || state.Sprite->Name == "Empty") continue;
     Rgba color = Color * state.Color * state.Tint;
-    color.a *= Math::Clamp01(Pose.Channels[Source->AlphaChannel(slot)]);
+    color.a *= Math::Clamp01(Pose.Alphas[slot]);
     if (color.a > 0) list.AddSprite(*state.Sprite, toWorld * Pose.Bones[Source->Slots[slot].Bone] * state.Place, color);
   }
 }

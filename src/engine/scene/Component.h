@@ -119,6 +119,7 @@ struct ComponentType {
   Component* (*Make)();
   std::array<bool, 3> Ticks;  // Whether it overrides EachPhysicsStep, EachFrame and AfterFrame.
   uint64_t HeardTags;         // see HeardTagsOf
+  bool HearsMoves;            // Whether it overrides WhenMoved: the others' would do nothing.
 };
 
 template <class T>
@@ -130,7 +131,7 @@ const ComponentType& ComponentTypeOf() {
 , !requires { requires std::same_as<decltype(&T::EachFrame), Unchanged>; },
     !requires { requires std::same_as<decltype(&T::AfterFrame), Unchanged>; }
 }
-, HeardTagsOf<T>()
+, HeardTagsOf<T>(), !requires { requires std::same_as<decltype(&T::WhenMoved), Unchanged>; }
 }
 ;
 return type;

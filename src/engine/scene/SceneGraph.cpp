@@ -42,6 +42,7 @@ Component& SceneGraph::Attach(SceneNode& node, const ComponentType& type) {
   part->OwningNode = &node;
   part->OwnType = &type;
   node.Parts.push_back(part);
+  node.CountHearers();
   return *part;
 }
 
@@ -103,6 +104,7 @@ void SceneGraph::Link(SceneNode& node, SceneNode* parent) {
 }
 
 void SceneGraph::Unlink(SceneNode& node) {
+  node.LeaveFreshList();
   std::vector<SceneNode*>& siblings = SiblingsOf(node);
   const auto place = static_cast<size_t>(node.PlaceHint);
   if (node.ParentNode && node.ParentNode->LooseOrderFlag && place < siblings.size() && siblings[place] == &node) {
@@ -232,6 +234,7 @@ void SceneGraph::DestroyNow(Component& part) {
   if (part.DyingFlag) return;
   RunLastHook(part);
   EraseLast(part.OwningNode->Parts, &part);
+  part.OwningNode->CountHearers();
   Bury(part);
 }
 
@@ -265,6 +268,7 @@ void SceneGraph::ReplaceScene(const SceneNode* scene) {
   if (!scene) return;
 
   SceneNode& holder = CopyDetached(*scene);
+  holder.ForgetFreshChildren();
   const std::vector<SceneNode*> placed = std::exchange(holder.ChildNodes, {});
   for (SceneNode* node : placed) Link(*node, nullptr);
   Bury(holder);

@@ -173,13 +173,18 @@ void SceneNode::LocalChanged() {
 // Everything below a stale node is stale, so the walk can stop at the first.
 void SceneNode::MarkStale() {
   if (std::exchange(IsStale, true)) return;
-  if (Heard & HeardMoves) {
-    for (Component* part : Parts) part->WhenMoved();
-  }
-  if (const uint16_t fresh = std::exchange(FreshBelow, 0)) {
-    for (SceneNode* child : ChildNodes) {
-      if (fresh & child->FreshBit()) child->MarkStale();
+  if ((Heard & HeardMoves) && Hearers == 1) {
+    LoneHearer->WhenMoved();
+  } else if (Heard & HeardMoves) {
+    for (Component* part : Parts) {
+      if (part->GetComponentType().HearsMoves) part->WhenMoved();
     }
+  }
+  for (SceneNode* child = std::exchange(FreshChild, nullptr); child;) {
+    SceneNode* next = std::exchange(child->NextFresh, nullptr);
+    child->IsFreshListed = false;
+    child->MarkStale();
+    child = next;
   }
 }
 
@@ -189,9 +194,38 @@ void SceneNode::Refresh() const {
   local[3] = Vec4(Offset, 1);
   if (ParentNode) {
     World = ParentNode->WorldMatrix() * local;
-    ParentNode->FreshBelow |= FreshBit();
+    if (!std::exchange(IsFreshListed, true)) {
+      // The cache of a node that is never const itself.
+      NextFresh = std::exchange(ParentNode->FreshChild, const_cast<SceneNode*>(this));
+      FreshLink = &ParentNode->FreshChild;
+      if (NextFresh) NextFresh->FreshLink = &NextFresh;
+    }
   } else {
     World = local;
   }
   IsStale = false;
+}
+
+void SceneNode::LeaveFreshList() {
+  if (!std::exchange(IsFreshListed, false)) return;
+  *FreshLink = NextFresh;
+  if (NextFresh) NextFresh->FreshLink = FreshLink;
+  NextFresh = nullptr;
+}
+
+void SceneNode::ForgetFreshChildren() {
+  for (SceneNode* child = std::exchange(FreshChild, nullptr); child;) {
+    child->IsFreshListed = false;
+    child = std::exchange(child->NextFresh, nullptr);
+  }
+}
+
+void SceneNode::CountHearers() {
+  Hearers = 0;
+  LoneHearer = nullptr;
+  for (Component* part : Parts) {
+    if (!part->GetComponentType().HearsMoves) continue;
+    if (++Hearers > 1) return;
+    LoneHearer = part;
+  }
 }

@@ -169,33 +169,45 @@ class SceneNode final : public Entity {
   void MarkStale();
   void LocalChanged();
   void Refresh() const;
-  uint16_t FreshBit() const { return static_cast<uint16_t>(1u << ((reinterpret_cast<uintptr_t>(this) >> 6) & 15)); }
+  // Takes it out of its parent's list of fresh children, as it leaves the parent.
+  void LeaveFreshList();
+  // Empties its list of fresh children, whose members may go on to other parents.
+  void ForgetFreshChildren();
+  // After its parts changed.
+  void CountHearers();
 
   static constexpr uint8_t HeardMoves = 1, HeardLocal = 2;
 
-  // What a step reads comes first: a node's walks, flags and transform share its first cache lines.
+  // What a step reads comes first. Marking a tree stale reads no more of each node than its first cache line: its
+  // flags, the part that hears its moves and its fresh children, which are linked through the children themselves.
   SceneNode* ParentNode = nullptr;
-  std::vector<SceneNode*> ChildNodes;
   mutable bool IsStale = true;
   uint8_t Heard = 0;  // HeardMoves, HeardLocal
   bool ActiveFlag = true;
   bool InTreeFlag = false;
   bool TemplateFlag = false;  // a tree outside the scene, only there to be read and copied; none of its hooks run
   bool DyingFlag = false;
-  // A bit for each child whose world matrix may be current, chosen by its address: a child whose bit is clear is
-  // stale, so marking this node stale walks only the children that are set.
-  mutable uint16_t FreshBelow = 0;
-  std::vector<Component*> Parts;
+  mutable bool IsFreshListed = false;  // in its parent's list of fresh children
+  uint8_t Hearers = 0;                 // of its parts, those whose class hears moves: 0, 1, or 2 for more
+  // The children whose world matrix may be current, the latest worked out first: the others are stale, so marking this
+  // node stale walks only these. One that is made stale by itself stays listed until the walk.
+  mutable SceneNode* FreshChild = nullptr;
+  mutable SceneNode* NextFresh = nullptr;  // after it in its parent's list
+  Component* LoneHearer = nullptr;         // the part that hears moves, when only one does
   Vec3 Offset;
   Quat Turn;
   Vec3 Stretch{1};
-  mutable Mat4 World;
+  mutable SceneNode** FreshLink = nullptr;  // what points at it in its parent's list, while it is listed
   uint8_t* LocalWatch = nullptr;
+  uint32_t LifeNumber = 0;
+  int PlaceHint = -1;  // where it was put among its siblings; checked before use, as others may have moved since
+  // Starts the third cache line.
+  mutable Mat4 World;
+  std::vector<Component*> Parts;
+  std::vector<SceneNode*> ChildNodes;
   bool KeptFlag = false;
   bool LooseOrderFlag = false;
   uint16_t SortingGroups = 0;  // enabled among its components
-  uint32_t LifeNumber = 0;
-  int PlaceHint = -1;  // where it was put among its siblings; checked before use, as others may have moved since
 
  public:
   std::string Name;
