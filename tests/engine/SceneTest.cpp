@@ -410,39 +410,48 @@ TEST_F(SceneRules, AFaultyTemplateIsRejectedWithItsLine) {
 }
 
 // Whatever leaves, from the front, the middle or the end, during a walk or between walks, the rest keep their order,
-// and each one's slot still names its place: leaving again takes that one out and no other.
+// and each one's slot still names its place: leaving again takes that one out and no other. A walk that looks ahead
+// visits the same, and is handed only those still listed.
 TEST(ActiveList, KeepsTheOrderOfJoiningAndEachSlotItsPlaceAfterGaps) {
   struct Item {
     int Number = 0;
     ActiveSlot Slot;
   };
-  for (const std::vector<int>& leaving : std::vector<std::vector<int>>{{0}, {9}, {4}, {0, 1, 2, 3, 4, 5}, {1, 3, 8}}) {
-    std::vector<Item> items(10);
-    ActiveList<Item> list;
-    for (int i = 0; i < 10; ++i) {
-      items[i].Number = i;
-      list.Add(items[i], items[i].Slot);
-    }
-    list.ForEach([&](Item& item) {
-      if (item.Number == 0) {
-        for (const int i : leaving) list.Remove(items[i].Slot);
+  for (const bool lookingAhead : {false, true}) {
+    for (const std::vector<int>& leaving :
+         std::vector<std::vector<int>>{{0}, {9}, {4}, {0, 1, 2, 3, 4, 5}, {1, 3, 8}}) {
+      std::vector<Item> items(10);
+      ActiveList<Item> list;
+      for (int i = 0; i < 10; ++i) {
+        items[i].Number = i;
+        list.Add(items[i], items[i].Slot);
       }
-    });
-    std::vector<int> expected;
-    for (int i = 0; i < 10; ++i) {
-      if (!std::ranges::count(leaving, i)) expected.push_back(i);
+      const auto visit = [&](Item& item) {
+        if (item.Number == 0) {
+          for (const int i : leaving) list.Remove(items[i].Slot);
+        }
+      };
+      if (lookingAhead) {
+        list.ForEachAhead(1, visit, [](const Item& item, int) { EXPECT_TRUE(item.Slot.IsListed()) << item.Number; });
+      } else {
+        list.ForEach(visit);
+      }
+      std::vector<int> expected;
+      for (int i = 0; i < 10; ++i) {
+        if (!std::ranges::count(leaving, i)) expected.push_back(i);
+      }
+      const auto walked = [&] {
+        std::vector<int> numbers;
+        list.ForEach([&](Item& item) { numbers.push_back(item.Number); });
+        return numbers;
+      };
+      EXPECT_EQ(walked(), expected);
+      for (const int i : expected) EXPECT_TRUE(items[i].Slot.IsListed()) << i;
+      list.Remove(items[expected[expected.size() / 2]].Slot);
+      expected.erase(expected.begin() + static_cast<std::ptrdiff_t>(expected.size() / 2));
+      EXPECT_EQ(walked(), expected);
+      EXPECT_EQ(list.Size(), expected.size());
     }
-    const auto walked = [&] {
-      std::vector<int> numbers;
-      list.ForEach([&](Item& item) { numbers.push_back(item.Number); });
-      return numbers;
-    };
-    EXPECT_EQ(walked(), expected);
-    for (const int i : expected) EXPECT_TRUE(items[i].Slot.IsListed()) << i;
-    list.Remove(items[expected[expected.size() / 2]].Slot);
-    expected.erase(expected.begin() + static_cast<std::ptrdiff_t>(expected.size() / 2));
-    EXPECT_EQ(walked(), expected);
-    EXPECT_EQ(list.Size(), expected.size());
   }
 }
 

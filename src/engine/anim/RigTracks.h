@@ -42,6 +42,17 @@ class RigTracks {
   // Lays the tracks over a pose. `shown` gets, for each slot, the attachment that a clip asks for; false when no clip
   // asked for any.
   bool Apply(int boneCount, std::vector<float>& pose, std::span<const std::string*> shown) const;
+  // The tracks, or with `entries` what they hold.
+  void Prefetch(bool entries) const {
+    for (const Track& track : Tracks) {
+      if (!entries) {
+        __builtin_prefetch(&track);
+        continue;
+      }
+      __builtin_prefetch(track.Entries.data());
+      for (const Shared<TrackEntry>& entry : track.Entries) __builtin_prefetch(entry.Get());
+    }
+  }
 
  private:
   struct Track {

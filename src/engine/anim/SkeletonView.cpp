@@ -68,9 +68,29 @@ void SkeletonView::WhenDisabled() {
 }
 
 void SkeletonView::UpdateAll() {
-  Enabled.ForEach([](SkeletonView& view) {
-    Guard(&view, "a skeleton's update", [&] { view.Advance(view.Unscaled ? Clock::RealDelta() : Clock::Delta()); });
-  });
+  Enabled.ForEachAhead(
+      4,
+      [](SkeletonView& view) {
+        Guard(&view, "a skeleton's update", [&] { view.Advance(view.Unscaled ? Clock::RealDelta() : Clock::Delta()); });
+      },
+      [](const SkeletonView& view, int stage) { view.Prefetch(stage); });
+}
+
+void SkeletonView::Prefetch(int stage) const {
+  const auto lines = [](const void* from, size_t bytes) {
+    for (size_t line = 0; line < bytes; line += 64) __builtin_prefetch(static_cast<const char*>(from) + line);
+  };
+  if (stage == 3) return lines(this, sizeof(SkeletonView));
+  if (stage == 2) {
+    Tracks.Prefetch(false);
+    lines(Pose.Bones.data(), Pose.Bones.size() * sizeof(Affine));
+    lines(Placed.data(), Placed.size() * sizeof(Follower));
+    return;
+  }
+  Tracks.Prefetch(true);
+  for (const Follower& follower : Placed) {
+    if (follower.Node) follower.Node->PrefetchLocal();
+  }
 }
 
 void SkeletonView::Advance(float seconds) {

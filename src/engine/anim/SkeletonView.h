@@ -70,6 +70,8 @@ class SkeletonView : public Drawable {
 
   // For the frame loop.
   static void UpdateAll();
+  // Asks the processor for what an update reads, ahead of a walk over many skeletons.
+  void Prefetch(int stage) const;
 
   RigTracks Tracks;
   float TimeScale = 1;

@@ -139,6 +139,11 @@ class SceneNode final : public Entity {
     __builtin_prefetch(&IsStale);
     __builtin_prefetch(&SortingGroups);
   }
+  // What setting its local transform reads: its flags and links, and the transform itself.
+  void PrefetchLocal() const {
+    __builtin_prefetch(&IsStale);
+    __builtin_prefetch(&Offset);
+  }
   // From now on its components get WhenMoved.
   void ReportMoves() { Heard |= HeardMoves; }
   // From now on every change of its local transform, and its destruction, set `*flag` to 1, until it is given null.
