@@ -1,5 +1,7 @@
 #include "engine/scene/EntityArena.h"
 
+#include <sys/mman.h>
+
 #include <algorithm>
 #include <cstdlib>
 #include <new>
@@ -14,7 +16,9 @@
 
 namespace {
 
-constexpr size_t BlockSize = size_t{1} << 20;
+// A block is one huge page of the processor's, and asks the system for it as one: a step walks the nodes and parts of a
+// crowd, tens of megabytes, and with small pages nearly every one of them also cost a walk of the page tables.
+constexpr size_t BlockSize = size_t{2} << 20;
 
 // Under the address sanitizer, memory that no live piece holds may not be touched: a read through a stale pointer,
 // or past the end of a piece, is reported as it would be for the heap.
@@ -63,8 +67,9 @@ void* EntityArena::Take(size_t size) {
     if (found > lines) Give(piece + span, (found - lines) * Line);
   } else {
     if (static_cast<size_t>(End - Next) < span) {
-      auto* block = static_cast<char*>(std::aligned_alloc(Line, BlockSize));
+      auto* block = static_cast<char*>(std::aligned_alloc(BlockSize, BlockSize));
       if (!block) throw std::bad_alloc();
+      madvise(block, BlockSize, MADV_HUGEPAGE);  // a hint: without it the block is made of small pages
       Blocks.push_back(block);
       Poison(block, BlockSize);
       Next = block;
