@@ -7,6 +7,7 @@
 #include "engine/storage/Profile.h"
 #include "engine/system/Device.h"
 #include "engine/system/Display.h"
+#include "engine/system/Heap.h"
 
 namespace {
 
@@ -70,6 +71,7 @@ void Play(Options options) {
 }  // namespace
 
 int main(int argc, char** argv) {
+  Heap::StartOnHugePages(argv);
   CLI::App app("Duskward, a squad survival shooter.", "duskward");
   Options options;
   Declare(app, options);
