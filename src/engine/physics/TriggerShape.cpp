@@ -79,6 +79,12 @@ void TriggerShape::PrefetchOwn() const {
   __builtin_prefetch(&LocalCenter);
 }
 
+void TriggerShape::PrefetchContacts() const {
+  __builtin_prefetch(&OwnTag);
+  __builtin_prefetch(&Touching);
+  __builtin_prefetch(&Form.Max);
+}
+
 Vec2 TriggerShape::Travel() const {
   if (!SweptFrom) return {};
   const Vec2 travel = Middle() - *SweptFrom;
