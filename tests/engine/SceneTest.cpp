@@ -411,13 +411,14 @@ TEST_F(SceneRules, AFaultyTemplateIsRejectedWithItsLine) {
 
 // Whatever leaves, from the front, the middle or the end, during a walk or between walks, the rest keep their order,
 // and each one's slot still names its place: leaving again takes that one out and no other. A walk that looks ahead
-// visits the same, and is handed only those still listed.
+// visits the same, and is handed only those still listed, each at a stage that it lies that many steps ahead of.
 TEST(ActiveList, KeepsTheOrderOfJoiningAndEachSlotItsPlaceAfterGaps) {
   struct Item {
     int Number = 0;
     ActiveSlot Slot;
   };
-  for (const bool lookingAhead : {false, true}) {
+  // How far a walk looks ahead: not at all, three stages one place apart, five stages two apart.
+  for (const int stages : {0, 3, 5}) {
     for (const std::vector<int>& leaving :
          std::vector<std::vector<int>>{{0}, {9}, {4}, {0, 1, 2, 3, 4, 5}, {1, 3, 8}}) {
       std::vector<Item> items(10);
@@ -431,8 +432,15 @@ TEST(ActiveList, KeepsTheOrderOfJoiningAndEachSlotItsPlaceAfterGaps) {
           for (const int i : leaving) list.Remove(items[i].Slot);
         }
       };
-      if (lookingAhead) {
-        list.ForEachAhead(1, visit, [](const Item& item, int) { EXPECT_TRUE(item.Slot.IsListed()) << item.Number; });
+      const int distance = stages == 5 ? 2 : 1;
+      const auto ahead = [&](const Item& item, int stage) {
+        EXPECT_TRUE(item.Slot.IsListed()) << item.Number;
+        EXPECT_TRUE(stage >= 1 && stage <= stages && item.Number >= stage * distance) << item.Number << " " << stage;
+      };
+      if (stages == 3) {
+        list.ForEachAhead(distance, visit, ahead);
+      } else if (stages == 5) {
+        list.ForEachAhead<5>(distance, visit, ahead);
       } else {
         list.ForEach(visit);
       }

@@ -53,15 +53,15 @@ class ActiveList {
       if (T* item = Entries[i].Item) visit(*item);
     }
   }
-  // The same, also handing `ahead` the items one, two and three times `distance` places on, with that count, so that it
-  // can ask the processor for what the visit will read: for the farthest the item itself, then what it points to.
-  // Joining and leaving are as safe as in ForEach.
-  template <class Visit, class Ahead>
+  // The same, also handing `ahead` the items one, two, up to `Stages` times `distance` places on, with that count, so
+  // that it can ask the processor for what the visit will read: for the farthest the item itself, then what it points
+  // to, a link further at each stage. Joining and leaving are as safe as in ForEach.
+  template <int Stages = 3, class Visit, class Ahead>
   void ForEachAhead(size_t distance, Visit&& visit, Ahead&& ahead) {
     Compact();
     const WalkScope scope(Walks);
     for (size_t i = 0, count = Entries.size(); i < count; ++i) {
-      for (int stage = 3; stage >= 1; --stage) {
+      for (int stage = Stages; stage >= 1; --stage) {
         if (i + stage * distance >= count) continue;
         if (const T* far = Entries[i + stage * distance].Item) ahead(*far, stage);
       }

@@ -2,6 +2,14 @@
 
 #include "engine/physics/ShapeIndex.h"
 
+namespace {
+
+void PrefetchLines(const void* from, size_t bytes) {
+  for (size_t line = 0; line < bytes; line += 64) __builtin_prefetch(static_cast<const char*>(from) + line);
+}
+
+}  // namespace
+
 void CollisionShape::WhenEnabled() {
   static uint64_t enablings = 0;
   SerialNumber = ++enablings;
@@ -24,4 +32,16 @@ void CollisionShape::Settle() const {
   GetNode().ReportMoves();
   Place();
   IsPlaced = true;
+}
+
+void CollisionShape::Prefetch(int stage) const {
+  if (stage == PrefetchStages) return PrefetchLines(this, sizeof(CollisionShape));
+  if (stage == PrefetchStages - 1) {
+    PrefetchOwn();
+    return GetNode().PrefetchWorld();
+  }
+  // Each link read here was asked for at the stage before.
+  const SceneNode* node = &GetNode();
+  for (int up = stage; up < PrefetchStages - 1 && node; ++up) node = node->PeekParent();
+  if (node) node->PrefetchWorld();
 }

@@ -15,6 +15,12 @@ class CollisionShape : public Component {
   void WhenEnabled() override;
   void WhenDisabled() override;
   void WhenMoved() override { Changed(); }
+  // Asks the processor for what settling and filing the shape read, ahead of a walk over many (see
+  // ActiveList::ForEachAhead): at stage 5 its first lines, at 4 the rest of it and its node, at 3, 2 and 1 the node's
+  // parent, grandparent and great-grandparent. Working out the node's world matrix climbs the stale ones: a hit box
+  // sits on a node of its own under a bone, under the root of a rig that the figure holds.
+  static constexpr int PrefetchStages = 5;
+  void Prefetch(int stage) const;
 
  protected:
   virtual ShapeIndex& HomeIndex() const = 0;
@@ -26,6 +32,8 @@ class CollisionShape : public Component {
   virtual void Changed();
   // Before any use of the world-space form.
   void Settle() const;
+  // The lines of the shape beyond those of CollisionShape that settling it reads.
+  virtual void PrefetchOwn() const {}
 
  private:
   friend class ShapeIndex;

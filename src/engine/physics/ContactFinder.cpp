@@ -41,12 +41,18 @@ ContactFinder::Shelf& ContactFinder::ShelfOf(const TriggerShape& shape) {
 void ContactFinder::Step() {
   Partings.clear();
   Meetings.clear();
-  Moved.ForEach([this](TriggerShape& shape) {
-    if (!IsArmed(shape)) return;
-    FindPartings(shape);
-    FindMeetings(shape);
-  });
-  Moved.ForEach([this](TriggerShape& shape) { EndSweep(shape); });
+  // The triggers lie apart, each on lines of its own, which both walks would otherwise wait for one after the other.
+  Moved.ForEachAhead<1>(
+      12,
+      [this](TriggerShape& shape) {
+        if (!IsArmed(shape)) return;
+        FindPartings(shape);
+        FindMeetings(shape);
+      },
+      [](const TriggerShape& shape, int) { shape.PrefetchContacts(); });
+  Moved.ForEachAhead<1>(
+      12, [this](TriggerShape& shape) { EndSweep(shape); },
+      [](const TriggerShape& shape, int) { shape.PrefetchContacts(); });
 
   // Partings go first: one who steps from a slowing ground onto another stays slowed.
   std::sort(Partings.begin(), Partings.end());

@@ -54,7 +54,13 @@ void ShapeIndex::Remove(CollisionShape& shape) {
 }
 
 void ShapeIndex::Query(const Rect2& area, std::vector<CollisionShape*>& found) {
-  if (Changed.Size() > 0) Changed.ForEach([this](CollisionShape& shape) { Update(shape); });
+  // Each shape and its node lie apart from the others, and settling one climbs from it to its node and up the stale
+  // ancestors one read after the other: the processor is asked for the next ones' while one is filed.
+  if (Changed.Size() > 0) {
+    Changed.ForEachAhead<CollisionShape::PrefetchStages>(
+        3, [this](CollisionShape& shape) { Update(shape); },
+        [](const CollisionShape& shape, int stage) { shape.Prefetch(stage); });
+  }
   const b2AABB box = ToAabb(area);
   if (!box.IsValid()) return;
   Collector collector{*Tree, found};

@@ -71,6 +71,20 @@ Rect2 TriggerShape::Footprint() const {
 
 void TriggerShape::Place() const { Form = BuildForm(GetNode().WorldMatrix(), GetNode().PointToWorld(LocalCenter)); }
 
+// Beyond CollisionShape's lines: the contacts and the start of the form, the rest of the form, and the centre, which a
+// derived class's size follows.
+void TriggerShape::PrefetchOwn() const {
+  __builtin_prefetch(&Touching);
+  __builtin_prefetch(&Form.Max);
+  __builtin_prefetch(&LocalCenter);
+}
+
+void TriggerShape::PrefetchContacts() const {
+  __builtin_prefetch(&OwnTag);
+  __builtin_prefetch(&Touching);
+  __builtin_prefetch(&Form.Max);
+}
+
 Vec2 TriggerShape::Travel() const {
   if (!SweptFrom) return {};
   const Vec2 travel = Middle() - *SweptFrom;

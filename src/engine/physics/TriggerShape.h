@@ -49,9 +49,13 @@ class TriggerShape : public CollisionShape {
   ShapeIndex& HomeIndex() const override;
   Rect2 Footprint() const override;
   void Place() const override;
+  void PrefetchOwn() const override;
   Vec2 Middle() const { return Vec2(WorldForm().Min + WorldForm().Max) / 2.f; }
   // The move to be swept in the coming step.
   Vec2 Travel() const;
+  // Asks the processor for what the search for contacts reads of a settled trigger: the lines of its tags and sweep,
+  // its contacts and its form.
+  void PrefetchContacts() const;
 
   void Listen();
 

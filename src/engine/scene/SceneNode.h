@@ -144,6 +144,12 @@ class SceneNode final : public Entity {
     __builtin_prefetch(&IsStale);
     __builtin_prefetch(&Offset);
   }
+  // What working out its world matrix reads: its flags and links, its local transform, and the matrix.
+  void PrefetchWorld() const {
+    __builtin_prefetch(&IsStale);
+    __builtin_prefetch(&Offset);
+    __builtin_prefetch(&World);
+  }
   // From now on its components get WhenMoved.
   void ReportMoves() { Heard |= HeardMoves; }
   // From now on every change of its local transform, and its destruction, set `*flag` to 1, until it is given null.
