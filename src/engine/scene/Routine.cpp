@@ -1,5 +1,7 @@
 #include "engine/scene/Routine.h"
 
+#include <array>
+
 #include "engine/core/Clock.h"
 #include "engine/scene/SceneNode.h"
 
@@ -28,6 +30,9 @@ struct Fiber {
   void Release();
   // Copies what the walks ask of it to its place beside the list of fibers.
   void List() const;
+  // Asks the processor for what waking it reads, ahead of a walk over many fibers: at stage 3 the fiber itself, at 2
+  // the top of its stack and its host, at 1 the frame of the routine that it resumes and the host's node.
+  void Prefetch(int stage) const;
 
   Component* Host = nullptr;  // Null once stopped.
   std::vector<Routine> Stack;
@@ -161,18 +166,61 @@ void Fiber::Run() {
   List();
 }
 
+void Fiber::Prefetch(int stage) const {
+  const auto lines = [](const void* from, size_t bytes) {
+    const auto* first = static_cast<const char*>(from);
+    for (size_t line = 0; line < bytes; line += 64) __builtin_prefetch(first + line);
+    __builtin_prefetch(first + bytes - 1);
+  };
+  if (stage == 3) return lines(this, sizeof(Fiber));
+  if (stage == 2) {
+    if (!Stack.empty()) __builtin_prefetch(&Stack.back());
+    if (Host) __builtin_prefetch(Host);
+    return;
+  }
+  // Its promise, and the body's first locals after it.
+  if (!Stack.empty()) lines(Stack.back().Body.address(), 128);
+  if (Host && Host->OwningNode) Host->OwningNode->PrefetchLocal();
+}
+
 void Fiber::ResumeAll(Phase phase) {
   ++passes[static_cast<int>(phase)];
   const uint64_t counter = CounterOf(phase);
+  // Each woken fiber's reads lie apart from the others', and its routine runs too long for the processor to reach the
+  // next one's on its own. So the walk keeps the places of the next ones that their copies call due, a few stages
+  // deep, and asks for each in turn: the farthest the fiber, then what it points to. A copy may change before its
+  // turn (another routine stops the fiber), which only wastes a read: the walk itself still asks each in turn.
+  constexpr size_t Distance = 4;
+  constexpr size_t Ring = 16;  // at least 3 * Distance
+  std::array<size_t, Ring> ahead{};
+  size_t found = 0;   // of the places in `ahead`, those written
+  size_t passed = 0;  // and those behind the walk
+  size_t scanned = 0;
+  const auto prefetch = [](size_t place, int stage) {
+    if (place < fibers.size()) fibers[place]->Prefetch(stage);
+  };
   for (size_t i = 0, count = fibers.size(); i < count; ++i) {
     if (!sleepers[i].IsDue(phase, counter)) continue;
+    while (passed < found && ahead[passed % Ring] <= i) ++passed;
+    for (scanned = std::max(scanned, i + 1); found - passed < 3 * Distance && scanned < count; ++scanned) {
+      if (!sleepers[scanned].IsDue(phase, counter)) continue;
+      ahead[found++ % Ring] = scanned;
+      prefetch(scanned, 3);
+    }
+    if (found - passed >= 2 * Distance) prefetch(ahead[(passed + 2 * Distance - 1) % Ring], 2);
+    if (found - passed >= Distance) prefetch(ahead[(passed + Distance - 1) % Ring], 1);
     Fiber& fiber = *fibers[i];
     if (fiber.Host && fiber.IsDue(phase)) fiber.Run();
   }
   if (phase != Phase::EndOfFrame) return;
-  // The stopped leave the list, and the others keep their order.
+  // The stopped leave the list, and the others keep their order. Past the first gap each one kept is told its new
+  // place, on a line of its own: the write is asked for well ahead, as the loop does little else.
+  constexpr size_t WriteAhead = 16;
   size_t kept = 0;
   for (size_t i = 0; i < fibers.size(); ++i) {
+    if (kept != i && i + WriteAhead < fibers.size() && sleepers[i + WriteAhead].IsRunning) {
+      __builtin_prefetch(&fibers[i + WriteAhead]->Place, 1);
+    }
     if (!sleepers[i].IsRunning) continue;
     if (kept != i) {
       fibers[kept] = std::move(fibers[i]);
