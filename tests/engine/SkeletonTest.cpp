@@ -76,6 +76,24 @@ TEST_F(Skeletons, AListenerMayReplaceTheClipOrDestroyTheSkeleton) {
   EXPECT_EQ(Heard, "ax");
 }
 
+TEST_F(Skeletons, AListenerMayDestroyTheSkeletonsThatTheFrameHasLookedAheadTo) {
+  // The frame's walk reads the next few skeletons' tracks and followers before it reaches them.
+  const auto rig = MakeShared<Rig>(Compile(Stick + "clips:\n  beat: {events: {0: a}}"));
+  std::vector<Ref<SkeletonView>> views;
+  for (int i = 0; i < 12; ++i) {
+    const Ref<SkeletonView> view = views.emplace_back(SceneNode::Create("Stick")->Add<SkeletonView>());
+    view->SetRig(rig);
+    view->SpawnFollower("a_l", view->SpawnRoot(), FollowMode::Follow);
+    Play(view, "beat", 0, true);
+    view->Event.Add({view, [&, i](Shared<TrackEntry>, const std::string&) {
+                       Heard += std::to_string(i) + " ";
+                       for (int next = i + 1; i == 5 && next <= 8; ++next) views[next]->GetNode().DestroyNow();
+                     }});
+  }
+  Step();
+  EXPECT_EQ(Heard, "0 1 2 3 4 5 9 10 11 ");
+}
+
 TEST_F(Skeletons, TracksOverrideOnlyWhatTheyKeyAndCrossFadeWithoutADip) {
   Load("  base: {keys: {a_l.pos: [1, 1]}}\n  ten: {keys: {a_l.x: 10}}\n  twenty: {keys: {a_l.x: 20}}");
   Play(View, "base", 0, true);

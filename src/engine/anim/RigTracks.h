@@ -42,15 +42,18 @@ class RigTracks {
   // Lays the tracks over a pose. `shown` gets, for each slot, the attachment that a clip asks for; false when no clip
   // asked for any.
   bool Apply(int boneCount, std::vector<float>& pose, std::span<const std::string*> shown) const;
-  // The tracks, or with `entries` what they hold.
-  void Prefetch(bool entries) const {
+  // Asks the processor for what advancing reads, ahead of a walk over many skeletons, one step further each stage:
+  // 2 the tracks, 1 their lists of entries, 0 the entries.
+  void Prefetch(int stage) const {
     for (const Track& track : Tracks) {
-      if (!entries) {
+      if (stage == 2) {
         __builtin_prefetch(&track);
-        continue;
+      } else if (stage == 1) {
+        __builtin_prefetch(track.Entries.data());
+        if (track.Queued) __builtin_prefetch(track.Queued.Get());
+      } else {
+        for (const Shared<TrackEntry>& entry : track.Entries) __builtin_prefetch(entry.Get());
       }
-      __builtin_prefetch(track.Entries.data());
-      for (const Shared<TrackEntry>& entry : track.Entries) __builtin_prefetch(entry.Get());
     }
   }
 

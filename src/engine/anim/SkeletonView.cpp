@@ -68,28 +68,59 @@ void SkeletonView::WhenDisabled() {
 }
 
 void SkeletonView::UpdateAll() {
+  // The last skeletons handed to the look-ahead's nearest stage, so that the visits that follow can go on to what
+  // their arrays and followers point to once those have come. Each is read only while its handle tells that it lives.
+  std::array<Ref<const SkeletonView>, 4> nearest;
+  size_t handed = 0;
+  const auto goOn = [&](size_t back, int stage) {
+    if (handed < back) return;
+    if (const SkeletonView* view = nearest[(handed - back) % nearest.size()].Get()) view->Prefetch(stage);
+  };
   Enabled.ForEachAhead(
       4,
-      [](SkeletonView& view) {
+      [&](SkeletonView& view) {
+        // The skeletons two and one places on.
+        goOn(3, 0);
+        goOn(4, -1);
         Guard(&view, "a skeleton's update", [&] { view.Advance(view.Unscaled ? Clock::RealDelta() : Clock::Delta()); });
       },
-      [](const SkeletonView& view, int stage) { view.Prefetch(stage); });
+      [&](const SkeletonView& view, int stage) {
+        view.Prefetch(stage);
+        if (stage == 1) nearest[handed++ % nearest.size()] = &view;
+      });
 }
 
 void SkeletonView::Prefetch(int stage) const {
-  const auto lines = [](const void* from, size_t bytes) {
-    for (size_t line = 0; line < bytes; line += 64) __builtin_prefetch(static_cast<const char*>(from) + line);
+  const auto lines = [](const void* from, const void* end) {
+    const auto first = reinterpret_cast<uintptr_t>(from) & ~uintptr_t{63};
+    for (uintptr_t line = first; line < reinterpret_cast<uintptr_t>(end); line += 64) {
+      __builtin_prefetch(reinterpret_cast<const void*>(line));
+    }
   };
-  if (stage == 3) return lines(this, sizeof(SkeletonView));
-  if (stage == 2) {
-    Tracks.Prefetch(false);
-    lines(Pose.Bones.data(), Pose.Bones.size() * sizeof(Affine));
-    lines(Placed.data(), Placed.size() * sizeof(Follower));
-    return;
-  }
-  Tracks.Prefetch(true);
-  for (const Follower& follower : Placed) {
-    if (follower.Node) follower.Node->PrefetchLocal();
+  const auto array = [&](const auto& vector) { lines(vector.data(), vector.data() + vector.size()); };
+  switch (stage) {
+    case 3:
+      // Its header, then the fields that a pose reads, which lie together from the tracks on.
+      __builtin_prefetch(this);
+      return lines(&Tracks, &OverrideScale + 1);
+    case 2:
+      Tracks.Prefetch(2);
+      array(Pose.Bones);
+      array(Placed);
+      array(Overrides);
+      array(LocalMoved);
+      return;
+    case 1:
+      Tracks.Prefetch(1);
+      for (const Follower& follower : Placed) {
+        if (follower.Node) follower.Node->PrefetchLocal();
+      }
+      return;
+    default:
+      if (stage == 0) Tracks.Prefetch(0);
+      for (const Follower& follower : Placed) {
+        if (follower.Node) follower.Node->PrefetchBelow(stage < 0);
+      }
   }
 }
 
@@ -107,11 +138,11 @@ void SkeletonView::ApplyPose() {
   // Both are worked out afresh for each pose, so that one pair serves every skeleton and stays in the cache.
   static std::vector<const std::string*> keyed;
   static std::vector<float> channels;
-  keyed.assign(Slots.size(), nullptr);
+  keyed.assign(KeyedSlots.size(), nullptr);
   channels = Source->SetupPose;
   const bool keys = Tracks.Apply(Source->BoneCount(), channels, keyed);
   if (keys || AnyKeyed) {
-    for (int slot = 0; slot < std::ssize(Slots); ++slot) {
+    for (int slot = 0; slot < std::ssize(KeyedSlots); ++slot) {
       if (std::exchange(KeyedSlots[slot], keyed[slot]) != keyed[slot]) RefreshSlot(slot);
     }
   }

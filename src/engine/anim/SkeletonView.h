@@ -70,7 +70,9 @@ class SkeletonView : public Drawable {
 
   // For the frame loop.
   static void UpdateAll();
-  // Asks the processor for what an update reads, ahead of a walk over many skeletons.
+  // Names what an update reads, for a walk over many skeletons that asks the processor for it ahead, one step further
+  // each stage: 3 its own lines, 2 its arrays, 1 what they point to, 0 and -1 what that points to in turn. A stage
+  // reads only what the stages before it named.
   void Prefetch(int stage) const;
 
   RigTracks Tracks;
@@ -112,21 +114,17 @@ class SkeletonView : public Drawable {
   Affine OverrideFrom(const SceneNode& node) const;
   void GatherOverrides();
 
-  std::string RigPath, SheetName, SkinName, StartClip;  // from a template
+  // What a pose reads comes first, right after the public fields, so that a walk over many skeletons asks for a few
+  // lines of each rather than all of them.
   Shared<const Rig> Source;
-  Shared<SpriteSheet> OwnSheet;
-  Shared<const RigSkin> Worn;
   float Scale = 1;
   float Mirror = 1;
   RigPose Pose;
-  std::vector<SlotState> Slots;
   // For each slot, the attachment that a clip asks for instead of its Name, or null. Apart from the slots, as a pose
   // compares them all while any clip keys one.
   std::vector<const std::string*> KeyedSlots;
-  bool AnyKeyed = false;  // whether any of them is set, so that a pose with no keys compares none
-  Ref<SceneNode> FollowerRoot;
-  std::vector<Follower> Followers;  // in order of bone
-  std::vector<Follower> Placed;     // those of them that follow, in the same order, as each pose walks them
+  bool AnyKeyed = false;         // whether any of them is set, so that a pose with no keys compares none
+  std::vector<Follower> Placed;  // the followers that follow, in order of bone, as each pose walks them
   // The overriding followers that are alive, in order of bone, with what each last gave. Their nodes watch their local
   // transforms and set their bone's flag when it changes, so that a pose reads only those that were moved.
   std::vector<RigPose::Override> Overrides;
@@ -134,6 +132,13 @@ class SkeletonView : public Drawable {
   std::vector<uint8_t> LocalMoved;  // by bone; sized once with the first follower, as the nodes point into it
   bool OverridesStale = true;       // gather them all again
   float OverrideScale = 1;          // the Scale that they were worked out for
+
+  std::vector<SlotState> Slots;
+  std::string RigPath, SheetName, SkinName, StartClip;  // from a template
+  Shared<SpriteSheet> OwnSheet;
+  Shared<const RigSkin> Worn;
+  Ref<SceneNode> FollowerRoot;
+  std::vector<Follower> Followers;  // in order of bone
   ActiveSlot UpdateSlot;
 };
 

@@ -150,6 +150,25 @@ class SceneNode final : public Entity {
     __builtin_prefetch(&Offset);
     __builtin_prefetch(&World);
   }
+  // What marking it stale goes on to read, for a walk that has its first line at hand: the part that hears its moves,
+  // and the first line of its latest fresh child. With `deeper`, once that line has come too, the child's hearer and
+  // the first lines of the child's next sibling and latest fresh child.
+  void PrefetchBelow(bool deeper) const {
+    const auto hearer = [](const SceneNode& node) {
+      if (!(node.Heard & HeardMoves) || node.Hearers != 1) return;
+      // A hearer keeps what it sets on a move within its first lines.
+      const auto* bytes = reinterpret_cast<const char*>(node.LoneHearer);
+      for (int line = 0; line < 3; ++line) __builtin_prefetch(bytes + line * 64);
+    };
+    if (!deeper) {
+      hearer(*this);
+      if (FreshChild) __builtin_prefetch(FreshChild);
+    } else if (const SceneNode* child = FreshChild) {
+      hearer(*child);
+      if (child->NextFresh) __builtin_prefetch(child->NextFresh);
+      if (child->FreshChild) __builtin_prefetch(child->FreshChild);
+    }
+  }
   // From now on its components get WhenMoved.
   void ReportMoves() { Heard |= HeardMoves; }
   // From now on every change of its local transform, and its destruction, set `*flag` to 1, until it is given null.
