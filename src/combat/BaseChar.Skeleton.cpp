@@ -175,15 +175,23 @@ void BaseChar::AddTurningPartPoint(eCharPointType gunType, eCharPointType partTy
 
 // ---- Clips ----
 
+const std::string* BaseChar::FindAnimClip(eAnimClipType clipType) const {
+  const auto found = std::ranges::lower_bound(AnimClipKinds, clipType);
+  if (found == AnimClipKinds.end() || *found != clipType) return nullptr;
+  return &AnimClipNames[found - AnimClipKinds.begin()];
+}
+
 std::string BaseChar::GetAnimClip(eAnimClipType clipType) const {
-  const auto found = AnimClipDic.find(clipType);
-  return found != AnimClipDic.end() ? found->second : "";
+  const std::string* found = FindAnimClip(clipType);
+  return found ? *found : "";
 }
 
 bool BaseChar::HasAnimClip(eAnimClipType clipType) const { return Extension::IsValidClip(Anim, GetAnimClip(clipType)); }
 
 void BaseChar::Play(eAnimClipType clipType, int layer, bool loop, float mixDuration) {
-  Play(GetAnimClip(clipType), layer, loop, mixDuration);
+  // Asked again every frame while a character moves, and nearly always already playing: the name is read in place.
+  const std::string* clip = FindAnimClip(clipType);
+  Play(clip ? std::string_view(*clip) : std::string_view(), layer, loop, mixDuration);
 }
 
 void BaseChar::PlayForce(eAnimClipType clipType, int layer, bool loop, float mixDuration) {
@@ -196,7 +204,8 @@ void BaseChar::PlayOnce(eAnimClipType clipType, int layer, float mixDuration, fl
 
 void BaseChar::UpdateAnimClip() {
   if (!lsChangedAnimCategory()) return;
-  AnimClipDic.clear();
+  AnimClipKinds.clear();
+  AnimClipNames.clear();
   const auto rows = GetAnimDatas();
   if (rows.empty()) return;
   for (const auto& row : rows) AddAnimClip(row->Clip, Util::PathCombine({row->Path, row->Value}));
@@ -204,7 +213,11 @@ void BaseChar::UpdateAnimClip() {
 }
 
 void BaseChar::AddAnimClip(eAnimClipType clipType, const std::string& clipName) {
-  if (Extension::IsValidClip(Anim, clipName)) AnimClipDic.try_emplace(clipType, clipName);
+  if (!Extension::IsValidClip(Anim, clipName)) return;
+  const auto place = std::ranges::lower_bound(AnimClipKinds, clipType);
+  if (place != AnimClipKinds.end() && *place == clipType) return;
+  AnimClipNames.insert(AnimClipNames.begin() + (place - AnimClipKinds.begin()), clipName);
+  AnimClipKinds.insert(place, clipType);
 }
 
 void BaseChar::UpdateAnimBase() {

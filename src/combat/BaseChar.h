@@ -493,7 +493,10 @@ class BaseChar : public AnimObject, public IChar {
   Ref<SceneNode> Aim;                                // the weapon points at this
   Ref<SceneNode> AimAxis;                            // and turns about this
   Shared<RigSkin> MySkin;
-  std::map<eAnimClipType, std::string> AnimClipDic;
+  // Sorted by kind, each name beside the kind at the same place: looked up by every moving character every frame, it
+  // reads two short arrays where a tree would chase a node a step.
+  std::vector<eAnimClipType> AnimClipKinds;
+  std::vector<std::string> AnimClipNames;
   OrderedMap<eSlotType, Shared<const CharSlotInfo>> AnimSlotDic;
   std::vector<Shared<const FlipSlotInfo>> FlipSlotDatas;
   std::map<std::string, Callback<>, std::less<>> EventDic;
@@ -584,6 +587,8 @@ class BaseChar : public AnimObject, public IChar {
 
   // Clips by their kind. A kind that the current category lacks has no name, and playing it does nothing.
   std::string GetAnimClip(eAnimClipType clipType) const;
+  // The same in place, or null; good until the table is rebuilt.
+  const std::string* FindAnimClip(eAnimClipType clipType) const;
   bool HasAnimClip(eAnimClipType clipType) const;
   using AnimObject::Play;
   using AnimObject::PlayForce;

@@ -59,12 +59,33 @@ Ref<BaseChar> CharManager::FindTeam(Vec3 center, float radius) const {
   return Util::GetAt(NearestFirst(FindTeamList(center, radius), center), 0);
 }
 
+bool CharManager::IsFoundEnemy(const Ref<BaseChar>& c, bool isInCamera) const {
+  return ConfirmFind(c) && c->IsEnemy() && IsInTargetRange(c) && (!isInCamera || IsInView(c));
+}
+
 Chars CharManager::FindEnemy(bool isInCamera) const {
   Chars found = isInCamera ? Chars(InCameraChars.begin(), InCameraChars.end()) : CharList;
-  std::erase_if(found, [&](const Ref<BaseChar>& c) {
-    return !ConfirmFind(c) || !c->IsEnemy() || !IsInTargetRange(c) || (isInCamera && !IsInView(c));
-  });
+  std::erase_if(found, [&](const Ref<BaseChar>& c) { return !IsFoundEnemy(c, isInCamera); });
   return found;
+}
+
+// The leader asks this all through a fight, with hundreds in view: no list is made for it.
+Ref<BaseChar> CharManager::FindNearestEnemy(Vec3 from, bool isInCamera) const {
+  Ref<BaseChar> nearest;
+  float least = 0;
+  const auto weigh = [&](const Ref<BaseChar>& c) {
+    if (!IsFoundEnemy(c, isInCamera)) return;
+    if (const float distance = Math::Distance(from, c->GetNode().Position()); !nearest || distance < least) {
+      nearest = c;
+      least = distance;
+    }
+  };
+  if (isInCamera) {
+    for (const Ref<BaseChar> c : InCameraChars) weigh(c);
+  } else {
+    for (const Ref<BaseChar>& c : CharList) weigh(c);
+  }
+  return nearest;
 }
 
 std::vector<Ref<EnemyChar>> CharManager::FindCamp(Ref<BaseChar> owner, eMonsterCamp camp, float range) const {

@@ -80,6 +80,8 @@ class CharManager : public Singleton<CharManager> {
   Ref<BaseChar> FindTeam(Vec3 center, float radius) const;
   // Those within the squad's target range.
   Chars FindEnemy(bool isInCamera) const;
+  // The nearest of those to a point, the first listed of equals; none when there are none.
+  Ref<BaseChar> FindNearestEnemy(Vec3 from, bool isInCamera) const;
   // The monsters of a camp that would answer the owner's call for help.
   std::vector<Ref<EnemyChar>> FindCamp(Ref<BaseChar> owner, eMonsterCamp camp, float range) const;
   // The dead count too, while they are listed.
@@ -172,6 +174,8 @@ class CharManager : public Singleton<CharManager> {
   void UpdateInCamera();
   Chars Probe(Vec3 center, float radius) const;
   Chars FindAround(Vec3 center, float radius) const;
+  // One of those that FindEnemy lists.
+  bool IsFoundEnemy(const Ref<BaseChar>& c, bool isInCamera) const;
   void RemoveDrone(const std::string& npcID);
   void SpawnSavedDrones();
   Routine _PlayFormation(Shared<const FormationInfo> data);

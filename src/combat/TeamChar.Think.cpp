@@ -27,12 +27,9 @@ void TeamChar::UpdateFindTarget() {
 }
 
 bool TeamChar::Find() {
-  const CharManager::Chars enemies = CharManager::Inst()->FindEnemy(true);
-  if (enemies.empty()) return false;
-  const auto distance = [pos = GetNode().Position()](const Ref<BaseChar>& enemy) {
-    return Math::Distance(pos, enemy->GetNode().Position());
-  };
-  SetTarget(*std::ranges::min_element(enemies, {}, distance));
+  const Ref<BaseChar> nearest = CharManager::Inst()->FindNearestEnemy(GetNode().Position(), true);
+  if (!nearest) return false;
+  SetTarget(nearest);
   return true;
 }
 

@@ -69,6 +69,30 @@ TEST_F(Body, OnlyPlayForceRestartsAClipAndPlayOnceFadesOut) {
   EXPECT_EQ(c->ShotEvents, 1) << "the dead ignore their events";
 }
 
+TEST_F(Body, AKindKeepsTheFirstClipGivenAndALaterKindSlotsInBetween) {
+  const auto c = Figure::Create(kMan, {kRifle});
+  std::vector<std::pair<eAnimClipType, std::string>> before;
+  for (const eAnimClipType kind : EnumValues<eAnimClipType>()) before.emplace_back(kind, c->GetAnimClip(kind));
+  // A kind that the rifleman lacks, between two that he has.
+  const auto has = [](const auto& entry) { return !entry.second.empty(); };
+  const auto first = std::ranges::find_if(before, has);
+  const auto gap = std::find_if_not(first, before.end(), has);
+  ASSERT_TRUE(std::any_of(gap, before.end(), has));
+  const std::string aim = c->GetAnimClip(eAnimClipType::Aim);
+  ASSERT_NE(aim, "");
+
+  c->AddAnimClip(gap->first, aim);
+  c->AddAnimClip(first->first, aim);
+  c->AddAnimClip(eAnimClipType::None, "no such clip");
+  for (const auto& [kind, clip] : before) {
+    EXPECT_EQ(c->GetAnimClip(kind), kind == gap->first ? aim : clip) << EnumName(kind);
+  }
+  c->Play(gap->first, 3, true, 0);
+  EXPECT_TRUE(c->IsPlaying(aim, 3));
+  c->Play(eAnimClipType::None, 3, true, 0);
+  EXPECT_TRUE(c->IsPlaying(aim, 3)) << "a kind with no clip plays nothing";
+}
+
 TEST_F(Body, TheWeaponAndShieldInHandChooseTheClips) {
   const auto c = Figure::Create(kMan, {kRifle});
   c->Equip(kPistol, 1);

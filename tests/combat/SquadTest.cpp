@@ -429,6 +429,17 @@ TEST_F(Characters, SearchesGoByCampDistanceAndWhoCanBeFound) {
   EXPECT_TRUE(Registry().FindEnemy(true).empty());
   Wait(0.4);
   EXPECT_EQ(Registry().FindEnemy(true), Chars{far});
+
+  near->IsUpdate = true;
+  near->SetPos({-3, 0, 0});
+  Wait(0.4);
+  const Chars both = Registry().FindEnemy(true);
+  ASSERT_EQ(both.size(), 2u);
+  EXPECT_TRUE(Registry().FindNearestEnemy({}, true) == both.front()) << "the first listed of equals";
+  EXPECT_TRUE(Registry().FindNearestEnemy({-1, 0, 0}, true) == near);
+  EXPECT_TRUE(Registry().FindNearestEnemy({1, 0, 0}, false) == far);
+  near->IsUpdate = far->IsUpdate = false;
+  EXPECT_FALSE(Registry().FindNearestEnemy({}, false));
 }
 
 using Markers = Squad;

@@ -23,10 +23,23 @@ class BaseEffect : public BaseObject {
   virtual Routine _UpdateEffect();
   virtual void UpdateEffect();
 
-  // Calls `show` with the share of the time gone by, each frame from 0 to just short of 1.
-  Routine Animate(float seconds, std::function<void(float)> show);
+  // Calls `show` with the share of the time gone by, each frame from 0 to just short of 1. The callable is kept in the
+  // routine's own frame, which is already at hand when the routine resumes: a crowd's floating numbers would
+  // otherwise each wait on memory once more a frame, to find a callable kept apart.
+  template <class Show>
+  Routine Animate(float seconds, Show show) {
+    for (float elapsed = 0; elapsed < seconds;) {
+      show(elapsed / seconds);
+      elapsed += DeltaTime();
+      co_await NextFrame{};
+    }
+  }
   // Calls `setAlpha` each frame, from 1 down to 0.
-  Routine FadeAway(float seconds, std::function<void(float)> setAlpha);
+  template <class SetAlpha>
+  Routine FadeAway(float seconds, SetAlpha setAlpha) {
+    co_await Animate(seconds, [setAlpha](float gone) { setAlpha(1 - gone); });
+    setAlpha(0);
+  }
   // Snaps the scale from one size to another in a straight line.
   Routine Snap(float from, float to, float seconds);
   virtual float DeltaTime() const { return Clock::Delta(); }
