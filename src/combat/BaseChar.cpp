@@ -202,6 +202,13 @@ void BaseChar::Park() {
   SetActive(false);
 }
 
+// What every character's step reads first: its weapon's record, its target and the head of its queue of attacks.
+void BaseChar::PrefetchHook() const {
+  __builtin_prefetch(MainFireData.Get());
+  Target.Prefetch();
+  if (!PlayFireDatas.empty()) __builtin_prefetch(&PlayFireDatas.front());
+}
+
 void BaseChar::OnUpdate() {
   UpdateAimPenalty();
   UpdateBlockPoint();

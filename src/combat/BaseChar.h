@@ -75,6 +75,7 @@ class BaseChar : public AnimObject, public IChar {
   virtual bool SetEnableChar(bool enabled);
 
   void EachFrame() override { OnUpdate(); }
+  void PrefetchHook() const override;
   // Subclasses call this first, then take their state step unless Locked.
   virtual void OnUpdate();
   virtual void OnCameraIn() {}

@@ -96,6 +96,11 @@ void NPC::UpdateName() {
   Name->GetNode().SetActive(show);
 }
 
+void NPC::PrefetchHook() const {
+  Name.Prefetch();
+  __builtin_prefetch(Data.Get());
+}
+
 void NPC::AfterFrame() {
   if (!Name || !Name->GetNode().IsActiveInTree() || !Data) return;
   // A workbench or a kit by which the leader stands would lay its name over hers.

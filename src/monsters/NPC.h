@@ -47,6 +47,7 @@ class NPC : public BaseObject, public INPC, public IChar {
   void UpdateMoveCol();
   // Its name gives way to the HUD, as the plates over the field do, and rises over the squad's plates.
   void AfterFrame() override;
+  void PrefetchHook() const override;
   // Where its name stands on the screen, while it is shown.
   std::optional<Rect2> NameOnScreen() const;
   Ref<NPCAnim> GetAnim() const { return Anim; }

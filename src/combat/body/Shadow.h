@@ -28,6 +28,7 @@ class Shadow : public Component {
   void Remove();
 
   void AfterFrame() override { UpdateFollow(); }
+  void PrefetchHook() const override { Follow.Prefetch(3); }
 
   Ref<SpriteView> Sprite;
   Ref<SceneNode> Trans;

@@ -71,6 +71,14 @@ void ParticleView::Simulate(float seconds) {
   }
 }
 
+// The particles, which a step moves one after another, and the bursts that it counts.
+void ParticleView::PrefetchHook() const {
+  __builtin_prefetch(Bursts.data());
+  const auto* from = reinterpret_cast<const char*>(Particles.data());
+  const size_t bytes = std::min(Particles.size(), size_t{16}) * sizeof(Particle);
+  for (size_t line = 0; line < bytes; line += 64) __builtin_prefetch(from + line);
+}
+
 void ParticleView::EachFrame() { Advance((Unscaled ? Clock::RealDelta() : Clock::Delta()) * SimulationSpeed); }
 
 void ParticleView::Advance(float seconds) {

@@ -33,6 +33,7 @@ class ParticleView : public Drawable {
 
   void WhenLoaded() override;
   void EachFrame() override;
+  void PrefetchHook() const override;
   void Draw(DrawList& list) override;
   // For GuiParticles: `space` leads from the particles' coordinates to the list's.
   void DrawIn(DrawList& list, const Affine& space, Rgba tint);

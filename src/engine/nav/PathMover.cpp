@@ -59,6 +59,10 @@ void PathMover::TakeTurn() {
   if (NeedsPath && CanMove && IsActiveAndEnabled()) RequestPath(GetNode().Position(), Goal);
 }
 
+void PathMover::PrefetchHook() const {
+  if (HasPath()) __builtin_prefetch(&Corners[NextCorner]);
+}
+
 void PathMover::EachFrame() {
   if (!CanMove || (!NeedsPath && !HasPath())) return;
   constexpr float Nudge = 0.25f;  // A smaller push leaves the path good enough.

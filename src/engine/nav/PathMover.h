@@ -31,6 +31,7 @@ class PathMover : public Component {
   void Teleport(Vec3 position, bool clearPath = true);
 
   void EachFrame() override;
+  void PrefetchHook() const override;
   void WhenDisabled() override { ClearPath(); }
 
   bool CanMove = true;

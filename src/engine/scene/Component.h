@@ -46,6 +46,9 @@ class Component : public Entity {
   virtual void WhenDisabled() {}
   // Only if it was created. Handles into the destroyed tree still work here.
   virtual void WhenDestroyed() {}
+  // Asks the processor for what the per-frame hooks will read through the component's fields, a few components ahead
+  // of a walk over many: its own lines and its node's first ones are on their way. Read nothing through a pointer here.
+  virtual void PrefetchHook() const {}
 
   // A trigger on this node began, or ceased, to touch another. A class whose hooks act only on triggers of some tags
   // names them in `static constexpr std::array ContactTags`: then no contact is looked for between two triggers unless
@@ -120,6 +123,7 @@ struct ComponentType {
   std::array<bool, 3> Ticks;  // Whether it overrides EachPhysicsStep, EachFrame and AfterFrame.
   uint64_t HeardTags;         // see HeardTagsOf
   bool HearsMoves;            // Whether it overrides WhenMoved: the others' would do nothing.
+  size_t Size;                // of an object of the class
 };
 
 template <class T>
@@ -131,7 +135,7 @@ const ComponentType& ComponentTypeOf() {
 , !requires { requires std::same_as<decltype(&T::EachFrame), Unchanged>; },
     !requires { requires std::same_as<decltype(&T::AfterFrame), Unchanged>; }
 }
-, HeardTagsOf<T>(), !requires { requires std::same_as<decltype(&T::WhenMoved), Unchanged>; }
+, HeardTagsOf<T>(), !requires { requires std::same_as<decltype(&T::WhenMoved), Unchanged>; }, sizeof(T)
 }
 ;
 return type;

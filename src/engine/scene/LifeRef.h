@@ -28,6 +28,11 @@ class LifeRef {
     return Lock();
   }
   T* Get() const { return Lock().Get(); }
+  // What a use reads: see Ref::Prefetch.
+  void Prefetch(size_t lines = 1) const {
+    Target.Prefetch(lines);
+    Node.Prefetch(2);
+  }
   T* operator->() const { return Lock().operator->(); }
   T& operator*() const { return *Lock(); }
 

@@ -59,6 +59,14 @@ class Ref {
   Ref(const Ref<U>& other) : Target(other.Get()), Slot(other.Slot), Generation(other.Generation) {}
 
   explicit operator bool() const { return Entity::Generations[Slot] == Generation; }
+  // Asks the processor for what a use will read: the target's generation and its first `lines` cache lines. Reads
+  // neither, so a dead or empty handle is as safe here as a live one.
+  void Prefetch(size_t lines = 1) const {
+    if (!Target) return;
+    __builtin_prefetch(&Entity::Generations[Slot]);
+    const auto* at = reinterpret_cast<const char*>(static_cast<const Entity*>(Target));
+    for (size_t line = 0; line < lines; ++line) __builtin_prefetch(at + line * 64);
+  }
   // Null when empty. The pointer is for use within one call.
   T* Get() const { return *this ? Target : nullptr; }
   T& operator*() const { return *operator->(); }

@@ -45,4 +45,8 @@ class SceneGraph {
   static void RunLastHook(Component& part);
   static void Bury(SceneNode& node);
   static void Bury(Component& part);
+  static void PrefetchHooked(const Component& part, int stage);
+
+  static constexpr size_t HookAhead = 4;   // components between the stages of a hook walk's look-ahead
+  static constexpr size_t HookLines = 16;  // of a component, asked for ahead of its hooks
 };

@@ -44,6 +44,7 @@ class PlayEffect : public Component {
   Vec3 GetLocation() const;
 
   void EachFrame() override;
+  void PrefetchHook() const override { Follow.Prefetch(3); }
 
   Ref<EffectUtil> Util;
   float PlayTime = DefaultPlayTime;
