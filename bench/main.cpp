@@ -3,7 +3,6 @@
 #include <cstdio>
 
 #include "engine/Core.h"
-#include "engine/system/Heap.h"
 
 namespace {
 
@@ -29,8 +28,6 @@ class LineReporter : public benchmark::BenchmarkReporter {
 }  // namespace
 
 int main(int argc, char** argv) {
-  // As the game does, so that what is measured is what it runs.
-  Heap::StartOnHugePages(argv);
   benchmark::Initialize(&argc, argv);
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) return 2;
   LineReporter reporter;

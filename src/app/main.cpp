@@ -7,7 +7,6 @@
 #include "engine/storage/Profile.h"
 #include "engine/system/Device.h"
 #include "engine/system/Display.h"
-#include "engine/system/Heap.h"
 
 namespace {
 
@@ -71,7 +70,6 @@ void Play(Options options) {
 }  // namespace
 
 int main(int argc, char** argv) {
-  Heap::StartOnHugePages(argv);
   CLI::App app("Duskward, a squad survival shooter.", "duskward");
   Options options;
   Declare(app, options);
