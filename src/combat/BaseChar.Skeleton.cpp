@@ -176,9 +176,10 @@ void BaseChar::AddTurningPartPoint(eCharPointType gunType, eCharPointType partTy
 // ---- Clips ----
 
 const std::string* BaseChar::FindAnimClip(eAnimClipType clipType) const {
-  const auto found = std::ranges::lower_bound(AnimClipKinds, clipType);
-  if (found == AnimClipKinds.end() || *found != clipType) return nullptr;
-  return &AnimClipNames[found - AnimClipKinds.begin()];
+  const auto& [kinds, names] = AnimClipDic;
+  const auto found = std::ranges::lower_bound(kinds, clipType);
+  if (found == kinds.end() || *found != clipType) return nullptr;
+  return &names[found - kinds.begin()];
 }
 
 std::string BaseChar::GetAnimClip(eAnimClipType clipType) const {
@@ -204,8 +205,7 @@ void BaseChar::PlayOnce(eAnimClipType clipType, int layer, float mixDuration, fl
 
 void BaseChar::UpdateAnimClip() {
   if (!lsChangedAnimCategory()) return;
-  AnimClipKinds.clear();
-  AnimClipNames.clear();
+  AnimClipDic = {};
   const auto rows = GetAnimDatas();
   if (rows.empty()) return;
   for (const auto& row : rows) AddAnimClip(row->Clip, Util::PathCombine({row->Path, row->Value}));
@@ -214,10 +214,11 @@ void BaseChar::UpdateAnimClip() {
 
 void BaseChar::AddAnimClip(eAnimClipType clipType, const std::string& clipName) {
   if (!Extension::IsValidClip(Anim, clipName)) return;
-  const auto place = std::ranges::lower_bound(AnimClipKinds, clipType);
-  if (place != AnimClipKinds.end() && *place == clipType) return;
-  AnimClipNames.insert(AnimClipNames.begin() + (place - AnimClipKinds.begin()), clipName);
-  AnimClipKinds.insert(place, clipType);
+  auto& [kinds, names] = AnimClipDic;
+  const auto place = std::ranges::lower_bound(kinds, clipType);
+  if (place != kinds.end() && *place == clipType) return;
+  names.insert(names.begin() + (place - kinds.begin()), clipName);
+  kinds.insert(place, clipType);
 }
 
 void BaseChar::UpdateAnimBase() {

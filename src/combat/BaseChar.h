@@ -494,10 +494,13 @@ class BaseChar : public AnimObject, public IChar {
   Ref<SceneNode> Aim;                                // the weapon points at this
   Ref<SceneNode> AimAxis;                            // and turns about this
   Shared<RigSkin> MySkin;
-  // Sorted by kind, each name beside the kind at the same place: looked up by every moving character every frame, it
-  // reads two short arrays where a tree would chase a node a step.
-  std::vector<eAnimClipType> AnimClipKinds;
-  std::vector<std::string> AnimClipNames;
+  // The clips' names by kind. Looked up by every moving character every frame, so kept sorted by kind in one short
+  // array with each name beside it in another, which a lookup reads where a tree would chase a node a step.
+  struct ClipsByKind {
+    std::vector<eAnimClipType> Kinds;
+    std::vector<std::string> Names;
+  };
+  ClipsByKind AnimClipDic;
   OrderedMap<eSlotType, Shared<const CharSlotInfo>> AnimSlotDic;
   std::vector<Shared<const FlipSlotInfo>> FlipSlotDatas;
   std::map<std::string, Callback<>, std::less<>> EventDic;
