@@ -1,5 +1,6 @@
 #include "engine/anim/ParticleView.h"
 
+#include "engine/core/Prefetch.h"
 #include "engine/render/SpriteSheet.h"
 
 REGISTER_COMPONENT(ParticleView);
@@ -74,9 +75,7 @@ void ParticleView::Simulate(float seconds) {
 // The particles, which a step moves one after another, and the bursts that it counts.
 void ParticleView::PrefetchHook() const {
   __builtin_prefetch(Bursts.data());
-  const auto* from = reinterpret_cast<const char*>(Particles.data());
-  const size_t bytes = std::min(Particles.size(), size_t{16}) * sizeof(Particle);
-  for (size_t line = 0; line < bytes; line += 64) __builtin_prefetch(from + line);
+  PrefetchLines(Particles.data(), std::min(Particles.size(), size_t{16}) * sizeof(Particle));
 }
 
 void ParticleView::EachFrame() { Advance((Unscaled ? Clock::RealDelta() : Clock::Delta()) * SimulationSpeed); }

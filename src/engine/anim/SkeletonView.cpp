@@ -1,5 +1,6 @@
 #include "engine/anim/SkeletonView.h"
 
+#include "engine/core/Prefetch.h"
 #include "engine/render/SpriteSheet.h"
 
 REGISTER_COMPONENT(SkeletonView);
@@ -92,10 +93,7 @@ void SkeletonView::UpdateAll() {
 
 void SkeletonView::Prefetch(int stage) const {
   const auto lines = [](const void* from, const void* end) {
-    const auto first = reinterpret_cast<uintptr_t>(from) & ~uintptr_t{63};
-    for (uintptr_t line = first; line < reinterpret_cast<uintptr_t>(end); line += 64) {
-      __builtin_prefetch(reinterpret_cast<const void*>(line));
-    }
+    PrefetchLines(from, static_cast<size_t>(static_cast<const char*>(end) - static_cast<const char*>(from)));
   };
   const auto array = [&](const auto& vector) { lines(vector.data(), vector.data() + vector.size()); };
   switch (stage) {

@@ -1,14 +1,7 @@
 #include "engine/physics/CollisionShape.h"
 
+#include "engine/core/Prefetch.h"
 #include "engine/physics/ShapeIndex.h"
-
-namespace {
-
-void PrefetchLines(const void* from, size_t bytes) {
-  for (size_t line = 0; line < bytes; line += 64) __builtin_prefetch(static_cast<const char*>(from) + line);
-}
-
-}  // namespace
 
 void CollisionShape::WhenEnabled() {
   static uint64_t enablings = 0;

@@ -4,6 +4,7 @@
 #include <cstdint>
 #include <string>
 
+#include "engine/core/Prefetch.h"
 #include "engine/core/Shared.h"
 #include "engine/scene/EntityArena.h"
 
@@ -64,8 +65,7 @@ class Ref {
   void Prefetch(size_t lines = 1) const {
     if (!Target) return;
     __builtin_prefetch(&Entity::Generations[Slot]);
-    const auto* at = reinterpret_cast<const char*>(static_cast<const Entity*>(Target));
-    for (size_t line = 0; line < lines; ++line) __builtin_prefetch(at + line * 64);
+    PrefetchLines(static_cast<const Entity*>(Target), lines * 64);
   }
   // Null when empty. The pointer is for use within one call.
   T* Get() const { return *this ? Target : nullptr; }

@@ -3,6 +3,7 @@
 #include <array>
 
 #include "engine/core/Clock.h"
+#include "engine/core/Prefetch.h"
 #include "engine/scene/SceneNode.h"
 
 // A started routine, with the routines that it is awaiting stacked on top of it.
@@ -167,19 +168,14 @@ void Fiber::Run() {
 }
 
 void Fiber::Prefetch(int stage) const {
-  const auto lines = [](const void* from, size_t bytes) {
-    const auto* first = static_cast<const char*>(from);
-    for (size_t line = 0; line < bytes; line += 64) __builtin_prefetch(first + line);
-    __builtin_prefetch(first + bytes - 1);
-  };
-  if (stage == 3) return lines(this, sizeof(Fiber));
+  if (stage == 3) return PrefetchLines(this, sizeof(Fiber));
   if (stage == 2) {
     if (!Stack.empty()) __builtin_prefetch(&Stack.back());
     if (Host) __builtin_prefetch(Host);
     return;
   }
   // Its promise, and the body's first locals after it.
-  if (!Stack.empty()) lines(Stack.back().Body.address(), 128);
+  if (!Stack.empty()) PrefetchLines(Stack.back().Body.address(), 128);
   if (Host && Host->OwningNode) Host->OwningNode->PrefetchLocal();
 }
 

@@ -3,6 +3,7 @@
 #include <map>
 
 #include "engine/core/Clock.h"
+#include "engine/core/Prefetch.h"
 
 namespace {
 
@@ -201,7 +202,7 @@ void SceneGraph::PrefetchHooked(const Component& part, int stage) {
   } else if (stage == 2) {
     // A character is some thirty lines, but what its step reads lies mostly in the first sixteen.
     const size_t bytes = std::min(part.OwnType->Size, HookLines * 64);
-    for (size_t line = 64; line < bytes; line += 64) __builtin_prefetch(at + line);
+    if (bytes > 64) PrefetchLines(at + 64, bytes - 64);
     const SceneNode& node = *part.OwningNode;
     node.PrefetchLocal();
     __builtin_prefetch(&node.World);
