@@ -75,7 +75,7 @@ TEST_F(Program, AFailureAtTheStartIsShownInAWindow) {
     }
     for options in "--profile p --content pack" "--profile script/p"; do
       "$game" $options --size 320x200 2>>errors & child=$!
-      until window=$(box); do kill -0 $child || exit 1; sleep 0.1; done
+      until window=$(box); do kill -0 $child 2>/dev/null || { cat errors; exit 1; }; sleep 0.1; done
       xdotool windowfocus --sync $window key Return
       wait $child && exit 1 || echo "ended with $?"
     done
