@@ -5,7 +5,6 @@
 #include <ctime>
 #include <fstream>
 #include <numeric>
-#include <set>
 
 #include "BenchEngine.h"
 #include "combat/CharManager.h"
@@ -68,11 +67,16 @@ class SiegeRing {
     for (const Ref<TeamChar>& member : CharManager::Inst()->Teams) member->MaxHP = member->HP = 1'000'000;
   }
 
+  // Between the timed steps, and so without a block of its own for each character, which the timed step would find
+  // freed in the allocator's lists.
   void Refill() {
-    std::set<const BaseChar*> fighting;
-    for (const Ref<BaseChar>& c : CharManager::Inst()->CharList) fighting.insert(c.Get());
+    fighting.clear();
+    for (const Ref<BaseChar>& c : CharManager::Inst()->CharList) fighting.push_back(c.Get());
+    std::ranges::sort(fighting);
     for (Place& place : places) {
-      if (place.Monster && place.Monster->IsLive() && fighting.contains(place.Monster.Get())) continue;
+      if (place.Monster && place.Monster->IsLive() && std::ranges::binary_search(fighting, place.Monster.Get())) {
+        continue;
+      }
       place.Monster = Skirmish::Spawn(place.IsShambler ? "Shambler" : "Raider", place.Position);
       place.Monster->MaxHP = place.Monster->HP = 1'000'000;
     }
@@ -85,6 +89,7 @@ class SiegeRing {
     Ref<EnemyChar> Monster;
   };
   std::vector<Place> places;
+  std::vector<const BaseChar*> fighting;
 };
 
 int LiveMonsters() {
