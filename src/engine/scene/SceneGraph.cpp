@@ -19,6 +19,31 @@ std::vector<Doomed> doomed;
 std::vector<Entity*> destroyed;
 int nodeCount = 0;
 
+// The components that settling goes through. Settling is re-entrant, as its hooks may switch other nodes, so each level
+// borrows a list of its own; kept between uses, the lists spare the effects and monsters that come and go all the time
+// an allocation at every switch. A list grown by a whole scene's worth is let go.
+class BorrowedList {
+ public:
+  BorrowedList() {
+    if (spare.empty()) return;
+    Parts = std::move(spare.back());
+    spare.pop_back();
+  }
+  ~BorrowedList() {
+    if (Parts.capacity() > KeptCapacity) return;
+    Parts.clear();
+    spare.push_back(std::move(Parts));
+  }
+  BorrowedList(const BorrowedList&) = delete;
+  BorrowedList& operator=(const BorrowedList&) = delete;
+
+  std::vector<Component*> Parts;
+
+ private:
+  static constexpr size_t KeptCapacity = 1024;
+  inline static std::vector<std::vector<Component*>> spare;
+};
+
 // From the back, where a node that was just made or moved will be.
 template <class T>
 void EraseLast(std::vector<T*>& list, T* item) {
@@ -130,7 +155,8 @@ void SceneGraph::Propagate(SceneNode& node, std::vector<Component*>& affected) {
 // The flags are all set before any hook runs, and each step below looks at them afresh, so a hook may switch,
 // move or destroy any node, its own included.
 void SceneGraph::Settle(std::span<SceneNode* const> nodes) {
-  std::vector<Component*> affected;
+  BorrowedList borrowed;
+  std::vector<Component*>& affected = borrowed.Parts;
   for (SceneNode* node : nodes) Propagate(*node, affected);
   for (Component* part : affected) {
     if (!part->OwningNode->InTreeFlag) part->StopAllRoutines();
