@@ -499,6 +499,10 @@ class BaseChar : public AnimObject, public IChar {
   struct ClipsByKind {
     std::vector<eAnimClipType> Kinds;
     std::vector<std::string> Names;
+    // The kind last found already playing, and the clip that its name played: while the track still shows that very
+    // clip, asking for the kind again is settled without reading its name. Rebuilding the table forgets it.
+    eAnimClipType PlayingKind{};
+    Shared<const RigClip> PlayingClip;
   };
   ClipsByKind AnimClipDic;
   OrderedMap<eSlotType, Shared<const CharSlotInfo>> AnimSlotDic;

@@ -36,6 +36,11 @@ class RigTracks {
   void ClearAll();
   // Empty once the track has faded out.
   Shared<TrackEntry> Current(int track) const;
+  // The same without a share of it, for a look that keeps nothing; null when there is none.
+  const TrackEntry* PeekCurrent(int track) const {
+    if (track < 0 || track >= std::ssize(Tracks) || Tracks[track].Entries.empty()) return nullptr;
+    return Tracks[track].Entries.back().Get();
+  }
 
   // Adds the events passed, each once a pass.
   void Advance(float seconds, std::vector<FiredEvent>& fired);
