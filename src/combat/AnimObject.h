@@ -5,7 +5,6 @@
 class SkeletonView;
 class SortingGroup;
 struct Rig;
-struct RigClip;
 struct TrackEntry;
 
 // A pooled world object whose whole look is one skeleton, which it gets afresh for each life. A `layer` is the number

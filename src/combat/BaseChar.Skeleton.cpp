@@ -191,18 +191,20 @@ std::string BaseChar::GetAnimClip(eAnimClipType clipType) const {
 bool BaseChar::HasAnimClip(eAnimClipType clipType) const { return Extension::IsValidClip(Anim, GetAnimClip(clipType)); }
 
 void BaseChar::Play(eAnimClipType clipType, int layer, bool loop, float mixDuration) {
-  // Asked again every frame while a character moves, and nearly always already playing. The same clip object has the
-  // same name, so a track that still shows the one remembered for this kind plays it already.
+  // Asked again every frame while a character moves, and nearly always already playing. While the same skeleton's
+  // tracks have not changed since the kind was found playing on this one, it still plays there.
   ClipsByKind& clips = AnimClipDic;
-  const auto showing = [&]() -> const TrackEntry* { return Anim ? Anim->Tracks.PeekCurrent(layer) : nullptr; };
-  if (clips.PlayingClip && clips.PlayingKind == clipType) {
-    if (const TrackEntry* entry = showing(); entry && entry->Clip == clips.PlayingClip) return;
+  if (clipType == clips.PlayingKind && layer == clips.PlayingTrack && clips.PlayingOn && clips.PlayingOn == Anim &&
+      Anim->Tracks.Changes() == clips.PlayingSince) {
+    return;
   }
   const std::string* clip = FindAnimClip(clipType);
   const std::string_view name = clip ? std::string_view(*clip) : std::string_view();
   if (!IsPlaying(name, layer)) return PlayForce(name, layer, loop, mixDuration);
+  clips.PlayingOn = Anim;
   clips.PlayingKind = clipType;
-  clips.PlayingClip = showing()->Clip;
+  clips.PlayingTrack = layer;
+  clips.PlayingSince = Anim->Tracks.Changes();
 }
 
 void BaseChar::PlayForce(eAnimClipType clipType, int layer, bool loop, float mixDuration) {
