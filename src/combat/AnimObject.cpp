@@ -91,7 +91,7 @@ bool AnimObject::ListenToAnim() {
 float AnimObject::GetClipLength(std::string_view clip) const { return Extension::GetLength(Anim, clip); }
 
 bool AnimObject::IsPlaying(std::string_view clip, int layer) const {
-  const Shared<TrackEntry> entry = Anim ? Anim->Tracks.Current(layer) : nullptr;
+  const TrackEntry* entry = Anim ? Anim->Tracks.PeekCurrent(layer) : nullptr;
   return entry && entry->Clip && entry->Clip->Name == clip;
 }
 

@@ -176,7 +176,8 @@ void BaseChar::AddTurningPartPoint(eCharPointType gunType, eCharPointType partTy
 // ---- Clips ----
 
 const std::string* BaseChar::FindAnimClip(eAnimClipType clipType) const {
-  const auto& [kinds, names] = AnimClipDic;
+  const auto& kinds = AnimClipDic.Kinds;
+  const auto& names = AnimClipDic.Names;
   const auto found = std::ranges::lower_bound(kinds, clipType);
   if (found == kinds.end() || *found != clipType) return nullptr;
   return &names[found - kinds.begin()];
@@ -190,9 +191,20 @@ std::string BaseChar::GetAnimClip(eAnimClipType clipType) const {
 bool BaseChar::HasAnimClip(eAnimClipType clipType) const { return Extension::IsValidClip(Anim, GetAnimClip(clipType)); }
 
 void BaseChar::Play(eAnimClipType clipType, int layer, bool loop, float mixDuration) {
-  // Asked again every frame while a character moves, and nearly always already playing: the name is read in place.
+  // Asked again every frame while a character moves, and nearly always already playing. While the same skeleton's
+  // tracks have not changed since the kind was found playing on this one, it still plays there.
+  ClipsByKind& clips = AnimClipDic;
+  if (clipType == clips.PlayingKind && layer == clips.PlayingTrack && clips.PlayingOn && clips.PlayingOn == Anim &&
+      Anim->Tracks.Changes() == clips.PlayingSince) {
+    return;
+  }
   const std::string* clip = FindAnimClip(clipType);
-  Play(clip ? std::string_view(*clip) : std::string_view(), layer, loop, mixDuration);
+  const std::string_view name = clip ? std::string_view(*clip) : std::string_view();
+  if (!IsPlaying(name, layer)) return PlayForce(name, layer, loop, mixDuration);
+  clips.PlayingOn = Anim;
+  clips.PlayingKind = clipType;
+  clips.PlayingTrack = layer;
+  clips.PlayingSince = Anim->Tracks.Changes();
 }
 
 void BaseChar::PlayForce(eAnimClipType clipType, int layer, bool loop, float mixDuration) {
@@ -214,7 +226,8 @@ void BaseChar::UpdateAnimClip() {
 
 void BaseChar::AddAnimClip(eAnimClipType clipType, const std::string& clipName) {
   if (!Extension::IsValidClip(Anim, clipName)) return;
-  auto& [kinds, names] = AnimClipDic;
+  auto& kinds = AnimClipDic.Kinds;
+  auto& names = AnimClipDic.Names;
   const auto place = std::ranges::lower_bound(kinds, clipType);
   if (place != kinds.end() && *place == clipType) return;
   names.insert(names.begin() + (place - kinds.begin()), clipName);

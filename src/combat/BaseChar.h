@@ -499,6 +499,13 @@ class BaseChar : public AnimObject, public IChar {
   struct ClipsByKind {
     std::vector<eAnimClipType> Kinds;
     std::vector<std::string> Names;
+    // The kind last found already playing, where, and the skeleton's count of changes to its tracks then: until that
+    // count moves the track shows the same entry, so asking for the kind again there is settled without reading its
+    // name or the tracks. Rebuilding the table forgets it.
+    Ref<SkeletonView> PlayingOn;
+    eAnimClipType PlayingKind{};
+    int PlayingTrack = -1;
+    uint64_t PlayingSince = 0;
   };
   ClipsByKind AnimClipDic;
   OrderedMap<eSlotType, Shared<const CharSlotInfo>> AnimSlotDic;

@@ -69,6 +69,44 @@ TEST_F(Body, OnlyPlayForceRestartsAClipAndPlayOnceFadesOut) {
   EXPECT_EQ(c->ShotEvents, 1) << "the dead ignore their events";
 }
 
+// Asking for the kind that plays leaves it running; once anything else has taken the track, asking plays it anew.
+TEST_F(Body, AskingAgainForAKindPlaysItOnlyWhereItNoLongerPlays) {
+  const auto c = Figure::Create(kMan, {kRifle});
+  const std::string idle = c->GetAnimClip(eAnimClipType::Idle), run = c->GetAnimClip(eAnimClipType::Run);
+  ASSERT_NE(idle, run);
+  const std::vector<std::pair<const char*, std::function<void()>>> takers = {
+      {"another kind", [&] { c->Play(eAnimClipType::Run, 0, true, 0); }},
+      {"another clip by name", [&] { c->PlayForce(run, 0, true, 0); }},
+      {"a stop", [&] { c->Stop(0, 0); }},
+      {"a clear", [&] { c->Anim->Tracks.Clear(0); }},
+      {"a fade out that came due",
+       [&] {
+         c->Anim->Tracks.QueueEmpty(0, 0, 0.01f);
+         Wait(0.1);
+       }},
+  };
+  for (const auto& [what, take] : takers) {
+    c->Play(eAnimClipType::Idle, 0, true, 0);
+    c->Play(eAnimClipType::Idle, 0, true, 0);
+    Wait(0.1);
+    const double time = c->Anim->Tracks.Current(0)->TrackTime;
+    c->Play(eAnimClipType::Idle, 0, true, 0);
+    EXPECT_EQ(c->Anim->Tracks.Current(0)->TrackTime, time) << what;
+    take();
+    EXPECT_FALSE(c->IsPlaying(idle, 0)) << what;
+    c->Play(eAnimClipType::Idle, 0, true, 0);
+    EXPECT_TRUE(c->IsPlaying(idle, 0)) << what;
+    EXPECT_EQ(c->Anim->Tracks.Current(0)->TrackTime, 0) << what;
+  }
+  // The table rebuilt for another weapon names another clip for the same kind.
+  c->Play(eAnimClipType::Aim, 1, true, 0);
+  c->Play(eAnimClipType::Aim, 1, true, 0);
+  c->Equip(kPistol, 1);
+  c->SwapWeapon(0);
+  c->Play(eAnimClipType::Aim, 1, true, 0);
+  EXPECT_TRUE(c->IsPlaying("1HP_Gun/Aim", 1));
+}
+
 TEST_F(Body, AKindKeepsTheFirstClipGivenAndALaterKindSlotsInBetween) {
   const auto c = Figure::Create(kMan, {kRifle});
   std::vector<std::pair<eAnimClipType, std::string>> before;

@@ -62,21 +62,23 @@ void SolvePin(const RigConstraint& pin, float mix, std::vector<Affine>& bones) {
 Affine MakePlacement(Vec2 at, float turn, Vec2 scale) { return Turned({{scale.x, 0}, {0, scale.y}, at}, turn); }
 
 void RigPose::Solve(const Rig& rig, std::span<const float> channels, std::span<const Override> overrides) {
-  Bones.resize(rig.Bones.size());
+  const int count = rig.BoneCount();
+  Bones.resize(count);
   Alphas.assign(channels.begin() + rig.AlphaChannel(0), channels.end());
+  const auto row = [&](Rig::BoneChannel kind) { return channels.data() + rig.Channel(kind, 0); };
+  const float *turns = row(Rig::Turn), *xs = row(Rig::X), *ys = row(Rig::Y);
+  const float *scaleXs = row(Rig::ScaleX), *scaleYs = row(Rig::ScaleY);
   auto next = overrides.begin();
-  for (int bone = 0; bone < rig.BoneCount(); ++bone) {
-    const auto value = [&](Rig::BoneChannel kind) { return channels[rig.Channel(kind, bone)]; };
-    int parent = rig.Bones[bone].Parent;
-    Affine local =
-        MakePlacement({value(Rig::X), value(Rig::Y)}, value(Rig::Turn), {value(Rig::ScaleX), value(Rig::ScaleY)});
-    for (; next != overrides.end() && next->Bone == bone; ++next) {
-      parent = next->Parent;
-      local = next->Local;
-    }
-
+  for (int bone = 0; bone < count; ++bone) {
+    const Override* given = nullptr;
+    for (; next != overrides.end() && next->Bone == bone; ++next) given = &*next;
+    // A limb's joints are placed by its constraint, and an overridden bone by its node: their keys are never turned
+    // into a placement.
     const int index = rig.ConstraintAt[bone];
     if (index == Rig::InLimb) continue;
+    const int parent = given ? given->Parent : rig.Bones[bone].Parent;
+    const Affine local =
+        given ? given->Local : MakePlacement({xs[bone], ys[bone]}, turns[bone], {scaleXs[bone], scaleYs[bone]});
     Bones[bone] = parent < 0 ? local : Bones[parent] * local;
     if (index == Rig::Free) continue;
 

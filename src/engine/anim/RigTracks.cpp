@@ -79,6 +79,7 @@ Shared<TrackEntry> RigTracks::Set(int track, Shared<const RigClip> clip, bool lo
     if (entries.back()->MixTime == 0 && entries.back()->MixDuration > 0) entries.pop_back();
   }
   Tracks[track].Queued = nullptr;
+  ++ChangeCount;
   return entries.emplace_back(
       MakeShared<TrackEntry>(TrackEntry{.Clip = std::move(clip), .Track = track, .Loop = loop}));
 }
@@ -107,6 +108,7 @@ void RigTracks::Clear(int track) {
   if (const auto current = Current(track)) {
     current->IsReplaced = true;
     Tracks[track] = {};
+    ++ChangeCount;
   }
 }
 
@@ -121,7 +123,10 @@ Shared<TrackEntry> RigTracks::Current(int track) const {
 
 void RigTracks::Advance(float seconds, std::vector<FiredEvent>& fired) {
   for (Track& track : Tracks) {
-    if (!track.Entries.empty()) Advance(track, seconds, fired);
+    if (track.Entries.empty()) continue;
+    const TrackEntry* shown = track.Entries.back().Get();
+    Advance(track, seconds, fired);
+    if (track.Entries.empty() || track.Entries.back().Get() != shown) ++ChangeCount;
   }
 }
 

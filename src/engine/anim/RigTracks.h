@@ -36,6 +36,14 @@ class RigTracks {
   void ClearAll();
   // Empty once the track has faded out.
   Shared<TrackEntry> Current(int track) const;
+  // The same without a share of it, for a look that keeps nothing; null when there is none.
+  const TrackEntry* PeekCurrent(int track) const {
+    if (track < 0 || track >= std::ssize(Tracks) || Tracks[track].Entries.empty()) return nullptr;
+    return Tracks[track].Entries.back().Get();
+  }
+  // Counts up whenever the current entry of any track is replaced or goes, so that one who looked at a track can tell
+  // that it still shows the same entry without reading the tracks again.
+  uint64_t Changes() const { return ChangeCount; }
 
   // Adds the events passed, each once a pass.
   void Advance(float seconds, std::vector<FiredEvent>& fired);
@@ -67,4 +75,5 @@ class RigTracks {
   static void Advance(Track& track, float seconds, std::vector<FiredEvent>& fired);
 
   std::vector<Track> Tracks;
+  uint64_t ChangeCount = 0;
 };

@@ -123,13 +123,13 @@ class SkeletonView : public Drawable {
   // For each slot, the attachment that a clip asks for instead of its Name, or null. Apart from the slots, as a pose
   // compares them all while any clip keys one.
   std::vector<const std::string*> KeyedSlots;
-  bool AnyKeyed = false;         // whether any of them is set, so that a pose with no keys compares none
   std::vector<Follower> Placed;  // the followers that follow, in order of bone, as each pose walks them
   // The overriding followers that are alive, in order of bone, with what each last gave. Their nodes watch their local
   // transforms and set their bone's flag when it changes, so that a pose reads only those that were moved.
   std::vector<RigPose::Override> Overrides;
   std::vector<Ref<SceneNode>> OverrideNodes;
   std::vector<uint8_t> LocalMoved;  // by bone; sized once with the first follower, as the nodes point into it
+  bool AnyKeyed = false;            // whether any of KeyedSlots is set, so that a pose with no keys compares none
   bool OverridesStale = true;       // gather them all again
   float OverrideScale = 1;          // the Scale that they were worked out for
 
