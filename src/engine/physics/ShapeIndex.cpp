@@ -41,8 +41,14 @@ ShapeIndex::ShapeIndex() : Tree(std::make_unique<b2DynamicTree>()) {}
 
 ShapeIndex::~ShapeIndex() = default;
 
+// Every area given lies within the grid's reach, where a float converts to an int exactly, and rounding towards zero
+// then one down for those below a whole number is the floor without a call.
 ShapeIndex::CellRange ShapeIndex::CellsOf(const Rect2& area) {
-  const auto cell = [](float at) { return static_cast<int>(std::floor(at / CellSide)); };
+  const auto cell = [](float at) {
+    at /= CellSide;
+    const int whole = static_cast<int>(at);
+    return whole - (static_cast<float>(whole) > at);
+  };
   return {{cell(area.x), cell(area.y)}, {cell(area.Right()), cell(area.Top())}};
 }
 
