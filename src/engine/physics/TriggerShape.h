@@ -59,8 +59,8 @@ class TriggerShape : public CollisionShape {
 
   void Listen();
 
-  // The search for contacts reads of a moved trigger two lines beyond its first: the one from the serial number to
-  // the start of the form, which also holds what it asks of a candidate before the form, and the one from the form's
+  // The search for contacts reads of a moved trigger two lines beyond its first: the one from the shape's index to the
+  // start of the form, which also holds what it asks of a candidate before the form, and the one from the form's
   // bounds on. The points in between are only written when it is placed, and read by the exact tests.
   bool SweepsAnyLength = false;
   ActiveSlot MovedSlot;
