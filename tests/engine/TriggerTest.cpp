@@ -214,6 +214,53 @@ TEST_F(Casts, ManySmallTriggersAreEachFoundOnceAndOnlyWhereTheyStand) {
   }
 }
 
+TEST_F(Casts, SmallTriggersThatScatterGatherAndLeaveAreFoundWhereTheyStand) {
+  std::vector<Ref<SphereTrigger>> shapes;
+  for (int i = 0; i < 300; ++i) shapes.push_back(Place<SphereTrigger>(std::to_string(i), {}, Vec3(0.4f)));
+  const auto check = [&](float spread, const char* stage) {
+    for (int probe = 0; probe < 40; ++probe) {
+      const Vec3 center(Rng::Float(-spread, spread), Rng::Float(-spread, spread), 0);
+      const float radius = Rng::Float(0, 3);
+      std::multiset<std::string> expected, found;
+      bool isClose = false;
+      for (const Ref<SphereTrigger>& shape : shapes) {
+        if (!shape->IsActiveAndEnabled()) continue;
+        const float gap = Math::Distance(shape->GetNode().Position(), center) - radius - 0.2f;
+        isClose |= std::abs(gap) < 0.001f;
+        if (gap <= 0) expected.insert(shape->GetNode().Name);
+      }
+      if (isClose) continue;
+      for (const Ref<TriggerShape>& shape : TriggerWorld::OverlapSphere(center, radius, Layers::All, 1000)) {
+        found.insert(shape->GetNode().Name);
+      }
+      EXPECT_EQ(found, expected) << stage << " " << probe;
+    }
+  };
+  // Spread over many more cells than the table first has room for, wandering a step at a time; then gathered into a
+  // few, so that most cells empty; then half of them switched off, and the rest spread again.
+  for (int step = 0; step < 6; ++step) {
+    for (const Ref<SphereTrigger>& shape : shapes) {
+      shape->GetNode().SetPosition({Rng::Float(-40, 40), Rng::Float(-40, 40), 0});
+    }
+    Step();
+    check(40, "scattered");
+  }
+  for (float spread : {20.f, 5.f, 2.f}) {
+    for (const Ref<SphereTrigger>& shape : shapes) {
+      const Vec3 at = shape->GetNode().Position();
+      shape->GetNode().SetPosition(glm::clamp(at * 0.5f, Vec3(-spread), Vec3(spread)));
+    }
+    Step();
+    check(spread + 3, "gathered");
+  }
+  for (size_t i = 0; i < shapes.size(); i += 2) shapes[i]->SetComponentEnabled(false);
+  Step();
+  check(5, "halved");
+  for (const Ref<SphereTrigger>& shape : shapes) shape->GetNode().SetPosition({Rng::Float(-30, 30), 0, 0});
+  Step();
+  check(30, "spread again");
+}
+
 TEST_F(Casts, OverlapsRaysAndSweepsAgreeWithBruteForce) {
   const auto anywhere = [] { return Vec3(Rng::Float(-15, 15), Rng::Float(-15, 15), 0); };
   std::vector<Ref<BoxTrigger>> boxes;

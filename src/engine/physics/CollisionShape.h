@@ -40,11 +40,13 @@ class CollisionShape : public Component {
 
   static constexpr int NoProxy = -1;
 
-  ShapeIndex* Index = nullptr;
+  // Of the fields here, a move reads and writes only those from the index on, which lie in one line with those that the
+  // search for contacts reads first.
+  size_t FiledAt = 0;   // its place in the list of those in the grid
   int Proxy = NoProxy;  // in the index's tree
   Vec2 IndexedCenter;
   std::optional<Rect2> GridMargin;  // in the index's grid: the footprint, grown, that its cells were chosen for
-  size_t FiledAt = 0;               // its place in the list of those in the grid
+  ShapeIndex* Index = nullptr;
   ActiveSlot ChangedSlot;
   uint64_t SerialNumber = 0;
   mutable bool IsPlaced = false;

@@ -41,15 +41,20 @@ ShapeIndex::ShapeIndex() : Tree(std::make_unique<b2DynamicTree>()) {}
 
 ShapeIndex::~ShapeIndex() = default;
 
+// Every area given lies within the grid's reach, where a float converts to an int exactly, and rounding towards zero
+// then one down for those below a whole number is the floor without a call.
 ShapeIndex::CellRange ShapeIndex::CellsOf(const Rect2& area) {
-  const auto cell = [](float at) { return static_cast<int>(std::floor(at / CellSide)); };
+  const auto cell = [](float at) {
+    at /= CellSide;
+    const int whole = static_cast<int>(at);
+    return whole - (static_cast<float>(whole) > at);
+  };
   return {{cell(area.x), cell(area.y)}, {cell(area.Right()), cell(area.Top())}};
 }
 
 void ShapeIndex::Remove(CollisionShape& shape) {
   Changed.Remove(shape.ChangedSlot);
-  if (shape.Proxy != CollisionShape::NoProxy) Tree->DestroyProxy(shape.Proxy);
-  shape.Proxy = CollisionShape::NoProxy;
+  Uproot(shape);
   Unfile(shape);
 }
 
@@ -63,8 +68,11 @@ void ShapeIndex::Query(const Rect2& area, std::vector<CollisionShape*>& found) {
   }
   const b2AABB box = ToAabb(area);
   if (!box.IsValid()) return;
-  Collector collector{*Tree, found};
-  Tree->Query(&collector, box);
+  // Most indexes hold small shapes alone, and their queries need not read the tree at all.
+  if (InTree > 0) {
+    Collector collector{*Tree, found};
+    Tree->Query(&collector, box);
+  }
   if (Filed.empty()) return;
 
   // The grid holds nothing beyond this; the margin keeps the cells at the edge.
@@ -103,8 +111,7 @@ void ShapeIndex::Update(CollisionShape& shape) {
   const bool isSmall = std::max(footprint.width, footprint.height) <= LargestInGrid &&
                        glm::all(glm::lessThan(glm::abs(footprint.Center()), Vec2(FarthestInGrid)));
   if (isSmall) {
-    if (shape.Proxy != CollisionShape::NoProxy) Tree->DestroyProxy(shape.Proxy);
-    shape.Proxy = CollisionShape::NoProxy;
+    Uproot(shape);
     const bool isInside = shape.GridMargin && glm::all(glm::lessThanEqual(shape.GridMargin->Min(), footprint.Min())) &&
                           glm::all(glm::lessThanEqual(footprint.Max(), shape.GridMargin->Max()));
     if (!isInside) File(shape, footprint.Grown(Margin));
@@ -118,9 +125,17 @@ void ShapeIndex::Update(CollisionShape& shape) {
   if (Math::LengthSq(travel) > LongestTravel * LongestTravel) travel = {};
   if (shape.Proxy == CollisionShape::NoProxy) {
     shape.Proxy = Tree->CreateProxy(box, &shape);
+    ++InTree;
   } else {
     Tree->MoveProxy(shape.Proxy, box, {travel.x, travel.y});
   }
+}
+
+void ShapeIndex::Uproot(CollisionShape& shape) {
+  if (shape.Proxy == CollisionShape::NoProxy) return;
+  Tree->DestroyProxy(shape.Proxy);
+  shape.Proxy = CollisionShape::NoProxy;
+  --InTree;
 }
 
 void ShapeIndex::File(CollisionShape& shape, const Rect2& margin) {
@@ -147,9 +162,11 @@ void ShapeIndex::Unfile(CollisionShape& shape) {
   const CellRange cells = CellsOf(*shape.GridMargin);
   for (int y = cells.Min.y; y <= cells.Max.y; ++y) {
     for (int x = cells.Min.x; x <= cells.Max.x; ++x) {
-      std::vector<Entry>& entries = *Find(x, y);
-      EntryIn(x, y, shape) = entries.back();
+      const size_t slot = SlotOf(x, y);
+      std::vector<Entry>& entries = CellLists[slot];
+      *std::ranges::find(entries, &shape, &Entry::Shape) = entries.back();
       entries.pop_back();
+      if (entries.empty()) Close(slot);
     }
   }
   Filed.back()->FiledAt = shape.FiledAt;
@@ -158,38 +175,69 @@ void ShapeIndex::Unfile(CollisionShape& shape) {
   shape.GridMargin.reset();
 }
 
-std::vector<ShapeIndex::Entry>* ShapeIndex::Find(int x, int y) {
-  if (Cells.empty()) return nullptr;
+size_t ShapeIndex::SlotOf(int x, int y) const {
+  if (CellKeys.empty()) return NoSlot;
   const uint64_t key = CellKey(x, y);
-  const size_t mask = Cells.size() - 1;
+  const size_t mask = CellKeys.size() - 1;
   for (size_t slot = Slot(key, mask);; slot = (slot + 1) & mask) {
-    if (Cells[slot].Key == key) return &Cells[slot].Entries;
-    if (Cells[slot].Key == NoCell) return nullptr;
+    if (CellKeys[slot] == key) return slot;
+    if (CellKeys[slot] == NoCell) return NoSlot;
   }
+}
+
+std::vector<ShapeIndex::Entry>* ShapeIndex::Find(int x, int y) {
+  const size_t slot = SlotOf(x, y);
+  return slot == NoSlot ? nullptr : &CellLists[slot];
 }
 
 std::vector<ShapeIndex::Entry>& ShapeIndex::Open(int x, int y) {
   if (std::vector<Entry>* entries = Find(x, y)) return *entries;
   // Kept at most half full, so that a search ends soon.
-  if (2 * (CellsInUse + 1) > Cells.size()) {
-    std::vector<Cell> old = std::exchange(Cells, {});
-    Cells.resize(std::max(FewestCells, 2 * old.size()));
-    for (Cell& cell : Cells) cell.Key = NoCell;
-    const size_t mask = Cells.size() - 1;
-    for (Cell& cell : old) {
-      if (cell.Key == NoCell) continue;
-      size_t slot = Slot(cell.Key, mask);
-      while (Cells[slot].Key != NoCell) slot = (slot + 1) & mask;
-      Cells[slot] = std::move(cell);
+  if (2 * (CellsInUse + 1) > CellKeys.size()) Rehash(std::max(FewestCells, 2 * CellKeys.size()));
+  const uint64_t key = CellKey(x, y);
+  const size_t mask = CellKeys.size() - 1;
+  size_t slot = Slot(key, mask);
+  while (CellKeys[slot] != NoCell) slot = (slot + 1) & mask;
+  ++CellsInUse;
+  CellKeys[slot] = key;
+  if (!SpareLists.empty()) {
+    CellLists[slot] = std::move(SpareLists.back());
+    SpareLists.pop_back();
+  }
+  return CellLists[slot];
+}
+
+// Those after it in its run move back into the gap wherever their search would still pass it, so that no search stops
+// short of them at an empty slot.
+void ShapeIndex::Close(size_t slot) {
+  SpareLists.push_back(std::exchange(CellLists[slot], {}));
+  --CellsInUse;
+  const size_t mask = CellKeys.size() - 1;
+  size_t gap = slot;
+  for (size_t next = (gap + 1) & mask; CellKeys[next] != NoCell; next = (next + 1) & mask) {
+    const size_t home = Slot(CellKeys[next], mask);
+    if (((next - home) & mask) >= ((next - gap) & mask)) {
+      CellKeys[gap] = CellKeys[next];
+      CellLists[gap] = std::exchange(CellLists[next], {});
+      gap = next;
     }
   }
-  const uint64_t key = CellKey(x, y);
-  const size_t mask = Cells.size() - 1;
-  size_t slot = Slot(key, mask);
-  while (Cells[slot].Key != NoCell) slot = (slot + 1) & mask;
-  ++CellsInUse;
-  Cells[slot].Key = key;
-  return Cells[slot].Entries;
+  CellKeys[gap] = NoCell;
+  // A table that a crowd of shots once filled shrinks as they go, to half when an eighth is left in use.
+  if (CellKeys.size() > FewestCells && 8 * CellsInUse < CellKeys.size()) Rehash(CellKeys.size() / 2);
+}
+
+void ShapeIndex::Rehash(size_t size) {
+  std::vector<uint64_t> oldKeys = std::exchange(CellKeys, std::vector<uint64_t>(size, NoCell));
+  std::vector<std::vector<Entry>> oldLists = std::exchange(CellLists, std::vector<std::vector<Entry>>(size));
+  const size_t mask = size - 1;
+  for (size_t old = 0; old < oldKeys.size(); ++old) {
+    if (oldKeys[old] == NoCell) continue;
+    size_t slot = Slot(oldKeys[old], mask);
+    while (CellKeys[slot] != NoCell) slot = (slot + 1) & mask;
+    CellKeys[slot] = oldKeys[old];
+    CellLists[slot] = std::move(oldLists[old]);
+  }
 }
 
 ShapeIndex::Entry& ShapeIndex::EntryIn(int x, int y, const CollisionShape& shape) {

@@ -33,25 +33,32 @@ class ShapeIndex {
     Rect2 Margin;     // its GridMargin
     Vec2i FirstCell;  // the lowest of the cells that it is filed in
   };
-  // The cells are found by open addressing in a table of a power of two; one that empties stays, as it will most
-  // likely fill again.
-  struct Cell {
-    uint64_t Key;
-    std::vector<Entry> Entries;
-  };
+  // The cells are found by open addressing in a table of a power of two, whose keys lie apart from the cells' lists,
+  // as most searches find nothing. A cell that empties leaves it, so that the table stays as small as what is filed
+  // now: shots cross the whole map, and every query of a hit box searches their table.
+  static constexpr size_t NoSlot = SIZE_MAX;
 
   static CellRange CellsOf(const Rect2& area);
   void Update(CollisionShape& shape);
+  // Takes it out of the tree, if it is there.
+  void Uproot(CollisionShape& shape);
   void File(CollisionShape& shape, const Rect2& margin);
   void Unfile(CollisionShape& shape);
-  // The cell's entries, or null for a cell that has never been filled.
+  // The cell's place in the table, or NoSlot for an empty cell.
+  size_t SlotOf(int x, int y) const;
+  // The cell's entries, or null for an empty cell.
   std::vector<Entry>* Find(int x, int y);
   std::vector<Entry>& Open(int x, int y);
+  void Close(size_t slot);
+  void Rehash(size_t size);
   Entry& EntryIn(int x, int y, const CollisionShape& shape);
 
   std::unique_ptr<b2DynamicTree> Tree;
-  std::vector<Cell> Cells;
+  size_t InTree = 0;
+  std::vector<uint64_t> CellKeys;
+  std::vector<std::vector<Entry>> CellLists;  // beside the keys
   size_t CellsInUse = 0;
-  std::vector<CollisionShape*> Filed;  // those in the grid, for a query wider than the cells that they fill
+  std::vector<std::vector<Entry>> SpareLists;  // those of cells that emptied, kept for their room
+  std::vector<CollisionShape*> Filed;          // those in the grid, for a query wider than the cells that they fill
   ActiveList<CollisionShape> Changed;
 };

@@ -71,10 +71,10 @@ Rect2 TriggerShape::Footprint() const {
 
 void TriggerShape::Place() const { Form = BuildForm(GetNode().WorldMatrix(), GetNode().PointToWorld(LocalCenter)); }
 
-// Beyond CollisionShape's lines: the contacts and the start of the form, the rest of the form, and the centre, which a
+// Beyond CollisionShape's lines: the form's points, its bounds with the sweep and the contacts, and the centre, which a
 // derived class's size follows.
 void TriggerShape::PrefetchOwn() const {
-  __builtin_prefetch(&Touching);
+  __builtin_prefetch(&Form.Count);
   __builtin_prefetch(&Form.Max);
   __builtin_prefetch(&LocalCenter);
 }

@@ -59,15 +59,17 @@ class TriggerShape : public CollisionShape {
 
   void Listen();
 
-  // What the search for contacts asks of a candidate before it reads the form comes first, beside the serial number.
+  // The search for contacts reads of a moved trigger two lines beyond its first: the one from the shape's index to the
+  // start of the form, which also holds what it asks of a candidate before the form, and the one from the form's
+  // bounds on. The points in between are only written when it is placed, and read by the exact tests.
+  bool SweepsAnyLength = false;
+  ActiveSlot MovedSlot;
   uint64_t OwnTag = 0;     // the class of its node's tag
   uint64_t HeardTags = 0;  // the classes of the tags that its node's parts hear
   float EnabledAt = 0;
-  ActiveSlot MovedSlot;
-  bool SweepsAnyLength = false;
+  mutable Prism Form;
   std::optional<Vec2> SweptFrom;
   std::vector<TriggerShape*> Touching;
-  mutable Prism Form;
   Vec3 LocalCenter;
 };
 
