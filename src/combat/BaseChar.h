@@ -199,6 +199,15 @@ class BaseChar : public AnimObject, public IChar {
   Vec3 AtkDir{};
   bool IsPlayRotateAim = false;
   float AimPenaltyValue = 0;  // the spread, in degrees
+  // The movement's own state, which every step reads (the spread, MoveAble, the aim): declared here, beside the spread
+  // and the weapon, to sit among the lines that the scene's walk fetches ahead, rather than with the rest of Movement
+  // near the end of the object.
+  Vec2 MoveDir{};
+  bool IsMoving = false;
+  bool IsAIMoving = false;  // on a path or a curve
+  bool IsDash = false;
+  bool IsRun = false;
+  float MoveDelay = 0;  // the next path move waits this long
 
   // ---- Attack ----
 
@@ -375,6 +384,10 @@ class BaseChar : public AnimObject, public IChar {
 
   std::vector<Shared<BuffData>> Buffs;
   float EndStunTime = 0;  // on the world's clock
+  // The weapon's laser and light (Equipment), looked for by every step: declared here to sit beside the stun's end
+  // and the shield's tick, which every step reads too, among the lines that the scene's walk fetches ahead.
+  LifeRef<LaserPoint> MyLaser;
+  LifeRef<LightPoint> MyLight;
 
   // ---- Stats: never cached ----
 
@@ -544,8 +557,6 @@ class BaseChar : public AnimObject, public IChar {
   std::vector<Shared<ItemData>> EquipedItems;                 // all but the tuning parts
   std::map<int, std::vector<Shared<ItemData>>> EquipedParts;  // by weapon slot
   float MuzzleOffset = 0;                                     // along the shoot point's x axis
-  LifeRef<LaserPoint> MyLaser;
-  LifeRef<LightPoint> MyLight;
 
   // ---- Movement ----
 
@@ -581,12 +592,6 @@ class BaseChar : public AnimObject, public IChar {
   static PerRun<Rect2> SpawnRect;
   Ref<CharPathfinder> Pathfinder;
   bool UsePathfinder = false;
-  Vec2 MoveDir{};
-  bool IsMoving = false;
-  bool IsAIMoving = false;  // on a path or a curve
-  bool IsDash = false;
-  bool IsRun = false;
-  float MoveDelay = 0;             // the next path move waits this long
   float MobilityReverseValue = 0;  // lost by turning round at a run
   float SlowRate = 0;              // lost to the ground
   std::map<int, Vec2> FollowerPoints;
