@@ -10,15 +10,9 @@ Affine Within(const Affine& frame, const Affine& place) {
   return undo * Affine(place.X, place.Y, place.Origin - frame.Origin);
 }
 
-// Math::Normalize to the bit, in line: every placing of a follower asks it twice.
-Vec2 Unit(Vec2 v) {
-  const float length = Math::Length(v);
-  return length > 1e-5f ? v / length : Vec2();
-}
-
 // The turn about z that takes +x to a unit direction, by its half-way vector.
 Quat TurnTowards(Vec2 direction) {
-  const Vec2 half = Unit(direction + Vec2(1, 0));
+  const Vec2 half = Math::Normalize(direction + Vec2(1, 0));
   return half == Vec2() ? Quat(0, 0, 0, 1) : Quat(half.x, 0, 0, half.y);
 }
 
@@ -95,7 +89,7 @@ void SkeletonView::GatherOverrides() {
 void SkeletonView::PlaceFollower(const Follower& follower) const {
   const Affine& bone = Pose.Bones[follower.Bone];
   const Affine local = follower.ParentBone < 0 ? bone : Within(Pose.Bones[follower.ParentBone], bone);
-  const Vec2 heading = Unit(local.X);
+  const Vec2 heading = Math::Normalize(local.X);
   const Vec3 scale(Math::Length(local.X), heading.x * local.Y.y - heading.y * local.Y.x, 1);
   follower.Node->SetLocal(ToVec3(local.Origin * Scale), TurnTowards(heading), scale);
 }

@@ -2,8 +2,6 @@
 
 namespace {
 
-constexpr float Tiny = 1e-5f;
-
 template <class Integer>
 Integer Saturate(double value) {
   using Limits = std::numeric_limits<Integer>;
@@ -47,11 +45,9 @@ Vec3 Approach(Vec3 from, Vec3 to, float step) {
   return distance <= step || distance == 0 ? to : from + (to - from) * (step / distance);
 }
 
-Vec2 Normalize(Vec2 v) { return Normalize(ToVec3(v)); }
-
 Vec3 Normalize(Vec3 v) {
   const float length = Length(v);
-  return length > Tiny ? v / length : Vec3();
+  return length > TinyLength ? v / length : Vec3();
 }
 
 float AngleBetween(Vec3 a, Vec3 b) {
@@ -86,7 +82,7 @@ Quat TurnBetween(Vec3 from, Vec3 to) {
   if (from == Vec3() || to == Vec3()) return {};
   const Vec3 axis = glm::cross(from, to);
   const float sine = Length(axis), cosine = glm::dot(from, to);
-  if (sine > Tiny) return glm::angleAxis(std::atan2(sine, cosine), axis / sine);
+  if (sine > TinyLength) return glm::angleAxis(std::atan2(sine, cosine), axis / sine);
   if (cosine > 0) return {};
   const Vec3 preferred = std::abs(from.z) < 0.9f ? Vec3(0, 0, 1) : Vec3(1, 0, 0);
   return TurnAbout(preferred - from * glm::dot(from, preferred), 180);

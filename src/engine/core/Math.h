@@ -77,8 +77,13 @@ inline float Distance(Vec2 a, Vec2 b) { return Length(a - b); }
 inline float Distance(Vec3 a, Vec3 b) { return Length(a - b); }
 // The z of the cross product: positive when `b` turns counter-clockwise from `a`.
 inline float Cross(Vec2 a, Vec2 b) { return a.x * b.y - a.y * b.x; }
-// A tiny vector gives zero.
-Vec2 Normalize(Vec2 v);
+// Shorter than this counts as no length at all.
+inline constexpr float TinyLength = 1e-5f;
+// A tiny vector gives zero. The flat one is in line, as a pose asks it twice of every follower.
+inline Vec2 Normalize(Vec2 v) {
+  const float length = Length(v);
+  return length > TinyLength ? v / length : Vec2();
+}
 Vec3 Normalize(Vec3 v);
 // Unsigned, 0..180; 0 when either vector is tiny.
 float AngleBetween(Vec3 a, Vec3 b);
