@@ -208,6 +208,36 @@ TEST_F(Skeletons, AnOverridingFollowerPlacesItsBoneAfterEveryMoveUntilItGoes) {
   again->DestroyNow();
 }
 
+TEST_F(Skeletons, EachOfManyOverridingFollowersPlacesItsBoneWhenItAloneMoves) {
+  // More overrides than the skeleton keeps a flag each for: the last flag serves all the rest.
+  std::string rig = "sprites: Humanoid\nscale: 100\nbones:\n  root: {}\n";
+  for (int bone = 0; bone < 20; ++bone) rig += "  b" + std::to_string(bone) + ": {parent: root}\n";
+  View = SceneNode::Create("Many")->Add<SkeletonView>();
+  View->SetRig(MakeShared<Rig>(Compile(rig + "slots: {}\n")));
+  std::vector<Ref<SceneNode>> nodes;
+  for (int bone = 0; bone < 20; ++bone) {
+    nodes.push_back(SpawnBone(View, "b" + std::to_string(bone), SpawnRoot(View), FollowMode::Override));
+  }
+  View->Advance(0.1f);
+  const auto at = [&](int bone) { return At(("b" + std::to_string(bone)).c_str()); };
+  for (const int moved : {0, 7, 15, 16, 19, 19}) {
+    const Vec2 to(static_cast<float>(moved), 1);
+    nodes[moved]->SetLocalPosition(ToVec3(to));
+    View->Advance(0.1f);
+    EXPECT_EQ(at(moved), to) << moved;
+  }
+  for (const int bone : {1, 14, 17, 18}) EXPECT_EQ(at(bone), Vec2()) << bone;
+
+  nodes[17]->SetLocalPosition({3, 3, 0});
+  nodes[18]->DestroyNow();
+  View->Advance(0.1f);
+  EXPECT_EQ(at(17), Vec2(3, 3));
+  nodes[16]->SetLocalPosition({4, 4, 0});
+  View->Advance(0.1f);
+  EXPECT_EQ(at(16), Vec2(4, 4)) << "the flags are handed out again after one goes";
+  EXPECT_EQ(at(19), Vec2(19, 1));
+}
+
 TEST_F(Skeletons, ClipsLayerMirrorAndRetimeOneAnother) {
   Load(R"(
   _step: {keys: {a_l.x: [0, 4], a_l.y: 1}, events: {0: s}}

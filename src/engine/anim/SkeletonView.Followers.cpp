@@ -47,8 +47,8 @@ Ref<SceneNode> SkeletonView::SpawnFollower(std::string_view boneName, Ref<SceneN
   Followers.insert(std::ranges::upper_bound(Followers, bone, {}, &Follower::Bone), follower);
   if (mode == FollowMode::Follow) Placed.insert(std::ranges::upper_bound(Placed, bone, {}, &Follower::Bone), follower);
   if (mode == FollowMode::Override) {
-    if (LocalMoved.empty()) LocalMoved.assign(Source->Bones.size(), 0);
-    follower.Node->WatchLocal(&LocalMoved[bone]);
+    // Gathering them all again gives it its own flag.
+    follower.Node->WatchLocal(&Moved.back());
     OverridesStale = true;
   }
   return follower.Node;
@@ -62,7 +62,7 @@ void SkeletonView::RemoveFollowers() {
   Placed.clear();
   Overrides.clear();
   OverrideNodes.clear();
-  LocalMoved.clear();
+  Moved.fill(0);
   OverridesStale = true;
   if (FollowerRoot) FollowerRoot->DestroyNow();
 }
@@ -78,10 +78,11 @@ void SkeletonView::GatherOverrides() {
   OverrideNodes.clear();
   for (const Follower& follower : Followers) {
     if (follower.Mode != FollowMode::Override || !follower.Node) continue;
+    follower.Node->WatchLocal(&MovedFlag(Overrides.size()));
     Overrides.push_back({follower.Bone, follower.ParentBone, OverrideFrom(*follower.Node)});
     OverrideNodes.push_back(follower.Node);
   }
-  std::ranges::fill(LocalMoved, 0);
+  Moved.fill(0);
   OverridesStale = false;
   OverrideScale = Scale;
 }

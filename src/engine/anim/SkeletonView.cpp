@@ -106,7 +106,6 @@ void SkeletonView::Prefetch(int stage) const {
       array(Pose.Bones);
       array(Placed);
       array(Overrides);
-      array(LocalMoved);
       return;
     case 1:
       Tracks.Prefetch(1);
@@ -146,16 +145,16 @@ void SkeletonView::ApplyPose() {
   }
   AnyKeyed = keys;
 
-  if (!OverridesStale && OverrideScale == Scale) {
+  if (!OverridesStale && OverrideScale == Scale && std::ranges::any_of(Moved, std::identity())) {
     for (size_t i = 0; i < Overrides.size(); ++i) {
-      if (!LocalMoved[Overrides[i].Bone]) continue;
+      if (!MovedFlag(i)) continue;
       if (!OverrideNodes[i]) {
         OverridesStale = true;
         break;
       }
       Overrides[i].Local = OverrideFrom(*OverrideNodes[i]);
     }
-    for (const RigPose::Override& override : Overrides) LocalMoved[override.Bone] = 0;
+    Moved.fill(0);
   }
   if (OverridesStale || OverrideScale != Scale) GatherOverrides();
   Pose.Solve(*Source, channels, Overrides);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include "engine/anim/RigPose.h"
 #include "engine/anim/RigTracks.h"
 #include "engine/render/Drawable.h"
@@ -113,6 +115,7 @@ class SkeletonView : public Drawable {
   // The bone's placement that an overriding follower's node gives, from its local transform.
   Affine OverrideFrom(const SceneNode& node) const;
   void GatherOverrides();
+  uint8_t& MovedFlag(size_t override) { return Moved[std::min(override, Moved.size() - 1)]; }
 
   // What a pose reads comes first, right after the public fields, so that a walk over many skeletons asks for a few
   // lines of each rather than all of them.
@@ -125,13 +128,15 @@ class SkeletonView : public Drawable {
   std::vector<const std::string*> KeyedSlots;
   std::vector<Follower> Placed;  // the followers that follow, in order of bone, as each pose walks them
   // The overriding followers that are alive, in order of bone, with what each last gave. Their nodes watch their local
-  // transforms and set their bone's flag when it changes, so that a pose reads only those that were moved.
+  // transforms and set their flag in Moved when it changes, so that a pose reads only those that were moved.
   std::vector<RigPose::Override> Overrides;
   std::vector<Ref<SceneNode>> OverrideNodes;
-  std::vector<uint8_t> LocalMoved;  // by bone; sized once with the first follower, as the nodes point into it
-  bool AnyKeyed = false;            // whether any of KeyedSlots is set, so that a pose with no keys compares none
-  bool OverridesStale = true;       // gather them all again
-  float OverrideScale = 1;          // the Scale that they were worked out for
+  // By place in Overrides, the last flag shared by all from there on. Kept here, on one cache line with the flags
+  // below, which every pose reads anyway, and not in a buffer of their own.
+  alignas(16) std::array<uint8_t, 16> Moved{};
+  bool AnyKeyed = false;       // whether any of KeyedSlots is set, so that a pose with no keys compares none
+  bool OverridesStale = true;  // gather them all again
+  float OverrideScale = 1;     // the Scale that they were worked out for
 
   std::vector<SlotState> Slots;
   std::string RigPath, SheetName, SkinName, StartClip;  // from a template
