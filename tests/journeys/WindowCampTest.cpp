@@ -144,6 +144,13 @@ TEST_F(WindowCamp, StoredMaterialsAreCookedAndCraftedAndTheStorageIsUpgradedToIt
   TapControl(ITEM_INFO::GetName(ITEM_INFO::Get(kGrenade), 0, false) + " x1");
   Screenshot("Camp_Workshop");
   ExpectCleanTexts();
+  // A material's card opens over the workshop, and takes the touches there.
+  TapControl("Info/Materials/Material1");
+  ASSERT_TRUE(Opens<UIWindowItemInfo>());
+  Screenshot("Camp_WorkshopMaterial");
+  TapControl("UIWindowItemInfo/Close");
+  ASSERT_TRUE(Closes<UIWindowItemInfo>());
+  ASSERT_TRUE(UIWindowManager::IsShow<UIWindowProduction>());
   const Vec2 make = GuiProbe::Locate("Info/Foot/Action");
   Tap(make);
   Tap(make);
