@@ -148,6 +148,7 @@ TEST_F(WindowCamp, StoredMaterialsAreCookedAndCraftedAndTheStorageIsUpgradedToIt
   TapControl("Info/Materials/Material1");
   ASSERT_TRUE(Opens<UIWindowItemInfo>());
   Screenshot("Camp_WorkshopMaterial");
+  EXPECT_FALSE(IsShown(UIWindowManager::Find<UIWindowItemInfo>()->BtnNode)) << "a card with no actions shows no panel";
   TapControl("UIWindowItemInfo/Close");
   ASSERT_TRUE(Closes<UIWindowItemInfo>());
   ASSERT_TRUE(UIWindowManager::IsShow<UIWindowProduction>());

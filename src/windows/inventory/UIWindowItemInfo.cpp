@@ -10,6 +10,7 @@
 #include "engine/gui/GuiToggle.h"
 #include "foundation/GameColor.h"
 #include "foundation/GameType.h"
+#include "foundation/Util.Scene.h"
 #include "player/GameUtil.Inventory.h"
 #include "player/GameUtil.Items.h"
 #include "player/USER.h"
@@ -174,6 +175,8 @@ void UIWindowItemInfo::ResetBtn() {
   for (const auto& line : Lines) MoveUnder(line, BtnDisableNode);
   for (const auto& button : {Equip, Unequip, Repair, Disassemble, Eat, EatTeam, Trash})
     MoveUnder(button, BtnDisableNode);
+  // Their panel is as wide as they are: empty, it would stand as a sliver under the card.
+  Util::SetActive(BtnNode, false);
 }
 
 void UIWindowItemInfo::ResetTeams() {
@@ -315,5 +318,6 @@ void UIWindowItemInfo::UpdateBtn() {
     MoveUnder(Lines[i], BtnNode);
     Lines[i]->SetSiblingIndex(2 * i + 1);
   }
+  Util::SetActive(BtnNode, buttons > 0);
   RebuildLayoutGroups();
 }
