@@ -2,6 +2,7 @@
 
 #include "data/items/ItemInfo.h"
 #include "engine/gui/GuiRect.h"
+#include "engine/gui/GuiScroll.h"
 #include "foundation/Extension.Gui.h"
 #include "foundation/ObjectPool.h"
 #include "player/GameUtil.Inventory.h"
@@ -24,7 +25,7 @@ std::vector<Shared<RewardItemData>> LootOf(const Ref<GatheringObject>& obj) {
 }  // namespace
 
 void UIPopupGathering::Describe(Schema<UIPopupGathering>& schema) {
-  FIELDS(ItemNode);
+  FIELDS(ItemNode, List);
   OPERATIONS(OnPickUpAll);
 }
 
@@ -52,7 +53,9 @@ void UIPopupGathering::Set(Ref<GatheringObject> obj) {
     row->Set(entry, index++, {this, &UIPopupGathering::RemoveItems});
     Items.push_back(row);
   }
-  Extension::RebuildLayoutGroups(ItemNode->Get<GuiRect>());
+  FitToRows();
+  // A pooled popup may come back scrolled down in its last object's list.
+  if (List) Extension::SetAmount(List, 0);
 }
 
 void UIPopupGathering::OnPickUpAll() {
@@ -93,7 +96,7 @@ void UIPopupGathering::RemoveItems(int index) {
     if (const Ref<UIItemGathering> row = Items[index]) row->Remove();
     Items.erase(Items.begin() + index);
   }
-  Extension::RebuildLayoutGroups(ItemNode->Get<GuiRect>());
+  FitToRows();
   if (!Items.empty()) {
     for (int i = 0; i < std::ssize(Items); ++i) {
       if (Items[i]) Items[i]->Index = i;
@@ -102,6 +105,16 @@ void UIPopupGathering::RemoveItems(int index) {
   }
   obj->Clear();
   RemovePooly();
+}
+
+// The popup is as high as its chrome and all its rows, up to its largest height; the list scrolls through the rest.
+void UIPopupGathering::FitToRows() {
+  const Ref<GuiRect> content = ItemNode->Get<GuiRect>();
+  const Ref<GuiRect> rect = MyRect();
+  Extension::RebuildLayoutGroups(rect);
+  const float chrome = rect->Size().y - content->ParentRect()->Size().y;
+  Extension::SetHeight(rect, Math::Clamp(chrome + content->Size().y, rect->MinSize.y, rect->MaxSize.y));
+  Extension::RebuildLayoutGroups(rect);
 }
 
 void UIPopupGathering::RemovePooly() {

@@ -3,9 +3,11 @@
 #include "ui/framework/BaseUI.h"
 
 class GatheringObject;
+class GuiScroll;
 class UIItemGathering;
 
 // The loot list of an opened gathering object: a row for each thing in it, and a button that takes all that fits.
+// The popup grows with its rows up to the height its template allows, past which the list scrolls.
 class UIPopupGathering : public BaseUI {
  public:
   static void Describe(Schema<UIPopupGathering>& schema);
@@ -20,7 +22,11 @@ class UIPopupGathering : public BaseUI {
   static PerRun<Ref<UIPopupGathering>> Inst;
 
   Ref<SceneNode> ItemNode;
+  Ref<GuiScroll> List;
   Ref<GatheringObject> LinkedObj;
   std::vector<Ref<UIItemGathering>> Items;
   ::Callback<> OnClose;
+
+ private:
+  void FitToRows();
 };

@@ -5,8 +5,10 @@
 #include "data/texts/TextData.h"
 #include "engine/gui/GuiCanvas.h"
 #include "engine/gui/GuiControl.h"
+#include "engine/gui/GuiLabel.h"
 #include "engine/gui/GuiRect.h"
 #include "engine/text/RichText.h"
+#include "foundation/Extension.Collections.h"
 #include "journeys/FieldJourney.h"
 #include "monsters/EnemyChar.h"
 #include "monsters/NPC.h"
@@ -21,6 +23,7 @@
 #include "ui/UIPopupGathering.h"
 #include "ui/UIWindowControl.h"
 #include "ui/controls/MobileJoystick_UI.h"
+#include "ui/controls/UIItemGathering.h"
 #include "world/BgManager.h"
 #include "world/DropItemBox.h"
 #include "world/Gate.h"
@@ -213,6 +216,10 @@ TEST_F(MainRoad, AHeapSearchedWithANearlyFullBackpack) {
   ASSERT_TRUE(StepUntil([] { return *UIPopupGathering::Inst && GuiProbe::Shows(STRING::Get("TXT_TAKE_ALL")); }, 10));
   const Ref<UIPopupGathering> loot = *UIPopupGathering::Inst;
   ASSERT_EQ(loot->Items.size(), 3u) << "the scrap, and a find from each of two salvage draws";
+  // All three are in view at once, not one row with the others scrolled away below it.
+  for (const Ref<UIItemGathering>& row : loot->Items) {
+    EXPECT_TRUE(Extension::Contains(GuiProbe::VisibleLabels(), row->Title)) << RichText::Strip(row->Title->Text);
+  }
   std::vector<std::string> needSlots;
   for (const auto& find : heap->UserData->Items) {
     if (find->ID != kScrap && find->ID != kCircuits) needSlots.push_back(find->ID);

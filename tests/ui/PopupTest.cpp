@@ -6,7 +6,10 @@
 #include "engine/gui/GuiImage.h"
 #include "engine/gui/GuiLabel.h"
 #include "engine/gui/GuiRect.h"
+#include "engine/gui/GuiScroll.h"
 #include "engine/text/RichText.h"
+#include "foundation/Extension.Collections.h"
+#include "foundation/Extension.Gui.h"
 #include "foundation/GameColor.h"
 #include "player/USER.h"
 #include "player/inventory/UserInventory.h"
@@ -240,6 +243,49 @@ TEST_F(Loot, TakingARowRenumbersTheRestAndTheLastClosesTheList) {
   UIPopupGathering::Show(heap, {})->RemovePooly();
   EXPECT_FALSE(heap->UserData->Clear);
   EXPECT_EQ(UIPopupGathering::Show(heap, {})->Items.size(), 1u);
+}
+
+// The list is as high as its rows up to three of them, so that what lies in a heap is seen at a glance; more scroll.
+TEST_F(Loot, TheListShowsUpToThreeRowsAndScrollsThroughMore) {
+  Begin();
+  const std::vector<RewardItemData> finds = {
+      {"50001", 3, 0}, {"50006", 2, 0}, {"21001", 1, 0}, {"38001", 60, 0}, {"50002", 4, 0}};
+  const auto shown = [](const Ref<UIPopupGathering>& popup) {
+    const std::vector<Ref<GuiLabel>> labels = GuiProbe::VisibleLabels();
+    std::vector<int> rows;
+    for (int i = 0; i < std::ssize(popup->Items); ++i) {
+      if (Extension::Contains(labels, popup->Items[i]->Title)) rows.push_back(i);
+    }
+    return rows;
+  };
+  std::vector<float> heights;
+  for (int count = 1; count <= std::ssize(finds); ++count) {
+    const auto popup = UIPopupGathering::Show(Crate({finds.begin(), finds.begin() + count}), {});
+    ASSERT_TRUE(popup);
+    Step();
+    std::vector<int> expected;
+    for (int i = 0; i < std::min(count, 3); ++i) expected.push_back(i);
+    EXPECT_EQ(shown(popup), expected) << count << " finds";
+    EXPECT_THAT(GuiProbe::TextFaults(), testing::IsEmpty()) << count << " finds";
+    EXPECT_TRUE(GuiProbe::Shows(STRING::Get("TXT_TAKE_ALL")));
+    heights.push_back(popup->MyRect()->Size().y);
+
+    if (count == std::ssize(finds)) {
+      // Scrolled to the end, it shows the last rows; the next heap's list starts at its top again.
+      Extension::SetAmount(popup->List, 1);
+      Step();
+      EXPECT_EQ(shown(popup), (std::vector{2, 3, 4}));
+      popup->RemovePooly();
+      const auto again = UIPopupGathering::Show(Crate(finds), {});
+      Step();
+      EXPECT_EQ(shown(again), (std::vector{0, 1, 2}));
+    }
+    (*UIPopupGathering::Inst)->RemovePooly();
+  }
+  EXPECT_LT(heights[0], heights[1]);
+  EXPECT_LT(heights[1], heights[2]);
+  EXPECT_EQ(heights[2], heights[3]);
+  EXPECT_EQ(heights[3], heights[4]);
 }
 
 }  // namespace
