@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
 #include "combat/PlayData.h"
+#include "data/missions/GoalInfo.h"
+#include "data/story/MonologueInfo.h"
 #include "data/texts/TextData.h"
 #include "engine/gui/GuiGroup.h"
 #include "engine/gui/GuiImage.h"
@@ -12,8 +14,10 @@
 #include "foundation/Extension.Gui.h"
 #include "foundation/GameColor.h"
 #include "player/USER.h"
+#include "player/UserOption.h"
 #include "player/inventory/UserInventory.h"
 #include "player/map/UserSpawn.h"
+#include "player/story/MissionManager.h"
 #include "support/Arena.h"
 #include "support/GuiProbe.h"
 #include "ui/ChatDialog.h"
@@ -111,6 +115,39 @@ TEST_F(Popups, TheLineGrowsTwentyForEachLineBeyondTwo) {
   popup->Play("10001", "First line\nsecond line\nthird line", false);
   Wait(2);
   EXPECT_FLOAT_EQ(popup->Bg->Rect()->SizeDelta().y, 60);
+}
+
+// A goal's remark, with the longest goal name of the language in it, is there to be read before it fades. Typing
+// outruns reading, so a reader at 15 characters a second who starts as the line appears is to be done half a second
+// before the fade; a line too long for that belongs on the next line of the row.
+TEST_F(Popups, AGoalsRemarkStandsLongEnoughToReadInEveryLanguage) {
+  Begin({"10001"});
+  const std::string speaker = Leader()->CharID();
+  for (const eLanguage language : EnumValues<eLanguage>()) {
+    USER::Option()->Language = language;
+    std::string longest;
+    for (const auto& goal : GOAL_INFO::All()) {
+      const std::string name = STRING::Get(goal->GoalName);
+      if (RichText::Length(name) > RichText::Length(longest)) longest = name;
+    }
+    for (const char* id : {"G1001", "G2001", "G3001", "G3002", "G3003", "G4001", "G4002"}) {
+      const auto row = MONOLOGUE_INFO::Get(id);
+      ASSERT_TRUE(row) << id;
+      for (const std::string& text : MONOLOGUE_INFO::GetStrings(row)) {
+        UIPopupMonologue::Show(speaker, text, MissionManager::MonologueTime, false, {longest});
+        const Ref<UIPopupMonologue> popup = Monologue();
+        ASSERT_TRUE(popup);
+        ASSERT_TRUE(StepUntil([&] { return popup->Group->Alpha >= 1; }, 1));
+        const double shown = Clock::PreciseRealNow();
+        ASSERT_TRUE(StepUntil([&] { return !popup->IsUpdate; }, 10));
+        const std::string line = RichText::Strip(popup->Contents->Text);
+        EXPECT_EQ(popup->Contents->VisibleCharacters, -1) << line;
+        EXPECT_GE(Clock::PreciseRealNow() - shown, RichText::Length(line) / 15.0 + 0.5)
+            << EnumName(language) << ": " << line;
+        ASSERT_TRUE(StepUntil([] { return !Monologue(); }, 2));
+      }
+    }
+  }
 }
 
 TEST_F(Popups, ProgressBarsStackAndCloseUpWhenOneEnds) {
