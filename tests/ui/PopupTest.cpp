@@ -308,10 +308,12 @@ TEST_F(Loot, TheListShowsUpToThreeRowsAndScrollsThroughMore) {
     heights.push_back(popup->MyRect()->Size().y);
 
     if (count == std::ssize(finds)) {
+      Screenshot("Loot_FiveFinds");
       // Scrolled to the end, it shows the last rows; the next heap's list starts at its top again.
       Extension::SetAmount(popup->List, 1);
       Step();
       EXPECT_EQ(shown(popup), (std::vector{2, 3, 4}));
+      Screenshot("Loot_FiveFindsScrolled");
       popup->RemovePooly();
       const auto again = UIPopupGathering::Show(Crate(finds), {});
       Step();
