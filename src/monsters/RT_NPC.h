@@ -13,6 +13,7 @@ class RT_NPC : public NPCAnim, public ICharRT {
   Ref<SceneNode> GetSceneObject() const override { return NodeRef(); }
   std::string GetCharID() const override;
   float PlayOnce(std::string_view) override { return 0; }
+  bool HasFigure() const override { return static_cast<bool>(Anim); }
   void Remove() override;
   void EachFrame() override { IgnorePause(Anim); }
 

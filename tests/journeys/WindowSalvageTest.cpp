@@ -32,10 +32,9 @@ TEST_F(WindowSalvage, DoubleTapsAndTheBackKeyTakeOneGunApartOnce) {
   ASSERT_TRUE(StepUntil([] { return !MESSAGE::IsShow(); }, 2));
   EXPECT_EQ(Handguns(), handguns);
   EXPECT_EQ(Owned(kScrap), scrap);
-  if (UIWindowManager::IsShow<UIWindowItemInfo>()) {
-    TapKey("Escape");
-    ASSERT_TRUE(Closes<UIWindowItemInfo>());
-  }
+  ASSERT_TRUE(UIWindowManager::IsShow<UIWindowItemInfo>()) << "the card waits under the question";
+  TapKey("Escape");
+  ASSERT_TRUE(Closes<UIWindowItemInfo>());
 
   // Twice on every button on the way.
   TapBackpackCell(kHandgun);
@@ -58,6 +57,7 @@ TEST_F(WindowSalvage, DoubleTapsAndTheBackKeyTakeOneGunApartOnce) {
   Tap(watch);
   ASSERT_TRUE(Closes<UIWindowDisassemble>(5));
   Step(5);
+  EXPECT_FALSE(UIWindowManager::IsShow<UIWindowItemInfo>()) << "the second touch opened a card in the backpack";
   const int bonus = Owned(kScrap);
   EXPECT_EQ(bonus - salvaged, (salvaged - scrap) * 4 / 10) << "40 % of the yield, once";
   // The back key afterwards takes nothing more, nor gives.

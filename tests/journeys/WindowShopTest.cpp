@@ -99,13 +99,10 @@ TEST_F(WindowShop, AnOfferIsBoughtToItsLimitAndAPaidRestockOffersItAgain) {
   Tap(pay);
   Tap(pay);
   Step(3);
+  Screenshot("Shop_RestockAnswered");
   EXPECT_TRUE(GuiProbe::Shows(STRING::Get("TXT_SHOP_PAY_RESET_COMPLETE")));
   EXPECT_EQ(Owned(kTokens), tokens - 12 - 5);
-  // The second touch may land on the offer beneath the answer, whose card then opens over the shop.
-  if (UIWindowManager::IsShow<UIWindowItemInfo>()) {
-    TapControl("UIWindowItemInfo/Close");
-    ASSERT_TRUE(Closes<UIWindowItemInfo>());
-  }
+  EXPECT_FALSE(UIWindowManager::IsShow<UIWindowItemInfo>()) << "the second touch opened the offer beneath the answer";
   ASSERT_TRUE(Cell("Beans"));
   EXPECT_EQ(Bought("Beans"), 0);
   TapPrice("Beans");

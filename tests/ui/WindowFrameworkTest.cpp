@@ -160,6 +160,35 @@ TEST_F(Windows, AFadeStopsTouchesUntilItIsCleared) {
   TapControl("UIWindowIntroMain/Language");
 }
 
+// A double tap on a popup's button that closes it, over a window with a button beneath that one and another aside.
+TEST_F(Windows, TheSecondTouchOfADoubleTapThatClosesAPopupReachesNothingBeneath) {
+  const auto below = Make(
+      "{PlainWindow: , GuiRect: , GuiCanvas: {SortOrder: 100}, children: {Beneath: {GuiRect: {Size: 80}, GuiButton: },"
+      " Aside: {GuiRect: {Size: 80, At: [400, 0]}, GuiButton: }}}");
+  const auto popup = Make(
+      "{PlainWindow: {IsPopup: true, IsOverlay: true}, GuiRect: , GuiCanvas: {SortOrder: 200},"
+      " children: {Yes: {GuiRect: {Size: 80}, GuiButton: {OnClick: Close}}}}");
+  std::vector<std::string> clicks;
+  for (const std::string name : {"Beneath", "Aside"}) {
+    below->GetNode().FindChild(name)->Get<GuiButton>()->OnClick.Add({Unowned, [&, name] { clicks.push_back(name); }});
+  }
+  below->Show();
+  popup->Show();
+  const Vec2 yes = GuiProbe::Locate("Yes");
+  Tap(yes);
+  Tap(yes);
+  EXPECT_FALSE(popup->IsShow());
+  EXPECT_THAT(clicks, testing::IsEmpty()) << "the second touch reached beneath";
+
+  // A deliberate tap a moment later acts, and so does a quick one elsewhere.
+  Wait(0.4);
+  Tap(yes);
+  popup->Show();
+  Tap(yes);
+  TapControl("Aside");
+  EXPECT_THAT(clicks, testing::ElementsAre("Beneath", "Aside"));
+}
+
 TEST_F(Windows, TextsCountInWholeStepsAndTypeThroughTags) {
   const auto counter = Make<UICountText>("{GuiLabel: , UICountText: {Value: .}, TextTypewriter: {Speed: 10}}");
   counter->GetNode().SetActive(true);

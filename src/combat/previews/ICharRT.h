@@ -20,6 +20,8 @@ class ICharRT {
   virtual float PlayOnce(std::string_view clip) = 0;
   // Dresses it again, after a change of equipment.
   virtual void Reload() {}
+  // False when it has nobody to draw, as for an NPC the squad has not met: a look comes with its first grade.
+  virtual bool HasFigure() const { return true; }
 
   Ref<SceneNode> Node;  // The skeleton hangs here.
   Ref<Camera> Cam;

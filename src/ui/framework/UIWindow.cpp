@@ -43,6 +43,8 @@ void UIWindow::Show() {
 
 void UIWindow::Close() {
   if (!IsShow()) return;
+  // While it is still there to be found under the finger.
+  if (UIWindowManager::IsValid()) UIWindowManager::Inst()->GuardTouches(*this);
   if (IsPopup) {
     TopWindow = std::exchange(PreWindow, {});
     if (TopWindow) {

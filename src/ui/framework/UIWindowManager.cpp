@@ -1,5 +1,7 @@
 #include "ui/framework/UIWindowManager.h"
 
+#include "engine/gui/GuiCanvas.h"
+#include "engine/gui/GuiControl.h"
 #include "engine/input/Input.h"
 #include "engine/services/ServiceScreens.h"
 #include "foundation/GameCtrl.h"
@@ -13,7 +15,7 @@
 REGISTER_COMPONENT(UIWindowManager);
 
 void UIWindowManager::Describe(Schema<UIWindowManager>& schema) {
-  FIELDS(UINode, UIDialog, UIPopup, UIOver);
+  FIELDS(UINode, UIDialog, UIPopup, UIOver, TouchGuard);
   OPERATIONS(ShowWindow, CloseWindow);
 }
 
@@ -123,9 +125,40 @@ void UIWindowManager::OnESC() {
   if (!top->IsLockEsc) top->Close();
 }
 
+void UIWindowManager::GuardTouches(const UIWindow& closing) {
+  if (!TouchGuard) return;
+  // A finger of this frame, the one lifted if any; keys that stand in for fingers make no taps.
+  std::optional<Vec2> point;
+  float since = Clock::RealNow();
+  for (const TouchPoint& touch : Input::Touches()) {
+    if (touch.FingerId < Input::FirstVirtualFinger && (!point || touch.IsOver())) point = touch.Position;
+  }
+  // A window may close a few frames after the tap that closes it.
+  if (!point && since - LastLiftTime < DoubleTapSeconds) point = LastLift, since = LastLiftTime;
+  if (!point) return;
+  const Ref<GuiControl> touched = GuiCanvas::ControlAt(*point);
+  if (!touched || !touched->GetNode().IsUnder(closing.NodeRef())) return;
+  TouchGuard->SetAnchoredPosition(*point / GuiCanvas::ScreenScale());
+  TouchGuard->SetSize(Vec2(2 * DoubleTapReach));
+  TouchGuard->GetNode().SetActive(true);
+  GuardUntil = since + DoubleTapSeconds;
+  GuardFrame = Clock::Frame();
+}
+
 // The store's and the services' own screens cover the game and take the back key themselves.
 void UIWindowManager::EachFrame() {
   if (Input::WasBackReleased() && !Scene::Find<StoreSheet>() && !Scene::Find<ServiceList>()) OnESC();
+  bool hasBegun = false;
+  for (const TouchPoint& touch : Input::Touches()) {
+    if (touch.FingerId >= Input::FirstVirtualFinger) continue;
+    hasBegun |= touch.Phase == TouchPhase::Began;
+    if (!touch.IsOver()) continue;
+    LastLift = touch.Position;
+    LastLiftTime = Clock::RealNow();
+  }
+  // Only the very next touch can be the second of a double tap, wherever it has gone.
+  const bool isTaken = hasBegun && Clock::Frame() > GuardFrame;
+  if (TouchGuard && (isTaken || Clock::RealNow() >= GuardUntil)) TouchGuard->GetNode().SetActive(false);
 }
 
 // Catches a blur left on by popups that were destroyed instead of closed.

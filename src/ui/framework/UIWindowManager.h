@@ -2,6 +2,7 @@
 
 #include "foundation/DontDestroy.h"
 
+class GuiRect;
 class UIWindow;
 
 // One row of the window table: a window's class name, and the window once it has been made.
@@ -78,6 +79,13 @@ class UIWindowManager : public DontDestroy<UIWindowManager> {
   void ResetEscFunc() { SetEscFunc({}, {}); }
   void OnESC();
 
+  // A window closing under a finger that has just touched it: the second touch of a quick double tap, the next touch
+  // and landing where the first did, goes to nobody instead of to what the window covered. A later tap, or one
+  // elsewhere, acts.
+  void GuardTouches(const UIWindow& closing);
+  static constexpr float DoubleTapSeconds = 0.3f;  // real time from the first tap's lift to the second's press
+  static constexpr float DoubleTapReach = 64;      // canvas units from the first tap, each way
+
   void EachFrame() override;
   void AfterFrame() override;
 
@@ -85,6 +93,7 @@ class UIWindowManager : public DontDestroy<UIWindowManager> {
   Ref<SceneNode> UIDialog;  // Dialogs and bubbles that follow things in the world.
   Ref<SceneNode> UIPopup;   // The loot popup.
   Ref<SceneNode> UIOver;    // Monologues, above the others.
+  Ref<GuiRect> TouchGuard;  // A control over everything but the fades, shown only while it guards.
 
  private:
   void OnAwake() override;
@@ -96,4 +105,7 @@ class UIWindowManager : public DontDestroy<UIWindowManager> {
   std::vector<UIWindowData> DataList;  // In the table's order.
   std::function<bool()> BlockEscFunc;
   Callback<> EscAction;
+  Vec2 LastLift;  // the latest real finger to leave the screen, in pixels, and when it did
+  float LastLiftTime = -DoubleTapSeconds, GuardUntil = 0;
+  int GuardFrame = 0;  // the frame in which the guard went up
 };

@@ -2,6 +2,7 @@
 
 #include "combat/previews/CharRTManager.h"
 #include "data/npcs/NPCInfo.h"
+#include "data/story/DialogueInfo.h"
 #include "data/texts/TextData.h"
 #include "engine/gui/GuiImage.h"
 #include "engine/gui/GuiLabel.h"
@@ -19,6 +20,8 @@ REGISTER_COMPONENT(UIWindowDialogue);
 
 namespace {
 
+constexpr float PortraitRoom = 280;  // canvas units left of the text box, the template's margin, for the speaker
+
 void ShowPortrait(Ref<UIChar> widget, const std::string& charID, Vec2 position) {
   widget->GetNode().Get<GuiRect>()->SetAnchoredPosition(position);
   widget->SetPublic(charID, true);
@@ -28,7 +31,8 @@ void ShowPortrait(Ref<UIChar> widget, const std::string& charID, Vec2 position) 
 
 void UIWindowDialogue::Describe(Schema<UIWindowDialogue>& schema) {
   schema.Inherit<UIWindow>();
-  FIELDS(Main, Bg, CharImg, CharImgBack, CharImgFront, CharName, Contents, Next, MenuRect, MenuNode, MaxLine);
+  FIELDS(Main, Bg, CharImg, CharImgBack, CharImgFront, CharName, Contents, Next, MenuRect, MenuNode, MaxLine, TextBox,
+         Caller);
   OPERATIONS(OnNext);
 }
 
@@ -70,6 +74,13 @@ void UIWindowDialogue::UpdateChar() {
   } else {
     ShowPortrait(CharImg, Data->CharID, {-50, -150});
   }
+  // A speaker who cannot be drawn, as one the squad has not met yet, leaves no empty place beside the text: a call
+  // shows the radio there, and anything else gives the text the room.
+  const bool isDrawn = isGroup || CharImg->HasFigure();
+  const bool isCall = !isDrawn && Data->Radio == eRadio::Radio;
+  Util::SetActive(Caller, isCall);
+  const Vec2 lower = TextBox->OffsetMin(), upper = lower + TextBox->SizeDelta();
+  TextBox->SetOffsets({isDrawn || isCall ? PortraitRoom : 0, lower.y}, upper);
   CharName->Text = !Data->CharName.empty() ? STRING::Get(Data->CharName) : Speaker() ? Speaker()->GetName() : "";
 }
 

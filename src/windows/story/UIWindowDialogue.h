@@ -42,10 +42,10 @@ class UIWindowDialogue : public UIWindow {
   void DisableRT();
 
   Ref<GuiImage> Main;
-  Ref<GuiRect> Bg;
+  Ref<GuiRect> Bg, TextBox;
   Ref<UIChar> CharImg, CharImgBack, CharImgFront;
   Ref<GuiLabel> CharName, Contents;
-  Ref<SceneNode> Next, MenuNode;
+  Ref<SceneNode> Next, MenuNode, Caller;
   Ref<GuiScroll> MenuRect;
   int MaxLine = 3;
 

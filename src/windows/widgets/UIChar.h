@@ -18,6 +18,8 @@ class UIChar : public Component {
   void ResetRT();
   // Stops the preview from drawing.
   void DisableRT();
+  // Whether the picture shows somebody, or stays empty.
+  bool HasFigure() const { return CharRT && CharRT->HasFigure(); }
   // The clip's length in seconds; 0 without a preview.
   float PlayOnce(std::string_view clip) { return CharRT ? CharRT->PlayOnce(clip) : 0; }
 
