@@ -208,7 +208,8 @@ TEST_F(SceneRules, ARoutineEndsWithItsHostOrItsOwner) {
   EXPECT_EQ(Routines::Count(), 0);
 }
 
-// Routines that end leave the list at the end of the frame, and those behind them keep their own waits.
+// Routines that end leave the list at the end of a frame, once they are a quarter of it, and those behind them keep
+// their own waits whether the ended are still there or gone.
 TEST_F(SceneRules, RoutinesBehindOnesThatEndedWakeOnTime) {
   std::vector<Ref<Probe>> probes;
   for (int i = 0; i < 6; ++i) {

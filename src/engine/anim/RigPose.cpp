@@ -1,5 +1,7 @@
 #include "engine/anim/RigPose.h"
 
+#include <cstring>
+
 namespace {
 
 Vec2 Perpendicular(Vec2 v) { return {-v.y, v.x}; }
@@ -64,7 +66,14 @@ Affine MakePlacement(Vec2 at, float turn, Vec2 scale) { return Turned({{scale.x,
 void RigPose::Solve(const Rig& rig, std::span<const float> channels, std::span<const Override> overrides) {
   const int count = rig.BoneCount();
   Bones.resize(count);
-  Alphas.assign(channels.begin() + rig.AlphaChannel(0), channels.end());
+  // Compared bit for bit, as the slots are drawn from what the pose holds.
+  const std::span<const float> alphas = channels.subspan(rig.AlphaChannel(0));
+  const std::span<const float> setup = std::span(rig.SetupPose).subspan(rig.AlphaChannel(0));
+  if (alphas.size() == setup.size() && std::memcmp(alphas.data(), setup.data(), alphas.size_bytes()) == 0) {
+    Alphas.clear();
+  } else {
+    Alphas.assign(alphas.begin(), alphas.end());
+  }
   const auto row = [&](Rig::BoneChannel kind) { return channels.data() + rig.Channel(kind, 0); };
   const float *turns = row(Rig::Turn), *xs = row(Rig::X), *ys = row(Rig::Y);
   const float *scaleXs = row(Rig::ScaleX), *scaleYs = row(Rig::ScaleY);

@@ -16,8 +16,14 @@ struct RigPose {
   // overrides are in order of bone.
   void Solve(const Rig& rig, std::span<const float> channels, std::span<const Override> overrides);
 
+  // The slot's alpha. Of the numbers, only these are read once the pose is solved: the rest are worked out afresh
+  // each time.
+  float Alpha(const Rig& rig, int slot) const {
+    return Alphas.empty() ? rig.SetupPose[rig.AlphaChannel(slot)] : Alphas[slot];
+  }
+
   std::vector<Affine> Bones;
-  // By slot. Of the numbers, only these are read once the pose is solved: the rest are worked out afresh each time.
+  // By slot; empty while they are the rig's own, as in most poses, which then write none of them.
   std::vector<float> Alphas;
 };
 

@@ -181,7 +181,7 @@ void SkeletonView::DrawSlots(DrawList& list, int first, int end) const {
     const SlotState& state = Slots[slot];
     if (!state.Sprite || state.Sprite->Name == "Empty") continue;
     Rgba color = Color * state.Color * state.Tint;
-    color.a *= Math::Clamp01(Pose.Alphas[slot]);
+    color.a *= Math::Clamp01(Pose.Alpha(*Source, slot));
     if (color.a > 0) list.AddSprite(*state.Sprite, toWorld * Pose.Bones[Source->Slots[slot].Bone] * state.Place, color);
   }
 }

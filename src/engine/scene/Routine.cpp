@@ -210,7 +210,10 @@ void Fiber::ResumeAll(Phase phase) {
   }
   if (phase != Phase::EndOfFrame) return;
   // The stopped leave the list, and the others keep their order. Past the first gap each one kept is told its new
-  // place, on a line of its own: the write is asked for well ahead, as the loop does little else.
+  // place, on a line of its own: the write is asked for well ahead, as the loop does little else. Until they are a
+  // quarter of the list the stopped stay in it, where the walks pass over them: a crowd stops a few of its thousands
+  // of fibers each frame, and closing each gap at once told every fiber started after it its new place.
+  if (std::ranges::count_if(sleepers, &Sleeper::IsRunning) * 4 >= std::ssize(sleepers) * 3) return;
   constexpr size_t WriteAhead = 16;
   size_t kept = 0;
   for (size_t i = 0; i < fibers.size(); ++i) {
