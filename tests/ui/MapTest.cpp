@@ -279,6 +279,23 @@ TEST_F(ZoneMap, TheMapsPictureIsDrawnOnlyInADrawnFrame) {
   EXPECT_TRUE(std::ranges::any_of(pages, [](const Texture* page) { return !page->IsOnlyAFile(); }));
 }
 
+// The help on pins lies clear of the picture on every shape of screen: over its lower edge it hid the mark of the
+// way out there.
+TEST_F(ZoneMap, TheHelpOnPinsLiesClearOfThePicture) {
+  const auto map = UIWindowManager::Find<UIWindowMap>();
+  for (const auto [width, height] : {std::pair{1280, 720}, {2340, 1080}, {1024, 768}}) {
+    SCOPED_TRACE(Format("{0}x{1}", width, height));
+    Screen::SetSize(width, height);
+    TapControl("ZoneMap");
+    ASSERT_TRUE(StepUntil([&] { return map->Body->GetNode().IsActiveInTree(); }, 3));
+    Step(2);
+    ASSERT_TRUE(map->PinDescRect->GetNode().IsActiveInTree());
+    EXPECT_FALSE(map->PinDescRect->ScreenBounds().Overlaps(map->Body->ScreenBounds()));
+    TapControl("UIWindowMap/Close");
+    ASSERT_TRUE(StepUntil([&] { return !map->IsShow(); }, 3));
+  }
+}
+
 // Three pins at most; the fourth press is refused without a word.
 TEST_F(ZoneMap, AFourthPinIsRefused) {
   TapControl("ZoneMap");

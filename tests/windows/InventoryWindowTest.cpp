@@ -19,6 +19,7 @@
 #include "windows/inventory/UIWindowItemInfo.h"
 #include "windows/items/UIItemDisassemble.h"
 #include "windows/items/UIItemInventoryWeapon.h"
+#include "windows/items/UIItemItemInfo.h"
 
 using testing::ElementsAre;
 
@@ -165,6 +166,26 @@ TEST_F(InventoryWindow, EquippingAndMountingKeepEveryItemOnce) {
   EXPECT_EQ(std::ranges::count(Cells(window), kSight), 1);
   EXPECT_EQ(std::ranges::count(Cells(window), kHandgun), 1);
   EXPECT_FALSE(Info()->IsShow());
+}
+
+// A card's actions hang just under its right edge, whatever its height: a weapon's stat bars make its card taller
+// than a dish's, and the panel left at the foot of the window stood far below the shorter one, over the backpack.
+TEST_F(InventoryWindow, ACardsActionsHangJustUnderIt) {
+  Open();
+  float heights[2] = {};
+  for (int i = 0; const char* itemID : {kFood, kHandgun}) {
+    SCOPED_TRACE(itemID);
+    Info()->Show(USER::AddItem(itemID, 0), false);
+    Step(2);
+    ASSERT_TRUE(Info()->BtnNode->IsActiveInTree());
+    const Rect2 card = Info()->MainItemInfo->GetNode().Get<GuiRect>()->ScreenBounds();
+    const Rect2 actions = Info()->BtnNode->Get<GuiRect>()->ScreenBounds();
+    EXPECT_GT(card.y, actions.Top()) << "the panel runs into the card";
+    EXPECT_LT(card.y - actions.Top(), 16) << "the panel stands apart from the card";
+    EXPECT_NEAR(card.Right(), actions.Right(), 1);
+    heights[i++] = card.height;
+  }
+  EXPECT_LT(heights[0], heights[1]);
 }
 
 TEST_F(InventoryWindow, TakingApartYieldsOnceAndTheBackKeyCancels) {

@@ -243,7 +243,8 @@ void CheckKillMarks(ContentCheck& content, const MapFinds& finds) {
   }
 }
 
-// A marked NPC's mission that also marks a place marks where the NPC stands, or the arrow leads past it.
+// A marked NPC's mission marks where the NPC stands in the mission's zone, or the arrow leads past it; with no
+// place at all the mission line shows no arrow, and the player is left to search the zone for the NPC.
 constexpr float kBesideNpc = 3;
 
 void CheckNpcMarks(ContentCheck& content, const MapFinds& finds) {
@@ -251,13 +252,19 @@ void CheckNpcMarks(ContentCheck& content, const MapFinds& finds) {
     const float x = mission.Float("LocationX"), y = mission.Float("LocationY");
     const std::vector<std::string> npcs = mission.Items("FocusNPCID");
     const SourceRow* zone = content.Find("ZoneInfo", mission.Text("MissionZoneID"));
-    if (npcs.size() != 1 || x == 0 || y == 0 || !zone) continue;
+    if (npcs.size() != 1 || !zone) continue;
     const auto places = finds.NpcPlaces.find(zone->Text("ZoneDateID"));
     if (places == finds.NpcPlaces.end()) continue;
     const auto npc = places->second.find(npcs.front());
     if (npc == places->second.end()) continue;
     const auto [nx, ny] = npc->second;
-    if (std::hypot(nx - x, ny - y) > kBesideNpc) {
+    if (x == 0 || y == 0) {
+      // A place on either axis counts as none: an NPC that stands on one is marked a little beside it.
+      content.Fault(mission, "FocusNPCID",
+                    Format("marks {0}, who stands at ({1}, {2}) on the map {3}, but gives no place (LocationX, "
+                           "LocationY) for the mission line's arrow to lead there",
+                           npcs.front(), nx, ny, places->first));
+    } else if (std::hypot(nx - x, ny - y) > kBesideNpc) {
       content.Fault(mission, "LocationX",
                     Format("marks ({0}, {1}), but {2} stands at ({3}, {4}) on the map {5}", x, y, npcs.front(), nx, ny,
                            places->first));
