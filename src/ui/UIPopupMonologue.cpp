@@ -22,6 +22,18 @@ PerRun<Ref<UIPopupMonologue>> UIPopupMonologue::Inst;
 namespace {
 
 constexpr float SecondsPerCharacter = 0.03f;
+constexpr float FadeInSeconds = 0.25f;
+
+// Typing runs at twice the pace of reading, so the reader, who starts as the line shows, is the one the line waits
+// for: at a plain 15 characters a second, with a second to spare before the fade. A short line keeps the time it was
+// given; a long one stands until it has been read.
+constexpr float ReadCharactersPerSecond = 15;
+constexpr float ReadSpareSeconds = 1;
+
+float StandingTime(const UIPopupMonologue::Data& data) {
+  const float reading = static_cast<float>(RichText::Length(data.Text)) / ReadCharactersPerSecond;
+  return std::max(data.Duration, FadeInSeconds + reading + ReadSpareSeconds);
+}
 
 // How many of the label's lines hold a character of the first `visible`.
 int LinesShown(GuiLabel& label, int visible) {
@@ -75,7 +87,7 @@ bool UIPopupMonologue::Confirm(const std::string& charID, const std::string& tex
 void UIPopupMonologue::Play(Data data) {
   CurData = std::move(data);
   IsUpdate = true;
-  EndTime = Clock::RealNow() + CurData->Duration;
+  EndTime = Clock::RealNow() + StandingTime(*CurData);
   Typing.Kill();
   Contents->Text.clear();
   Char->SetPublic(CurData->CharID, false);
@@ -83,10 +95,11 @@ void UIPopupMonologue::Play(Data data) {
   Util::SetActive(WarningTween, false);
   Fade.Kill();
   if (Group->Alpha != 0) return Play(CurData->CharID, CurData->Text, CurData->Warning);
-  Fade = Tween::Alpha(Group, 1, 0.25f).Unscaled().Then({this, [this] {
-                                                          if (CurData)
-                                                            Play(CurData->CharID, CurData->Text, CurData->Warning);
-                                                        }});
+  Fade =
+      Tween::Alpha(Group, 1, FadeInSeconds).Unscaled().Then({this, [this] {
+                                                               if (CurData)
+                                                                 Play(CurData->CharID, CurData->Text, CurData->Warning);
+                                                             }});
 }
 
 void UIPopupMonologue::Play(const std::string& charID, const std::string& text, bool warning) {

@@ -20,8 +20,8 @@ class UIPopupMonologue : public BaseUI {
     }
 
     std::string CharID;
-    std::string Text;  // its places already filled
-    float Duration = 0;
+    std::string Text;    // its places already filled
+    float Duration = 0;  // the least the line stands, from its start; a long line stands until it has been read
     bool Warning = false;
   };
 

@@ -88,7 +88,11 @@ TEST_F(Popups, MonologueLinesQueueOnceAndTheSpeakerShowsTheSpeechMark) {
   EXPECT_TRUE(HasBubble(Member(2)));
   EXPECT_FALSE(HasBubble(Leader()));
 
-  Wait(0.7);
+  // A second was too short for the first line, which stands until it has been read.
+  Wait(1.3);
+  ASSERT_TRUE(popup->CurData);
+  EXPECT_EQ(popup->CurData->CharID, "10003");
+  Wait(0.4);
   ASSERT_TRUE(popup->CurData);
   EXPECT_EQ(popup->CurData->CharID, "10001");
   EXPECT_TRUE(popup->WarningTween->IsActiveSelf());
@@ -98,7 +102,7 @@ TEST_F(Popups, MonologueLinesQueueOnceAndTheSpeakerShowsTheSpeechMark) {
   UIPopupMonologue::Show("10001", std::vector<std::string>{}, 1, false, {});
   UIPopupMonologue::Show("10001", "", 1, false, {});
   EXPECT_TRUE(popup->Datas.empty());
-  Wait(2);
+  Wait(3);
   EXPECT_FALSE(Monologue());
 }
 
@@ -117,10 +121,11 @@ TEST_F(Popups, TheLineGrowsTwentyForEachLineBeyondTwo) {
   EXPECT_FLOAT_EQ(popup->Bg->Rect()->SizeDelta().y, 60);
 }
 
-// A goal's remark, with the longest goal name of the language in it, is there to be read before it fades. Typing
-// outruns reading, so a reader at 15 characters a second who starts as the line appears is to be done half a second
-// before the fade; a line too long for that belongs on the next line of the row.
-TEST_F(Popups, AGoalsRemarkStandsLongEnoughToReadInEveryLanguage) {
+// Every line of every monologue, in every language, is there to be read before it fades. Typing outruns reading, so
+// a reader at 15 characters a second who starts as the line appears is to be done half a second before the fade. Each
+// line is shown on its own, so that it first fades in, as a row's first line does; a goal's remark has the longest goal
+// name of the language in its place.
+TEST_F(Popups, EveryMonologueLineStandsLongEnoughToReadInEveryLanguage) {
   Begin({"10001"});
   const std::string speaker = Leader()->CharID();
   for (const eLanguage language : EnumValues<eLanguage>()) {
@@ -130,20 +135,18 @@ TEST_F(Popups, AGoalsRemarkStandsLongEnoughToReadInEveryLanguage) {
       const std::string name = STRING::Get(goal->GoalName);
       if (RichText::Length(name) > RichText::Length(longest)) longest = name;
     }
-    for (const char* id : {"G1001", "G2001", "G3001", "G3002", "G3003", "G4001", "G4002"}) {
-      const auto row = MONOLOGUE_INFO::Get(id);
-      ASSERT_TRUE(row) << id;
+    for (const auto& row : MONOLOGUE_INFO::All()) {
       for (const std::string& text : MONOLOGUE_INFO::GetStrings(row)) {
         UIPopupMonologue::Show(speaker, text, MissionManager::MonologueTime, false, {longest});
         const Ref<UIPopupMonologue> popup = Monologue();
         ASSERT_TRUE(popup);
         ASSERT_TRUE(StepUntil([&] { return popup->Group->Alpha >= 1; }, 1));
         const double shown = Clock::PreciseRealNow();
-        ASSERT_TRUE(StepUntil([&] { return !popup->IsUpdate; }, 10));
+        ASSERT_TRUE(StepUntil([&] { return !popup->IsUpdate; }, 30));
         const std::string line = RichText::Strip(popup->Contents->Text);
-        EXPECT_EQ(popup->Contents->VisibleCharacters, -1) << line;
-        EXPECT_GE(Clock::PreciseRealNow() - shown, RichText::Length(line) / 15.0 + 0.5)
-            << EnumName(language) << ": " << line;
+        const std::string where = EnumName(language) + " " + row->MonologueID + ": " + line;
+        EXPECT_EQ(popup->Contents->VisibleCharacters, -1) << where;
+        EXPECT_GE(Clock::PreciseRealNow() - shown, RichText::Length(line) / 15.0 + 0.5) << where;
         ASSERT_TRUE(StepUntil([] { return !Monologue(); }, 2));
       }
     }
