@@ -28,6 +28,10 @@ constexpr float kMarkStep = 0.9f;
 // An edge's box: as deep along the way out as the template's, and wide across it, so that the leader who stops
 // beside the line through the mark, body over it, is on the box too.
 constexpr float kEdgeDepthH = 1.6f, kEdgeDepthV = 1.2f, kEdgeWidth = 3;
+// How much further out an edge's box reaches beyond that depth: up to the wall where the walk stops, however close to
+// it the edge's place was set, so that a leader pressed against the wall stands on it. Its inner side stays put, so
+// the walk into it and the mark are where they were.
+constexpr float kEdgeReachOut = 1.5f;
 
 // The way out of a zone's edge, for its mark to point along; a building's door is gone through upwards.
 Vec2 Outward(eMapGateDirType dir) {
@@ -85,11 +89,16 @@ void Gate::Init(const std::string& linkMapID, eMapGateDirType dirType, const std
     Sprite->GetNode().SetLocalPosition(ToVec3(-out * kMarkStep));
     Sprite->GetNode().SetLocalAngle(Math::AngleOf(out) - 90);
   }
-  if (Type() == eMapGateType::None && dirType != eMapGateDirType::Link) {
-    if (const Ref<BoxTrigger> box = GetNode().Get<BoxTrigger>()) {
-      const bool across = Outward(dirType).x != 0;
-      box->SetSize(across ? Vec3(kEdgeDepthH, kEdgeWidth, box->Size().z)
-                          : Vec3(kEdgeWidth, kEdgeDepthV, box->Size().z));
+  if (const Ref<BoxTrigger> box = GetNode().Get<BoxTrigger>()) {
+    if (Type() == eMapGateType::None && dirType != eMapGateDirType::Link) {
+      const Vec2 out = Outward(dirType);
+      const bool across = out.x != 0;
+      box->SetSize(across ? Vec3(kEdgeDepthH + kEdgeReachOut, kEdgeWidth, box->Size().z)
+                          : Vec3(kEdgeWidth, kEdgeDepthV + kEdgeReachOut, box->Size().z));
+      box->SetCenter(ToVec3(out * (kEdgeReachOut / 2)));
+    } else {
+      // A pooled gate may have been an edge before.
+      box->SetCenter({});
     }
   }
   // A gate that leads nowhere cannot be stood on.

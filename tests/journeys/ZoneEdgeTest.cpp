@@ -34,7 +34,8 @@ TEST_F(ZoneEdge, PushingOutOverAnEdgesMarkTakesTheSquadThrough) {
   USER::SaveStoryStep("Join_4001", eStoryStepState::End);
   for (const Case& c : {Case{"Zone_X11Y15", "Zone_X10Y15", {-1, 0}}, Case{"Zone_X11Y15", "Zone_X12Y15", {1, 0}},
                         Case{"Zone_X11Y15", "Zone_X11Y14", {0, -1}}, Case{"Zone_X10Y15", "Zone_X11Y15", {1, 0}},
-                        Case{"Zone_X10Y15", "Zone_X12Y15", {0, 1}}}) {
+                        Case{"Zone_X10Y15", "Zone_X12Y15", {0, 1}}, Case{"Zone_X12Y15", "Zone_X13Y15", {1, 0}},
+                        Case{"Zone_X13Y13", "Zone_X14Y13", {1, 0}}, Case{"Zone_X14Y13", "Zone_X13Y13", {-1, 0}}}) {
     SCOPED_TRACE(Format("{0} to {1}", c.zone, c.neighbour));
     Conductor()->MoveMap(c.zone, c.neighbour, Vec3(0));
     ASSERT_TRUE(ArriveIn(c.zone));
