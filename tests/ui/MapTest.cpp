@@ -369,6 +369,18 @@ TEST_F(Operations, RewardsOpenAtTheirShareAndAreClaimedOnce) {
   EXPECT_EQ(Scrap(), before + 3);
 }
 
+// The operation's pin bobs over its place on the little map, at each choice, and never leaves the map's window.
+TEST_F(Operations, ThePinBobsWithinThePlace) {
+  const auto board = Open();
+  for (int frame = 0; frame < 40; ++frame) {
+    Step();
+    const Rect2 place = board->MapRect->GetNode().Parent()->Get<GuiRect>()->ScreenBounds();
+    const Rect2 pin = board->Pin->GetNode().Get<GuiRect>()->ScreenBounds();
+    ASSERT_TRUE(place.Contains(pin.Min()) && place.Contains(pin.Max()))
+        << "frame " << frame << ": the pin at " << pin.Min().x << ", " << pin.Min().y;
+  }
+}
+
 TEST_F(Operations, AnOperationIsLockedUntilEnoughOthersAreComplete) {
   auto board = Open();
   Step();
