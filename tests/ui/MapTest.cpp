@@ -109,6 +109,14 @@ TEST_F(WorldMapTiles, TilesShowWhatIsDiscoveredAndHowFarItIsExplored) {
   EXPECT_EQ(Tile("Pad")->ZoneLv->Text, STRING::GetFormat("TXT_LV", 4));
   EXPECT_TRUE(Shown(Tile("Camp")->Basecamp) && !Shown(Tile("Camp")->ZoneLv));
   EXPECT_TRUE(Shown(Tile("Pad")->HeliLanding) && !Shown(Tile("Bare")->HeliLanding));
+  // The read-out keeps clear of the tile's marks and its level, which a zone with a landing pad and a mission has all
+  // at once, and fits its room.
+  const auto bounds = [](const SceneNode& node) { return node.Get<GuiRect>()->ScreenBounds(); };
+  const auto pad = Tile("Pad");
+  for (const SceneNode* mark : {&pad->HeliLanding->GetNode(), &pad->Mission->GetNode(), &pad->ZoneLv->GetNode()}) {
+    EXPECT_FALSE(bounds(pad->Progress->GetNode()).Overlaps(bounds(*mark))) << mark->Name << " lies under the read-out";
+  }
+  EXPECT_THAT(GuiProbe::TextFaults(), testing::IsEmpty());
 
   // The unknown zone is a dark, blank tile, which only its missions make pressable.
   const auto dark = Tile("Dark");
@@ -376,6 +384,18 @@ TEST_F(Operations, RewardsOpenAtTheirShareAndAreClaimedOnce) {
   half->State = 1;
   half->OnClick();
   EXPECT_EQ(Scrap(), before + 3);
+}
+
+// The operation's pin bobs over its place on the little map, at each choice, and never leaves the map's window.
+TEST_F(Operations, ThePinBobsWithinThePlace) {
+  const auto board = Open();
+  for (int frame = 0; frame < 40; ++frame) {
+    Step();
+    const Rect2 place = board->MapRect->GetNode().Parent()->Get<GuiRect>()->ScreenBounds();
+    const Rect2 pin = board->Pin->GetNode().Get<GuiRect>()->ScreenBounds();
+    ASSERT_TRUE(place.Contains(pin.Min()) && place.Contains(pin.Max()))
+        << "frame " << frame << ": the pin at " << pin.Min().x << ", " << pin.Min().y;
+  }
 }
 
 TEST_F(Operations, AnOperationIsLockedUntilEnoughOthersAreComplete) {
