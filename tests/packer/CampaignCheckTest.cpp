@@ -221,19 +221,24 @@ ZoneInfo: [{ZoneID: Track, ZoneDateID: Zone_T}]
                                      "of its zone places only 5 that count")));
 }
 
-// A marked NPC's mission that also marks a place marks where that NPC stands: beside it is sound, across the yard is a
-// fault; an NPC on no map, or a mission without a place, is not checked here.
+// A marked NPC's mission marks where that NPC stands on its zone's map: beside it is sound, across the yard or
+// nowhere is a fault, for the mission line's arrow leads past it or is not there; an NPC who stands only on another
+// zone's map, or on none, is not checked here.
 TEST(CampaignCheck, AMarkedNpcsPlaceIsWhereItStands) {
-  MapFinds finds{.Npcs = {"Odile", "Tobias"}};
+  MapFinds finds{.Npcs = {"Odile", "Tobias", "Dov"}};
   finds.NpcPlaces["Zone_C"] = {{"Odile", {16, 2}}, {"Tobias", {-20, 9}}};
+  finds.NpcPlaces["Zone_R"] = {{"Dov", {-18, 14}}};
   const auto faults = FaultsOf(R"(MissionInfo:
   - defaults: {MissionType: NPCInteraction, MissionZoneID: Camp}
   - {MissionID: M0000, MissionValue: Odile, FocusNPCID: Odile, LocationX: 15, LocationY: 3, NextMissionID: M0001}
   - {MissionID: M0001, MissionValue: Tobias, FocusNPCID: Tobias, LocationX: 12, LocationY: 9, NextMissionID: M0002}
-  - {MissionID: M0002, MissionValue: Tobias, FocusNPCID: Tobias}
+  - {MissionID: M0002, MissionValue: Tobias, FocusNPCID: Tobias, NextMissionID: M0003}
+  - {MissionID: M0003, MissionValue: Dov, FocusNPCID: Dov}
 ZoneInfo: [{ZoneID: Camp, ZoneDateID: Zone_C}]
 )",
                                finds);
   EXPECT_THAT(faults, ElementsAre(StartsWith("t.yaml:4: MissionInfo.LocationX \"12\": marks (12, 9), but Tobias stands "
-                                             "at (-20, 9) on the map Zone_C")));
+                                             "at (-20, 9) on the map Zone_C"),
+                                  StartsWith("t.yaml:5: MissionInfo.LocationX \"\": marks no place, but Tobias stands "
+                                             "at (-20, 9) on the map Zone_C: the mission line shows no arrow")));
 }

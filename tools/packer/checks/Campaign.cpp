@@ -243,7 +243,8 @@ void CheckKillMarks(ContentCheck& content, const MapFinds& finds) {
   }
 }
 
-// A marked NPC's mission that also marks a place marks where the NPC stands, or the arrow leads past it.
+// A marked NPC's mission marks where the NPC stands, when it stands on the map of the mission's zone: without the
+// place the mission line shows no arrow, and a place away from the NPC leads past it.
 constexpr float kBesideNpc = 3;
 
 void CheckNpcMarks(ContentCheck& content, const MapFinds& finds) {
@@ -251,13 +252,19 @@ void CheckNpcMarks(ContentCheck& content, const MapFinds& finds) {
     const float x = mission.Float("LocationX"), y = mission.Float("LocationY");
     const std::vector<std::string> npcs = mission.Items("FocusNPCID");
     const SourceRow* zone = content.Find("ZoneInfo", mission.Text("MissionZoneID"));
-    if (npcs.size() != 1 || x == 0 || y == 0 || !zone) continue;
+    if (npcs.size() != 1 || !zone) continue;
     const auto places = finds.NpcPlaces.find(zone->Text("ZoneDateID"));
     if (places == finds.NpcPlaces.end()) continue;
     const auto npc = places->second.find(npcs.front());
     if (npc == places->second.end()) continue;
     const auto [nx, ny] = npc->second;
-    if (std::hypot(nx - x, ny - y) > kBesideNpc) {
+    if (x == 0 || y == 0) {
+      // The line takes a 0 for no place, so an NPC that stands on such a line is marked just beside it.
+      content.Fault(mission, "LocationX",
+                    Format("marks no place, but {0} stands at ({1}, {2}) on the map {3}: the mission line shows no "
+                           "arrow",
+                           npcs.front(), nx, ny, places->first));
+    } else if (std::hypot(nx - x, ny - y) > kBesideNpc) {
       content.Fault(mission, "LocationX",
                     Format("marks ({0}, {1}), but {2} stands at ({3}, {4}) on the map {5}", x, y, npcs.front(), nx, ny,
                            places->first));
