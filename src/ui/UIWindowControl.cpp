@@ -222,6 +222,11 @@ void UIWindowControl::UpdateControl() {
     type = nearObj->IsFishing ? eControlType::Fishing : eControlType::Interaction;
   }
   SetControl(type, false);
+  // The button stays one to use things while the squad walks from a mission's mark to another's, or while the
+  // mission beside it ends: its colour follows the mark over what it uses.
+  if (type == eControlType::Interaction && ControlIcon) {
+    ControlIcon->Color = nearObj->IsMission() ? GameColor::Mission : GameColor::Interaction;
+  }
 }
 
 void UIWindowControl::SetControl(eControlType controlType, bool force) {

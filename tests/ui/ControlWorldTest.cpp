@@ -2,12 +2,17 @@
 #include "combat/TeamChar.h"
 #include "engine/gui/GuiCanvas.h"
 #include "engine/gui/GuiControl.h"
+#include "engine/gui/GuiImage.h"
+#include "engine/physics/TriggerShape.h"
 #include "engine/render/Screen.h"
+#include "foundation/GameColor.h"
 #include "player/USER.h"
 #include "player/story/UserTutorial.h"
 #include "support/GameTest.h"
 #include "ui/UIWindowControl.h"
 #include "ui/controls/MobileJoystick_UI.h"
+#include "world/InteractionManager.h"
+#include "world/InteractionObj.h"
 #include "world/WorldMain.h"
 
 namespace {
@@ -42,6 +47,29 @@ TEST_F(ControlsInTheWorld, TheStickWalksTheLeaderAndTheButtonFires) {
   Release(1);
   Step(2);
   EXPECT_FALSE(leader->IsPressShoot);
+}
+
+// Beside a thing to use the button is the hand, in the colour of the mark over the thing: blue while a mission is
+// about it, and back to the plain colour the moment that mission ends, though the squad has not moved.
+TEST_F(ControlsInTheWorld, TheHandTakesTheColourOfTheMarkBesideIt) {
+  EnterWorld();
+  const Ref<SceneNode> node = SceneNode::Create("Crate");
+  node->SetPosition(ToVec3(CharManager::LeaderPos()));
+  const Ref<SceneNode> child = SceneNode::Create("Use");
+  child->SetParent(node);
+  child->SetLocalPosition({});
+  child->Add<SphereTrigger>();
+  const Ref<InteractionObj> use = child->Add<InteractionObj>();
+  use->Col = child->Get<SphereTrigger>();
+  use->Init(node->Add<BaseObject>(), eInteractionType::Gathering, 1.5f);
+  ASSERT_TRUE(StepUntil([&] { return InteractionManager::Inst()->NearObj == use; }, 3));
+  const Ref<GuiImage> hand = UIWindowControl::This->ControlIcon;
+  for (const bool mission : {true, false, true}) {
+    use->SetMission(mission);
+    Step(2);
+    ASSERT_EQ(UIWindowControl::This->CurControlType, eControlType::Interaction);
+    EXPECT_EQ(hand->Color, mission ? GameColor::Mission : GameColor::Interaction) << mission;
+  }
 }
 
 TEST_F(ControlsInTheWorld, EveryTextFitsOnThreeScreens) {

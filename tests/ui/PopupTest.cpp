@@ -114,6 +114,10 @@ TEST_F(Popups, TheLineGrowsTwentyForEachLineBeyondTwo) {
   for (const auto& [lines, height] : {std::pair{1, 40.0f}, {2, 40.0f}, {3, 60.0f}, {5, 100.0f}}) {
     popup->SetLine(lines);
     EXPECT_FLOAT_EQ(popup->Bg->Rect()->SizeDelta().y, height) << lines;
+    // The text fills its plate from top to bottom, or the last line's descenders hang over its rim.
+    const Rect2 plate = popup->Bg->Rect()->ScreenBounds(), text = popup->Contents->Rect()->ScreenBounds();
+    EXPECT_NEAR(text.y, plate.y, 0.01f) << lines;
+    EXPECT_NEAR(text.Top(), plate.Top(), 0.01f) << lines;
   }
   Wait(0.3);
   popup->Play("10001", "First line\nsecond line\nthird line", false);
