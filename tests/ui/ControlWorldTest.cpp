@@ -3,11 +3,11 @@
 #include "engine/gui/GuiCanvas.h"
 #include "engine/gui/GuiControl.h"
 #include "engine/gui/GuiImage.h"
-#include "engine/physics/TriggerShape.h"
 #include "engine/render/Screen.h"
 #include "foundation/GameColor.h"
 #include "player/USER.h"
 #include "player/story/UserTutorial.h"
+#include "support/Crate.h"
 #include "support/GameTest.h"
 #include "ui/UIWindowControl.h"
 #include "ui/controls/MobileJoystick_UI.h"
@@ -53,15 +53,7 @@ TEST_F(ControlsInTheWorld, TheStickWalksTheLeaderAndTheButtonFires) {
 // about it, and back to the plain colour the moment that mission ends, though the squad has not moved.
 TEST_F(ControlsInTheWorld, TheHandTakesTheColourOfTheMarkBesideIt) {
   EnterWorld();
-  const Ref<SceneNode> node = SceneNode::Create("Crate");
-  node->SetPosition(ToVec3(CharManager::LeaderPos()));
-  const Ref<SceneNode> child = SceneNode::Create("Use");
-  child->SetParent(node);
-  child->SetLocalPosition({});
-  child->Add<SphereTrigger>();
-  const Ref<InteractionObj> use = child->Add<InteractionObj>();
-  use->Col = child->Get<SphereTrigger>();
-  use->Init(node->Add<BaseObject>(), eInteractionType::Gathering, 1.5f);
+  const Ref<InteractionObj> use = PlaceCrate(CharManager::LeaderPos());
   ASSERT_TRUE(StepUntil([&] { return InteractionManager::Inst()->NearObj == use; }, 3));
   const Ref<GuiImage> hand = UIWindowControl::This->ControlIcon;
   for (const bool mission : {true, false, true}) {

@@ -1,5 +1,5 @@
-#include "engine/physics/TriggerShape.h"
 #include "support/Arena.h"
+#include "support/Crate.h"
 #include "world/InteractionManager.h"
 #include "world/InteractionObj.h"
 
@@ -12,20 +12,6 @@ class ThingsToUse : public Arena {
     Arena::SetUp();
     Begin();
     InteractionManager::Create();
-  }
-
-  static Ref<InteractionObj> PlaceCrate(Vec2 at) {
-    const Ref<SceneNode> node = SceneNode::Create("Crate");
-    node->SetPosition(ToVec3(at));
-    const Ref<BaseObject> crate = node->Add<BaseObject>();
-    const Ref<SceneNode> child = SceneNode::Create("Use");
-    child->SetParent(node);
-    child->SetLocalPosition({});
-    child->Add<SphereTrigger>();
-    const Ref<InteractionObj> use = child->Add<InteractionObj>();
-    use->Col = child->Get<SphereTrigger>();
-    use->Init(crate, eInteractionType::Gathering, 1.5f);
-    return use;
   }
 
   static Ref<InteractionObj> Nearest() { return InteractionManager::Inst()->NearObj; }
