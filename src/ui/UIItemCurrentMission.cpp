@@ -4,12 +4,16 @@
 #include "data/common/SpriteInfo.h"
 #include "data/maps/ZoneInfo.h"
 #include "data/missions/MissionInfo.h"
+#include "data/monsters/MonsterInfo.h"
 #include "data/texts/TextData.h"
 #include "engine/gui/GuiImage.h"
 #include "engine/gui/GuiLabel.h"
 #include "foundation/GameColor.h"
 #include "foundation/ObjectPool.h"
 #include "foundation/Util.Scene.h"
+#include "monsters/EnemyChar.h"
+#include "monsters/NPC.h"
+#include "monsters/Survivor.h"
 #include "player/GameUtil.Camp.h"
 #include "player/USER.h"
 #include "player/UserData.h"
@@ -19,6 +23,56 @@
 #include "world/Gate.h"
 
 REGISTER_COMPONENT(UIItemCurrentMission);
+
+namespace {
+
+// Frames between two looks for the nearest of what a mission wants: a crowd is walked through, and the squad moves
+// little in between.
+constexpr int64_t kSeekFrames = 10;
+
+// Whether this one counts for the mission, as its death or rescue would be recorded.
+bool Wanted(const MissionInfo& row, const Ref<EnemyChar>& monster) {
+  if (!monster || !monster->IsValid() || !monster->IsLive() || !monster->MonsterData) return false;
+  switch (row.MissionType) {
+    case eMissionType::Kill:
+      return !row.MissionValue.empty() && monster->MonsterData->MissionCheckID == row.MissionValue;
+    case eMissionType::TypeKill:
+      return EnumName(monster->MonsterData->MonsterCamp) == row.MissionValue;
+    case eMissionType::Survivor: {
+      const Ref<Survivor> survivor = monster.As<Survivor>();
+      return survivor && survivor->IsTargetable();
+    }
+    default:
+      return false;
+  }
+}
+
+// The nearest to `from` of what a mission that gives no place wants on the current map; none when nothing stands.
+std::optional<Vec3> NearestWanted(const Shared<const MissionInfo>& row, Vec3 from) {
+  std::optional<Vec3> nearest;
+  float best = 0;
+  const auto consider = [&](Vec3 at) {
+    const float d = Math::Length(Vec2(at - from));
+    if (nearest && d >= best) return;
+    nearest = Vec3(Vec2(at), 0);
+    best = d;
+  };
+  if (!row) return nearest;
+  if (!row->FocusNPCID.empty()) {
+    for (const Ref<NPC>& npc : BgManager::GetNPCList(MISSION_INFO::GetFocusNPCIDs(row))) {
+      if (npc && npc->IsValid()) consider(npc->GetNode().Position());
+    }
+    return nearest;
+  }
+  if (!CharManager::IsValid()) return nearest;
+  for (const Ref<BaseChar>& c : CharManager::Inst()->CharList) {
+    if (const Ref<EnemyChar> monster = c.As<EnemyChar>(); Wanted(*row, monster))
+      consider(monster->GetNode().Position());
+  }
+  return nearest;
+}
+
+}  // namespace
 
 void UIItemCurrentMission::Describe(Schema<UIItemCurrentMission>& schema) { FIELDS(Icon, Arrow, Name, Distance); }
 
@@ -58,6 +112,9 @@ void UIItemCurrentMission::UpdateZone(const std::string& zoneID) {
   ValidTarget = !lostInside && Data && !zoneID.empty() && zoneID == Data->MissionZoneID && Data->LocationX != 0 &&
                 Data->LocationY != 0;
   TargetPos = Data ? Vec3(Data->LocationX, Data->LocationY, 0) : Vec3(0);
+  // With no place of its own, the mission points at what it still wants here, for as long as any of it stands.
+  SeeksTarget = !lostInside && Data && !zoneID.empty() && zoneID == Data->MissionZoneID && !ValidTarget;
+  if (SeeksTarget) SeekTarget();
   // A mission in another zone that can be walked to points at the edge where that walk begins.
   if (!ValidTarget && !lostInside && Data && !zoneID.empty() && !Data->MissionZoneID.empty() &&
       Data->MissionZoneID != zoneID) {
@@ -67,6 +124,16 @@ void UIItemCurrentMission::UpdateZone(const std::string& zoneID) {
       TargetPos = gate->LinkPos();
     }
   }
+  ShowTarget();
+}
+
+void UIItemCurrentMission::SeekTarget() {
+  const std::optional<Vec3> wanted = NearestWanted(Data, CharManager::LeaderPos());
+  ValidTarget = wanted.has_value();
+  if (wanted) TargetPos = *wanted;
+}
+
+void UIItemCurrentMission::ShowTarget() {
   Util::SetActive(Icon, !ValidTarget);
   Util::SetActive(Arrow, ValidTarget);
   Util::SetActive(Distance, ValidTarget);
@@ -83,6 +150,11 @@ void UIItemCurrentMission::WhenEnabled() {
 }
 
 void UIItemCurrentMission::AfterFrame() {
+  if (SeeksTarget && Data && Clock::Frame() % kSeekFrames == 0) {
+    const bool had = ValidTarget;
+    SeekTarget();
+    if (had != ValidTarget) ShowTarget();
+  }
   if (!ValidTarget) return;
   const Vec3 d = TargetPos - CharManager::LeaderPos();
   const float length = Math::Length(Vec2(d));
@@ -96,5 +168,6 @@ void UIItemCurrentMission::Remove() {
   _userData = nullptr;
   Data = nullptr;
   ValidTarget = false;
+  SeeksTarget = false;
   ObjectPool::Despawn(this);
 }

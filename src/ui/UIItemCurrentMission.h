@@ -9,7 +9,9 @@ class UserMission;
 struct MissionInfo;
 
 // One line of the mission list in the field: the mission's text, and an arrow with the distance to its target when
-// the target lies in this zone, or to the zone's edge where the way to the mission's zone begins.
+// the target lies in this zone, or to the zone's edge where the way to the mission's zone begins. A mission of this
+// zone that gives no place of its own points at the nearest of what it still wants: a monster it counts, a survivor
+// still to be rescued, or one of the NPCs it marks.
 class UIItemCurrentMission : public Component {
  public:
   static void Describe(Schema<UIItemCurrentMission>& schema);
@@ -36,7 +38,11 @@ class UIItemCurrentMission : public Component {
   Vec3 TargetPos{0};  // world units
   Tween BlinkTween;
   bool ActiveBlink = false;  // asked for while hidden
+  bool SeeksTarget = false;  // the target is what the mission still wants, looked for again as the squad goes
 
  private:
+  void SeekTarget();
+  void ShowTarget();
+
   Shared<UserMission> _userData;
 };

@@ -172,8 +172,8 @@ MissionInfo: [{MissionID: M0000, MissionType: Making, MissionValue: gem}]
 }
 
 // The mission line's arrow leads to the trigger mission's place: one inside its area is sound, one beside it or in an
-// area of another value is a fault, and one that gives no place, or names a zone whose map has no areas, is not
-// checked.
+// area of another value is a fault, and one that names a zone whose map has no areas is not checked. One that gives
+// no place leaves its line with no arrow at all.
 TEST(CampaignCheck, ATriggerMissionsPlaceLiesInItsArea) {
   MapFinds finds{.Triggers = {"Mast", "Jetty"}};
   finds.Areas["Zone_M"] = {{.Value = "Mast", .X = 0, .Y = 20, .Width = 8, .Height = 4},
@@ -190,7 +190,8 @@ ZoneInfo: [{ZoneID: Marsh, ZoneDateID: Zone_M}, {ZoneID: Moor, ZoneDateID: Zone_
                                finds);
   EXPECT_THAT(faults, ElementsAre(StartsWith("t.yaml:4: MissionInfo.LocationX \"5\": points at (5, 20), outside every "
                                              "Mast area of the map Zone_M"),
-                                  StartsWith("t.yaml:5: MissionInfo.LocationX \"-20\": points at (-20, 3)")));
+                                  StartsWith("t.yaml:5: MissionInfo.LocationX \"-20\": points at (-20, 3)"),
+                                  StartsWith("t.yaml:6: MissionInfo.MissionID \"M0003\": shows no arrow")));
 }
 
 // A kill mission's mark leads to where its count can be made: the pack at the mark finishes the road's count, but
@@ -222,7 +223,8 @@ ZoneInfo: [{ZoneID: Track, ZoneDateID: Zone_T}]
 }
 
 // A marked NPC's mission marks where that NPC stands: beside it is sound, across the yard is a fault, and so is no
-// place at all, for the mission line then has no arrow; an NPC on no map of the mission's zone is not checked here.
+// place at all; an NPC on no map of the mission's zone has no place to be checked against, and leaves the line in
+// that zone with no arrow.
 TEST(CampaignCheck, AMarkedNpcsPlaceIsWhereItStands) {
   MapFinds finds{.Npcs = {"Odile", "Tobias", "Ines"}};
   finds.NpcPlaces["Zone_C"] = {{"Odile", {16, 2}}, {"Tobias", {-20, 9}}};
@@ -239,5 +241,43 @@ ZoneInfo: [{ZoneID: Camp, ZoneDateID: Zone_C}]
   EXPECT_THAT(faults, ElementsAre(StartsWith("t.yaml:4: MissionInfo.LocationX \"12\": marks (12, 9), but Tobias stands "
                                              "at (-20, 9) on the map Zone_C"),
                                   StartsWith("t.yaml:5: MissionInfo.FocusNPCID \"Tobias\": marks Tobias, who stands at "
-                                             "(-20, 9) on the map Zone_C, but gives no place")));
+                                             "(-20, 9) on the map Zone_C, but gives no place"),
+                                  StartsWith("t.yaml:6: MissionInfo.MissionID \"M0003\": shows no arrow in Camp")));
+}
+
+// In its own zone every mission's line shows an arrow: to the place it gives, to the nearest NPC it marks, or to the
+// nearest of what it counts on the zone's map. A trigger with no place, a kill of what the map never places, an
+// upgrade that marks nobody, and a marked NPC who waits on another map leave the player to search; a skill used in
+// any fight needs nothing, and a zone not yet laid out is not checked.
+TEST(CampaignCheck, EveryMissionsLineShowsAnArrowInItsZone) {
+  MapFinds finds{.Triggers = {"Mast"}, .Npcs = {"Bunks", "Fire", "Juno"}};
+  finds.Placed["Zone_M"] = {{"Shambler", 3}, {"Pit", 2}, {"Crew", 1}};
+  finds.NpcPlaces["Zone_M"] = {{"Bunks", {-6, 7}}};
+  finds.NpcPlaces["Hut"] = {{"Juno", {1, 1}}};
+  const auto faults = FaultsOf(R"(MissionInfo:
+  - defaults: {MissionZoneID: Marsh}
+  - {MissionID: M0000, MissionType: Triger, MissionValue: Mast, LocationX: 3, LocationY: 21, NextMissionID: M0001}
+  - {MissionID: M0001, MissionType: Triger, MissionValue: Mast, NextMissionID: M0002}
+  - {MissionID: M0002, MissionType: Kill, MissionValue: Nest, MIssionCount: 2, NextMissionID: M0003}
+  - {MissionID: M0003, MissionType: TypeKill, MissionValue: Wilder, MIssionCount: 9, NextMissionID: M0004}
+  - {MissionID: M0004, MissionType: TypeKill, MissionValue: APEX, NextMissionID: M0005}
+  - {MissionID: M0005, MissionType: Survivor, NextMissionID: M0006}
+  - {MissionID: M0006, MissionType: BCUpgrade, MIssionCount: 2, FocusNPCID: Bunks&Fire, NextMissionID: M0007}
+  - {MissionID: M0007, MissionType: BCUpgrade, MIssionCount: 3, NextMissionID: M0008}
+  - {MissionID: M0008, MissionType: NPCInteraction, MissionValue: Juno, FocusNPCID: Juno, NextMissionID: M0009}
+  - {MissionID: M0009, MissionType: ActiveSkill, NextMissionID: M0010}
+  - {MissionID: M0010, MissionType: Triger, MissionValue: Mast, MissionZoneID: Moor}
+MonsterInfo:
+  - {MonsterID: Shambler, MonsterCamp: Wilder}
+  - {MonsterID: Pit, MonsterCamp: Wilder, MissionCheckID: Nest}
+  - {MonsterID: Crew, MonterAI: NPC_Survivor}
+NPCActionInfo: [{NPCID: Crew, StoryStepID: All, DialogueID: Thanks}]
+ZoneInfo: [{ZoneID: Marsh, ZoneDateID: Zone_M}, {ZoneID: Moor, ZoneDateID: Zone_Unlaid}]
+)",
+                               finds);
+  const auto noArrow = [](int line, const char* mission) {
+    return StartsWith(Format("t.yaml:{0}: MissionInfo.MissionID \"{1}\": shows no arrow in ", line, mission));
+  };
+  EXPECT_THAT(faults, ElementsAre(noArrow(4, "M0001"), noArrow(7, "M0004"), noArrow(10, "M0007"),
+                                  AllOf(noArrow(11, "M0008"), HasSubstr("stands on the map Zone_M"))));
 }

@@ -2,11 +2,15 @@
 
 #include "combat/CharManager.h"
 #include "data/maps/ZoneInfo.h"
+#include "data/monsters/MonsterInfo.h"
 #include "data/texts/TextData.h"
 #include "engine/gui/GuiButton.h"
+#include "engine/gui/GuiImage.h"
 #include "engine/gui/GuiLabel.h"
 #include "engine/gui/GuiScroll.h"
 #include "engine/render/Screen.h"
+#include "monsters/EnemyChar.h"
+#include "monsters/NPC.h"
 #include "player/USER.h"
 #include "player/UserData.h"
 #include "player/UserNPC.h"
@@ -28,6 +32,7 @@
 #include "windows/map/UIWindowWorldMap.h"
 #include "world/BgManager.h"
 #include "world/Gate.h"
+#include "world/InteractionObj.h"
 #include "world/WorldMain.h"
 
 namespace {
@@ -223,7 +228,20 @@ TEST_F(Hud, TheRadarResumesFromTheSavedCoolDown) {
 namespace {
 
 // The field as a player first meets it, with every button of the bar and the overlay earned and in use.
-class HudInTheField : public GameTest {};
+class HudInTheField : public GameTest {
+ protected:
+  static Ref<UIItemCurrentMission> LineOf(const std::string& missionID) {
+    for (const auto& entry : UIWindowWorldMain::Inst()->MissionList) {
+      if (entry->UserData()->ID == missionID) return entry;
+    }
+    return nullptr;
+  }
+
+  [[nodiscard]] bool ArriveAt(const std::string& mapID, Vec2 at) {
+    WorldMain::Inst()->MoveMap(mapID, Vec3(at, 0));
+    return StepUntil([&] { return BgManager::CurMapID() == mapID && !WorldMain::Inst()->IsLoading; }, 30);
+  }
+};
 
 // On each shape of screen, every button of the overlay and the bar can be touched, none lies under another window's
 // controls, and no text is cut off.
@@ -285,12 +303,7 @@ TEST_F(HudInTheField, EveryButtonCanBeTouchedAndNoTextIsCutOffOnEachScreen) {
 TEST_F(HudInTheField, AMissionInAnotherZonePointsAtTheEdgeWhereTheWayThereBegins) {
   EnterWorld();
   ASSERT_EQ(BgManager::CurMapID(), "Zone_X10Y15");
-  const auto lineOf = [](const std::string& missionID) -> Ref<UIItemCurrentMission> {
-    for (const auto& entry : UIWindowWorldMain::Inst()->MissionList) {
-      if (entry->UserData()->ID == missionID) return entry;
-    }
-    return nullptr;
-  };
+  const auto lineOf = LineOf;
   // Lantern is next door, Millbrook beyond it; Thornwood's own edge is shut until Lantern is met, so the way there
   // goes round by Lantern too.
   for (const char* mission : {"M0002", "M0006", "M0014"}) MissionManager::Inst()->AcceptMission(mission);
@@ -315,6 +328,47 @@ TEST_F(HudInTheField, AMissionInAnotherZonePointsAtTheEdgeWhereTheWayThereBegins
   ASSERT_TRUE(south);
   EXPECT_EQ(lineOf("M0014")->TargetPos, south->LinkPos());
   EXPECT_EQ(lineOf("M0002")->TargetPos, east->LinkPos());
+}
+
+// A mission of this zone that gives no place points at the nearest of what it still wants, as the squad stands: the
+// nearer of Thornwood's two nests, the other once that one has burned, and nothing once both have; in the camp, the
+// nearest of the facilities that the upgrade mission marks.
+TEST_F(HudInTheField, AMissionWithNoPlacePointsAtTheNearestOfWhatItStillWants) {
+  EnterWorld();
+  MissionManager::Inst()->AcceptMission("M0014");
+  ASSERT_TRUE(ArriveAt("Zone_X10Y14", {-30, 2}));
+  Step(12);
+  std::vector<Ref<EnemyChar>> nests;
+  for (const Ref<BaseChar>& c : CharManager::Inst()->CharList) {
+    const Ref<EnemyChar> monster = c.As<EnemyChar>();
+    if (monster && monster->IsLive() && monster->MonsterData->MissionCheckID == "M20001") nests.push_back(monster);
+  }
+  ASSERT_EQ(nests.size(), 2u);
+  const auto distance = [](const Ref<EnemyChar>& nest) {
+    return Math::Distance(Vec2(nest->GetNode().Position()), CharManager::LeaderPos());
+  };
+  std::ranges::sort(nests, {}, distance);
+  const auto line = LineOf("M0014");
+  ASSERT_TRUE(line);
+  for (const Ref<EnemyChar>& nest : nests) {
+    EXPECT_TRUE(line->ValidTarget);
+    EXPECT_TRUE(line->Arrow->GetNode().IsActiveInTree());
+    EXPECT_EQ(Vec2(line->TargetPos), Vec2(nest->GetNode().Position()));
+    nest->HP = 0;
+    Step(12);
+  }
+  EXPECT_FALSE(line->ValidTarget);
+  EXPECT_TRUE(line->Icon->GetNode().IsActiveInTree());
+
+  ASSERT_TRUE(ArriveAt("Zone_X11Y15", {10, 5}));
+  MissionManager::Inst()->AcceptMission("M0012");
+  Step(12);
+  const Ref<NPC> campfire = BgManager::GetNPC("2002");
+  ASSERT_TRUE(campfire && LineOf("M0012"));
+  EXPECT_TRUE(LineOf("M0012")->ValidTarget);
+  EXPECT_EQ(Vec2(LineOf("M0012")->TargetPos), Vec2(campfire->GetNode().Position()));
+  EXPECT_TRUE(campfire->Interaction->IsMission());
+  EXPECT_FALSE(BgManager::GetNPC("2003")->Interaction->IsMission()) << "the storage is not marked";
 }
 
 // The rescue button flies the squad to a discovered zone with a working landing pad, chosen on the world map.

@@ -244,7 +244,7 @@ void CheckKillMarks(ContentCheck& content, const MapFinds& finds) {
 }
 
 // A marked NPC's mission marks where the NPC stands in the mission's zone, or the arrow leads past it; with no
-// place at all the mission line shows no arrow, and the player is left to search the zone for the NPC.
+// place at all the minimap marks no place for it, and the arrow finds the NPC only once the squad is in its zone.
 constexpr float kBesideNpc = 3;
 
 void CheckNpcMarks(ContentCheck& content, const MapFinds& finds) {
@@ -269,6 +269,49 @@ void CheckNpcMarks(ContentCheck& content, const MapFinds& finds) {
                     Format("marks ({0}, {1}), but {2} stands at ({3}, {4}) on the map {5}", x, y, npcs.front(), nx, ny,
                            places->first));
     }
+  }
+}
+
+// What is done wherever the squad is, so that the mission line needs nothing to point at: a skill used in a fight,
+// gear taken apart from the backpack, ground explored, a word had with whoever is met.
+bool DoneAnywhere(const std::string& type) {
+  return type == "ActiveSkill" || type == "Disassemble" || type == "Exploring" || type == "Talking" ||
+         type == "FindMember";
+}
+
+// Whether the map places something that the mission counts, which its line then points at while any of it stands.
+bool PlacesWanted(ContentCheck& content, const MapFinds& finds, const SourceRow& mission, const std::string& map) {
+  const std::string type = mission.Text("MissionType");
+  if (type != "Kill" && type != "TypeKill" && type != "Survivor") return false;
+  const auto placed = finds.Placed.find(map);
+  if (placed == finds.Placed.end()) return false;
+  return std::ranges::any_of(placed->second, [&](const auto& entry) {
+    const SourceRow* monster = content.Find("MonsterInfo", entry.first);
+    return monster && entry.second > 0 &&
+           (type == "Survivor" ? monster->Text("MonterAI") == "NPC_Survivor" : CountsFor(mission, *monster));
+  });
+}
+
+// In its own zone the mission line shows an arrow: to the place the mission gives, or else to the nearest of the NPCs
+// it marks or of what it counts, standing on the zone's map. One with neither leaves the player to search the zone
+// for what its text names. A zone whose map is not laid out yet is not checked.
+void CheckWays(ContentCheck& content, const MapFinds& finds) {
+  for (const SourceRow& mission : content.Rows("MissionInfo")) {
+    const SourceRow* zone = content.Find("ZoneInfo", mission.Text("MissionZoneID"));
+    if (!zone || DoneAnywhere(mission.Text("MissionType"))) continue;
+    if (mission.Float("LocationX") != 0 && mission.Float("LocationY") != 0) continue;
+    const std::string map = zone->Text("ZoneDateID");
+    if (!finds.Placed.contains(map) && !finds.NpcPlaces.contains(map) && !finds.Areas.contains(map)) continue;
+    const std::vector<std::string> npcs = mission.Items("FocusNPCID");
+    const auto places = finds.NpcPlaces.find(map);
+    const bool npcStands = places != finds.NpcPlaces.end() && std::ranges::any_of(npcs, [&](const std::string& npc) {
+                             return places->second.contains(npc);
+                           });
+    if (npcs.empty() ? PlacesWanted(content, finds, mission, map) : npcStands) continue;
+    content.Fault(mission, "MissionID",
+                  Format("shows no arrow in {0}: it gives no place (LocationX, LocationY), and nothing that it marks "
+                         "or counts stands on the map {1}",
+                         zone->Key(), map));
   }
 }
 
@@ -302,6 +345,7 @@ void CheckMissions(ContentCheck& content, const MapFinds& finds) {
       }
     }
   }
+  CheckWays(content, finds);
 }
 
 // Everything the player can come by without paying cash: what lies about, drops, is gathered, fished, granted,
