@@ -7,6 +7,7 @@
 #include "monsters/EnemyChar.h"
 #include "monsters/Survivor.h"
 #include "monsters/factions/FactionBosses.h"
+#include "player/GameUtil.Camp.h"
 #include "player/GameUtil.Story.h"
 #include "player/UserData.h"
 #include "player/squad/UserChar.h"
@@ -246,6 +247,29 @@ TEST_F(StoryJourney, TheCampTeachesSleepAndCraftingAndTheNextCallLeadsToTheFirst
   Tap(ActionButton());
   ASSERT_TRUE(TalkThrough());
   ASSERT_TRUE(StepUntil([] { return Done("M0008") && Running("M0008-1"); }, 10));
+}
+
+// One who falls and is left in the camp to recover waits by its campfire, where the word on the screen says, and a
+// word with them there takes them along again.
+TEST_F(StoryJourney, OneLeftToRecoverWaitsByTheCampfireWhereTheScreenSays) {
+  EnterWorld();
+  GoToCamp();
+  USER::SaveStoryStep("Join_10002", eStoryStepState::End);
+  GameUtil::OnFunction(eFunction::ChangeMember, "10002");
+  const Ref<TeamChar> tobias = CharManager::Inst()->GetTeamChar("10002");
+  ASSERT_TRUE(tobias);
+  EXPECT_FALSE(BgManager::GetNPC("10002"));
+
+  tobias->HP = 0;
+  CharManager::Inst()->MoveTeams(Vec2(4, -9), true);
+  Step(5);
+  EXPECT_TRUE(GuiProbe::Shows(STRING::GetFormat("TXT_MSG_LEFT_TO_RECOVER", tobias->GetName())));
+  const Ref<NPC> waiting = BgManager::GetNPC("10002"), campfire = BgManager::GetNPC("2002");
+  ASSERT_TRUE(waiting && campfire);
+  EXPECT_LT(Math::Distance(PosOf(waiting), PosOf(campfire)), 6);
+
+  UseNPC("10002");
+  EXPECT_TRUE(StepUntil([] { return USER::GetChar("10002")->TeamSlot > 0; }, 5));
 }
 
 // Met before the story asks for them, a crew member has already joined when their mission comes, which then ends
