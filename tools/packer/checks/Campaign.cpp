@@ -243,8 +243,9 @@ void CheckKillMarks(ContentCheck& content, const MapFinds& finds) {
   }
 }
 
-// A marked NPC's mission marks where the NPC stands in the mission's zone, or the arrow leads past it; with no
-// place at all the minimap marks no place for it, and the arrow finds the NPC only once the squad is in its zone.
+// A marked NPC's mission marks where the NPC stands in the mission's zone, or the arrow leads past it. One with no
+// place is pointed at the NPC only while the NPC stands on the map the squad is on, so the place is wanted all the
+// same.
 constexpr float kBesideNpc = 3;
 
 void CheckNpcMarks(ContentCheck& content, const MapFinds& finds) {
