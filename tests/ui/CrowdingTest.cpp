@@ -1,7 +1,9 @@
 #include "combat/TeamChar.h"
 #include "data/chars/CharInfo.h"
 #include "data/texts/TextData.h"
+#include "engine/gui/GuiGraphic.h"
 #include "engine/gui/GuiGroup.h"
+#include "engine/gui/GuiLabel.h"
 #include "engine/gui/GuiRect.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
@@ -13,6 +15,7 @@
 #include "player/GameUtil.Inventory.h"
 #include "player/USER.h"
 #include "player/squad/UserChar.h"
+#include "player/story/MissionManager.h"
 #include "ui/BaseDialog.h"
 #include "ui/ChatDialog.h"
 #include "ui/DropItemDialog.h"
@@ -21,6 +24,8 @@
 #include "ui/NOTICE.h"
 #include "ui/TeamDialog.h"
 #include "ui/UIWindowControl.h"
+#include "ui/UIWindowWorldHud.h"
+#include "ui/UIWindowWorldMain.h"
 #include "ui/controls/MobileJoystick_UI.h"
 #include "ui/controls/UIFillButton.h"
 #include "ui/framework/UIWindow.h"
@@ -313,6 +318,63 @@ TEST_F(Crowding, ABannerALittleTooLongIsSetSmallerRatherThanBroken) {
   // The German of the second mission, which broke after its last word.
   EXPECT_LE(shownHeight("Neue Mission: Vertreibe die Wilder aus den Brombeerhecken"), one) << "in two lines";
   EXPECT_GT(shownHeight(line + " by the old windpump and the stones, and then the " + line), one);
+}
+
+// The squad fights what comes within its target range of the leader: of that circle, on a wide screen, a 4:3 one and a
+// tall phone's, the HUD's solid pieces hide only a little, and the rest of what the player cannot see lies off the
+// screen. A piece that the field shows through more than half counts as clear.
+TEST_F(Crowding, TheHudHidesLittleOfTheCircleTheSquadFightsIn) {
+  EnterWorld();
+  FillSquad();
+  UIWindowControl::This->UpdateTeams();
+  for (const char* mission : {"M0001", "M0002", "M0004"}) MissionManager::Inst()->AcceptMission(mission);
+  ASSERT_TRUE(WalkTo(LeaderPos() + Vec2(5, 0)));
+  const auto solidParts = [] {
+    std::vector<Rect2> parts;
+    for (const Ref<UIWindow>& window :
+         {Ref<UIWindowControl>(UIWindowControl::This).As<UIWindow>(), UIWindowWorldHud::Inst().As<UIWindow>(),
+          UIWindowWorldMain::Inst().As<UIWindow>()}) {
+      if (!window || !window->GetNode().IsActiveInTree()) continue;
+      for (const Ref<GuiGraphic>& graphic : window->GetNode().GetAllBelow<GuiGraphic>()) {
+        // A text hides only its letters.
+        if (!graphic->IsActiveAndEnabled() || IsA<GuiLabel>(graphic.Get()) ||
+            graphic->Color.a * graphic->RenderAlpha < 0.5f) {
+          continue;
+        }
+        const Rect2 box = graphic->Rect()->ScreenBounds();
+        // The skill cut-in's band across the screen is a passing show.
+        if (box.width > 0 && box.height > 0 && box.width < 0.6f * Screen::Size().x) parts.push_back(box);
+      }
+    }
+    return parts;
+  };
+  for (const auto [width, height] : {std::pair{1280, 720}, {1024, 768}, {2340, 1080}}) {
+    SCOPED_TRACE(Format("{0}x{1}", width, height));
+    Screen::SetSize(width, height);
+    Wait(1.5);
+    const Vec2 centre = Util::WorldToScreenPoint(ToVec3(LeaderPos()));
+    const float radius = Math::Distance(
+        Util::WorldToScreenPoint(ToVec3(LeaderPos() + Vec2(CharManager::Inst()->SearchRadius, 0))), centre);
+    ASSERT_GT(radius, 100);
+    const auto parts = solidParts();
+    const Rect2 screen = Rect2::Between({0, 0}, Screen::Size());
+    int inside = 0, hidden = 0, off = 0;
+    constexpr int kSteps = 120;  // samples across the circle's width
+    for (int i = 0; i <= kSteps; ++i) {
+      for (int j = 0; j <= kSteps; ++j) {
+        const Vec2 at = centre + radius * (Vec2(i, j) / float(kSteps) * 2.f - Vec2(1));
+        if (Math::Distance(at, centre) > radius) continue;
+        ++inside;
+        if (!screen.Contains(at)) {
+          ++off;
+        } else if (std::ranges::any_of(parts, [&](const Rect2& part) { return part.Contains(at); })) {
+          ++hidden;
+        }
+      }
+    }
+    EXPECT_LE(float(hidden) / float(inside), 0.14f) << float(off) / float(inside) << " of it is off the screen";
+    Screenshot(Format("Crowding_TheCircle_{0}x{1}", width, height));
+  }
 }
 
 }  // namespace
