@@ -23,6 +23,7 @@
 #include "ui/InteractionDialog.h"
 #include "ui/NOTICE.h"
 #include "ui/TeamDialog.h"
+#include "ui/UIPopupMonologue.h"
 #include "ui/UIWindowControl.h"
 #include "ui/UIWindowWorldHud.h"
 #include "ui/UIWindowWorldMain.h"
@@ -374,6 +375,29 @@ TEST_F(Crowding, TheHudHidesLittleOfTheCircleTheSquadFightsIn) {
     }
     EXPECT_LE(float(hidden) / float(inside), 0.14f) << float(off) / float(inside) << " of it is off the screen";
     Screenshot(Format("Crowding_TheCircle_{0}x{1}", width, height));
+  }
+}
+
+// A new mission's banner, come to rest, stands clear of the speaker's ring of the monologue above it, on each shape of
+// screen.
+TEST_F(Crowding, TheBannerStandsBelowTheSpeakersRing) {
+  EnterWorld();
+  for (const auto [width, height] : {std::pair{1280, 720}, {1024, 768}, {2340, 1080}}) {
+    SCOPED_TRACE(Format("{0}x{1}", width, height));
+    Screen::SetSize(width, height);
+    UIPopupMonologue::Show(CharManager::LeaderInst()->CharID(), "My head... how long was I out?", 4, false, {});
+    NOTICE::Show(STRING::GetFormat("TXT_ACCEPT_MISSION", STRING::Get("TXT_MISSION_M0001")));
+    Wait(1.5);
+    const Ref<UIPopupMonologue> talk = *UIPopupMonologue::Inst;
+    ASSERT_TRUE(talk);
+    const Rect2 ring = Extent(talk->GetNode().FindChild("Line/Ring"));
+    const auto toasts = Scene::FindAll<UIItemNotice>();
+    ASSERT_EQ(toasts.size(), 1u);
+    EXPECT_FALSE(Extent(toasts[0]->GetNode().FindChild("Shade")).Overlaps(ring))
+        << Extent(toasts[0]->GetNode().FindChild("Shade")).Top() << " over " << ring.y;
+    Screenshot(Format("Crowding_BannerAndRing_{0}x{1}", width, height));
+    NOTICE::AllClear();
+    Wait(5);
   }
 }
 
