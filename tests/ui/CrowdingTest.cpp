@@ -401,4 +401,39 @@ TEST_F(Crowding, TheBannerStandsBelowTheSpeakersRing) {
   }
 }
 
+// A line that takes the place of another, as a shop's news does the word that a thing is already bought, stands clear
+// of it while it fades, so that neither is read through the other; then it goes to its own place.
+TEST_F(Crowding, ALineStandsClearOfTheOneItTakesThePlaceOf) {
+  EnterWorld();
+  GameUtil::OnFunction(eFunction::BC_Work, "2004");
+  ASSERT_TRUE(UIWindow::TopWindow);
+  const std::string news = STRING::GetFormat("TXT_ACCEPT_MISSION", STRING::Get("TXT_MISSION_M0001"));
+  NOTICE::Show(news);
+  Wait(1);
+  const float alone = Extent(Scene::FindAll<UIItemNotice>().front()->GetNode().FindChild("Shade")).y;
+  NOTICE::AllClear();
+  Wait(1);
+
+  NOTICE::Show(STRING::Get("TXT_SHOP_DONE"));
+  Wait(0.6);
+  NOTICE::Show(news);
+  bool both = false;
+  for (int step = 0; step < 8; ++step) {
+    Wait(0.1);
+    const auto shown = Scene::FindAll<UIItemNotice>();
+    both = both || shown.size() == 2;
+    for (size_t i = 1; i < shown.size(); ++i) {
+      EXPECT_FALSE(
+          Extent(shown[i]->GetNode().FindChild("Shade")).Overlaps(Extent(shown[0]->GetNode().FindChild("Shade"))))
+          << "at " << step;
+    }
+    if (step == 1) Screenshot("Crowding_TwoLines");
+  }
+  EXPECT_TRUE(both) << "the first was gone before the second came";
+  Wait(2);
+  const auto shown = Scene::FindAll<UIItemNotice>();
+  ASSERT_EQ(shown.size(), 1u);
+  EXPECT_NEAR(Extent(shown[0]->GetNode().FindChild("Shade")).y, alone, 1) << "it stays out of its place";
+}
+
 }  // namespace

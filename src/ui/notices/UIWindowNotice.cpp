@@ -1,15 +1,21 @@
 #include "ui/notices/UIWindowNotice.h"
 
+#include "engine/gui/GuiGroup.h"
+#include "engine/gui/GuiImage.h"
 #include "engine/gui/GuiRect.h"
 #include "engine/render/Screen.h"
 #include "foundation/ObjectPool.h"
 #include "foundation/Util.Screen.h"
+#include "ui/HudCover.h"
 #include "ui/UIPopupGathering.h"
+#include "ui/UIPopupMonologue.h"
 #include "ui/notices/UIItemNotice.h"
 
 REGISTER_COMPONENT(UIWindowNotice);
 
 namespace {
+
+constexpr float kReplacedFade = 0.5f;  // seconds for a line to fade when another takes its place
 
 Vec2 StartPos(int layer) { return {0, layer == 1 ? 0 : layer == 2 ? -150 : 150}; }
 
@@ -41,17 +47,35 @@ std::optional<Rect2> WindowFrame() {
   return rect->ScreenBounds();
 }
 
+// The monologue's portrait and plate when they are seen.
+std::optional<Rect2> MonologueBox() {
+  const Ref<UIPopupMonologue> talk = *UIPopupMonologue::Inst;
+  if (!talk || !talk->GetNode().IsActiveInTree() || !talk->Group || talk->Group->Alpha < 0.05f) return std::nullopt;
+  const Ref<SceneNode> line = talk->GetNode().FindChild("Line");
+  const Ref<GuiRect> rect = line && line->IsActiveInTree() ? line->Get<GuiRect>() : nullptr;
+  if (!rect) return std::nullopt;
+  Rect2 box = rect->ScreenBounds();
+  if (talk->Bg && talk->Bg->Rect()) {
+    const Rect2 plate = talk->Bg->Rect()->ScreenBounds();
+    box = Rect2::Between(glm::min(box.Min(), plate.Min()), glm::max(box.Max(), plate.Max()));
+  }
+  return box;
+}
+
 // How far up (in screen pixels, down when less than 0) a line that is to rise from `from` to `to` must stand to keep
 // clear of what the player is reading, on its way and at rest: the nearest place that lies over none of it and stays
-// on the screen. Beside the window's frame when there is room, else clear of the title bar and the loot alone.
-float ClearRise(const UIItemNotice& line, Vec2 from, Vec2 to) {
+// on the screen, and none when there is no such place. Beside the window's frame when there is room, else clear of
+// the title bar and the loot alone; and never over `extra`. Over the `field` it only rises, for the squad's plates
+// stand below, and keeps off the HUD.
+std::optional<float> ClearRise(const UIItemNotice& line, Vec2 from, Vec2 to, const std::vector<Rect2>& extra,
+                               bool field) {
   constexpr float kGap = 4;  // screen pixels
   const Rect2 start = line.BoxAt(from), rest = line.BoxAt(to);
   const Rect2 box = Rect2::Between(glm::min(start.Min(), rest.Min()), glm::max(start.Max(), rest.Max()));
   const Rect2 screen = Rect2::Between({0, 0}, Screen::Size());
   std::vector<Rect2> kept = KeptClear();
+  kept.insert(kept.end(), extra.begin(), extra.end());
   const std::optional<Rect2> frame = WindowFrame();
-  if (kept.empty() && !frame) return 0;
   for (const bool besideFrame : {true, false}) {
     std::vector<Rect2> avoid = kept;
     if (besideFrame) {
@@ -61,16 +85,16 @@ float ClearRise(const UIItemNotice& line, Vec2 from, Vec2 to) {
     std::vector<float> rises{0};
     for (const Rect2& part : avoid) {
       rises.push_back(part.Top() + kGap - box.y);
-      rises.push_back(part.y - kGap - box.Top());
+      if (!field) rises.push_back(part.y - kGap - box.Top());
     }
     std::ranges::sort(rises, {}, [](float rise) { return std::abs(rise); });
     for (const float rise : rises) {
       const Rect2 at = box.Moved({0, rise});
-      if (at.y < 0 || at.Top() > screen.Top()) continue;
+      if ((field && (rise < 0 || HudCover::Covers(at))) || at.y < 0 || at.Top() > screen.Top()) continue;
       if (std::ranges::none_of(avoid, [&](const Rect2& part) { return part.Overlaps(at); })) return rise;
     }
   }
-  return 0;
+  return std::nullopt;
 }
 
 }  // namespace
@@ -86,7 +110,13 @@ Routine UIWindowNotice::_Play(std::string text, float delay, int layer, float du
   ++PendingLines;
   if (delay > 0) co_await RealSeconds{delay};
   --PendingLines;
-  if (const auto old = std::exchange(ItemDic[layer], {})) old->PlayClose(0.5f);
+  if (const auto old = std::exchange(ItemDic[layer], {})) old->PlayClose(kReplacedFade);
+  // The line it takes the place of fades where it stands, and one of another layer may stand near: the new one keeps
+  // off them both, for two lines over each other are read as neither.
+  std::vector<Rect2> others;
+  for (const Ref<UIItemNotice>& shown : GetNode().GetAllBelow<UIItemNotice>()) {
+    if (const auto box = shown->ShownBox()) others.push_back(*box);
+  }
 
   // The title has no pool.
   const Ref<UIItemNotice> line = ObjectPool::IsValid() ? ObjectPool::Spawn<UIItemNotice>(NodeRef())
@@ -95,10 +125,24 @@ Routine UIWindowNotice::_Play(std::string text, float delay, int layer, float du
   ItemDic[layer] = line;
   line->PlayAlpha(1, 0.1f);
   constexpr Vec2 Rise{0, 30};
-  const Vec2 from = StartPos(layer) + Vec2(0, ClearRise(*line, StartPos(layer), StartPos(layer) + Rise) /
-                                                  Extension::GetSizeByScreen({0, 1, 0}).y);
+  const float unit = Extension::GetSizeByScreen({0, 1, 0}).y;
+  const auto at = [&](float rise) { return StartPos(layer) + Vec2(0, rise / unit); };
+  const Vec2 home = at(ClearRise(*line, StartPos(layer), StartPos(layer) + Rise, {}, false).value_or(0));
+  Vec2 from = home;
+  if (!others.empty()) {
+    // Over the field it stands above the other, clear of the monologue and the HUD too, or where it would have stood
+    // when there is no room.
+    const bool field = !UIWindow::TopWindow;
+    if (const auto talk = field ? MonologueBox() : std::nullopt) others.push_back(*talk);
+    if (const auto rise = ClearRise(*line, StartPos(layer), StartPos(layer) + Rise, others, field)) from = at(*rise);
+  }
   line->Move(from, from + Rise);
   callback(line);
+  if (from == home) co_return;
+  // Once the line it took the place of has faded, it moves into its own.
+  co_await RealSeconds{kReplacedFade};
+  const auto current = ItemDic.find(layer);
+  if (current != ItemDic.end() && current->second == line && line->IsUpdate()) line->Move(home + Rise);
 }
 
 void UIWindowNotice::RemoveItems(Ref<UIItemNotice> item) {
