@@ -436,4 +436,25 @@ TEST_F(Crowding, ALineStandsClearOfTheOneItTakesThePlaceOf) {
   EXPECT_NEAR(Extent(shown[0]->GetNode().FindChild("Shade")).y, alone, 1) << "it stays out of its place";
 }
 
+// The name of a thing the squad stands at, a workbench or a kit, stays off a member standing behind it: over her, it
+// would be read as her name. It stands above her, and her plate.
+TEST_F(Crowding, AThingsNameStandsClearOfAMemberBehindIt) {
+  EnterWorld();
+  const Ref<NPC> kit = BgManager::GetNPC("1001");
+  ASSERT_TRUE(kit && kit->Name && kit->Name->GetNode().IsActiveInTree());
+  const Ref<TeamChar> leader = CharManager::LeaderInst();
+  const Vec3 name = kit->Name->GetNode().Position();
+  const Vec3 height = leader->LocalTop * leader->Scale();
+  leader->SetPos(Vec3(name.x, name.y - height.y / 2, 0));
+  Step(3);
+  const Vec3 feet = leader->GetNode().Position();
+  const Vec2 a = Util::WorldToScreenPoint(feet - Vec3(leader->Radius(), 0, 0));
+  const Vec2 b = Util::WorldToScreenPoint(feet + height + Vec3(leader->Radius(), 0, 0));
+  const Rect2 body = Rect2::Between(glm::min(a, b), glm::max(a, b));
+  EXPECT_FALSE(OnScreen(kit->Name).Overlaps(body)) << "the kit's name lies over the leader";
+  EXPECT_THAT(Covered(OnScreen(kit->Name)), testing::IsEmpty()) << "and over a plate";
+  EXPECT_EQ(kit->Name->Color.a, 1);
+  Screenshot("Crowding_NameOverMember");
+}
+
 }  // namespace
