@@ -264,7 +264,8 @@ TEST_F(Crowding, TheLayersListsFollowItWithinAFrame) {
 }
 
 // A toast is read before what it covers. A bubble that it meets gives way to it, as to the HUD; over an open window it
-// stands below the window's title bar, or it would hide which window that is.
+// stands in the window's title bar, between the title and the close button, where it hides neither which window that
+// is nor anything the window shows.
 TEST_F(Crowding, ABubbleGivesWayToAToastAndAToastToAWindowsTitle) {
   EnterWorld();
   ChatDialog::Play(CharManager::LeaderInst(), ChatDialogData::CreateText(STRING::Get("TXT_CHAR_10001") + "!"), {});
@@ -289,15 +290,21 @@ TEST_F(Crowding, ABubbleGivesWayToAToastAndAToastToAWindowsTitle) {
 
   GameUtil::OnFunction(eFunction::BC_Work, "2004");
   ASSERT_TRUE(UIWindow::TopWindow);
-  const Ref<GuiRect> title = UIWindow::TopWindow->GetNode().FindChild("Frame/Header")->Get<GuiRect>();
+  const Ref<SceneNode> frame = UIWindow::TopWindow->GetNode().FindChild("Frame");
+  const Rect2 bar = frame->FindChild("Header")->Get<GuiRect>()->ScreenBounds();
+  const Ref<GuiLabel> title = frame->FindChild("Title")->Get<GuiLabel>();
+  const float words = title->PreferredWidth() * title->ShownSize() / title->FontSize * GuiCanvas::ScreenScale();
+  const Rect2 name{title->Rect()->ScreenBounds().x, bar.y, words, bar.height};
+  const Rect2 close = frame->FindChild("Close")->Get<GuiRect>()->ScreenBounds();
   NOTICE::Show(STRING::GetFormat("TXT_ACCEPT_MISSION", STRING::Get("TXT_MISSION_M0000")));
-  for (int step = 0; step < 10; ++step) {
-    Wait(0.2);
-    for (const Ref<UIItemNotice>& line : Scene::FindAll<UIItemNotice>()) {
-      EXPECT_FALSE(Extent(line->GetNode().FindChild("Shade")).Overlaps(title->ScreenBounds())) << "at " << step;
-    }
-  }
-  Screenshot("Crowding_ToastUnderTitle");
+  Wait(1);
+  const auto lines = Scene::FindAll<UIItemNotice>();
+  ASSERT_EQ(lines.size(), 1u);
+  const Rect2 line = Extent(lines[0]->GetNode().FindChild("Shade"));
+  EXPECT_FALSE(line.Overlaps(name)) << "over the title";
+  EXPECT_FALSE(line.Overlaps(close)) << "over the close button";
+  EXPECT_GE(line.y, bar.y - 1) << "over what the window shows";
+  Screenshot("Crowding_ToastInTitleBar");
 }
 
 // A banner's line a little too long for the room between the HUD's columns is set smaller rather than broken in two,

@@ -1,14 +1,12 @@
 #include "ui/notices/UIWindowNotice.h"
 
-#include "engine/gui/GuiGroup.h"
 #include "engine/gui/GuiImage.h"
+#include "engine/gui/GuiLabel.h"
 #include "engine/gui/GuiRect.h"
 #include "engine/render/Screen.h"
 #include "foundation/ObjectPool.h"
 #include "foundation/Util.Screen.h"
-#include "ui/HudCover.h"
 #include "ui/UIPopupGathering.h"
-#include "ui/UIPopupMonologue.h"
 #include "ui/notices/UIItemNotice.h"
 
 REGISTER_COMPONENT(UIWindowNotice);
@@ -34,6 +32,34 @@ std::vector<Rect2> KeptClear() {
   return kept;
 }
 
+// The open window's title bar, and what is drawn in it, in screen pixels: its title's words and its buttons. The
+// bar's own art, and what only passes through it, as the frame does, are not counted: a line may stand in the room
+// between the title and the buttons, where it hides nothing.
+std::optional<Rect2> TitleBar(std::vector<Rect2>& parts) {
+  const Ref<UIWindow> top = UIWindow::TopWindow;
+  const Ref<SceneNode> header = top && top->IsShow() ? top->GetNode().FindChild("Frame/Header") : nullptr;
+  const Ref<GuiRect> bar = header && header->IsActiveInTree() ? header->Get<GuiRect>() : nullptr;
+  if (!bar || !header->Parent()) return std::nullopt;
+  const Rect2 band = bar->ScreenBounds();
+  const float unit = Extension::GetSizeByScreen({1, 0, 0}).x;
+  for (const Ref<GuiGraphic>& graphic : header->Parent()->GetAllBelow<GuiGraphic>()) {
+    if (&graphic->GetNode() == header.Get() || !graphic->IsActiveAndEnabled() ||
+        graphic->Color.a * graphic->RenderAlpha < 0.05f || !graphic->Rect()) {
+      continue;
+    }
+    Rect2 box = graphic->Rect()->ScreenBounds();
+    if (!box.Overlaps(band) || box.height > band.height * 1.5f) continue;
+    if (const Ref<GuiLabel> label = graphic.As<GuiLabel>()) {
+      const float words =
+          std::min(box.width, label->PreferredWidth() * label->ShownSize() / std::max(label->FontSize, 1.f) * unit);
+      box.x += (box.width - words) * FractionOf(label->Align).x;
+      box.width = words;
+    }
+    parts.push_back(box);
+  }
+  return band;
+}
+
 // The frame of the open window, beside which, above or below, a line stands rather than over what it shows when there
 // is room.
 std::optional<Rect2> WindowFrame() {
@@ -47,28 +73,11 @@ std::optional<Rect2> WindowFrame() {
   return rect->ScreenBounds();
 }
 
-// The monologue's portrait and plate when they are seen.
-std::optional<Rect2> MonologueBox() {
-  const Ref<UIPopupMonologue> talk = *UIPopupMonologue::Inst;
-  if (!talk || !talk->GetNode().IsActiveInTree() || !talk->Group || talk->Group->Alpha < 0.05f) return std::nullopt;
-  const Ref<SceneNode> line = talk->GetNode().FindChild("Line");
-  const Ref<GuiRect> rect = line && line->IsActiveInTree() ? line->Get<GuiRect>() : nullptr;
-  if (!rect) return std::nullopt;
-  Rect2 box = rect->ScreenBounds();
-  if (talk->Bg && talk->Bg->Rect()) {
-    const Rect2 plate = talk->Bg->Rect()->ScreenBounds();
-    box = Rect2::Between(glm::min(box.Min(), plate.Min()), glm::max(box.Max(), plate.Max()));
-  }
-  return box;
-}
-
 // How far up (in screen pixels, down when less than 0) a line that is to rise from `from` to `to` must stand to keep
 // clear of what the player is reading, on its way and at rest: the nearest place that lies over none of it and stays
 // on the screen, and none when there is no such place. Beside the window's frame when there is room, else clear of
-// the title bar and the loot alone; and never over `extra`. Over the `field` it only rises, for the squad's plates
-// stand below, and keeps off the HUD.
-std::optional<float> ClearRise(const UIItemNotice& line, Vec2 from, Vec2 to, const std::vector<Rect2>& extra,
-                               bool field) {
+// the title bar and the loot alone; and never over `extra`.
+std::optional<float> ClearRise(const UIItemNotice& line, Vec2 from, Vec2 to, const std::vector<Rect2>& extra) {
   constexpr float kGap = 4;  // screen pixels
   const Rect2 start = line.BoxAt(from), rest = line.BoxAt(to);
   const Rect2 box = Rect2::Between(glm::min(start.Min(), rest.Min()), glm::max(start.Max(), rest.Max()));
@@ -76,6 +85,16 @@ std::optional<float> ClearRise(const UIItemNotice& line, Vec2 from, Vec2 to, con
   std::vector<Rect2> kept = KeptClear();
   kept.insert(kept.end(), extra.begin(), extra.end());
   const std::optional<Rect2> frame = WindowFrame();
+  // Over a window, first in the room of its title bar, where the line hides nothing of what the window shows.
+  std::vector<Rect2> inBar = extra;
+  if (const std::optional<Rect2> bar = TitleBar(inBar)) {
+    const float rise = bar->Center().y - rest.Center().y;
+    const Rect2 at = rest.Moved({0, rise});
+    if (at.y >= 0 && at.Top() <= screen.Top() &&
+        std::ranges::none_of(inBar, [&](const Rect2& part) { return part.Overlaps(at); })) {
+      return rise;
+    }
+  }
   for (const bool besideFrame : {true, false}) {
     std::vector<Rect2> avoid = kept;
     if (besideFrame) {
@@ -85,12 +104,12 @@ std::optional<float> ClearRise(const UIItemNotice& line, Vec2 from, Vec2 to, con
     std::vector<float> rises{0};
     for (const Rect2& part : avoid) {
       rises.push_back(part.Top() + kGap - box.y);
-      if (!field) rises.push_back(part.y - kGap - box.Top());
+      rises.push_back(part.y - kGap - box.Top());
     }
     std::ranges::sort(rises, {}, [](float rise) { return std::abs(rise); });
     for (const float rise : rises) {
       const Rect2 at = box.Moved({0, rise});
-      if ((field && (rise < 0 || HudCover::Covers(at))) || at.y < 0 || at.Top() > screen.Top()) continue;
+      if (at.y < 0 || at.Top() > screen.Top()) continue;
       if (std::ranges::none_of(avoid, [&](const Rect2& part) { return part.Overlaps(at); })) return rise;
     }
   }
@@ -127,14 +146,12 @@ Routine UIWindowNotice::_Play(std::string text, float delay, int layer, float du
   constexpr Vec2 Rise{0, 30};
   const float unit = Extension::GetSizeByScreen({0, 1, 0}).y;
   const auto at = [&](float rise) { return StartPos(layer) + Vec2(0, rise / unit); };
-  const Vec2 home = at(ClearRise(*line, StartPos(layer), StartPos(layer) + Rise, {}, false).value_or(0));
+  const Vec2 home = at(ClearRise(*line, StartPos(layer), StartPos(layer) + Rise, {}).value_or(0));
   Vec2 from = home;
-  if (!others.empty()) {
-    // Over the field it stands above the other, clear of the monologue and the HUD too, or where it would have stood
-    // when there is no room.
-    const bool field = !UIWindow::TopWindow;
-    if (const auto talk = field ? MonologueBox() : std::nullopt) others.push_back(*talk);
-    if (const auto rise = ClearRise(*line, StartPos(layer), StartPos(layer) + Rise, others, field)) from = at(*rise);
+  // Over a window; over the field the line takes the other's place as it fades, for any more of the field hidden for
+  // the while would be more that the squad does not aim at.
+  if (!others.empty() && UIWindow::TopWindow) {
+    if (const auto rise = ClearRise(*line, StartPos(layer), StartPos(layer) + Rise, others)) from = at(*rise);
   }
   line->Move(from, from + Rise);
   callback(line);
