@@ -1,6 +1,8 @@
 #include "monsters/NPC.h"
 
+#include "combat/CharManager.h"
 #include "combat/ObjectManager.h"
+#include "combat/TeamChar.h"
 #include "data/npcs/NPCActionInfo.h"
 #include "data/npcs/NPCInfo.h"
 #include "data/texts/TextData.h"
@@ -103,10 +105,21 @@ void NPC::PrefetchHook() const {
 
 void NPC::AfterFrame() {
   if (!Name || !Name->GetNode().IsActiveInTree() || !Data) return;
-  // A workbench or a kit by which the leader stands would lay its name over hers.
+  // A workbench or a kit by which the leader stands would lay its name over hers, and one she stands behind over her:
+  // either way it would be read as hers.
   Name->GetNode().SetLocalPosition({0, Data->Height + kNameRise, 0});
   const auto shown = NameOnScreen();
-  const float rise = shown ? BaseDialog::RiseClearOf(*shown, BaseDialog::SquadPlates(), 2) : 0;
+  std::vector<Rect2> squad = BaseDialog::SquadPlates();
+  if (shown && CharManager::IsValid()) {
+    for (const Ref<TeamChar>& member : CharManager::Inst()->Teams) {
+      if (!member || !member->GetNode().IsActiveInTree()) continue;
+      const Vec3 feet = member->GetNode().Position(), side(member->Radius(), 0, 0);
+      const Vec2 a = Util::WorldToScreenPoint(feet - side);
+      const Vec2 b = Util::WorldToScreenPoint(feet + member->LocalTop * member->Scale() + side);
+      squad.push_back(Rect2::Between(glm::min(a, b), glm::max(a, b)));
+    }
+  }
+  const float rise = shown ? BaseDialog::RiseClearOf(*shown, squad, 2) : 0;
   if (rise > 0) {
     const float pixelsPerUnit = Util::WorldToScreenPoint(Vec3(0, 1, 0)).y - Util::WorldToScreenPoint(Vec3()).y;
     const float scale = std::abs(GetNode().WorldScale().y);

@@ -1,5 +1,6 @@
 #include "journeys/WindowJourney.h"
 #include "ui/MESSAGE.h"
+#include "ui/notices/UIWindowNotice.h"
 #include "windows/inventory/UIWindowDisassemble.h"
 
 namespace {
@@ -50,6 +51,12 @@ TEST_F(WindowSalvage, DoubleTapsAndTheBackKeyTakeOneGunApartOnce) {
   EXPECT_EQ(Handguns(), handguns - 1);
   const int salvaged = Owned(kScrap);
   EXPECT_GT(salvaged, scrap);
+  // The word that it is done stands above the window, over none of what was salvaged.
+  ASSERT_TRUE(UIWindow::TopWindow);
+  const Rect2 frame = UIWindow::TopWindow->GetNode().FindChild("Body")->Get<GuiRect>()->ScreenBounds();
+  const auto lines = UIWindowNotice::ShownLines();
+  ASSERT_EQ(lines.size(), 1u);
+  EXPECT_FALSE(lines[0].Overlaps(frame));
   Screenshot("Salvage_Yield");
 
   const Vec2 watch = GuiProbe::Locate("UIWindowDisassemble/Watch");

@@ -1,7 +1,9 @@
 #include "combat/TeamChar.h"
 #include "data/chars/CharInfo.h"
 #include "data/texts/TextData.h"
+#include "engine/gui/GuiGraphic.h"
 #include "engine/gui/GuiGroup.h"
+#include "engine/gui/GuiLabel.h"
 #include "engine/gui/GuiRect.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
@@ -13,6 +15,7 @@
 #include "player/GameUtil.Inventory.h"
 #include "player/USER.h"
 #include "player/squad/UserChar.h"
+#include "player/story/MissionManager.h"
 #include "ui/BaseDialog.h"
 #include "ui/ChatDialog.h"
 #include "ui/DropItemDialog.h"
@@ -20,7 +23,10 @@
 #include "ui/InteractionDialog.h"
 #include "ui/NOTICE.h"
 #include "ui/TeamDialog.h"
+#include "ui/UIPopupMonologue.h"
 #include "ui/UIWindowControl.h"
+#include "ui/UIWindowWorldHud.h"
+#include "ui/UIWindowWorldMain.h"
 #include "ui/controls/MobileJoystick_UI.h"
 #include "ui/controls/UIFillButton.h"
 #include "ui/framework/UIWindow.h"
@@ -258,7 +264,8 @@ TEST_F(Crowding, TheLayersListsFollowItWithinAFrame) {
 }
 
 // A toast is read before what it covers. A bubble that it meets gives way to it, as to the HUD; over an open window it
-// stands below the window's title bar, or it would hide which window that is.
+// stands in the window's title bar, between the title and the close button, where it hides neither which window that
+// is nor anything the window shows.
 TEST_F(Crowding, ABubbleGivesWayToAToastAndAToastToAWindowsTitle) {
   EnterWorld();
   ChatDialog::Play(CharManager::LeaderInst(), ChatDialogData::CreateText(STRING::Get("TXT_CHAR_10001") + "!"), {});
@@ -283,15 +290,21 @@ TEST_F(Crowding, ABubbleGivesWayToAToastAndAToastToAWindowsTitle) {
 
   GameUtil::OnFunction(eFunction::BC_Work, "2004");
   ASSERT_TRUE(UIWindow::TopWindow);
-  const Ref<GuiRect> title = UIWindow::TopWindow->GetNode().FindChild("Frame/Header")->Get<GuiRect>();
+  const Ref<SceneNode> frame = UIWindow::TopWindow->GetNode().FindChild("Frame");
+  const Rect2 bar = frame->FindChild("Header")->Get<GuiRect>()->ScreenBounds();
+  const Ref<GuiLabel> title = frame->FindChild("Title")->Get<GuiLabel>();
+  const float words = title->PreferredWidth() * title->ShownSize() / title->FontSize * GuiCanvas::ScreenScale();
+  const Rect2 name{title->Rect()->ScreenBounds().x, bar.y, words, bar.height};
+  const Rect2 close = frame->FindChild("Close")->Get<GuiRect>()->ScreenBounds();
   NOTICE::Show(STRING::GetFormat("TXT_ACCEPT_MISSION", STRING::Get("TXT_MISSION_M0000")));
-  for (int step = 0; step < 10; ++step) {
-    Wait(0.2);
-    for (const Ref<UIItemNotice>& line : Scene::FindAll<UIItemNotice>()) {
-      EXPECT_FALSE(Extent(line->GetNode().FindChild("Shade")).Overlaps(title->ScreenBounds())) << "at " << step;
-    }
-  }
-  Screenshot("Crowding_ToastUnderTitle");
+  Wait(1);
+  const auto lines = Scene::FindAll<UIItemNotice>();
+  ASSERT_EQ(lines.size(), 1u);
+  const Rect2 line = Extent(lines[0]->GetNode().FindChild("Shade"));
+  EXPECT_FALSE(line.Overlaps(name)) << "over the title";
+  EXPECT_FALSE(line.Overlaps(close)) << "over the close button";
+  EXPECT_GE(line.y, bar.y - 1) << "over what the window shows";
+  Screenshot("Crowding_ToastInTitleBar");
 }
 
 // A banner's line a little too long for the room between the HUD's columns is set smaller rather than broken in two,
@@ -313,6 +326,142 @@ TEST_F(Crowding, ABannerALittleTooLongIsSetSmallerRatherThanBroken) {
   // The German of the second mission, which broke after its last word.
   EXPECT_LE(shownHeight("Neue Mission: Vertreibe die Wilder aus den Brombeerhecken"), one) << "in two lines";
   EXPECT_GT(shownHeight(line + " by the old windpump and the stones, and then the " + line), one);
+}
+
+// The squad fights what comes within its target range of the leader: of that circle, on a wide screen, a 4:3 one and a
+// tall phone's, the HUD's solid pieces hide only a little, and the rest of what the player cannot see lies off the
+// screen. A piece that the field shows through more than half counts as clear.
+TEST_F(Crowding, TheHudHidesLittleOfTheCircleTheSquadFightsIn) {
+  EnterWorld();
+  FillSquad();
+  UIWindowControl::This->UpdateTeams();
+  for (const char* mission : {"M0001", "M0002", "M0004"}) MissionManager::Inst()->AcceptMission(mission);
+  ASSERT_TRUE(WalkTo(LeaderPos() + Vec2(5, 0)));
+  const auto solidParts = [] {
+    std::vector<Rect2> parts;
+    for (const Ref<UIWindow>& window :
+         {Ref<UIWindowControl>(UIWindowControl::This).As<UIWindow>(), UIWindowWorldHud::Inst().As<UIWindow>(),
+          UIWindowWorldMain::Inst().As<UIWindow>()}) {
+      if (!window || !window->GetNode().IsActiveInTree()) continue;
+      for (const Ref<GuiGraphic>& graphic : window->GetNode().GetAllBelow<GuiGraphic>()) {
+        // A text hides only its letters.
+        if (!graphic->IsActiveAndEnabled() || IsA<GuiLabel>(graphic.Get()) ||
+            graphic->Color.a * graphic->RenderAlpha < 0.5f) {
+          continue;
+        }
+        const Rect2 box = graphic->Rect()->ScreenBounds();
+        // The skill cut-in's band across the screen is a passing show.
+        if (box.width > 0 && box.height > 0 && box.width < 0.6f * Screen::Size().x) parts.push_back(box);
+      }
+    }
+    return parts;
+  };
+  for (const auto [width, height] : {std::pair{1280, 720}, {1024, 768}, {2340, 1080}}) {
+    SCOPED_TRACE(Format("{0}x{1}", width, height));
+    Screen::SetSize(width, height);
+    Wait(1.5);
+    const Vec2 centre = Util::WorldToScreenPoint(ToVec3(LeaderPos()));
+    const float radius = Math::Distance(
+        Util::WorldToScreenPoint(ToVec3(LeaderPos() + Vec2(CharManager::Inst()->SearchRadius, 0))), centre);
+    ASSERT_GT(radius, 100);
+    const auto parts = solidParts();
+    const Rect2 screen = Rect2::Between({0, 0}, Screen::Size());
+    int inside = 0, hidden = 0, off = 0;
+    constexpr int kSteps = 120;  // samples across the circle's width
+    for (int i = 0; i <= kSteps; ++i) {
+      for (int j = 0; j <= kSteps; ++j) {
+        const Vec2 at = centre + radius * (Vec2(i, j) / float(kSteps) * 2.f - Vec2(1));
+        if (Math::Distance(at, centre) > radius) continue;
+        ++inside;
+        if (!screen.Contains(at)) {
+          ++off;
+        } else if (std::ranges::any_of(parts, [&](const Rect2& part) { return part.Contains(at); })) {
+          ++hidden;
+        }
+      }
+    }
+    EXPECT_LE(float(hidden) / float(inside), 0.14f) << float(off) / float(inside) << " of it is off the screen";
+    Screenshot(Format("Crowding_TheCircle_{0}x{1}", width, height));
+  }
+}
+
+// A new mission's banner, come to rest, stands clear of the speaker's ring of the monologue above it, on each shape of
+// screen.
+TEST_F(Crowding, TheBannerStandsBelowTheSpeakersRing) {
+  EnterWorld();
+  for (const auto [width, height] : {std::pair{1280, 720}, {1024, 768}, {2340, 1080}}) {
+    SCOPED_TRACE(Format("{0}x{1}", width, height));
+    Screen::SetSize(width, height);
+    UIPopupMonologue::Show(CharManager::LeaderInst()->CharID(), "My head... how long was I out?", 4, false, {});
+    NOTICE::Show(STRING::GetFormat("TXT_ACCEPT_MISSION", STRING::Get("TXT_MISSION_M0001")));
+    Wait(1.5);
+    const Ref<UIPopupMonologue> talk = *UIPopupMonologue::Inst;
+    ASSERT_TRUE(talk);
+    const Rect2 ring = Extent(talk->GetNode().FindChild("Line/Ring"));
+    const auto toasts = Scene::FindAll<UIItemNotice>();
+    ASSERT_EQ(toasts.size(), 1u);
+    EXPECT_FALSE(Extent(toasts[0]->GetNode().FindChild("Shade")).Overlaps(ring))
+        << Extent(toasts[0]->GetNode().FindChild("Shade")).Top() << " over " << ring.y;
+    Screenshot(Format("Crowding_BannerAndRing_{0}x{1}", width, height));
+    NOTICE::AllClear();
+    Wait(5);
+  }
+}
+
+// A line that takes the place of another, as a shop's news does the word that a thing is already bought, stands clear
+// of it while it fades, so that neither is read through the other; then it goes to its own place.
+TEST_F(Crowding, ALineStandsClearOfTheOneItTakesThePlaceOf) {
+  EnterWorld();
+  GameUtil::OnFunction(eFunction::BC_Work, "2004");
+  ASSERT_TRUE(UIWindow::TopWindow);
+  const std::string news = STRING::GetFormat("TXT_ACCEPT_MISSION", STRING::Get("TXT_MISSION_M0001"));
+  NOTICE::Show(news);
+  Wait(1);
+  const float alone = Extent(Scene::FindAll<UIItemNotice>().front()->GetNode().FindChild("Shade")).y;
+  NOTICE::AllClear();
+  Wait(1);
+
+  NOTICE::Show(STRING::Get("TXT_SHOP_DONE"));
+  Wait(0.6);
+  NOTICE::Show(news);
+  bool both = false;
+  for (int step = 0; step < 8; ++step) {
+    Wait(0.1);
+    const auto shown = Scene::FindAll<UIItemNotice>();
+    both = both || shown.size() == 2;
+    for (size_t i = 1; i < shown.size(); ++i) {
+      EXPECT_FALSE(
+          Extent(shown[i]->GetNode().FindChild("Shade")).Overlaps(Extent(shown[0]->GetNode().FindChild("Shade"))))
+          << "at " << step;
+    }
+    if (step == 1) Screenshot("Crowding_TwoLines");
+  }
+  EXPECT_TRUE(both) << "the first was gone before the second came";
+  Wait(2);
+  const auto shown = Scene::FindAll<UIItemNotice>();
+  ASSERT_EQ(shown.size(), 1u);
+  EXPECT_NEAR(Extent(shown[0]->GetNode().FindChild("Shade")).y, alone, 1) << "it stays out of its place";
+}
+
+// The name of a thing the squad stands at, a workbench or a kit, stays off a member standing behind it: over her, it
+// would be read as her name. It stands above her, and her plate.
+TEST_F(Crowding, AThingsNameStandsClearOfAMemberBehindIt) {
+  EnterWorld();
+  const Ref<NPC> kit = BgManager::GetNPC("1001");
+  ASSERT_TRUE(kit && kit->Name && kit->Name->GetNode().IsActiveInTree());
+  const Ref<TeamChar> leader = CharManager::LeaderInst();
+  const Vec3 name = kit->Name->GetNode().Position();
+  const Vec3 height = leader->LocalTop * leader->Scale();
+  leader->SetPos(Vec3(name.x, name.y - height.y / 2, 0));
+  Step(3);
+  const Vec3 feet = leader->GetNode().Position();
+  const Vec2 a = Util::WorldToScreenPoint(feet - Vec3(leader->Radius(), 0, 0));
+  const Vec2 b = Util::WorldToScreenPoint(feet + height + Vec3(leader->Radius(), 0, 0));
+  const Rect2 body = Rect2::Between(glm::min(a, b), glm::max(a, b));
+  EXPECT_FALSE(OnScreen(kit->Name).Overlaps(body)) << "the kit's name lies over the leader";
+  EXPECT_THAT(Covered(OnScreen(kit->Name)), testing::IsEmpty()) << "and over a plate";
+  EXPECT_EQ(kit->Name->Color.a, 1);
+  Screenshot("Crowding_NameOverMember");
 }
 
 }  // namespace

@@ -27,6 +27,7 @@
 #include "ui/controls/UIItemGathering.h"
 #include "ui/controls/UIItemGauge.h"
 #include "ui/framework/UIWindowManager.h"
+#include "ui/notices/UIWindowNotice.h"
 #include "world/GatheringObject.h"
 
 namespace {
@@ -264,6 +265,26 @@ TEST_F(Loot, TakingAllLeavesWhatDoesNotFitWithANotice) {
   EXPECT_FALSE(*UIPopupGathering::Inst);
   EXPECT_TRUE(closed);
   EXPECT_EQ(Owned("50001"), scrap + 150);
+}
+
+// The word that the backpack is full stands clear of the list it speaks of, a long one with its title reaching up
+// to where the word would stand, on its way and at rest.
+TEST_F(Loot, TheFullBackpacksNoticeStandsClearOfALongList) {
+  Begin();
+  const auto popup =
+      UIPopupGathering::Show(Crate({{"50001", 150, 0}, {"50006", 2, 0}, {"21001", 1, 0}, {"50001", 3, 0}}), {});
+  ASSERT_TRUE(popup);
+  Step(2);
+  Room(0);
+  popup->OnPickUpAll();
+  const Rect2 list = popup->GetNode().Get<GuiRect>()->ScreenBounds();
+  for (int step = 0; step < 8; ++step) {
+    Wait(0.1);
+    const auto lines = UIWindowNotice::ShownLines();
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_FALSE(lines[0].Overlaps(list)) << "at " << step;
+  }
+  Screenshot("Loot_FullBackpack");
 }
 
 TEST_F(Loot, TakingARowRenumbersTheRestAndTheLastClosesTheList) {

@@ -1,28 +1,119 @@
 #include "ui/notices/UIWindowNotice.h"
 
+#include "engine/gui/GuiImage.h"
+#include "engine/gui/GuiLabel.h"
 #include "engine/gui/GuiRect.h"
+#include "engine/render/Screen.h"
 #include "foundation/ObjectPool.h"
 #include "foundation/Util.Screen.h"
+#include "ui/UIPopupGathering.h"
 #include "ui/notices/UIItemNotice.h"
 
 REGISTER_COMPONENT(UIWindowNotice);
 
 namespace {
 
+constexpr float kReplacedFade = 0.5f;  // seconds for a line to fade when another takes its place
+
 Vec2 StartPos(int layer) { return {0, layer == 1 ? 0 : layer == 2 ? -150 : 150}; }
 
-// How far down (in reference pixels) a line that is to rise to `to` must stand to keep clear of the title bar of the
-// open window: over it, the line would hide which window it is. It stands just below the bar instead.
-float BelowTitleBar(const UIItemNotice& line, Vec2 to) {
-  constexpr float kGap = 4;  // screen pixels
+// What a line at rest is not to lie over, in screen pixels: the title bar of the open window, for over it the line
+// would hide which window it is, and the loot of an opened crate, which is read as the line comes.
+std::vector<Rect2> KeptClear() {
+  std::vector<Rect2> kept;
+  const Ref<UIWindow> top = UIWindow::TopWindow;
+  const Ref<SceneNode> header = top && top->IsShow() ? top->GetNode().FindChild("Frame/Header") : nullptr;
+  if (const Ref<GuiRect> bar = header && header->IsActiveInTree() ? header->Get<GuiRect>() : nullptr) {
+    kept.push_back(bar->ScreenBounds());
+  }
+  if (const Ref<UIPopupGathering> loot = *UIPopupGathering::Inst; loot && loot->GetNode().IsActiveInTree()) {
+    if (const Ref<GuiRect> rect = loot->GetNode().Get<GuiRect>()) kept.push_back(rect->ScreenBounds());
+  }
+  return kept;
+}
+
+// The open window's title bar, and what is drawn in it, in screen pixels: its title's words and its buttons. The
+// bar's own art, and what only passes through it, as the frame does, are not counted: a line may stand in the room
+// between the title and the buttons, where it hides nothing.
+std::optional<Rect2> TitleBar(std::vector<Rect2>& parts) {
   const Ref<UIWindow> top = UIWindow::TopWindow;
   const Ref<SceneNode> header = top && top->IsShow() ? top->GetNode().FindChild("Frame/Header") : nullptr;
   const Ref<GuiRect> bar = header && header->IsActiveInTree() ? header->Get<GuiRect>() : nullptr;
-  if (!bar) return 0;
-  const Rect2 title = bar->ScreenBounds(), box = line.BoxAt(to);
-  if (!box.Overlaps(title)) return 0;
-  const float screenDrop = box.Top() - title.y + kGap;
-  return screenDrop / Extension::GetSizeByScreen({0, 1, 0}).y;
+  if (!bar || !header->Parent()) return std::nullopt;
+  const Rect2 band = bar->ScreenBounds();
+  const float unit = Extension::GetSizeByScreen({1, 0, 0}).x;
+  for (const Ref<GuiGraphic>& graphic : header->Parent()->GetAllBelow<GuiGraphic>()) {
+    if (&graphic->GetNode() == header.Get() || !graphic->IsActiveAndEnabled() ||
+        graphic->Color.a * graphic->RenderAlpha < 0.05f || !graphic->Rect()) {
+      continue;
+    }
+    Rect2 box = graphic->Rect()->ScreenBounds();
+    if (!box.Overlaps(band) || box.height > band.height * 1.5f) continue;
+    if (const Ref<GuiLabel> label = graphic.As<GuiLabel>()) {
+      const float words =
+          std::min(box.width, label->PreferredWidth() * label->ShownSize() / std::max(label->FontSize, 1.f) * unit);
+      box.x += (box.width - words) * FractionOf(label->Align).x;
+      box.width = words;
+    }
+    parts.push_back(box);
+  }
+  return band;
+}
+
+// The frame of the open window, beside which, above or below, a line stands rather than over what it shows when there
+// is room.
+std::optional<Rect2> WindowFrame() {
+  const Ref<UIWindow> top = UIWindow::TopWindow;
+  if (!top || !top->IsShow()) return std::nullopt;
+  // A window of the kit has its frame; a small one of its own has a panel for body.
+  Ref<SceneNode> frame = top->GetNode().FindChild("Frame");
+  if (!frame) frame = top->GetNode().FindChild("Body");
+  const Ref<GuiRect> rect = frame && frame->IsActiveInTree() ? frame->Get<GuiRect>() : nullptr;
+  if (!rect) return std::nullopt;
+  return rect->ScreenBounds();
+}
+
+// How far up (in screen pixels, down when less than 0) a line that is to rise from `from` to `to` must stand to keep
+// clear of what the player is reading, on its way and at rest: the nearest place that lies over none of it and stays
+// on the screen, and none when there is no such place. Beside the window's frame when there is room, else clear of
+// the title bar and the loot alone; and never over `extra`.
+std::optional<float> ClearRise(const UIItemNotice& line, Vec2 from, Vec2 to, const std::vector<Rect2>& extra) {
+  constexpr float kGap = 4;  // screen pixels
+  const Rect2 start = line.BoxAt(from), rest = line.BoxAt(to);
+  const Rect2 box = Rect2::Between(glm::min(start.Min(), rest.Min()), glm::max(start.Max(), rest.Max()));
+  const Rect2 screen = Rect2::Between({0, 0}, Screen::Size());
+  std::vector<Rect2> kept = KeptClear();
+  kept.insert(kept.end(), extra.begin(), extra.end());
+  const std::optional<Rect2> frame = WindowFrame();
+  // Over a window, first in the room of its title bar, where the line hides nothing of what the window shows.
+  std::vector<Rect2> inBar = extra;
+  if (const std::optional<Rect2> bar = TitleBar(inBar)) {
+    const float rise = bar->Center().y - rest.Center().y;
+    const Rect2 at = rest.Moved({0, rise});
+    if (at.y >= 0 && at.Top() <= screen.Top() &&
+        std::ranges::none_of(inBar, [&](const Rect2& part) { return part.Overlaps(at); })) {
+      return rise;
+    }
+  }
+  for (const bool besideFrame : {true, false}) {
+    std::vector<Rect2> avoid = kept;
+    if (besideFrame) {
+      if (!frame) continue;
+      avoid.push_back(*frame);
+    }
+    std::vector<float> rises{0};
+    for (const Rect2& part : avoid) {
+      rises.push_back(part.Top() + kGap - box.y);
+      rises.push_back(part.y - kGap - box.Top());
+    }
+    std::ranges::sort(rises, {}, [](float rise) { return std::abs(rise); });
+    for (const float rise : rises) {
+      const Rect2 at = box.Moved({0, rise});
+      if (at.y < 0 || at.Top() > screen.Top()) continue;
+      if (std::ranges::none_of(avoid, [&](const Rect2& part) { return part.Overlaps(at); })) return rise;
+    }
+  }
+  return std::nullopt;
 }
 
 }  // namespace
@@ -38,7 +129,13 @@ Routine UIWindowNotice::_Play(std::string text, float delay, int layer, float du
   ++PendingLines;
   if (delay > 0) co_await RealSeconds{delay};
   --PendingLines;
-  if (const auto old = std::exchange(ItemDic[layer], {})) old->PlayClose(0.5f);
+  if (const auto old = std::exchange(ItemDic[layer], {})) old->PlayClose(kReplacedFade);
+  // The line it takes the place of fades where it stands, and one of another layer may stand near: the new one keeps
+  // off them both, for two lines over each other are read as neither.
+  std::vector<Rect2> others;
+  for (const Ref<UIItemNotice>& shown : GetNode().GetAllBelow<UIItemNotice>()) {
+    if (const auto box = shown->ShownBox()) others.push_back(*box);
+  }
 
   // The title has no pool.
   const Ref<UIItemNotice> line = ObjectPool::IsValid() ? ObjectPool::Spawn<UIItemNotice>(NodeRef())
@@ -47,9 +144,22 @@ Routine UIWindowNotice::_Play(std::string text, float delay, int layer, float du
   ItemDic[layer] = line;
   line->PlayAlpha(1, 0.1f);
   constexpr Vec2 Rise{0, 30};
-  const Vec2 from = StartPos(layer) - Vec2(0, BelowTitleBar(*line, StartPos(layer) + Rise));
+  const float unit = Extension::GetSizeByScreen({0, 1, 0}).y;
+  const auto at = [&](float rise) { return StartPos(layer) + Vec2(0, rise / unit); };
+  const Vec2 home = at(ClearRise(*line, StartPos(layer), StartPos(layer) + Rise, {}).value_or(0));
+  Vec2 from = home;
+  // Over a window; over the field the line takes the other's place as it fades, for any more of the field hidden for
+  // the while would be more that the squad does not aim at.
+  if (!others.empty() && UIWindow::TopWindow) {
+    if (const auto rise = ClearRise(*line, StartPos(layer), StartPos(layer) + Rise, others)) from = at(*rise);
+  }
   line->Move(from, from + Rise);
   callback(line);
+  if (from == home) co_return;
+  // Once the line it took the place of has faded, it moves into its own.
+  co_await RealSeconds{kReplacedFade};
+  const auto current = ItemDic.find(layer);
+  if (current != ItemDic.end() && current->second == line && line->IsUpdate()) line->Move(home + Rise);
 }
 
 void UIWindowNotice::RemoveItems(Ref<UIItemNotice> item) {
