@@ -33,6 +33,7 @@ const CampaignBot::Registrar kBarrier("M0027", [](CampaignBot& bot) {
 // He greets the squad as the fight begins, which takes up the mission; he does not come back once beaten.
 const CampaignBot::Registrar kTally("M0028", [](CampaignBot& bot) {
   GoToTollgate(bot);
+  ClearTheFlanks(bot);
   FightAt(bot, kBooth, [] { return CampaignBot::Done("M0028"); }, 600);
   bot.LootAround(12);
 });
