@@ -25,7 +25,7 @@ void Hide(Ref<SpriteView> sprite) {
 
 void Building::Describe(Schema<Building>& schema) {
   schema.Inherit<BaseObject>();
-  FIELDS(Body, Roof, Door, Shadow, SG, MyGate, AlphaObj);
+  FIELDS(Body, Roof, Door, Shadow, SG, MyGate, AlphaObj, Area);
 }
 
 void Building::Init() {
@@ -36,7 +36,6 @@ void Building::Init() {
   Hide(Shadow);
   IsOpen = false;
   Data = nullptr;
-  Area = GetNode().Get<BoxSolid>();
 }
 
 void Building::Load(Shared<const BuildingData> data, const std::string& linkMapID, Vec2 pos) {

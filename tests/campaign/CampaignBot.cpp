@@ -57,6 +57,7 @@ constexpr float kRetreatBelow = 0.35f;  // of the leader's health
 constexpr float kCloseInTo = 5;         // the squad fires from about this far
 constexpr float kCloseInUnderHud = 2;   // and from this near at one that stands under the HUD's panels
 constexpr float kSetUponWithin = 7;     // a monster this near stops a walk for a fight
+constexpr Vec2 kDoorstep{0, -1.5f};     // where a building's door is walked up to from
 constexpr int kSquadSize = 4;
 constexpr double kSleptAbove = 30;   // seconds of game time in one frame
 constexpr int kReplanFrames = 20;    // a fight's way to its target is planned again this often
@@ -362,8 +363,14 @@ void CampaignBot::PassGate(const std::string& mapID, double seconds) {
     return false;
   };
   // Near it by the path grid first, then straight into it; a member left down on this side would wait in the camp.
+  // A building's door is in its front wall, which stops a walker that comes at it from the side: it is walked up to
+  // from the street in front.
   Release(StickFinger);
-  if (Math::Distance(at, LeaderPos()) > 3) WalkTo(at, 2.5f, seconds);
+  if (gate->IsBuildingGate && Math::Distance(at, LeaderPos()) > 0.3f) {
+    WalkTo(at + kDoorstep, 0.5f, seconds);
+  } else if (Math::Distance(at, LeaderPos()) > 3) {
+    WalkTo(at, 2.5f, seconds);
+  }
   TendTheFallen();
   Press(StickHome(), StickFinger);
   try {

@@ -105,8 +105,10 @@ TEST_F(World, StoppingOnAGateFillsTheBarAndTheSquadArrivesAtTheGateBack) {
 
 TEST_F(World, AHouseFadesItsShutDoorLetsOutWhatHidesThereAndStaysOpen) {
   EnterWorld();
+  // A house's own door is walked up to from the street, the others from inside the room.
   const auto arriveBy = [&](Ref<Gate> gate) {
-    CharManager::Inst()->MoveTeams(Vec2(gate->GetNode().Position()) + Vec2(0, 1.5f), true);
+    const float side = gate->IsBuildingGate ? -1.5f : 1.5f;
+    CharManager::Inst()->MoveTeams(Vec2(gate->GetNode().Position()) + Vec2(0, side), true);
     Step(2);
     return WalkTo(gate->GetNode().Position()) && ArriveIn(gate->LinkMapID);
   };
@@ -164,6 +166,25 @@ TEST_F(World, AHouseFadesItsShutDoorLetsOutWhatHidesThereAndStaysOpen) {
     if (d && d->RawData && d->RawData->ID == "Den") stillOpen = d->IsOpen;
   }
   EXPECT_TRUE(stillOpen);
+}
+
+// A building's footprint is solid: walked at from the front, beside the barn's door and at the farmhouse, the leader
+// stops at the wall instead of passing through it.
+TEST_F(World, TheSquadStopsAtABuildingsWallsAndDoesNotWalkThroughThem) {
+  EnterWorld();
+  Conductor()->MoveMap("Zone_X11Y14", Vec3(16, 11, 0));
+  ASSERT_TRUE(ArriveIn("Zone_X11Y14"));
+  ASSERT_FALSE(BgManager::Inst()->Buildings.empty());
+  for (const Ref<Building>& building : BgManager::Inst()->Buildings) {
+    if (!building || !building->GetNode().IsActiveInTree()) continue;
+    // Two metres beside the middle of its front wall, away from the doorstep.
+    const Vec2 front = Vec2(PosOf(building)) + Vec2(-2, 0);
+    SCOPED_TRACE(building->Data ? building->Data->ID : "a building with no data");
+    CharManager::Inst()->MoveTeams(front - Vec2(0, 3), true);
+    Step(2);
+    EXPECT_FALSE(WalkTo(front + Vec2(0, 4))) << "the leader walked through it";
+    EXPECT_LT(LeaderPos().y, front.y);
+  }
 }
 
 // A shed of the camp fades too while the leader stands behind it, however low it is; in front of it, it does not.

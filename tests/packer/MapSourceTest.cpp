@@ -134,3 +134,31 @@ Gates: [{Type: None, Dir: Left, To: Zone_T, At: [-16.5, 0]}]
               testing::ElementsAre(testing::StartsWith("map Zone_T: the wall from (4.25, -2.75) to (5.75, -1.25)"),
                                    testing::StartsWith("map Zone_T: the wall from (4.75, 4.25) to (11.75, 6.25)")));
 }
+
+// A building's footprint is solid, so nothing the map sets down may stand inside it: the crate and the trader set
+// inside the barn are faults, while the barn's own doorstep on its front wall and the heap beside it are sound.
+TEST(MapSource, TheCheckFindsWhatStandsInsideABuilding) {
+  const ScratchFolder folder;
+  folder.Write("maps/_buildings.yaml", "Barn: {Area: [0, 1.5, 6.8, 3]}\n");
+  folder.Write("maps/Zone_T.yaml", R"(
+Field:
+  Tiles: |
+    mm
+  Legend: {m: Meadow}
+Gates: [{Type: None, Dir: Left, To: Zone_T, At: [-16.5, 0]}]
+Buildings: [{ID: Barn, To: Barn_In, At: [4, 0]}]
+Npcs: [{Key: 3, ID: "3001", At: [2, 2]}]
+Loot: [{Key: 1, ID: "50001", At: [6.5, 0.5]}]
+Gathering: [{Key: 2, ID: ScrapHeap, At: [8, 1]}]
+)");
+  folder.Write("templates/Prefab/BgManager.yaml", "BgManager: {PathFinderNodeSize: 1}\n");
+  Pack pack(folder.Path(), folder.Path() / "out", folder.Path() / "cache");
+  pack.RunChecks();
+  std::vector<std::string> inside;
+  for (const std::string& fault : pack.Errors()) {
+    if (fault.find("inside the building") != std::string::npos) inside.push_back(fault);
+  }
+  EXPECT_THAT(inside,
+              testing::ElementsAre(testing::HasSubstr("NPC 3001 at (2, 2) stands inside the building Barn"),
+                                   testing::HasSubstr("item 50001 at (6.5, 0.5) stands inside the building Barn")));
+}

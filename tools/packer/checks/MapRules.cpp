@@ -390,6 +390,43 @@ void CheckLoot(Pack& pack, const MapSource& map) {
   }
 }
 
+// A building's footprint is solid: what the map sets down inside one could never be reached or used, and a monster or
+// a crew member placed there would be pushed out wherever the wall lets go of it.
+void CheckFootprintsKeepClear(Pack& pack, const MapSource& map, const std::map<std::string, Rect2>& footprints,
+                              std::optional<Vec2> start) {
+  std::vector<std::pair<std::string, Rect2>> solid;
+  for (const auto& [id, at] : map.Buildings) {
+    // Only what stands well inside counts: the building's own doorstep lies on its front wall.
+    if (const auto found = footprints.find(id); found != footprints.end()) {
+      solid.emplace_back(id, found->second.Moved(at).Grown(-0.01f));
+    }
+  }
+  const auto check = [&](const std::string& what, Vec2 at, const Json* source) {
+    for (const auto& [id, area] : solid) {
+      if (area.Contains(at)) {
+        pack.Error(Format("{0}{1}{2} at {3} stands inside the building {4}", Where(source), source ? ": " : "", what,
+                          PositionText(at), id));
+      }
+    }
+  };
+  if (start) check(Format("map {0}: the start", map.ID), *start, nullptr);
+  for (const auto& [section, what] : {std::pair{"Gates", "the gate"},
+                                      {"Npcs", "NPC"},
+                                      {"Mobs", "a monster group"},
+                                      {"Loot", "item"},
+                                      {"Gathering", "gathering object"},
+                                      {"Triggers", "a trigger"}}) {
+    for (const Json& thing : map.Root[section].Items()) {
+      const Json* id = thing.Find("ID");
+      const Json* to = thing.Find("To");
+      const std::string name = id   ? Format("{0} {1}", what, id->ToText())
+                               : to ? Format("{0} to {1}", what, to->ToText())
+                                    : std::string(what);
+      if (const Json* at = thing.Find("At")) check(name, ReadPoint(*at), &thing);
+    }
+  }
+}
+
 void CheckMaps(Pack& pack) {
   Maps maps;
   std::optional<std::pair<std::string, Vec2>> start;
@@ -432,6 +469,7 @@ void CheckMaps(Pack& pack) {
     CheckWalking(pack, map, footprints, startHere, map.Inside ? nullptr : &drawn);
     CheckGrid(pack, map, node);
     CheckLoot(pack, map);
+    CheckFootprintsKeepClear(pack, map, footprints, startHere);
     for (const auto& [building, at] : map.Buildings) {
       if (!footprints.contains(building)) pack.Error(Format("map {0}: there is no building {1}", id, building));
     }
