@@ -149,7 +149,10 @@ void UIWindowControl::InitDatas() {
 
 void UIWindowControl::EachFrame() {
   const Ref<TeamChar> leader = LeaderInst();
-  if (!Enabled || !leader || leader->IsSturn()) return;
+  if (!Enabled || !leader || leader->IsSturn()) {
+    IsTapShoot = false;  // a tap made while the leader cannot fire is not kept for later
+    return;
+  }
   if (leader->Pathfinder && leader->Pathfinder->CanMove) {
     UpdateMoveTest();
   } else {

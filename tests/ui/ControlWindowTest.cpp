@@ -90,7 +90,7 @@ TEST_F(ControlWindow, SteeringWhileFiringEmptiesTheMagazineReloadsAndFiresOnWith
 }
 
 // A press let go before the next frame, on the key or the screen, is a shot; taps faster than the weapon fires wait for
-// it rather than being lost.
+// it rather than being lost, but one made while the leader cannot fire is dropped.
 TEST_F(ControlWindow, EachTapOfTheActionButtonFiresAShot) {
   Start();
   SpawnDummy({7, 0});
@@ -110,6 +110,12 @@ TEST_F(ControlWindow, EachTapOfTheActionButtonFiresAShot) {
   TapKey("Space");
   Wait(1);
   EXPECT_EQ(leader->CurAmmo(), full - 4) << "two taps in a row";
+
+  leader->AddSturnFlag(eSturnFlag::StatusEffect);
+  TapKey("Space");
+  leader->DelSturnFlag(eSturnFlag::StatusEffect);
+  Wait(1);
+  EXPECT_EQ(leader->CurAmmo(), full - 4) << "a tap while stunned is not kept for later";
 }
 
 TEST_F(ControlWindow, AGrenadeNeedsSomeoneToThrowIt) {
