@@ -134,3 +134,29 @@ Gates: [{Type: None, Dir: Left, To: Zone_T, At: [-16.5, 0]}]
               testing::ElementsAre(testing::StartsWith("map Zone_T: the wall from (4.25, -2.75) to (5.75, -1.25)"),
                                    testing::StartsWith("map Zone_T: the wall from (4.75, 4.25) to (11.75, 6.25)")));
 }
+
+// Everything placed can be walked to: a person from in front, a fishing spot out on the water from the bank that its
+// record names. Without that bank, the spot is a fault.
+TEST(MapSource, ASpotOnTheWaterIsWalkedToFromTheBankItNames) {
+  const ScratchFolder folder;
+  folder.Write("maps/Zone_T.yaml", R"(
+Field:
+  Tiles: |
+    mm
+  Legend: {m: Meadow}
+Blocks:
+  Rects: [[-4, -4, 8, 6]]
+Gates: [{Type: None, Dir: Left, To: Zone_T, At: [-16.5, 0]}]
+Npcs:
+  - {Key: 1, ID: Fished, At: [-2, -1], From: [-5, -1]}
+  - {Key: 2, ID: Drowned, At: [2, -1]}
+)");
+  folder.Write("templates/Prefab/BgManager.yaml", "BgManager: {PathFinderNodeSize: 1}\n");
+  Pack pack(folder.Path(), folder.Path() / "out", folder.Path() / "cache");
+  pack.RunChecks();
+  std::vector<std::string> unreached;
+  for (const std::string& fault : pack.Errors()) {
+    if (fault.find("cannot be walked to") != std::string::npos) unreached.push_back(fault);
+  }
+  EXPECT_THAT(unreached, testing::ElementsAre(testing::HasSubstr("NPC Drowned")));
+}
