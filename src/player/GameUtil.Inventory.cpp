@@ -81,7 +81,11 @@ Shared<UserItemData> AddItem(const std::string& itemID, int quality) {
 
 UserItems AddItem(const std::string& itemID, int count, int quality) {
   UserItems items = USER::Inventory()->AddItem(itemID, count, quality);
-  if (!items.empty()) UpdateInventory();
+  if (items.empty()) return items;
+  // A reward is given whole even when the squad cannot carry it all: the grenades over the maximum go where those
+  // over a lowered maximum go, and the player is told.
+  if (itemID == GameType::GrenadeID) StowSurplusGrenades();
+  UpdateInventory();
   return items;
 }
 

@@ -48,6 +48,7 @@ void UIWindowControl::OnControl(bool pressed) {
     case eControlType::Shoot:
       if (pressed && !IsPressed && NearObj()) MissionManager::Inst()->ShowMonologue("SP003");
       IsPressShoot = pressed;
+      if (pressed) IsTapShoot = true;
       break;
     case eControlType::Interaction:
     case eControlType::Fishing:

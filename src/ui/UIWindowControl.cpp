@@ -90,7 +90,7 @@ void UIWindowControl::OnDisabled() {
   if (MoveCtrl) MoveCtrl->ResetMoveTouch();
   // Hidden while the action button is held (the back key, a popup), the window never hears its release: without this
   // the squad would go on firing by itself.
-  IsPressShoot = false;
+  IsPressShoot = IsTapShoot = false;
   IsPressed = false;
 }
 
@@ -102,7 +102,7 @@ void UIWindowControl::SetEnable(bool value) {
     self->MoveCtrl->SetComponentEnabled(value);
     if (!value) self->MoveCtrl->ResetMoveTouch();
   }
-  if (!value) self->IsPressShoot = false;
+  if (!value) self->IsPressShoot = self->IsTapShoot = false;
   self->EnableBtns(value);
 }
 
@@ -149,7 +149,10 @@ void UIWindowControl::InitDatas() {
 
 void UIWindowControl::EachFrame() {
   const Ref<TeamChar> leader = LeaderInst();
-  if (!Enabled || !leader || leader->IsSturn()) return;
+  if (!Enabled || !leader || leader->IsSturn()) {
+    IsTapShoot = false;  // a tap made while the leader cannot fire is not kept for later
+    return;
+  }
   if (leader->Pathfinder && leader->Pathfinder->CanMove) {
     UpdateMoveTest();
   } else {
@@ -204,14 +207,21 @@ bool UIWindowControl::ConfirmPressShoot() const {
 void UIWindowControl::UpdateShoot() {
   const Ref<TeamChar> leader = LeaderInst();
   if (!leader) return;
-  if (!ConfirmPressShoot() || IsReload()) {
+  // A tap is pressed and let go between two frames, or before the leader may fire again: it still makes its shot.
+  if (CurControlType != eControlType::Shoot || IsReload()) IsTapShoot = false;
+  if ((!ConfirmPressShoot() && !IsTapShoot) || IsReload()) {
     leader->IsPressShoot = false;
     leader->StopAtk();
     return;
   }
   leader->IsPressShoot = true;
   if (InteractionManager::StopAll(false)) leader->SetAtkDelay(kAttackDelayAfterInteraction);
-  if (!leader->Atk(false) && leader->CurAmmo() == 0) OnReload();
+  if (leader->Atk(false)) {
+    IsTapShoot = false;
+  } else if (leader->CurAmmo() == 0) {
+    IsTapShoot = false;
+    OnReload();
+  }
 }
 
 void UIWindowControl::UpdateControl() {

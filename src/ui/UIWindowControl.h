@@ -110,6 +110,7 @@ class UIWindowControl : public SingletoneWindow<UIWindowControl> {
   Shared<const FormationInfo> MassedFireData, SpeedData;
   bool Enabled = false;       // input is read only while on
   bool IsPressShoot = false;  // the action button is held to fire
+  bool IsTapShoot = false;    // a press to fire that has not yet made its shot, however soon it was let go
   bool IsPressed = false;     // the action button was down at its last press or release
   bool IsShowInteractionPopup = false;
   float ChangeWPCooltime = 3;

@@ -253,7 +253,7 @@ bool CampaignBot::Shows(std::string_view text) const { return GuiProbe::Shows(te
 
 // ---- walking ----
 
-void CampaignBot::WalkTo(Vec2 goal, float near, double seconds) {
+void CampaignBot::WalkTo(Vec2 goal, float near, double seconds, const std::function<bool()>& there) {
   Until([] { return InField(); }, 30, "the field never came back to the stick");
   const auto plan = [&] {
     const Ref<NavGrid> grid = BgManager::Inst()->Pathfinder;
@@ -270,7 +270,7 @@ void CampaignBot::WalkTo(Vec2 goal, float near, double seconds) {
   double aside = 0;  // spent fighting and reading on the way, which the walk's own time leaves out
   Press(StickHome(), StickFinger);
   const auto arrived = [&] {
-    if (Math::Distance(goal, LeaderPos()) < near) return true;
+    if (Math::Distance(goal, LeaderPos()) < near || (there && there())) return true;
     if (Fallen()) {
       throw std::runtime_error(Format("the squad fell on the way to ({0}, {1}), {2}", goal.x, goal.y, Where()));
     }
@@ -446,7 +446,9 @@ void CampaignBot::Approach(Vec2 at, Vec2 standOff) { WalkTo(at + standOff, 0.5f)
 void CampaignBot::Use(Ref<InteractionObj> thing) {
   if (!thing) throw std::runtime_error("nothing to use " + Where());
   const Vec2 at = PosOf(thing);
-  if (InteractionManager::Inst()->NearObj != thing) WalkTo(at, 1.2f);
+  // As a player stops once the button offers it: a fishing spot lies in the water, out of the walk's reach.
+  const auto inReach = [&] { return InteractionManager::Inst()->NearObj == thing; };
+  if (!inReach()) WalkTo(at, 1.2f, 90, inReach);
   Press(StickHome(), StickFinger);
   try {
     Until(

@@ -91,8 +91,9 @@ class CampaignBot : public WindowJourney {
   static std::string Where();
 
   // ---- walking ----
-  // Along the map's path grid, corner to corner on the stick, around walls, until the leader is within `near` of it.
-  void WalkTo(Vec2 goal, float near = 0.5f, double seconds = 90);
+  // Along the map's path grid, corner to corner on the stick, around walls, until the leader is within `near` of it,
+  // or until `there` holds, when given.
+  void WalkTo(Vec2 goal, float near = 0.5f, double seconds = 90, const std::function<bool()>& there = {});
   // The squad walks into the gate that leads there and waits for that map to be entered.
   void PassGate(const std::string& mapID, double seconds = 120);
   // To that map from wherever the squad is: out of interiors, across the world grid zone by zone, into interiors.

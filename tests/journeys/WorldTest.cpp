@@ -241,6 +241,50 @@ TEST_F(World, TheSquadWalksAndTheStartZonesCreaturesFightIt) {
   Screenshot("AFightInTheBrambles");
 }
 
+// Millbrook's fishing spot, come at from the track above round the pond to its west bank, or along the western field:
+// the action button turns to the rod once the spot is in reach, and the line cast from there lands its float on the
+// pond, not on the bank.
+TEST_F(World, TheLineCastAtMillbrooksPondLandsInTheWater) {
+  const Rect2 water{-20.5f, -9.5f, 5, 3.5f};  // the pond's block in the zone's map
+  struct Route {
+    Vec2 from, via;
+  };
+  EnterWorld();
+  for (const Route& route : {Route{{-18, 1}, {-23, -5}}, Route{{-30, -7}, {-26, -7.5f}}}) {
+    SCOPED_TRACE(Format("from ({0}, {1})", route.from.x, route.from.y));
+    Conductor()->MoveMap("Zone_X11Y14", Vec3(route.from.x, route.from.y, 0));
+    ASSERT_TRUE(ArriveIn("Zone_X11Y14"));
+    Ref<NPC> spot;
+    for (const Ref<NPC>& npc : BgManager::Inst()->Npcs) {
+      if (npc && npc->IsFishing()) spot = npc;
+    }
+    ASSERT_TRUE(spot);
+
+    // Then towards the spot until it may be used, as a player stops when the button changes.
+    ASSERT_TRUE(WalkTo(route.via));
+    const Ref<SceneNode> stick = UIWindowControl::This->MoveCtrl->NodeRef();
+    const Vec2 home = stick->Get<GuiRect>()->ScreenBounds().Center();
+    Press(home, kStickFinger);
+    const bool inReach = StepUntil([&] {
+      MoveTo(home + Math::Normalize(PosOf(spot) - LeaderPos()) * 90.f * GuiCanvas::ScreenScale(), kStickFinger);
+      return UIWindowControl::This->CurControlType == eControlType::Fishing;
+    });
+    Release(kStickFinger);
+    ASSERT_TRUE(inReach) << "stopped at (" << LeaderPos().x << ", " << LeaderPos().y << ")";
+
+    TapKey("Space");
+    const Ref<TeamChar> leader = CharManager::LeaderInst();
+    ASSERT_TRUE(StepUntil([&] { return leader->IsFishing; }, 5));
+    Wait(3);  // the cast's swing, and the float settles
+    ASSERT_TRUE(leader->IsFishing);
+    const Vec2 bob = leader->GetPoint(eCharPointType::Float, true)->Position();
+    EXPECT_TRUE(water.Contains(bob)) << "the float at (" << bob.x << ", " << bob.y << "), the leader at ("
+                                     << LeaderPos().x << ", " << LeaderPos().y << ")";
+    UIWindowControl::This->StopFishing();
+    Step(2);
+  }
+}
+
 TEST_F(World, AfterARestartTheSquadStandsWhereItStoppedWithTheFogAndTheWoundsAsTheyWere) {
   EnterWorld();
   const std::string zone = BgManager::CurMapID();

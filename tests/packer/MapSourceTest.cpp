@@ -162,3 +162,29 @@ Gathering: [{Key: 2, ID: ScrapHeap, At: [8, 1]}]
               testing::ElementsAre(testing::HasSubstr("NPC 3001 at (2, 2) stands inside the building Barn"),
                                    testing::HasSubstr("item 50001 at (6.5, 0.5) stands inside the building Barn")));
 }
+
+// Everything placed can be walked to: a person from in front, a fishing spot out on the water from the bank that its
+// record names. Without that bank, the spot is a fault.
+TEST(MapSource, ASpotOnTheWaterIsWalkedToFromTheBankItNames) {
+  const ScratchFolder folder;
+  folder.Write("maps/Zone_T.yaml", R"(
+Field:
+  Tiles: |
+    mm
+  Legend: {m: Meadow}
+Blocks:
+  Rects: [[-4, -4, 8, 6]]
+Gates: [{Type: None, Dir: Left, To: Zone_T, At: [-16.5, 0]}]
+Npcs:
+  - {Key: 1, ID: Fished, At: [-2, -1], From: [-5, -1]}
+  - {Key: 2, ID: Drowned, At: [2, -1]}
+)");
+  folder.Write("templates/Prefab/BgManager.yaml", "BgManager: {PathFinderNodeSize: 1}\n");
+  Pack pack(folder.Path(), folder.Path() / "out", folder.Path() / "cache");
+  pack.RunChecks();
+  std::vector<std::string> unreached;
+  for (const std::string& fault : pack.Errors()) {
+    if (fault.find("cannot be walked to") != std::string::npos) unreached.push_back(fault);
+  }
+  EXPECT_THAT(unreached, testing::ElementsAre(testing::HasSubstr("NPC Drowned")));
+}

@@ -115,6 +115,31 @@ TEST_F(GameRulesTest, GrenadesOverALowerMaximumGoToTheStorageOrTheGround) {
   EXPECT_EQ(stored(), 3);
 }
 
+// Talks, operations and the store hand their rewards over without asking for room: grenades beyond what the squad can
+// carry are still given, to the storage while it has room and else to the ground, and the pack stays at the maximum.
+TEST_F(GameRulesTest, RewardGrenadesOverTheMaximumGoToTheStorageOrTheGround) {
+  Begin({"10001"});
+  const auto squad = PlayData::SquadInst();
+  const auto stored = [] { return USER::Inventory()->GetTotalBullet(GameType::GrenadeID, true); };
+  const Shared<UserNPC> storage = USER::GetNPC(GameType::Storage_NPCID, true);
+
+  storage->Grade = 0;
+  GameUtil::AddItem(GameType::GrenadeID, squad->GrenadeRemain() + 4, 0);
+  EXPECT_EQ(squad->GrenadeCur(), squad->GrenadeMax);
+  EXPECT_EQ(stored(), 0);
+  Wait(2);
+  const auto boxes = Scene::FindAll<DropItemBox>();
+  ASSERT_EQ(boxes.size(), 1u);
+  EXPECT_EQ(boxes[0]->Item()->Count, 4);
+  EXPECT_TRUE(GuiProbe::Shows(STRING::GetFormat("TXT_GRENADES_PUT_DOWN", 4)));
+
+  storage->Grade = 1;
+  GameUtil::AddItem(GameType::GrenadeID, 2, 0);
+  EXPECT_EQ(squad->GrenadeCur(), squad->GrenadeMax);
+  EXPECT_EQ(stored(), 2);
+  EXPECT_TRUE(StepUntil([] { return GuiProbe::Shows(STRING::GetFormat("TXT_GRENADES_TO_STORAGE", 2)); }));
+}
+
 TEST_F(GameRulesTest, AnUpgradeIsPaidWholeOrNotAtAllAndIsSaved) {
   UseRows("NPCUpgradeInfo: [{NPCID: '2004', Grade: 1, Material1ID: [50001, 4], Material2ID: [50002, 2]}]");
   const Shared<UserNPC> workshop = USER::GetNPC("2004", true);

@@ -89,6 +89,35 @@ TEST_F(ControlWindow, SteeringWhileFiringEmptiesTheMagazineReloadsAndFiresOnWith
   EXPECT_EQ(Controls()->AmmoText->Text, Format("{0}/{1}", left, full));
 }
 
+// A press let go before the next frame, on the key or the screen, is a shot; taps faster than the weapon fires wait for
+// it rather than being lost, but one made while the leader cannot fire is dropped.
+TEST_F(ControlWindow, EachTapOfTheActionButtonFiresAShot) {
+  Start();
+  SpawnDummy({7, 0});
+  const Ref<TeamChar> leader = Leader();
+  const int full = leader->MaxAmmo();
+
+  TapKey("Space");
+  Wait(1);
+  EXPECT_EQ(leader->CurAmmo(), full - 1) << "a key tapped";
+
+  Input::PressFinger(kFireFinger, ActionButton());
+  Input::ReleaseFinger(kFireFinger);
+  Wait(1);
+  EXPECT_EQ(leader->CurAmmo(), full - 2) << "a touch as short";
+
+  TapKey("Space");
+  TapKey("Space");
+  Wait(1);
+  EXPECT_EQ(leader->CurAmmo(), full - 4) << "two taps in a row";
+
+  leader->AddSturnFlag(eSturnFlag::StatusEffect);
+  TapKey("Space");
+  leader->DelSturnFlag(eSturnFlag::StatusEffect);
+  Wait(1);
+  EXPECT_EQ(leader->CurAmmo(), full - 4) << "a tap while stunned is not kept for later";
+}
+
 TEST_F(ControlWindow, AGrenadeNeedsSomeoneToThrowIt) {
   struct Case {
     bool isStunned;

@@ -2,6 +2,7 @@
 
 #include "combat/PlayData.h"
 #include "data/items/ItemInfo.h"
+#include "data/texts/TextData.h"
 #include "engine/gui/GuiButton.h"
 #include "engine/gui/GuiLabel.h"
 #include "engine/gui/GuiRect.h"
@@ -186,6 +187,26 @@ TEST_F(InventoryWindow, ACardsActionsHangJustUnderIt) {
     heights[i++] = card.height;
   }
   EXPECT_LT(heights[0], heights[1]);
+}
+
+// Of two weapons side by side, the one the member wears says so; a worn weapon shown alone has nothing beside it.
+TEST_F(InventoryWindow, TheCardBesideIsMarkedAsTheWornOne) {
+  Open();
+  const std::string equipped = STRING::Get("TXT_ITEMINFO_EQUIPPED");
+  const Shared<UserItemData> worn = USER::Inventory()->GetItems(Leader()->CharID()).front();
+  ASSERT_EQ(worn->Type(), eItemType::Weapon);
+
+  Info()->Show(USER::AddItem(kRifle, 0), false);
+  Step(2);
+  ASSERT_TRUE(Info()->CompareItemInfo->GetNode().IsActiveInTree());
+  EXPECT_EQ(Info()->CompareItemInfo->Title->Text, ITEM_INFO::GetName(worn->ID, worn->Quality(), true));
+  EXPECT_TRUE(GuiProbe::Shows(equipped));
+  EXPECT_THAT(GuiProbe::TextFaults(), testing::IsEmpty());
+
+  Info()->Show(worn, false);
+  Step(2);
+  EXPECT_FALSE(Info()->CompareItemInfo->GetNode().IsActiveInTree());
+  EXPECT_FALSE(GuiProbe::Shows(equipped));
 }
 
 TEST_F(InventoryWindow, TakingApartYieldsOnceAndTheBackKeyCancels) {

@@ -358,7 +358,7 @@ class Reader {
   void ReadNpcs(const Json& npcs) {
     std::set<int64_t> keys;
     for (const Json& npc : npcs.Items()) {
-      npc.AllowOnly({"Key", "ID", "At", "Flip", "Always", "Step", "When"});
+      npc.AllowOnly({"Key", "ID", "At", "From", "Flip", "Always", "Step", "When"});
       Json out = Json::Object();
       SetCommon(out, npc, keys, false);
       const std::string id = npc.Require("ID").ToText();
@@ -377,8 +377,10 @@ class Reader {
         }
       }
       List("SpawnNpcs").Add(std::move(out));
-      // One stands in front of a person or a facility to use it.
-      Map.Spots.push_back({"NPC " + id, ReadPoint(npc["At"]) - Vec2(0, 1), &npc});
+      // One stands in front of a person or a facility to use it; a fishing spot out on the water is used from the
+      // bank that its record names.
+      const Vec2 from = npc.Has("From") ? ReadPoint(npc["From"]) : ReadPoint(npc["At"]) - Vec2(0, 1);
+      Map.Spots.push_back({"NPC " + id, from, &npc});
     }
   }
 
