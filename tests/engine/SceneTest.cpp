@@ -184,6 +184,38 @@ TEST_F(SceneRules, RoutinesRunAtOnceNestAndFollowScaledTime) {
   EXPECT_FALSE(routine.IsRunning());
 }
 
+// Leaves its name in `told` as its frame is freed, after `frames` frames inside `depth` routines of its own.
+Routine Layer(std::string name, int depth, int frames, std::string* told) {
+  struct Leaving {
+    std::string Name;
+    std::string* Told;
+    ~Leaving() { *Told += Name + " "; }
+  } leaving{name, told};
+  if (depth > 0) co_await Layer(name + "'", depth - 1, frames, told);
+  for (int i = 0; i < frames; ++i) co_await NextFrame{};
+}
+
+TEST_F(SceneRules, ANestOfRoutinesUnwindsInnermostFirstWhetherItEndsOrIsStopped) {
+  const auto probe = Make("p");
+  std::string told;
+  std::vector<std::string> seen;
+  const RoutineHandle nest = probe->StartRoutine(Layer("a", 3, 2, &told));
+  for (int frame = 0; frame < 12; ++frame, Step()) {
+    if (seen.empty() || seen.back() != told) seen.push_back(told);
+  }
+  EXPECT_EQ(seen, (std::vector<std::string>{"", "a''' ", "a''' a'' ", "a''' a'' a' ", "a''' a'' a' a "}));
+  EXPECT_FALSE(nest.IsRunning());
+
+  told.clear();
+  const RoutineHandle stopped = probe->StartRoutine(Layer("b", 3, 2, &told));
+  Step(3);
+  EXPECT_EQ(told, "b''' ");
+  probe->StopAllRoutines();
+  EXPECT_EQ(told, "b''' b'' b' b ");
+  EXPECT_FALSE(stopped.IsRunning());
+  EXPECT_EQ(Routines::Count(), 0);
+}
+
 TEST_F(SceneRules, ARoutineEndsWithItsHostOrItsOwner) {
   const std::function<void(Probe&)> endings[] = {
       [](Probe& p) { p.GetNode().SetActive(false), p.GetNode().SetActive(true); },

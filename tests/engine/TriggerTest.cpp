@@ -195,6 +195,34 @@ TEST_F(Casts, ASmallTriggerIsFoundWhereverItGoesAndOnlyThere) {
   EXPECT_EQ(TriggerWorld::OverlapSphere({0, 16, 0}, 0.1f).size(), 1u);
 }
 
+// A trigger's points are worked out at the first cast after it is placed, and must be worked out again after any move
+// of its node or of a node above it, or a change of its size, even once a cast has read them.
+TEST_F(Casts, ATriggerIsFoundWhereItsTreeNowPutsIt) {
+  const Ref<SceneNode> arm = SceneNode::Create("arm");
+  const Ref<SceneNode> hand = SceneNode::Create("hand", arm);
+  hand->SetLocalPosition({2, 0, 0});
+  const Ref<BoxTrigger> box = hand->Add<BoxTrigger>();
+  const auto found = [](Vec3 at) { return !TriggerWorld::OverlapSphere(at, 0.05f).empty(); };
+  struct Case {
+    const char* change;
+    std::function<void()> make;
+    Vec3 inside, outside;
+  };
+  const Case cases[] = {
+      {"long along x", [&] { box->SetSize({1, 0.2f, 1}); }, {2.4f, 0, 0}, {2, 0.4f, 0}},
+      {"the arm turned", [&] { arm->SetLocalAngle(90); }, {0, 2.4f, 0}, {2.4f, 0, 0}},
+      {"the hand moved on", [&] { hand->SetLocalPosition({3, 0, 0}); }, {0, 3.4f, 0}, {0, 2.4f, 0}},
+      {"long along y", [&] { box->SetSize({0.2f, 1, 1}); }, {-0.4f, 3, 0}, {0, 3.4f, 0}},
+      {"the arm mirrored and moved", [&] { arm->SetLocal({5, 0, 0}, Quat(), {-1, 1, 1}); }, {2, 0.4f, 0}, {2.4f, 0, 0}},
+  };
+  for (const Case& test : cases) {
+    test.make();
+    Step();
+    EXPECT_TRUE(found(test.inside)) << test.change;
+    EXPECT_FALSE(found(test.outside)) << test.change;
+  }
+}
+
 TEST_F(Casts, ManySmallTriggersAreEachFoundOnceAndOnlyWhereTheyStand) {
   // Twenty rows of twenty, each across two or four cells of the grid.
   for (int i = 0; i < 400; ++i) Place<SphereTrigger>(std::to_string(i), {i % 20 * 1.5f, i / 20 * 1.5f, 0}, Vec3(0.6f));

@@ -17,10 +17,24 @@ void TriggerShape::SetCenter(Vec3 center) {
   Changed();
 }
 
-Box3 TriggerShape::Bounds() const { return Box3::Between(WorldForm().Min, WorldForm().Max); }
+Box3 TriggerShape::Bounds() const { return Box3::Between(PlacedBounds().Min, PlacedBounds().Max); }
+
+const Prism& TriggerShape::PlacedBounds() const {
+  Settle();
+  return Form;
+}
 
 const Prism& TriggerShape::WorldForm() const {
   Settle();
+  if (!HasPoints) {
+    // The node has not moved since it was placed, or it would have been placed again: the same matrix gives the same
+    // points, bit for bit.
+    const Prism placed = BuildForm(GetNode().WorldMatrix(), GetNode().PointToWorld(LocalCenter));
+    Form.Points = placed.Points;
+    Form.Count = placed.Count;
+    Form.Radius = placed.Radius;
+    HasPoints = true;
+  }
   return Form;
 }
 
@@ -63,18 +77,23 @@ void TriggerShape::Changed() {
 ShapeIndex& TriggerShape::HomeIndex() const { return ContactFinder::Get().HomeOf(*this); }
 
 Rect2 TriggerShape::Footprint() const {
-  const Vec2 low = WorldForm().Min;
+  const Vec2 low = PlacedBounds().Min;
   const Vec2 high = Form.Max;
   const Vec2 travel = Travel();
   return Rect2::Between(glm::min(low, low - travel), glm::max(high, high - travel));
 }
 
-void TriggerShape::Place() const { Form = BuildForm(GetNode().WorldMatrix(), GetNode().PointToWorld(LocalCenter)); }
+void TriggerShape::Place() const {
+  const Prism placed = BuildForm(GetNode().WorldMatrix(), GetNode().PointToWorld(LocalCenter));
+  Form.Min = placed.Min;
+  Form.Max = placed.Max;
+  HasPoints = false;
+}
 
-// Beyond CollisionShape's lines: the form's points, its bounds with the sweep and the contacts, and the centre, which a
-// derived class's size follows.
+// Beyond CollisionShape's lines: the form's bounds with the sweep and the contacts, and the centre, which a derived
+// class's size follows.
 void TriggerShape::PrefetchOwn() const {
-  __builtin_prefetch(&Form.Count);
+  __builtin_prefetch(&Form.Min);
   __builtin_prefetch(&Form.Max);
   __builtin_prefetch(&LocalCenter);
 }

@@ -50,7 +50,10 @@ class TriggerShape : public CollisionShape {
   Rect2 Footprint() const override;
   void Place() const override;
   void PrefetchOwn() const override;
-  Vec2 Middle() const { return Vec2(WorldForm().Min + WorldForm().Max) / 2.f; }
+  // The form as placed, of which only the bounds (Min and Max) are sure to be current: all that filing it and the
+  // search for candidates read. The points, their count and the radius wait for WorldForm.
+  const Prism& PlacedBounds() const;
+  Vec2 Middle() const { return Vec2(PlacedBounds().Min + PlacedBounds().Max) / 2.f; }
   // The move to be swept in the coming step.
   Vec2 Travel() const;
   // Asks the processor for what the search for contacts reads of a settled trigger: the lines of its tags and sweep,
@@ -61,8 +64,11 @@ class TriggerShape : public CollisionShape {
 
   // The search for contacts reads of a moved trigger two lines beyond its first: the one from the shape's index to the
   // start of the form, which also holds what it asks of a candidate before the form, and the one from the form's
-  // bounds on. The points in between are only written when it is placed, and read by the exact tests.
+  // bounds on. The points in between, with their count and the radius, are read only by the exact tests and casts,
+  // which meet a few of the triggers that move in a step: placing one keeps only the bounds, and the rest is worked
+  // out again from the node's world matrix, which is the same until the next move, at the first use.
   bool SweepsAnyLength = false;
+  mutable bool HasPoints = false;  // whether Form's points are those of its place
   ActiveSlot MovedSlot;
   uint64_t OwnTag = 0;     // the class of its node's tag
   uint64_t HeardTags = 0;  // the classes of the tags that its node's parts hear

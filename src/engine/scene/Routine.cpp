@@ -6,6 +6,49 @@
 #include "engine/core/Prefetch.h"
 #include "engine/scene/SceneNode.h"
 
+// A fiber's routines, the one started first at the bottom. Nearly every fiber runs one alone, which it keeps in
+// itself, so that waking it reads no buffer of its own; those that it awaits are stacked beside. Every routine in it
+// has a frame.
+class RoutineStack {
+ public:
+  RoutineStack() = default;
+  RoutineStack(RoutineStack&& other) noexcept
+      : Outermost(std::move(other.Outermost)), Nested(std::exchange(other.Nested, {})) {}
+  RoutineStack& operator=(RoutineStack&& other) noexcept {
+    Outermost = std::move(other.Outermost);
+    std::swap(Nested, other.Nested);
+    return *this;
+  }
+
+  bool IsEmpty() const { return !Outermost; }
+  size_t Depth() const { return Outermost ? 1 + Nested.size() : 0; }
+  Routine& Top() { return Nested.empty() ? Outermost : Nested.back(); }
+  const Routine& Top() const { return Nested.empty() ? Outermost : Nested.back(); }
+  void Push(Routine routine) {
+    if (Outermost) {
+      Nested.push_back(std::move(routine));
+    } else {
+      Outermost = std::move(routine);
+    }
+  }
+  // Ends the innermost.
+  void Pop() {
+    if (Nested.empty()) {
+      Outermost = Routine();
+    } else {
+      Nested.pop_back();
+    }
+  }
+  template <class Test>
+  bool AnyOf(Test test) const {
+    return Outermost && (test(Outermost) || std::ranges::any_of(Nested, test));
+  }
+
+ private:
+  Routine Outermost;
+  std::vector<Routine> Nested;
+};
+
 // A started routine, with the routines that it is awaiting stacked on top of it.
 struct Fiber {
   enum class Phase : uint8_t { Frame, EndOfFrame, PhysicsStep };
@@ -36,10 +79,10 @@ struct Fiber {
   void Prefetch(int stage) const;
 
   Component* Host = nullptr;  // Null once stopped.
-  std::vector<Routine> Stack;
+  RoutineStack Stack;
   Wait Waiting;
   bool IsOnCallStack = false;
-  size_t Place = 0;  // in the list of fibers
+  uint32_t Place = 0;  // in the list of fibers; beside the flag, so that a fiber and its shared count keep to 128 bytes
 };
 
 namespace {
@@ -87,7 +130,7 @@ RoutineHandle Fiber::Start(Component& host, Routine routine) {
   if (!routine || host.DyingFlag || !host.GetNode().IsActiveInTree()) return {};
   const auto fiber = fibers.emplace_back(std::make_shared<Fiber>());
   sleepers.emplace_back();
-  fiber->Place = fibers.size() - 1;
+  fiber->Place = static_cast<uint32_t>(fibers.size() - 1);
   fiber->Host = &host;
   host.HostedFibers.push_back(fiber.get());
   fiber->Push(std::move(routine));
@@ -97,7 +140,7 @@ RoutineHandle Fiber::Start(Component& host, Routine routine) {
 
 void Fiber::Push(Routine routine) {
   routine.Body.promise().Runner = this;
-  Stack.push_back(std::move(routine));
+  Stack.Push(std::move(routine));
 }
 
 void Fiber::Stop() {
@@ -111,7 +154,7 @@ void Fiber::Release() {
   Waiting = {};
   List();
   // Innermost first, as a call stack unwinds.
-  for (auto frames = std::exchange(Stack, {}); !frames.empty();) frames.pop_back();
+  for (auto frames = std::exchange(Stack, {}); !frames.IsEmpty();) frames.Pop();
 }
 
 void Fiber::List() const {
@@ -121,7 +164,7 @@ void Fiber::List() const {
 }
 
 bool Fiber::HasLostAnOwner() const {
-  return std::ranges::any_of(Stack, [](const Routine& routine) {
+  return Stack.AnyOf([](const Routine& routine) {
     const Promise& promise = routine.Body.promise();
     return promise.IsOwned && !promise.Owner;
   });
@@ -146,17 +189,17 @@ void Fiber::Run() {
   try {
     bool goOn = !Waiting.Condition || HasLostAnOwner() || Waiting.Condition();
     while (goOn && Host) {
-      if (Stack.empty() || HasLostAnOwner()) {
+      if (Stack.IsEmpty() || HasLostAnOwner()) {
         Stop();
         break;
       }
       Waiting = {};
-      const size_t depth = Stack.size();
-      const Routine::Frame frame = Stack.back().Body;
+      const size_t depth = Stack.Depth();
+      const Routine::Frame frame = Stack.Top().Body;
       frame.resume();
       if (frame.promise().Thrown) std::rethrow_exception(frame.promise().Thrown);
-      if (frame.done()) Stack.pop_back();
-      goOn = Stack.size() != depth;
+      if (frame.done()) Stack.Pop();
+      goOn = Stack.Depth() != depth;
     }
   } catch (...) {
     ReportCaught(host, "a routine");
@@ -170,12 +213,12 @@ void Fiber::Run() {
 void Fiber::Prefetch(int stage) const {
   if (stage == 3) return PrefetchLines(this, sizeof(Fiber));
   if (stage == 2) {
-    if (!Stack.empty()) __builtin_prefetch(&Stack.back());
+    if (!Stack.IsEmpty()) __builtin_prefetch(&Stack.Top());
     if (Host) __builtin_prefetch(Host);
     return;
   }
   // Its promise, and the body's first locals after it.
-  if (!Stack.empty()) PrefetchLines(Stack.back().Body.address(), 128);
+  if (!Stack.IsEmpty()) PrefetchLines(Stack.Top().Body.address(), 128);
   if (Host && Host->OwningNode) Host->OwningNode->PrefetchLocal();
 }
 
@@ -224,7 +267,7 @@ void Fiber::ResumeAll(Phase phase) {
     if (kept != i) {
       fibers[kept] = std::move(fibers[i]);
       sleepers[kept] = sleepers[i];
-      fibers[kept]->Place = kept;
+      fibers[kept]->Place = static_cast<uint32_t>(kept);
     }
     ++kept;
   }
