@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "data/maps/ZoneInfo.h"
+#include "data/npcs/NPCInfo.h"
 #include "data/texts/TextData.h"
 #include "engine/gui/GuiButton.h"
 #include "engine/gui/GuiImage.h"
@@ -9,6 +10,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/Screen.h"
 #include "engine/render/SpriteView.h"
+#include "monsters/NPC.h"
 #include "player/USER.h"
 #include "player/UserData.h"
 #include "player/UserNPC.h"
@@ -285,6 +287,45 @@ TEST_F(ZoneMap, TheMapsPictureIsDrawnOnlyInADrawnFrame) {
   ASSERT_TRUE(map->Body->GetNode().IsActiveInTree());
   EXPECT_EQ(map->Tex->Texture->PixelAt(map->Tex->Texture->Width() / 2, map->Tex->Texture->Height() / 2).a, 255);
   EXPECT_TRUE(std::ranges::any_of(pages, [](const Texture* page) { return !page->IsOnlyAFile(); }));
+}
+
+// The camp's map tells a stranger where its facilities are: each that the squad has seen has its mark where it stands,
+// and the picture is dark where the squad has not been, as the marks there are hidden.
+TEST_F(ZoneMap, TheCampsMapMarksItsFacilitiesAndDarkensWhatIsNotYetSeen) {
+  const Ref<FogManager> fog = FogManager::Inst();
+  fog->Load(BgManager::RECT(), BgManager::CurMapID());
+  Step(8);
+  UIWindowManager::Show<UIWindowMap>();
+  GetEngine().Step(FrameTime, true);
+  const auto map = UIWindowManager::Find<UIWindowMap>();
+  ASSERT_TRUE(StepUntil([&] { return map->Body->GetNode().IsActiveInTree(); }, 3));
+  Step(2);
+
+  const auto mark = [&](std::string_view npcID) -> Ref<UIItemMinimapIcon> {
+    for (const auto& icon : map->IconNode->Icons) {
+      const auto npc = icon->Obj().As<NPC>();
+      if (npc && npc->Data && npc->Data->NPCID == npcID) return icon;
+    }
+    return nullptr;
+  };
+  // The fire is where the squad stands; the storage and the workshop lie beyond what it has seen.
+  const auto fire = mark("2002"), storage = mark("2003"), workshop = mark("2004");
+  ASSERT_TRUE(fire && storage && workshop);
+  EXPECT_TRUE(fire->IsShow && fire->GetNode().IsActiveInTree());
+  EXPECT_FALSE(storage->IsShow);
+
+  // The picture: the fire's ground is open, the far corner lies under the fog's colour.
+  const auto& picture = *map->Tex->Texture;
+  const Rect2 cam = BgManager::RECT_CAM();
+  const auto pixel = [&](Vec2 world) {
+    const Vec2 at = (world - cam.Min()) / cam.Size() * picture.Size();
+    return picture.PixelAt(Math::ToInt(at.x), Math::ToInt(at.y));
+  };
+  ASSERT_TRUE(fog->IsFog({32, 16, 0}) && fog->IsFog({32, -16, 0}) && !fog->IsFog({0, 0, 0}));
+  // The fog's dark slate, or what it makes of the ground beneath, against the yard's light earth.
+  const auto dark = [](Color32 c) { return std::max({c.r, c.g, c.b}) < 64; };
+  EXPECT_TRUE(dark(pixel({32, 16})) && dark(pixel({32, -16})));
+  EXPECT_FALSE(dark(pixel({0, 0})));
 }
 
 // The help on pins lies clear of the picture on every shape of screen: over its lower edge it hid the mark of the
