@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 
 #include "data/maps/ZoneInfo.h"
+#include "data/missions/WorldMissionAInfo.h"
 #include "data/npcs/NPCInfo.h"
 #include "data/texts/TextData.h"
 #include "engine/gui/GuiButton.h"
@@ -437,6 +438,39 @@ TEST_F(Operations, ThePinBobsWithinThePlace) {
     ASSERT_TRUE(place.Contains(pin.Min()) && place.Contains(pin.Max()))
         << "frame " << frame << ": the pin at " << pin.Min().x << ", " << pin.Min().y;
   }
+}
+
+// The board's little map is the world map's tiles: each operation of the real board puts its own zone's tile under the
+// pin, with the tiles round it in view, and the camp's tile carries its mark as on the world map.
+class OperationsMap : public Arena {};
+
+TEST_F(OperationsMap, EachOperationsZoneLiesUnderThePinAmongTheWorldMapsTiles) {
+  Begin();
+  USER::Data()->World->ActivatedZone = {"Zone_X11Y15", "Zone_X12Y15", "Zone_X12Y16", "Zone_X13Y15", "Zone_X13Y16"};
+  UIWindowManager::CloseAllPopupWin();
+  const auto board = UIWindowManager::Show<UIWindowWorldMissionA>();
+  Step();
+  ASSERT_FALSE(board->LayoutItemList.empty());
+  ASSERT_FALSE(board->MapTiles.empty());
+  const Rect2 place = board->MapRect->GetNode().Parent()->Get<GuiRect>()->ScreenBounds();
+  for (int row = 0; row < static_cast<int>(board->LayoutItemList.size()); ++row) {
+    board->SelectItem(row);
+    Step(40);  // the pin's bob has run its course
+    const std::string zone = board->Data->ZoneID;
+    SCOPED_TRACE(zone);
+    const Rect2 pin = board->Pin->GetNode().Get<GuiRect>()->ScreenBounds();
+    const Vec2 tip{pin.Center().x, pin.y};
+    int inView = 0;
+    for (const auto& tile : board->MapTiles) {
+      const Rect2 drawn = tile->MyRect->ScreenBounds();
+      if (drawn.Overlaps(place)) ++inView;
+      if (tile->Data && tile->Data->ZoneID == zone) EXPECT_TRUE(drawn.Contains(tip)) << "the pin misses its zone";
+    }
+    EXPECT_GE(inView, 3) << "the pin stands on a lone tile";
+  }
+  const auto camp = std::ranges::find_if(board->MapTiles, [](const auto& tile) { return tile->Data->IsBaseCamp; });
+  ASSERT_NE(camp, board->MapTiles.end());
+  EXPECT_TRUE((*camp)->Basecamp->GetNode().IsActiveInTree());
 }
 
 TEST_F(Operations, AnOperationIsLockedUntilEnoughOthersAreComplete) {
