@@ -182,6 +182,29 @@ TEST_F(WorldMapPin, NoTileIsDrawnOverTheSquadsPin) {
   }
 }
 
+// A stranger tells the Basin's zones apart by their pictures, known or not: each zone but the camp, which has its own
+// mark, shows a picture of its own.
+TEST_F(WorldMapPin, EveryZoneOfTheBasinShowsAPictureOfItsOwn) {
+  Begin();
+  USER::Data()->World->ActivatedZone = {"Zone_X11Y15", "Zone_X12Y15"};
+  const auto window = UIWindowManager::Find<UIWindowWorldMap>();
+  window->Show("1", false, false);
+  Step();
+  ASSERT_FALSE(window->Tiles.empty());
+  std::set<const SpriteDef*> pictures;
+  for (const auto& tile : window->Tiles) {
+    SCOPED_TRACE(tile->Data->ZoneID);
+    if (tile->Data->IsBaseCamp) {
+      EXPECT_TRUE(tile->Basecamp->GetNode().IsActiveInTree());
+      continue;
+    }
+    const auto shown = tile->InfoIcon_A->GetNode().IsActiveInTree() ? tile->InfoIcon_A : tile->InfoIcon_D;
+    EXPECT_TRUE(shown->GetNode().IsActiveInTree() || tile->HasMission());
+    ASSERT_TRUE(shown->Sprite);
+    EXPECT_TRUE(pictures.insert(shown->Sprite.Get()).second) << "another zone has the same picture";
+  }
+}
+
 // The camp in a zone of its own, with the field's overlay open, on a long phone's screen.
 class ZoneMap : public Arena {
  protected:
