@@ -1,6 +1,8 @@
 #include <gmock/gmock.h>
 
 #include "data/maps/ZoneInfo.h"
+#include "data/missions/WorldMissionAInfo.h"
+#include "data/npcs/NPCInfo.h"
 #include "data/texts/TextData.h"
 #include "engine/gui/GuiButton.h"
 #include "engine/gui/GuiImage.h"
@@ -9,6 +11,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/Screen.h"
 #include "engine/render/SpriteView.h"
+#include "monsters/NPC.h"
 #include "player/USER.h"
 #include "player/UserData.h"
 #include "player/UserNPC.h"
@@ -179,6 +182,29 @@ TEST_F(WorldMapPin, NoTileIsDrawnOverTheSquadsPin) {
   }
 }
 
+// A stranger tells the Basin's zones apart by their pictures, known or not: each zone but the camp, which has its own
+// mark, shows a picture of its own.
+TEST_F(WorldMapPin, EveryZoneOfTheBasinShowsAPictureOfItsOwn) {
+  Begin();
+  USER::Data()->World->ActivatedZone = {"Zone_X11Y15", "Zone_X12Y15"};
+  const auto window = UIWindowManager::Find<UIWindowWorldMap>();
+  window->Show("1", false, false);
+  Step();
+  ASSERT_FALSE(window->Tiles.empty());
+  std::set<const SpriteDef*> pictures;
+  for (const auto& tile : window->Tiles) {
+    SCOPED_TRACE(tile->Data->ZoneID);
+    if (tile->Data->IsBaseCamp) {
+      EXPECT_TRUE(tile->Basecamp->GetNode().IsActiveInTree());
+      continue;
+    }
+    const auto shown = tile->InfoIcon_A->GetNode().IsActiveInTree() ? tile->InfoIcon_A : tile->InfoIcon_D;
+    EXPECT_TRUE(shown->GetNode().IsActiveInTree() || tile->HasMission());
+    ASSERT_TRUE(shown->Sprite);
+    EXPECT_TRUE(pictures.insert(shown->Sprite.Get()).second) << "another zone has the same picture";
+  }
+}
+
 // The camp in a zone of its own, with the field's overlay open, on a long phone's screen.
 class ZoneMap : public Arena {
  protected:
@@ -285,6 +311,45 @@ TEST_F(ZoneMap, TheMapsPictureIsDrawnOnlyInADrawnFrame) {
   ASSERT_TRUE(map->Body->GetNode().IsActiveInTree());
   EXPECT_EQ(map->Tex->Texture->PixelAt(map->Tex->Texture->Width() / 2, map->Tex->Texture->Height() / 2).a, 255);
   EXPECT_TRUE(std::ranges::any_of(pages, [](const Texture* page) { return !page->IsOnlyAFile(); }));
+}
+
+// The camp's map tells a stranger where its facilities are: each that the squad has seen has its mark where it stands,
+// and the picture is dark where the squad has not been, as the marks there are hidden.
+TEST_F(ZoneMap, TheCampsMapMarksItsFacilitiesAndDarkensWhatIsNotYetSeen) {
+  const Ref<FogManager> fog = FogManager::Inst();
+  fog->Load(BgManager::RECT(), BgManager::CurMapID());
+  Step(8);
+  UIWindowManager::Show<UIWindowMap>();
+  GetEngine().Step(FrameTime, true);
+  const auto map = UIWindowManager::Find<UIWindowMap>();
+  ASSERT_TRUE(StepUntil([&] { return map->Body->GetNode().IsActiveInTree(); }, 3));
+  Step(2);
+
+  const auto mark = [&](std::string_view npcID) -> Ref<UIItemMinimapIcon> {
+    for (const auto& icon : map->IconNode->Icons) {
+      const auto npc = icon->Obj().As<NPC>();
+      if (npc && npc->Data && npc->Data->NPCID == npcID) return icon;
+    }
+    return nullptr;
+  };
+  // The fire is where the squad stands; the storage and the workshop lie beyond what it has seen.
+  const auto fire = mark("2002"), storage = mark("2003"), workshop = mark("2004");
+  ASSERT_TRUE(fire && storage && workshop);
+  EXPECT_TRUE(fire->IsShow && fire->GetNode().IsActiveInTree());
+  EXPECT_FALSE(storage->IsShow);
+
+  // The picture: the fire's ground is open, the far corner lies under the fog's colour.
+  const auto& picture = *map->Tex->Texture;
+  const Rect2 cam = BgManager::RECT_CAM();
+  const auto pixel = [&](Vec2 world) {
+    const Vec2 at = (world - cam.Min()) / cam.Size() * picture.Size();
+    return picture.PixelAt(Math::ToInt(at.x), Math::ToInt(at.y));
+  };
+  ASSERT_TRUE(fog->IsFog({32, 16, 0}) && fog->IsFog({32, -16, 0}) && !fog->IsFog({0, 0, 0}));
+  // The fog's dark slate, or what it makes of the ground beneath, against the yard's light earth.
+  const auto dark = [](Color32 c) { return std::max({c.r, c.g, c.b}) < 64; };
+  EXPECT_TRUE(dark(pixel({32, 16})) && dark(pixel({32, -16})));
+  EXPECT_FALSE(dark(pixel({0, 0})));
 }
 
 // The help on pins lies clear of the picture on every shape of screen: over its lower edge it hid the mark of the
@@ -396,6 +461,39 @@ TEST_F(Operations, ThePinBobsWithinThePlace) {
     ASSERT_TRUE(place.Contains(pin.Min()) && place.Contains(pin.Max()))
         << "frame " << frame << ": the pin at " << pin.Min().x << ", " << pin.Min().y;
   }
+}
+
+// The board's little map is the world map's tiles: each operation of the real board puts its own zone's tile under the
+// pin, with the tiles round it in view, and the camp's tile carries its mark as on the world map.
+class OperationsMap : public Arena {};
+
+TEST_F(OperationsMap, EachOperationsZoneLiesUnderThePinAmongTheWorldMapsTiles) {
+  Begin();
+  USER::Data()->World->ActivatedZone = {"Zone_X11Y15", "Zone_X12Y15", "Zone_X12Y16", "Zone_X13Y15", "Zone_X13Y16"};
+  UIWindowManager::CloseAllPopupWin();
+  const auto board = UIWindowManager::Show<UIWindowWorldMissionA>();
+  Step();
+  ASSERT_FALSE(board->LayoutItemList.empty());
+  ASSERT_FALSE(board->MapTiles.empty());
+  const Rect2 place = board->MapRect->GetNode().Parent()->Get<GuiRect>()->ScreenBounds();
+  for (int row = 0; row < static_cast<int>(board->LayoutItemList.size()); ++row) {
+    board->SelectItem(row);
+    Step(40);  // the pin's bob has run its course
+    const std::string zone = board->Data->ZoneID;
+    SCOPED_TRACE(zone);
+    const Rect2 pin = board->Pin->GetNode().Get<GuiRect>()->ScreenBounds();
+    const Vec2 tip{pin.Center().x, pin.y};
+    int inView = 0;
+    for (const auto& tile : board->MapTiles) {
+      const Rect2 drawn = tile->MyRect->ScreenBounds();
+      if (drawn.Overlaps(place)) ++inView;
+      if (tile->Data && tile->Data->ZoneID == zone) EXPECT_TRUE(drawn.Contains(tip)) << "the pin misses its zone";
+    }
+    EXPECT_GE(inView, 3) << "the pin stands on a lone tile";
+  }
+  const auto camp = std::ranges::find_if(board->MapTiles, [](const auto& tile) { return tile->Data->IsBaseCamp; });
+  ASSERT_NE(camp, board->MapTiles.end());
+  EXPECT_TRUE((*camp)->Basecamp->GetNode().IsActiveInTree());
 }
 
 TEST_F(Operations, AnOperationIsLockedUntilEnoughOthersAreComplete) {

@@ -62,20 +62,27 @@ void UIWindowWorldMap::RevealSquad() {
   Scroll->SetVerticalPosition(at(focus.y, content.y, view.y));
 }
 
+std::vector<Ref<UIItemWorldMapTile>> UIWindowWorldMap::SpawnTiles(const std::string& mapID, Ref<SceneNode> node,
+                                                                  bool teleport, bool emp, eWorldMapMoreInfoType type) {
+  std::vector<Ref<UIItemWorldMapTile>> tiles;
+  const auto map = MAP_INFO::Get(mapID);
+  const Vec2 offset =
+      map ? Vec2(static_cast<float>(map->MapSizeX + 1), static_cast<float>(map->MapSizeY + 1)) * HalfPitch : Vec2(0);
+  for (const auto& cell : MAP_ZONE_POS_INFO::Get(mapID)) {
+    const auto tile = ObjectPool::Spawn<UIItemWorldMapTile>(node);
+    if (!tile) continue;
+    const Vec2 pos = Vec2(static_cast<float>(cell->MapPosX), static_cast<float>(cell->MapPosY)) * TilePitch - offset;
+    tile->Set(pos, cell->ZoneID, teleport, emp, type);
+    tiles.push_back(tile);
+  }
+  return tiles;
+}
+
 void UIWindowWorldMap::Load(eWorldMapMoreInfoType type) {
   for (const auto& tile : std::exchange(Tiles, {})) {
     if (tile) tile->Remove();
   }
-  const auto map = MAP_INFO::Get(CurMapID);
-  const Vec2 offset =
-      map ? Vec2(static_cast<float>(map->MapSizeX + 1), static_cast<float>(map->MapSizeY + 1)) * HalfPitch : Vec2(0);
-  for (const auto& cell : MAP_ZONE_POS_INFO::Get(CurMapID)) {
-    const auto tile = ObjectPool::Spawn<UIItemWorldMapTile>(TileNode);
-    if (!tile) continue;
-    const Vec2 pos = Vec2(static_cast<float>(cell->MapPosX), static_cast<float>(cell->MapPosY)) * TilePitch - offset;
-    tile->Set(pos, cell->ZoneID, CurTeleport, CurEmp, type);
-    Tiles.push_back(tile);
-  }
+  Tiles = SpawnTiles(CurMapID, TileNode, CurTeleport, CurEmp, type);
   UpdateMoreInfo(type);
 }
 

@@ -15,6 +15,9 @@ class UIWindowWorldMap : public UIWindow {
 
   using UIWindow::Show;
   void Show(const std::string& mapID, bool teleport, bool emp);
+  // Lays the zones of a world map out under `node` as tiles, centred on it; the board of operations shows them too.
+  static std::vector<Ref<UIItemWorldMapTile>> SpawnTiles(const std::string& mapID, Ref<SceneNode> node, bool teleport,
+                                                         bool emp, eWorldMapMoreInfoType type);
   void Load(eWorldMapMoreInfoType type);
   void Refresh(eWorldMapMoreInfoType type);
   void UpdateMoreInfo(eWorldMapMoreInfoType type);

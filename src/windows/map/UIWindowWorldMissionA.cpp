@@ -15,9 +15,12 @@
 #include "player/GameUtil.Inventory.h"
 #include "player/GameUtil.Story.h"
 #include "player/USER.h"
+#include "player/UserOption.h"
 #include "player/story/UserEvent.h"
 #include "player/story/UserWorldMission.h"
 #include "ui/NOTICE.h"
+#include "windows/map/UIItemWorldMapTile.h"
+#include "windows/map/UIWindowWorldMap.h"
 #include "world/MapData.h"
 #include "world/WorldMain.h"
 #include "world/ZoneSpawnData.h"
@@ -33,6 +36,8 @@ constexpr Rgba TakenText{0.5f, 0.5f, 0.5f, 1};
 constexpr int MissionLines = 3, RewardSlots = 5;
 constexpr float DescLineHeight = 24;
 constexpr float NoticeSeconds = 4;
+// The world map whose zones the board's map shows, the one that the field's map button opens.
+constexpr std::string_view WorldMapID = "1";
 
 void Toast(const std::string& text) { NOTICE::Show(text, 0, 0, NoticeSeconds); }
 
@@ -162,6 +167,15 @@ void UIWindowWorldMissionA::Show() {
   if (Missions.empty()) {
     Missions = GetNode().GetAllBelow<UIItemWorldMissionA_Mission>(Among::All);
     Rewards = GetNode().GetAllBelow<UIItemWorldMissionA_Reward>(Among::All);
+  }
+  // The map under the pin is the world map's own tiles, as they stand now: which zones are known, where the squad is,
+  // where missions wait. Each row's place moves it so that its zone lies under the pin.
+  for (const auto& tile : std::exchange(MapTiles, {})) {
+    if (tile) tile->Remove();
+  }
+  if (MapRect) {
+    MapTiles = UIWindowWorldMap::SpawnTiles(std::string(WorldMapID), MapRect->NodeRef(), false, false,
+                                            USER::Option()->WorldMapMoreInfoType);
   }
   _unlockCount = 0;
   DataList = WORLD_MISSION_A_INFO::Table().DataList();

@@ -7,6 +7,7 @@
 class GuiButton;
 class GuiImage;
 class GuiLabel;
+class UIItemWorldMapTile;
 class UIWindowWorldMissionA;
 class UserWorldMission;
 struct WorldMissionAInfo;
@@ -79,7 +80,7 @@ class UIWindowWorldMissionA : public UIWindowMissionList<const WorldMissionAInfo
   int UnlockCount() const { return _unlockCount; }
 
   Ref<GuiLabel> Title, Level;
-  Ref<GuiRect> MapRect;
+  Ref<GuiRect> MapRect;  // the world map's tiles, moved to the chosen row's place
   Ref<GuiImage> Pin;
   Ref<GuiLabel> Desc;
   Ref<GuiRect> DescRect;
@@ -91,6 +92,7 @@ class UIWindowWorldMissionA : public UIWindowMissionList<const WorldMissionAInfo
   Tween PinTweener;
   Shared<const WorldMissionAInfo> Data;
   Shared<UserWorldMission> UserData;
+  std::vector<Ref<UIItemWorldMapTile>> MapTiles;
 
  private:
   void ShowInfo(Ref<LayoutItemWorldMissionA> cell);
