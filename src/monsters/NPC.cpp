@@ -106,11 +106,14 @@ void NPC::PrefetchHook() const {
 void NPC::AfterFrame() {
   if (!Name || !Name->GetNode().IsActiveInTree() || !Data) return;
   // A workbench or a kit by which the leader stands would lay its name over hers, and one she stands behind over her:
-  // either way it would be read as hers.
+  // either way it would be read as hers, so the name rises clear. A person's name lifted over a bunched squad would
+  // float over someone else: where the squad's plates take the place over their head, it goes under their feet.
   Name->GetNode().SetLocalPosition({0, Data->Height + kNameRise, 0});
   const auto shown = NameOnScreen();
   std::vector<Rect2> squad = BaseDialog::SquadPlates();
-  if (shown && CharManager::IsValid()) {
+  const bool person =
+      Data->NPCResourceType == eNPCResourceType::Anim || Data->NPCResourceType == eNPCResourceType::Char;
+  if (shown && !person && CharManager::IsValid()) {
     for (const Ref<TeamChar>& member : CharManager::Inst()->Teams) {
       if (!member || !member->GetNode().IsActiveInTree()) continue;
       const Vec3 feet = member->GetNode().Position(), side(member->Radius(), 0, 0);
@@ -119,8 +122,9 @@ void NPC::AfterFrame() {
       squad.push_back(Rect2::Between(glm::min(a, b), glm::max(a, b)));
     }
   }
-  const float rise = shown ? BaseDialog::RiseClearOf(*shown, squad, 2) : 0;
-  if (rise > 0) {
+  float rise = shown ? BaseDialog::RiseClearOf(*shown, squad, 2) : 0;
+  if (rise > 0 && person) rise = Util::WorldToScreenPoint(GetNode().Position()).y - kMarkerGap - shown->Top();
+  if (rise != 0) {
     const float pixelsPerUnit = Util::WorldToScreenPoint(Vec3(0, 1, 0)).y - Util::WorldToScreenPoint(Vec3()).y;
     const float scale = std::abs(GetNode().WorldScale().y);
     if (pixelsPerUnit > 0 && scale > 0) {

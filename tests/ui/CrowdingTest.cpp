@@ -35,6 +35,7 @@
 #include "world/BgManager.h"
 #include "world/DropItemBox.h"
 #include "world/Gate.h"
+#include "world/WorldMain.h"
 
 namespace {
 
@@ -462,6 +463,34 @@ TEST_F(Crowding, AThingsNameStandsClearOfAMemberBehindIt) {
   EXPECT_THAT(Covered(OnScreen(kit->Name)), testing::IsEmpty()) << "and over a plate";
   EXPECT_EQ(kit->Name->Color.a, 1);
   Screenshot("Crowding_NameOverMember");
+}
+
+// A person's name stays by them with the squad bunched just behind: lifted over the members' plates it would stand
+// over one of them, so it goes under the person's feet, clear of every plate.
+TEST_F(Crowding, APersonsNameStaysByThemWithTheSquadBehind) {
+  EnterWorld();
+  FillSquad();
+  WorldMain::Inst()->MoveMap("Zone_X11Y15", Vec3(10, 5, 0));
+  ASSERT_TRUE(StepUntil([] { return BgManager::CurMapID() == "Zone_X11Y15" && !WorldMain::Inst()->IsLoading; }, 30));
+  const Ref<NPC> odile = BgManager::GetNPC("4001");
+  ASSERT_TRUE(odile && odile->Name);
+  const Ref<TeamChar> leader = CharManager::LeaderInst();
+  const Vec3 at = odile->GetNode().Position();
+  leader->SetPos(at + Vec3(0, 6, 0));
+  Step(30);
+  ASSERT_TRUE(odile->Name->GetNode().IsActiveInTree());
+  const auto feet = [&] { return Util::WorldToScreenPoint(odile->GetNode().Position()).y; };
+  const Rect2 alone = OnScreen(odile->Name);
+  EXPECT_GT(alone.y, feet()) << "alone, her name stands over her";
+  for (const Ref<TeamChar>& member : CharManager::Inst()->Teams) {
+    if (member) member->SetPos(at + Vec3(0, 0.6f, 0));
+  }
+  Step(3);
+  const Rect2 bunched = OnScreen(odile->Name);
+  EXPECT_LT(bunched.Top(), feet()) << "her name is not under her feet";
+  EXPECT_GT(bunched.Top(), feet() - 2 * alone.height) << "her name has wandered from her";
+  EXPECT_THAT(Covered(bunched), testing::IsEmpty()) << "her name lies over a plate";
+  Screenshot("Crowding_PersonsNameWithTheSquadBehind");
 }
 
 }  // namespace
