@@ -103,6 +103,18 @@ TEST(MapSource, ARoomsFloorIsStoredInTensOfUnitsOrInPixels) {
   EXPECT_EQ(pixels.Move, Rect2::Around({}, {11.2f, 7.6f}));
 }
 
+// The faults that the content checks find in the maps of `folder`, of those that contain `about`.
+std::vector<std::string> MapFaults(const ScratchFolder& folder, std::string_view about) {
+  folder.Write("templates/Prefab/BgManager.yaml", "BgManager: {PathFinderNodeSize: 1}\n");
+  Pack pack(folder.Path(), folder.Path() / "out", folder.Path() / "cache");
+  pack.RunChecks();
+  std::vector<std::string> faults;
+  for (const std::string& fault : pack.Errors()) {
+    if (fault.find(about) != std::string::npos) faults.push_back(fault);
+  }
+  return faults;
+}
+
 }  // namespace
 
 // A wall that the squad can walk up to has something drawn on it: the hedge's face, dressed by an even row of bushes,
@@ -120,16 +132,10 @@ Scatter:
   - {Layer: Field, IDs: [Bush], Count: 20, Seed: 1, Area: [-18, 4.1, 22, 0.5], Even: true, Anywhere: true}
 Gates: [{Type: None, Dir: Left, To: Zone_T, At: [-16.5, 0]}]
 )");
-  folder.Write("templates/Prefab/BgManager.yaml", "BgManager: {PathFinderNodeSize: 1}\n");
   folder.Write("tables/t.yaml", "MapItemInfo:\n  - {ItemId: Bush, SCName: Shrubs}\n");
   folder.Write("art/Shrubs/a.svg",
                R"(<svg><symbol id="Bush" viewBox="-70 -80 140 96"><circle r="60"/></symbol></svg>)");
-  Pack pack(folder.Path(), folder.Path() / "out", folder.Path() / "cache");
-  pack.RunChecks();
-  std::vector<std::string> bare;
-  for (const std::string& fault : pack.Errors()) {
-    if (fault.find("nothing drawn") != std::string::npos) bare.push_back(fault);
-  }
+  const std::vector<std::string> bare = MapFaults(folder, "nothing drawn");
   EXPECT_THAT(bare,
               testing::ElementsAre(testing::StartsWith("map Zone_T: the wall from (4.25, -2.75) to (5.75, -1.25)"),
                                    testing::StartsWith("map Zone_T: the wall from (4.75, 4.25) to (11.75, 6.25)")));
@@ -151,13 +157,7 @@ Npcs: [{Key: 3, ID: "3001", At: [2, 2]}]
 Loot: [{Key: 1, ID: "50001", At: [6.5, 0.5]}]
 Gathering: [{Key: 2, ID: ScrapHeap, At: [8, 1]}]
 )");
-  folder.Write("templates/Prefab/BgManager.yaml", "BgManager: {PathFinderNodeSize: 1}\n");
-  Pack pack(folder.Path(), folder.Path() / "out", folder.Path() / "cache");
-  pack.RunChecks();
-  std::vector<std::string> inside;
-  for (const std::string& fault : pack.Errors()) {
-    if (fault.find("inside the building") != std::string::npos) inside.push_back(fault);
-  }
+  const std::vector<std::string> inside = MapFaults(folder, "inside the building");
   EXPECT_THAT(inside,
               testing::ElementsAre(testing::HasSubstr("NPC 3001 at (2, 2) stands inside the building Barn"),
                                    testing::HasSubstr("item 50001 at (6.5, 0.5) stands inside the building Barn")));
@@ -179,12 +179,6 @@ Npcs:
   - {Key: 1, ID: Fished, At: [-2, -1], From: [-5, -1]}
   - {Key: 2, ID: Drowned, At: [2, -1]}
 )");
-  folder.Write("templates/Prefab/BgManager.yaml", "BgManager: {PathFinderNodeSize: 1}\n");
-  Pack pack(folder.Path(), folder.Path() / "out", folder.Path() / "cache");
-  pack.RunChecks();
-  std::vector<std::string> unreached;
-  for (const std::string& fault : pack.Errors()) {
-    if (fault.find("cannot be walked to") != std::string::npos) unreached.push_back(fault);
-  }
+  const std::vector<std::string> unreached = MapFaults(folder, "cannot be walked to");
   EXPECT_THAT(unreached, testing::ElementsAre(testing::HasSubstr("NPC Drowned")));
 }
