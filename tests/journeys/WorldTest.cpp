@@ -241,47 +241,62 @@ TEST_F(World, TheSquadWalksAndTheStartZonesCreaturesFightIt) {
   Screenshot("AFightInTheBrambles");
 }
 
-// Millbrook's fishing spot, come at from the track above round the pond to its west bank, or along the western field:
-// the action button turns to the rod once the spot is in reach, and the line cast from there lands its float on the
-// pond, not on the bank.
-TEST_F(World, TheLineCastAtMillbrooksPondLandsInTheWater) {
-  const Rect2 water{-20.5f, -9.5f, 5, 3.5f};  // the pond's block in the zone's map
+// The fishing spots, each come at two ways (Millbrook's from the track above round the pond to its west bank and along
+// the western field, Reedmere's from the shore east and west of its jetty): the action button turns to the
+// rod once the spot is in reach, and the line cast from there lands its float on the water, not on the bank.
+TEST_F(World, TheLineCastAtAFishingSpotLandsInTheWater) {
   struct Route {
     Vec2 from, via;
   };
+  struct Pond {
+    std::string zone;
+    Rect2 water;  // the water's block in the zone's map
+    std::vector<Route> routes;
+  };
+  const std::vector<Pond> ponds{
+      {"Zone_X11Y14", {-20.5f, -9.5f, 5, 3.5f}, {{{-18, 1}, {-23, -5}}, {{-30, -7}, {-26, -7.5f}}}},
+      {"Zone_X12Y16", {-26.2f, -30, 16.7f, 29}, {{{-20, 4}, {-27, 0.5f}}, {{-34, 3}, {-28, 0}}}},
+  };
   EnterWorld();
-  for (const Route& route : {Route{{-18, 1}, {-23, -5}}, Route{{-30, -7}, {-26, -7.5f}}}) {
-    SCOPED_TRACE(Format("from ({0}, {1})", route.from.x, route.from.y));
-    Conductor()->MoveMap("Zone_X11Y14", Vec3(route.from.x, route.from.y, 0));
-    ASSERT_TRUE(ArriveIn("Zone_X11Y14"));
-    Ref<NPC> spot;
-    for (const Ref<NPC>& npc : BgManager::Inst()->Npcs) {
-      if (npc && npc->IsFishing()) spot = npc;
+  for (const Pond& pond : ponds) {
+    for (const Route& route : pond.routes) {
+      SCOPED_TRACE(Format("{0} from ({1}, {2})", pond.zone, route.from.x, route.from.y));
+      Conductor()->MoveMap(pond.zone, Vec3(route.from.x, route.from.y, 0));
+      ASSERT_TRUE(ArriveIn(pond.zone));
+      Ref<NPC> spot;
+      for (const Ref<NPC>& npc : BgManager::Inst()->Npcs) {
+        if (npc && npc->IsFishing()) spot = npc;
+      }
+      ASSERT_TRUE(spot);
+      // A monster in sight keeps the button for firing: the zone's own are cleared first, as a player would.
+      for (const Ref<BaseChar>& c : CharManager::Inst()->CharList) {
+        if (const Ref<EnemyChar> monster = c.As<EnemyChar>()) monster->HP = 0;
+      }
+      Step(12);
+
+      // Then towards the spot until it may be used, as a player stops when the button changes.
+      ASSERT_TRUE(WalkTo(route.via));
+      const Ref<SceneNode> stick = UIWindowControl::This->MoveCtrl->NodeRef();
+      const Vec2 home = stick->Get<GuiRect>()->ScreenBounds().Center();
+      Press(home, kStickFinger);
+      const bool inReach = StepUntil([&] {
+        MoveTo(home + Math::Normalize(PosOf(spot) - LeaderPos()) * 90.f * GuiCanvas::ScreenScale(), kStickFinger);
+        return UIWindowControl::This->CurControlType == eControlType::Fishing;
+      });
+      Release(kStickFinger);
+      ASSERT_TRUE(inReach) << "stopped at (" << LeaderPos().x << ", " << LeaderPos().y << ")";
+
+      TapKey("Space");
+      const Ref<TeamChar> leader = CharManager::LeaderInst();
+      ASSERT_TRUE(StepUntil([&] { return leader->IsFishing; }, 5));
+      Wait(3);  // the cast's swing, and the float settles
+      ASSERT_TRUE(leader->IsFishing);
+      const Vec2 bob = leader->GetPoint(eCharPointType::Float, true)->Position();
+      EXPECT_TRUE(pond.water.Contains(bob)) << "the float at (" << bob.x << ", " << bob.y << "), the leader at ("
+                                            << LeaderPos().x << ", " << LeaderPos().y << ")";
+      UIWindowControl::This->StopFishing();
+      Step(2);
     }
-    ASSERT_TRUE(spot);
-
-    // Then towards the spot until it may be used, as a player stops when the button changes.
-    ASSERT_TRUE(WalkTo(route.via));
-    const Ref<SceneNode> stick = UIWindowControl::This->MoveCtrl->NodeRef();
-    const Vec2 home = stick->Get<GuiRect>()->ScreenBounds().Center();
-    Press(home, kStickFinger);
-    const bool inReach = StepUntil([&] {
-      MoveTo(home + Math::Normalize(PosOf(spot) - LeaderPos()) * 90.f * GuiCanvas::ScreenScale(), kStickFinger);
-      return UIWindowControl::This->CurControlType == eControlType::Fishing;
-    });
-    Release(kStickFinger);
-    ASSERT_TRUE(inReach) << "stopped at (" << LeaderPos().x << ", " << LeaderPos().y << ")";
-
-    TapKey("Space");
-    const Ref<TeamChar> leader = CharManager::LeaderInst();
-    ASSERT_TRUE(StepUntil([&] { return leader->IsFishing; }, 5));
-    Wait(3);  // the cast's swing, and the float settles
-    ASSERT_TRUE(leader->IsFishing);
-    const Vec2 bob = leader->GetPoint(eCharPointType::Float, true)->Position();
-    EXPECT_TRUE(water.Contains(bob)) << "the float at (" << bob.x << ", " << bob.y << "), the leader at ("
-                                     << LeaderPos().x << ", " << LeaderPos().y << ")";
-    UIWindowControl::This->StopFishing();
-    Step(2);
   }
 }
 
