@@ -110,7 +110,7 @@ class CampaignChapters : public CampaignBot {
 
   // The plays, one mission after the other, until `last` is done; the table of each is printed.
   void PlayChapter(const std::string& last) {
-    for (std::string id = CurrentMission(); !Done(last); id = CurrentMission()) {
+    for (std::string id = AwaitMission(8); !Done(last); id = AwaitMission(8)) {
       ASSERT_FALSE(id.empty()) << "no mission open before " << last << " was done";
       const Play* play = PlayFor(id);
       ASSERT_TRUE(play) << "no play for " << id;
@@ -168,7 +168,7 @@ TEST_F(CampaignChapters, TheWayOut) {
 
 TEST_F(CampaignChapters, TheLastRun) {
   StartAt("M1004", "Zone_X14Y13", {-38, -7.5f});
-  PlayChapter("M1004");
+  PlayChapter("M1005");
 }
 
 }  // namespace

@@ -1,4 +1,5 @@
-// The way out: the gunship's beacon at the camp, Marcus's pass, and the run to the aircraft on the Last Strip.
+// The way out: the gunship's beacon at the camp, Marcus's pass, the run to the aircraft on the Last Strip, and the word
+// with Odile back in the camp after the ending.
 
 #include "campaign/Route.Late.h"
 #include "combat/CharManager.h"
@@ -52,7 +53,6 @@ const CampaignBot::Registrar kPassGate("M0034", [](CampaignBot& bot) {
 // The aircraft's side ends the mission; the run under the bombs, the ending and its last talk follow, and the squad
 // wakes in the camp.
 const CampaignBot::Registrar kOut("M1004", [](CampaignBot& bot) {
-  bot.AnswerTheRadio();
   Journey(bot, kStrip);
   bot.DismissPopups();
   Advance(bot, {-14, 1.5f}, 0.6f);
@@ -64,6 +64,14 @@ const CampaignBot::Registrar kOut("M1004", [](CampaignBot& bot) {
         return bot.MapID() == kCamp && CampaignBot::InField() && !UIWindowManager::IsShow<UIWindowEnding>();
       },
       180, "the squad never woke in the camp after the ending");
+});
+
+// Woken where the ending sets the squad down, the leader's first words send her to Odile, whose word is the last of
+// the story; the roads kept clear after it are the player's own, and the road ends there.
+const CampaignBot::Registrar kHome("M1005", [](CampaignBot& bot) {
+  Journey(bot, kCamp);
+  bot.UseNPC("4001");
+  bot.TalkThrough();
 });
 
 }  // namespace

@@ -36,7 +36,9 @@
 #include "presentation/sound/SoundBGM.h"
 #include "presentation/sound/SoundManager.h"
 #include "support/GameTest.h"
+#include "ui/UIItemCurrentMission.h"
 #include "ui/UIWindowControl.h"
+#include "ui/UIWindowWorldMain.h"
 #include "ui/controls/MobileJoystick_UI.h"
 #include "ui/framework/UIWindowManager.h"
 #include "windows/map/UIItemWorldMapTile.h"
@@ -150,6 +152,14 @@ TEST_F(MonsterJourney, TheLastMissionEndsUnderBombsAndTheSquadWakesInTheCamp) {
   EXPECT_LT(Math::Distance(LeaderPos(), Vec2(0, -4)), 0.6f);
   EXPECT_EQ(CameraFollow::Inst()->Player, CharManager::LeaderInst()->NodeRef());
   Screenshot("LastStrip_BackInTheCamp");
+  // The story is over, and the camp says what is left: the leader's first words there send her to Odile, at whom the
+  // mission line points.
+  ASSERT_TRUE(StepUntil([] { return USER::GetMission("M1005") && USER::GetMission("M1005")->IsProgress(); }, 5));
+  Step(2);
+  const auto& lines = UIWindowWorldMain::Inst()->MissionList;
+  EXPECT_TRUE(std::ranges::any_of(lines, [](const auto& line) {
+    return line && line->UserData()->ID == "M1005" && line->ValidTarget;
+  })) << "no mission line points at Odile after the ending";
   // The stick moves the leader again.
   EXPECT_TRUE(WalkTo(LeaderPos() + Vec2(2, 0), 10));
 }

@@ -65,6 +65,22 @@ ZoneInfo: [{ZoneID: Depot, IsWMissionA: true, WMissionAID: Op}, {ZoneID: Marsh}]
                   StartsWith("t.yaml:13: MissionInfo.MissionID \"Unsaid\": is never started")));
 }
 
+// The gate's call comes as the run to the aircraft begins and the ending's own with it: neither is heard before the
+// ending, and both would wait in the camp after it. A call two missions before the end is heard on the way.
+TEST(CampaignCheck, TheLastTwoMissionsSendNoRadioMessage) {
+  const auto faults = FaultsOf(R"(MissionInfo:
+  - {MissionID: M0000, NextMissionID: Gate, CompleteRadioID: Call}
+  - {MissionID: Gate, NextMissionID: M1004, CompleteRadioID: Call}
+  - {MissionID: M1004, CompleteRadioID: Call}
+RadioInfo: [{RadioID: Call, DialogueID: Talk}]
+DialogueInfo: [{DialogueID: Talk, Lines: l, IsAuto: true, NextDialogueID: End}]
+)");
+  EXPECT_THAT(faults, ElementsAre(StartsWith("t.yaml:3: MissionInfo.CompleteRadioID \"Call\": is sent as the mission "
+                                             "before the last ends"),
+                                  StartsWith("t.yaml:4: MissionInfo.CompleteRadioID \"Call\": is sent as the last "
+                                             "mission ends")));
+}
+
 // The road's five kills are already on the counter when the next count of kills begins; a rescue counts apart, and
 // only for a survivor that has something to say.
 TEST(CampaignCheck, ACountAlongTheChainIsATotalOfTheCounterItShares) {

@@ -9,6 +9,8 @@ namespace {
 
 // A new game accepts it as the world first starts.
 constexpr const char* kFirstMissionID = "M0000";
+// Its end plays the ending, which takes the squad home to the camp.
+constexpr const char* kEndingMissionID = "M1004";
 
 constexpr int kRewardSlots = 5;
 constexpr int kMaterialSlots = 5;
@@ -316,8 +318,23 @@ void CheckWays(ContentCheck& content, const MapFinds& finds) {
   }
 }
 
+// A radio message waits on the HUD until it is opened. One sent as the last mission or the one before it ends comes
+// too near the ending to be heard: it would wait in the camp after it, telling of a road already gone. What is said
+// there is the leader's own (CompleteMonologueID), which is shown at once.
+void CheckLastWords(ContentCheck& content) {
+  for (const SourceRow& mission : content.Rows("MissionInfo")) {
+    const bool last = mission.Key() == kEndingMissionID, eve = mission.Text("NextMissionID") == kEndingMissionID;
+    if ((last || eve) && !mission.Text("CompleteRadioID").empty()) {
+      content.Fault(mission, "CompleteRadioID",
+                    Format("is sent as {0} ends, too near the ending to be heard, and would wait in the camp after it",
+                           last ? "the last mission" : "the mission before the last"));
+    }
+  }
+}
+
 void CheckMissions(ContentCheck& content, const MapFinds& finds) {
   CheckNpcMarks(content, finds);
+  CheckLastWords(content);
   CheckCounters(content);
   CheckKillMarks(content, finds);
   CheckRescues(content);
