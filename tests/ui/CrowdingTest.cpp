@@ -469,6 +469,7 @@ TEST_F(Crowding, ALineWaitsForOneOfAnotherLayerToLeaveItsPlace) {
     }
     both = both || seen.size() == 2;
     if (seen.size() == 2) EXPECT_FALSE(seen[0].Overlaps(seen[1])) << "at " << step;
+    if (step == 10) Screenshot("Crowding_BesideALineOfAnotherLayer");
   }
   EXPECT_TRUE(both) << "the first was gone before the second came";
   Wait(0.5);

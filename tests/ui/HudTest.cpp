@@ -388,6 +388,7 @@ TEST_F(HudInTheField, TheSkillMissionLightsEveryCardAsTheCrewJoins) {
     EXPECT_TRUE(card->GetNode().FindChild("Main/Highlight")->IsActiveInTree()) << "card " << cards << " is unlit";
   }
   EXPECT_EQ(cards, 2);
+  Screenshot("Hud_SkillCardsLit");
 }
 
 // The rescue button flies the squad to a discovered zone with a working landing pad, chosen on the world map.
