@@ -94,6 +94,9 @@ void UIWindowControl::UpdateTeams() {
       card->Deactive();
     }
   }
+  // A card set anew is unlit: while a skill is asked for, the cards of a member who has just joined are lit with the
+  // rest, as the first of the crew joins in the moment that the mission for it begins.
+  if (GameUtil::HasProgressMission(eMissionType::ActiveSkill)) SetTeamHighlight(true);
 }
 
 namespace {

@@ -14,7 +14,6 @@
 #include "foundation/Util.Scene.h"
 #include "foundation/Util.Screen.h"
 #include "player/GameUtil.Squad.h"
-#include "player/GameUtil.Story.h"
 #include "player/USER.h"
 #include "player/UserData.h"
 #include "player/UserOption.h"
@@ -131,7 +130,6 @@ void UIWindowControl::InitTeams() {
     ItemTeams = GetNode().GetAllBelow<UIItemControlTeam>(Among::All);
   }
   UpdateTeams();
-  if (GameUtil::HasProgressMission(eMissionType::ActiveSkill)) SetTeamHighlight(true);
 }
 
 void UIWindowControl::InitTactical() {

@@ -250,11 +250,11 @@ TEST_F(World, TheLineCastAtAFishingSpotLandsInTheWater) {
   };
   struct Pond {
     std::string zone;
-    Rect2 water;  // the water's block in the zone's map
+    Rect2 water;  // where the water is drawn, inside its block in the zone's map and clear of the bank
     std::vector<Route> routes;
   };
   const std::vector<Pond> ponds{
-      {"Zone_X11Y14", {-20.5f, -9.5f, 5, 3.5f}, {{{-18, 1}, {-23, -5}}, {{-30, -7}, {-26, -7.5f}}}},
+      {"Zone_X11Y14", {-19.5f, -8.6f, 3.2f, 2.2f}, {{{-18, 1}, {-23, -5}}, {{-30, -7}, {-26, -7.5f}}}},
       {"Zone_X12Y16", {-26.2f, -30, 16.7f, 29}, {{{-20, 4}, {-27, 0.5f}}, {{-34, 3}, {-28, 0}}}},
   };
   EnterWorld();

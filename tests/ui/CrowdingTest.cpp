@@ -444,6 +444,40 @@ TEST_F(Crowding, ALineStandsClearOfTheOneItTakesThePlaceOf) {
   EXPECT_NEAR(Extent(shown[0]->GetNode().FindChild("Shade")).y, alone, 1) << "it stays out of its place";
 }
 
+// A line of another layer, as what was just made is beside a mission's news, is not faded by one that comes after it:
+// the newcomer stands clear of it while it stays, and goes to its own place once it has gone, not over it.
+TEST_F(Crowding, ALineWaitsForOneOfAnotherLayerToLeaveItsPlace) {
+  EnterWorld();
+  GameUtil::OnFunction(eFunction::BC_Work, "2004");
+  ASSERT_TRUE(UIWindow::TopWindow);
+  const std::string news = STRING::GetFormat("TXT_ACCEPT_MISSION", STRING::Get("TXT_MISSION_M0001"));
+  NOTICE::Show(news);
+  Wait(1);
+  const float alone = Extent(Scene::FindAll<UIItemNotice>().front()->GetNode().FindChild("Shade")).y;
+  NOTICE::AllClear();
+  Wait(1);
+
+  NOTICE::Show(STRING::Get("TXT_SHOP_DONE"), 0, 1, 2);
+  Wait(0.6);
+  NOTICE::Show(news);
+  bool both = false;
+  for (int step = 0; step < 25; ++step) {
+    Wait(0.1);
+    std::vector<Rect2> seen;
+    for (const Ref<UIItemNotice>& line : Scene::FindAll<UIItemNotice>()) {
+      if (const auto box = line->ShownBox()) seen.push_back(*box);
+    }
+    both = both || seen.size() == 2;
+    if (seen.size() == 2) EXPECT_FALSE(seen[0].Overlaps(seen[1])) << "at " << step;
+    if (step == 10) Screenshot("Crowding_BesideALineOfAnotherLayer");
+  }
+  EXPECT_TRUE(both) << "the first was gone before the second came";
+  Wait(0.5);
+  const auto shown = Scene::FindAll<UIItemNotice>();
+  ASSERT_EQ(shown.size(), 1u);
+  EXPECT_NEAR(Extent(shown[0]->GetNode().FindChild("Shade")).y, alone, 1) << "it stays out of its place";
+}
+
 // The name of a thing the squad stands at, a workbench or a kit, stays off a member standing behind it: over her, it
 // would be read as her name. It stands above her, and her plate.
 TEST_F(Crowding, AThingsNameStandsClearOfAMemberBehindIt) {

@@ -11,6 +11,7 @@
 #include "engine/render/Screen.h"
 #include "monsters/EnemyChar.h"
 #include "monsters/NPC.h"
+#include "player/GameUtil.Camp.h"
 #include "player/USER.h"
 #include "player/UserData.h"
 #include "player/UserNPC.h"
@@ -28,6 +29,7 @@
 #include "ui/UIWindowWorldHud.h"
 #include "ui/UIWindowWorldMain.h"
 #include "ui/controls/UIFillButton.h"
+#include "ui/controls/UIItemControlTeam.h"
 #include "windows/map/UIItemWorldMapTile.h"
 #include "windows/map/UIWindowWorldMap.h"
 #include "world/BgManager.h"
@@ -369,6 +371,24 @@ TEST_F(HudInTheField, AMissionWithNoPlacePointsAtTheNearestOfWhatItStillWants) {
   EXPECT_EQ(Vec2(LineOf("M0012")->TargetPos), Vec2(campfire->GetNode().Position()));
   EXPECT_TRUE(campfire->Interaction->IsMission());
   EXPECT_FALSE(BgManager::GetNPC("2003")->Interaction->IsMission()) << "the storage is not marked";
+}
+
+// The mission that asks for a member's skill lights the squad's skill buttons, and they stay lit as the first of the
+// crew joins, in the moment that the mission begins: the newcomer's card with the rest.
+TEST_F(HudInTheField, TheSkillMissionLightsEveryCardAsTheCrewJoins) {
+  EnterWorld();
+  MissionManager::Inst()->AcceptMission("M0007");
+  GameUtil::OnFunction(eFunction::ChangeMember, "10002");
+  Step(2);
+  ASSERT_EQ(CharManager::Inst()->Teams.size(), 2u);
+  int cards = 0;
+  for (const Ref<UIItemControlTeam>& card : Scene::FindAll<UIItemControlTeam>()) {
+    if (!card->GetNode().IsActiveInTree()) continue;
+    ++cards;
+    EXPECT_TRUE(card->GetNode().FindChild("Main/Highlight")->IsActiveInTree()) << "card " << cards << " is unlit";
+  }
+  EXPECT_EQ(cards, 2);
+  Screenshot("Hud_SkillCardsLit");
 }
 
 // The rescue button flies the squad to a discovered zone with a working landing pad, chosen on the world map.

@@ -69,6 +69,12 @@ void UIItemNotice::Move(Vec2 from, Vec2 to) {
 
 void UIItemNotice::Move(Vec2 to) { Move(MyRect->AnchoredPosition(), to); }
 
+void UIItemNotice::MoveQuickly(Vec2 to) {
+  constexpr float Time = 0.15f;
+  TweenerMove.Kill();
+  TweenerMove = Util::PlayUITweenPosition(MyRect, MyRect->AnchoredPosition(), to, Time, true, Ease::OutQuad);
+}
+
 std::optional<Rect2> UIItemNotice::ShownBox() const {
   constexpr float kFaintest = 0.05f;  // alpha below which it is not seen
   if (!GetNode().IsActiveInTree() || !Group || Group->Alpha < kFaintest) return std::nullopt;

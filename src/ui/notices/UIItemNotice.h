@@ -23,6 +23,8 @@ class UIItemNotice : public Component {
   void PlayAlpha(float to, float duration, ::Callback<> callback = {});
   void Move(Vec2 from, Vec2 to);
   void Move(Vec2 to);
+  // To another place, in a moment rather than at the pace of its rise.
+  void MoveQuickly(Vec2 to);
   void PlayClose(float duration);
   void Remove();
   bool IsUpdate() const { return EndTime > 0; }

@@ -14,6 +14,7 @@ REGISTER_COMPONENT(UIWindowNotice);
 namespace {
 
 constexpr float kReplacedFade = 0.5f;  // seconds for a line to fade when another takes its place
+constexpr float kHeldLook = 0.1f;      // seconds between two looks whether a line's own place has come free
 
 Vec2 StartPos(int layer) { return {0, layer == 1 ? 0 : layer == 2 ? -150 : 150}; }
 
@@ -156,10 +157,23 @@ Routine UIWindowNotice::_Play(std::string text, float delay, int layer, float du
   line->Move(from, from + Rise);
   callback(line);
   if (from == home) co_return;
-  // Once the line it took the place of has faded, it moves into its own.
+  // Once the line it took the place of has faded, it moves into its own: when no line of another layer, which it does
+  // not fade, still stands there, and at once, for crawling there across a window it would lie over all it passes.
   co_await RealSeconds{kReplacedFade};
-  const auto current = ItemDic.find(layer);
-  if (current != ItemDic.end() && current->second == line && line->IsUpdate()) line->Move(home + Rise);
+  for (;;) {
+    const auto current = ItemDic.find(layer);
+    if (current == ItemDic.end() || current->second != line || !line->IsUpdate()) co_return;
+    const Rect2 rest = line->BoxAt(home + Rise);
+    const auto shown = GetNode().GetAllBelow<UIItemNotice>();
+    if (std::ranges::none_of(shown, [&](const Ref<UIItemNotice>& other) {
+          const auto box = other == line ? std::nullopt : other->ShownBox();
+          return box && box->Overlaps(rest);
+        })) {
+      break;
+    }
+    co_await RealSeconds{kHeldLook};
+  }
+  line->MoveQuickly(home + Rise);
 }
 
 void UIWindowNotice::RemoveItems(Ref<UIItemNotice> item) {
