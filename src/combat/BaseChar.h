@@ -360,8 +360,6 @@ class BaseChar : public AnimObject, public IChar {
   virtual void DropBrokenShield(Shared<ItemData> shieldItem);
   void EndBreakShield();
 
-  LifeRef<::Shield> Shield;
-  float BlockPointTime = -1;  // of the next recovery tick; negative for none
   float BlockPointMax = 0;
   float BlockPointRecovery = 0;  // for each tick
 
@@ -383,11 +381,14 @@ class BaseChar : public AnimObject, public IChar {
   void MoveRun(Vec3 dir, float duration);
 
   std::vector<Shared<BuffData>> Buffs;
-  float EndStunTime = 0;  // on the world's clock
-  // The weapon's laser and light (Equipment), looked for by every step: declared here to sit beside the stun's end
-  // and the shield's tick, which every step reads too, among the lines that the scene's walk fetches ahead.
+  // Every step reads the shield's tick, the stun's end and whether the weapon has a laser or a light (Equipment):
+  // declared together so that the four lie on one cache line, the handles' targets with them, among the lines that the
+  // scene's walk fetches ahead. The shield's own handle, which few steps read, comes after them.
+  float BlockPointTime = -1;  // of the next recovery tick; negative for none
+  float EndStunTime = 0;      // on the world's clock
   LifeRef<LaserPoint> MyLaser;
   LifeRef<LightPoint> MyLight;
+  LifeRef<::Shield> Shield;
 
   // ---- Stats: never cached ----
 
