@@ -168,8 +168,7 @@ class BaseChar : public AnimObject, public IChar {
 
   eState CurState = eState::Idle;
   std::deque<Shared<PlayFireData>> PlayFireDatas;
-  float AIUpdateTime = 0;  // the earliest next think while busy
-  Vec3 TargetPos{};        // these three as of the last think
+  Vec3 TargetPos{};  // these three as of the last think
   Vec3 TargetDir{};
   float TargetLen = 0;
 
@@ -195,7 +194,6 @@ class BaseChar : public AnimObject, public IChar {
   void FireAimPenalty();
   void UpdateAimPenalty();
 
-  LifeRef<BaseObject> Target;
   Vec3 AtkDir{};
   bool IsPlayRotateAim = false;
   float AimPenaltyValue = 0;  // the spread, in degrees
@@ -207,7 +205,11 @@ class BaseChar : public AnimObject, public IChar {
   bool IsAIMoving = false;  // on a path or a curve
   bool IsDash = false;
   bool IsRun = false;
-  float MoveDelay = 0;  // the next path move waits this long
+  // The target, whose handle every step checks, and the next think, which every step that is busy reads: declared here
+  // so that the handle lies whole on the line of the spread and the movement, and the think beside the weapon.
+  LifeRef<BaseObject> Target;
+  float MoveDelay = 0;     // the next path move waits this long
+  float AIUpdateTime = 0;  // the earliest next think while busy
 
   // ---- Attack ----
 
