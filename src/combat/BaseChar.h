@@ -168,8 +168,7 @@ class BaseChar : public AnimObject, public IChar {
 
   eState CurState = eState::Idle;
   std::deque<Shared<PlayFireData>> PlayFireDatas;
-  float AIUpdateTime = 0;  // the earliest next think while busy
-  Vec3 TargetPos{};        // these three as of the last think
+  Vec3 TargetPos{};  // these three as of the last think
   Vec3 TargetDir{};
   float TargetLen = 0;
 
@@ -195,7 +194,6 @@ class BaseChar : public AnimObject, public IChar {
   void FireAimPenalty();
   void UpdateAimPenalty();
 
-  LifeRef<BaseObject> Target;
   Vec3 AtkDir{};
   bool IsPlayRotateAim = false;
   float AimPenaltyValue = 0;  // the spread, in degrees
@@ -207,7 +205,11 @@ class BaseChar : public AnimObject, public IChar {
   bool IsAIMoving = false;  // on a path or a curve
   bool IsDash = false;
   bool IsRun = false;
-  float MoveDelay = 0;  // the next path move waits this long
+  // The target, whose handle every step checks, and the next think, which every step that is busy reads: declared here
+  // so that the handle lies whole on the line of the spread and the movement, and the think beside the weapon.
+  LifeRef<BaseObject> Target;
+  float MoveDelay = 0;     // the next path move waits this long
+  float AIUpdateTime = 0;  // the earliest next think while busy
 
   // ---- Attack ----
 
@@ -360,8 +362,6 @@ class BaseChar : public AnimObject, public IChar {
   virtual void DropBrokenShield(Shared<ItemData> shieldItem);
   void EndBreakShield();
 
-  LifeRef<::Shield> Shield;
-  float BlockPointTime = -1;  // of the next recovery tick; negative for none
   float BlockPointMax = 0;
   float BlockPointRecovery = 0;  // for each tick
 
@@ -383,11 +383,14 @@ class BaseChar : public AnimObject, public IChar {
   void MoveRun(Vec3 dir, float duration);
 
   std::vector<Shared<BuffData>> Buffs;
-  float EndStunTime = 0;  // on the world's clock
-  // The weapon's laser and light (Equipment), looked for by every step: declared here to sit beside the stun's end
-  // and the shield's tick, which every step reads too, among the lines that the scene's walk fetches ahead.
+  // Every step reads the shield's tick, the stun's end and whether the weapon has a laser or a light (Equipment):
+  // declared together so that the four lie on one cache line, the handles' targets with them, among the lines that the
+  // scene's walk fetches ahead. The shield's own handle, which few steps read, comes after them.
+  float BlockPointTime = -1;  // of the next recovery tick; negative for none
+  float EndStunTime = 0;      // on the world's clock
   LifeRef<LaserPoint> MyLaser;
   LifeRef<LightPoint> MyLight;
+  LifeRef<::Shield> Shield;
 
   // ---- Stats: never cached ----
 

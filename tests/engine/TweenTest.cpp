@@ -147,6 +147,40 @@ TEST_F(Particles, EmitByRateAndBurstWithTheirChildren) {
   EXPECT_EQ(inner->Count(), 0);
 }
 
+// Most of a fight's views are idle, and their hook reads only the first of their fields: one that has stopped emitting
+// still moves and ends its particles, one played again emits, and an unscaled one runs through a pause.
+TEST_F(Particles, AViewThatWentIdleWakesWhenPlayedAndStoppedOnesRunTheirParticlesOut) {
+  const auto system = SceneNode::Create("Sparks")->Add<ParticleView>();
+  system->Life = Vec2(0.5f);
+  system->Duration = 0.25f;
+  system->Bursts = {{0, 4}};
+  system->Gravity = Vec2(0, -10);
+  system->Drag = 1;
+  system->Restart();
+  Step(2);
+  EXPECT_EQ(system->Count(), 4);
+  Step(20);
+  EXPECT_FALSE(system->IsEmitting());
+  EXPECT_EQ(system->Count(), 4);
+  Step(20);
+  EXPECT_EQ(system->Count(), 0);
+  Step(30);
+  system->Play();
+  Step(2);
+  EXPECT_EQ(system->Count(), 4);
+
+  system->Clear();
+  system->Stop();
+  system->Unscaled = true;
+  Clock::SetScale(0);
+  system->Play();
+  Step(2);
+  EXPECT_EQ(system->Count(), 4);
+  Step(40);
+  EXPECT_EQ(system->Count(), 0);
+  Clock::SetScale(1);
+}
+
 TEST_F(Particles, UnderAWidgetAreDrawnWithTheWindow) {
   const auto canvas = SceneNode::Create("Canvas");
   canvas->Add<GuiCanvas>();

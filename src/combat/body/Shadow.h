@@ -30,13 +30,16 @@ class Shadow : public Component {
   void AfterFrame() override { UpdateFollow(); }
   void PrefetchHook() const override { Follow.Prefetch(3); }
 
-  Ref<SpriteView> Sprite;
-  Ref<SceneNode> Trans;
+  // What each frame's follow reads lies on the line after the component's first, as every character has a shadow.
   Ref<SceneNode> Follow;
-  Vec3 Size{1};
   float Height = 0;  // Of the followed node above the ground. The shadow stays below it, and shrinks.
 
  private:
   Vec3 CachedPos;
   float CachedHeight = 0;
+
+ public:
+  Ref<SpriteView> Sprite;
+  Ref<SceneNode> Trans;
+  Vec3 Size{1};
 };

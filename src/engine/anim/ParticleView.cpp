@@ -74,6 +74,7 @@ void ParticleView::Simulate(float seconds) {
 
 // The particles, which a step moves one after another, and the bursts that it counts.
 void ParticleView::PrefetchHook() const {
+  if (!Emitting && Particles.empty()) return;  // an idle view's hook reads no more than its first lines
   __builtin_prefetch(Bursts.data());
   PrefetchLines(Particles.data(), std::min(Particles.size(), size_t{16}) * sizeof(Particle));
 }

@@ -38,15 +38,41 @@ class ParticleView : public Drawable {
   // For GuiParticles: `space` leads from the particles' coordinates to the list's.
   void DrawIn(DrawList& list, const Affine& space, Rgba tint);
 
-  // Emission
-  bool PlayOnEnable = true;
+  // What a frame reads of every view comes first, on the line that holds the end of the drawable's fields: of the views
+  // that a fight walks, most are idle (no particles and not emitting), and one that is not reads the next line too.
+ private:
+  struct Particle {
+    Vec2 Position, Velocity;
+    float Age = 0, Life = 1, Size = 1, Angle = 0, Spin = 0;
+    float Lot = 0;  // 0..1: picks its sprite and the phase of its sway
+  };
+  bool Emitting = false;
+
+ public:
+  bool Unscaled = false;
   bool Loop = false;
-  float Delay = 0;
+  bool InWorldSpace = false;  // particles stay behind when the node moves
+  float SimulationSpeed = 1;
+
+ private:
+  float Time = 0;  // since the delay, within the duration
+  float Owed = 0;  // the part of a particle that the rate has built up
+  std::vector<Particle> Particles;
+
+ public:
+  // Emission
   float Duration = 1;
   float Rate = 0;  // a second
-  std::vector<Burst> Bursts;
   int MaxCount = 1000;
-  bool InWorldSpace = false;  // particles stay behind when the node moves
+  std::vector<Burst> Bursts;
+
+  // Flight
+  Vec2 Gravity;    // along the world's axes
+  float Drag = 0;  // speed lost each second, as a multiple of itself
+  float Sway = 0;  // drift from side to side, in units a second
+
+  bool PlayOnEnable = true;
+  float Delay = 0;
 
   // Birth
   Vec2 Area;         // a box about the node...
@@ -59,11 +85,6 @@ class ParticleView : public Drawable {
   Vec2 Angle;
   Vec2 Spin;  // degrees a second
 
-  // Flight
-  Vec2 Gravity;    // along the world's axes
-  float Drag = 0;  // speed lost each second, as a multiple of itself
-  float Sway = 0;  // drift from side to side, in units a second
-
   // Look
   std::vector<std::string> Sprites;  // "<sheet>/<sprite>": each particle draws one...
   bool Animate = false;              // ...or goes through them all in its life
@@ -74,20 +95,11 @@ class ParticleView : public Drawable {
   KeyCurve AlphaCurve;
 
   bool IsDrawnByWidget = false;
-  // Last, beside the particles: every frame reads these four, though most views are idle.
-  float SimulationSpeed = 1;
-  bool Unscaled = false;
 
  protected:
   void WhenEnabled() override;
 
  private:
-  struct Particle {
-    Vec2 Position, Velocity;
-    float Age = 0, Life = 1, Size = 1, Angle = 0, Spin = 0;
-    float Lot = 0;  // 0..1: picks its sprite and the phase of its sway
-  };
-
   std::vector<Ref<ParticleView>> Family() const;
   void Begin();
   void Advance(float seconds);
@@ -96,9 +108,5 @@ class ParticleView : public Drawable {
   void Emit(int count);
   Rgba ColorAt(float t) const;
 
-  std::vector<Particle> Particles;
-  bool Emitting = false;
   std::vector<Shared<const SpriteDef>> Pictures;
-  float Time = 0;  // since the delay, within the duration
-  float Owed = 0;  // the part of a particle that the rate has built up
 };

@@ -34,9 +34,17 @@ class PathMover : public Component {
   void PrefetchHook() const override;
   void WhenDisabled() override { ClearPath(); }
 
+  // What each frame reads of every mover lies on the line that holds the end of the component's own fields: most of a
+  // fight's movers have no path to walk, and read nothing else.
   bool CanMove = true;
-  float Speed = 3;          // Units a second.
+
+ private:
+  bool NeedsPath = false;
+  bool Arrived = false;
+
+ public:
   bool IgnoreGrid = false;  // Goes straight to the destination, over whatever the grid blocks.
+  float Speed = 3;          // Units a second.
 
  protected:
   // Once for each walk.
@@ -49,12 +57,10 @@ class PathMover : public Component {
   void TakeTurn();
   void Walk(float distance);
 
-  Vec3 Goal = NoDestination;
-  std::vector<Vec2> Corners;
   size_t NextCorner = 0;
+  std::vector<Vec2> Corners;
+  Vec3 Goal = NoDestination;
   Vec2 LeftAt;
   int PlannedRevision = 0;
   Ref<NavGrid> QueuedAt;
-  bool NeedsPath = false;
-  bool Arrived = false;
 };
