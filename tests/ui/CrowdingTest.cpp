@@ -35,6 +35,7 @@
 #include "world/BgManager.h"
 #include "world/DropItemBox.h"
 #include "world/Gate.h"
+#include "world/InteractionObj.h"
 #include "world/WorldMain.h"
 
 namespace {
@@ -491,6 +492,34 @@ TEST_F(Crowding, APersonsNameStaysByThemWithTheSquadBehind) {
   EXPECT_GT(bunched.Top(), feet() - 2 * alone.height) << "her name has wandered from her";
   EXPECT_THAT(Covered(bunched), testing::IsEmpty()) << "her name lies over a plate";
   Screenshot("Crowding_PersonsNameWithTheSquadBehind");
+}
+
+// Her hand mark stays by her name: with the squad bunched behind her it does not rise clear of their plates, to float
+// over the topmost of them, apart from her, but stands beside her name under her feet.
+TEST_F(Crowding, APersonsHandMarkStaysByHerNameWithTheSquadBehind) {
+  EnterWorld();
+  FillSquad();
+  WorldMain::Inst()->MoveMap("Zone_X11Y15", Vec3(10, 5, 0));
+  ASSERT_TRUE(StepUntil([] { return BgManager::CurMapID() == "Zone_X11Y15" && !WorldMain::Inst()->IsLoading; }, 30));
+  const Ref<NPC> odile = BgManager::GetNPC("4001");
+  ASSERT_TRUE(odile && odile->Name && odile->Interaction);
+  const Vec3 at = odile->GetNode().Position();
+  for (const Ref<TeamChar>& member : CharManager::Inst()->Teams) {
+    if (member) member->SetPos(at + Vec3(0, 0.6f, 0));
+  }
+  for (const auto [width, height] : {std::pair{1280, 720}, {1024, 768}, {2340, 1080}}) {
+    SCOPED_TRACE(Format("{0}x{1}", width, height));
+    Screen::SetSize(width, height);
+    Step(4);
+    const Ref<InteractionDialog> hand = odile->Interaction->MyDialog.Lock();
+    ASSERT_TRUE(hand && hand->GetNode().IsActiveInTree());
+    const Rect2 mark = Extent(hand->NodeRef()), name = OnScreen(odile->Name);
+    EXPECT_THAT(Covered(mark), testing::IsEmpty()) << "her hand lies over a plate";
+    EXPECT_LT(std::max({mark.x - name.Right(), name.x - mark.Right(), mark.y - name.Top(), name.y - mark.Top()}),
+              12 * GuiCanvas::ScreenScale())
+        << "her hand has wandered from her name";
+    Screenshot(Format("Crowding_HandWithTheSquadBehind_{0}x{1}", width, height));
+  }
 }
 
 }  // namespace
