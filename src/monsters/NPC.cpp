@@ -107,13 +107,14 @@ void NPC::AfterFrame() {
   if (!Name || !Name->GetNode().IsActiveInTree() || !Data) return;
   // A workbench or a kit by which the leader stands would lay its name over hers, and one she stands behind over her:
   // either way it would be read as hers, so the name rises clear. A person's name lifted over a bunched squad would
-  // float over someone else: where the squad's plates take the place over their head, it goes under their feet.
+  // float over someone else: where the squad's plates or figures take the place over their head, it goes under their
+  // feet.
   Name->GetNode().SetLocalPosition({0, Data->Height + kNameRise, 0});
   const auto shown = NameOnScreen();
   std::vector<Rect2> squad = BaseDialog::SquadPlates();
   const bool person =
       Data->NPCResourceType == eNPCResourceType::Anim || Data->NPCResourceType == eNPCResourceType::Char;
-  if (shown && !person && CharManager::IsValid()) {
+  if (shown && CharManager::IsValid()) {
     for (const Ref<TeamChar>& member : CharManager::Inst()->Teams) {
       if (!member || !member->GetNode().IsActiveInTree()) continue;
       const Vec3 feet = member->GetNode().Position(), side(member->Radius(), 0, 0);

@@ -23,6 +23,8 @@ namespace {
 
 constexpr float kGap = 1;                 // screen pixels between a plate and what it keeps clear of
 constexpr float kPersonHalfWidth = 0.4f;  // world units
+// Under a person's feet, where the name goes when the squad takes the place over the head.
+constexpr float kPersonNameRoom = 0.7f;
 
 struct Entry {
   const BaseDialog* Plate = nullptr;
@@ -99,14 +101,15 @@ std::vector<Rect2> FixedObstacles() {
       if (mark.width > 0 && mark.height > 0 && mark.Overlaps(screen)) found.push_back(mark);
     }
   }
-  // The people of the map, whose names give way to the plates but whose figures should not be hidden by them.
+  // The people of the map, whose names give way to the plates but whose figures should not be hidden by them, nor the
+  // room under their feet that their names go to.
   if (BgManager::IsValid()) {
     for (const Ref<NPC>& npc : BgManager::Inst()->Npcs) {
       if (!npc || !npc->Data || !npc->GetNode().IsActiveInTree()) continue;
       const eNPCResourceType kind = npc->Data->NPCResourceType;
       if (kind != eNPCResourceType::Anim && kind != eNPCResourceType::Char) continue;
       const Vec3 feet = npc->GetNode().Position(), side(kPersonHalfWidth, 0, 0);
-      const Vec2 a = Util::WorldToScreenPoint(feet - side);
+      const Vec2 a = Util::WorldToScreenPoint(feet - side - Vec3(0, kPersonNameRoom, 0));
       const Vec2 b = Util::WorldToScreenPoint(feet + npc->LocalTop * npc->Scale() + side);
       const Rect2 figure = Rect2::Between(glm::min(a, b), glm::max(a, b));
       if (figure.Overlaps(screen)) found.push_back(figure);
@@ -178,14 +181,16 @@ void LayOut(Layout& layout, std::vector<Entry> plates) {
     bool goesUnder = false;
     if (!Clear(stair.Grown(wasUnder ? box.height / 4 : 0), hidden)) {
       // Else the nearer way clear: up over all that it meets, or down under the feet, which costs a plate's height;
-      // a plate leans to the side it stands on.
+      // a plate leans to the side it stands on. Down it goes only to just under the feet: sunk past someone in
+      // front, it would stand under them, and be read as theirs.
       const Rect2 up = box.Moved({0, BaseDialog::RiseClearOf(box, obstacles, kGap)});
       const float feet = Util::WorldToScreenPoint(plate.Owner->Position()).y;
       Rect2 down = box.Moved({0, feet - kGap - box.Top()});
-      down = down.Moved({0, -SinkClearOf(down, obstacles)});
-      float costUp = up.y - box.y, costDown = box.height + (feet - kGap - down.Top());
+      const float sink = SinkClearOf(down, obstacles);
+      down = down.Moved({0, -sink});
+      float costUp = up.y - box.y, costDown = box.height + sink;
       (wasUnder ? costDown : costUp) -= box.height / 2;
-      goesUnder = costDown < costUp;
+      goesUnder = sink <= box.height / 2 && costDown < costUp;
       at = goesUnder ? down : up;
     }
     under[&plate] = goesUnder;

@@ -543,6 +543,22 @@ TEST_F(Crowding, APersonsNameStaysByThemWithTheSquadBehind) {
   EXPECT_GT(bunched.Top(), feet() - 2 * alone.height) << "her name has wandered from her";
   EXPECT_THAT(Covered(bunched), testing::IsEmpty()) << "her name lies over a plate";
   Screenshot("Crowding_PersonsNameWithTheSquadBehind");
+
+  // In a file behind her, the nearest just over her head, their plates rise clear of each other's figures: her name
+  // does not lie over that member either.
+  const auto& squad = CharManager::Inst()->Teams;
+  for (size_t i = 0; i < squad.size(); ++i) squad[i]->SetPos(at + Vec3(0.1f * float(i), 0.9f + 0.5f * float(i), 0));
+  Step(3);
+  const Rect2 filed = OnScreen(odile->Name);
+  EXPECT_THAT(Covered(filed), testing::IsEmpty()) << "her name lies over a plate";
+  for (const Ref<TeamChar>& member : squad) {
+    const Vec3 feet = member->GetNode().Position(), side(member->Radius(), 0, 0);
+    const Vec2 a = Util::WorldToScreenPoint(feet - side);
+    const Vec2 b = Util::WorldToScreenPoint(feet + member->LocalTop * member->Scale() + side);
+    EXPECT_FALSE(filed.Overlaps(Rect2::Between(glm::min(a, b), glm::max(a, b))))
+        << "her name lies over " << member->GetName();
+  }
+  Screenshot("Crowding_PersonsNameWithTheSquadInAFile");
 }
 
 // Her hand mark stays by her name: with the squad bunched behind her it does not rise clear of their plates, to float
