@@ -6,8 +6,8 @@
 #include "data/npcs/NPCActionInfo.h"
 #include "data/npcs/NPCInfo.h"
 #include "data/texts/TextData.h"
-#include "engine/gui/GuiCanvas.h"
 #include "engine/physics/Solid.h"
+#include "engine/render/Screen.h"
 #include "engine/render/SpriteView.h"
 #include "engine/scene/Templates.h"
 #include "engine/text/WorldText.h"
@@ -107,13 +107,14 @@ void NPC::AfterFrame() {
   if (!Name || !Name->GetNode().IsActiveInTree() || !Data) return;
   // A workbench or a kit by which the leader stands would lay its name over hers, and one she stands behind over her:
   // either way it would be read as hers, so the name rises clear. A person's name lifted over a bunched squad would
-  // float over someone else: where the squad's plates take the place over their head, it goes under their feet.
+  // float over someone else: where the squad's plates or figures take the place over their head, it goes under their
+  // feet.
   Name->GetNode().SetLocalPosition({0, Data->Height + kNameRise, 0});
   const auto shown = NameOnScreen();
   std::vector<Rect2> squad = BaseDialog::SquadPlates();
   const bool person =
       Data->NPCResourceType == eNPCResourceType::Anim || Data->NPCResourceType == eNPCResourceType::Char;
-  if (shown && !person && CharManager::IsValid()) {
+  if (shown && CharManager::IsValid()) {
     for (const Ref<TeamChar>& member : CharManager::Inst()->Teams) {
       if (!member || !member->GetNode().IsActiveInTree()) continue;
       const Vec3 feet = member->GetNode().Position(), side(member->Radius(), 0, 0);
@@ -123,7 +124,8 @@ void NPC::AfterFrame() {
     }
   }
   float rise = shown ? BaseDialog::RiseClearOf(*shown, squad, 2) : 0;
-  if (rise > 0 && person) rise = Util::WorldToScreenPoint(GetNode().Position()).y - kMarkerGap - shown->Top();
+  const bool underFeet = rise > 0 && person;
+  if (underFeet) rise = Util::WorldToScreenPoint(GetNode().Position()).y - kMarkerGap - shown->Top();
   if (rise != 0) {
     const float pixelsPerUnit = Util::WorldToScreenPoint(Vec3(0, 1, 0)).y - Util::WorldToScreenPoint(Vec3()).y;
     const float scale = std::abs(GetNode().WorldScale().y);
@@ -132,12 +134,22 @@ void NPC::AfterFrame() {
     }
   }
   const auto now = NameOnScreen();
-  // Its talk marker stands just over the name, wherever that has risen to and however near the view is.
+  // Its talk marker stands just over the name, wherever that has risen to and however near the view is. Under the
+  // feet it stands beside the name, and stays there: over her head it would rise clear of the squad's plates and
+  // float over the topmost of them, apart from her name.
   const Ref<InteractionDialog> marker = Interaction ? Interaction->MyDialog.Lock() : nullptr;
-  const float unit = GuiCanvas::ScreenScale();
-  if (marker && marker->Owner && now && unit > 0) {
-    const float base = Util::WorldToScreenPoint(marker->Owner->Position() + marker->Offset).y;
-    marker->UIOffset = Vec3(0, std::max(0.f, now->Top() - base) / unit + kMarkerGap, 0);
+  const Vec2 screen = Screen::Size();
+  if (marker && marker->Owner && now && screen.x > 0 && screen.y > 0) {
+    const Vec2 base = Util::WorldToScreenPoint(marker->Owner->Position() + marker->Offset);
+    const Vec2 toReference = Util::DesignSize / screen;  // the inverse of Extension::GetSizeByScreen
+    if (underFeet) {
+      const Rect2 mark = marker->MyRect()->ScreenBounds();
+      const Vec2 at(now->Right() + kMarkerGap / toReference.x + mark.width / 2, now->Center().y - mark.height / 2);
+      marker->UIOffset = ToVec3((at - base) * toReference);
+    } else {
+      marker->UIOffset = Vec3(0, std::max(0.f, now->Top() - base.y) * toReference.y + kMarkerGap, 0);
+    }
+    marker->KeepsPlace = underFeet;
   }
   Name->Color.a = now && HudCover::Covers(*now) ? 0.f : 1.f;
 }

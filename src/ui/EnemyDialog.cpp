@@ -4,6 +4,7 @@
 #include "engine/gui/GuiImage.h"
 #include "engine/gui/GuiLabel.h"
 #include "monsters/EnemyChar.h"
+#include "ui/FieldPlates.h"
 
 REGISTER_COMPONENT(EnemyDialog);
 
@@ -31,6 +32,11 @@ void EnemyDialog::SetTargeting(bool active) { Name->Color = active ? Rgba::FromH
 void EnemyDialog::OnUpdate() {
   BaseDialog::OnUpdate();
   if (MyChar) HP->SetFillAmount(MyChar->HPRate());
+}
+
+void EnemyDialog::UpdatePos() {
+  BaseDialog::UpdatePos();
+  if (Owner) GetNode().SetPosition(FieldPlates::PositionOf(*this));
 }
 
 // A monster's plate does not go back to the pool.

@@ -16,6 +16,8 @@ class EnemyDialog : public BaseDialog {
   // The name turns yellow while the squad aims at it.
   void SetTargeting(bool active);
   void OnUpdate() override;
+  // Over its owner's head, or clear of the squad and the other monsters there (see FieldPlates).
+  void UpdatePos() override;
   void RemovePooly() override;
 
   Ref<GuiLabel> Name;

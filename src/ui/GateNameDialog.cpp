@@ -4,7 +4,11 @@
 #include "data/texts/TextData.h"
 #include "engine/gui/GuiImage.h"
 #include "engine/gui/GuiLabel.h"
+#include "engine/render/Screen.h"
+#include "engine/render/SpriteView.h"
 #include "foundation/Util.Scene.h"
+#include "foundation/Util.Screen.h"
+#include "ui/HudCover.h"
 #include "world/Gate.h"
 
 REGISTER_COMPONENT(GateNameDialog);
@@ -22,6 +26,17 @@ float InFromMark(eMapGateDirType dir) {
     default:
       return 2.8f;
   }
+}
+
+// How the plate keeps clear of the HUD, in screen pixels.
+constexpr float kScreenInset = 4, kSlideStep = 8;
+
+Rect2 MarkOnScreen(const Gate& gate) {
+  if (!gate.Sprite || !gate.Sprite->GetNode().IsActiveInTree()) return {};
+  const Rect2 local = gate.Sprite->LocalBounds().value_or(Rect2{});
+  const Vec2 a = Util::WorldToScreenPoint(gate.Sprite->GetNode().PointToWorld(Vec3(local.Min(), 0)));
+  const Vec2 b = Util::WorldToScreenPoint(gate.Sprite->GetNode().PointToWorld(Vec3(local.Max(), 0)));
+  return Rect2::Between(glm::min(a, b), glm::max(a, b));
 }
 
 float TurnOf(eMapGateDirType dir) {
@@ -78,6 +93,33 @@ void GateNameDialog::OnUpdate() {
   }
   Util::SetActive(Lock, !Owner_Gate->ConfirmStory());
   BaseDialog::OnUpdate();
+}
+
+void GateNameDialog::UpdatePos() {
+  BaseDialog::UpdatePos();
+  if (!Owner) return;
+  const Rect2 screen = Rect2::Between({0, 0}, Screen::Size());
+  Rect2 box = MyRect()->ScreenBounds();
+  // It comes in from the screen's edge with its mark, when that shows there.
+  if (!screen.Overlaps(box) && !(Owner_Gate && screen.Overlaps(MarkOnScreen(*Owner_Gate)))) return;
+  if (screen.width <= box.width || screen.height <= box.height) return;
+  const std::vector<Rect2> plates = SquadPlates();
+  const auto clear = [&](const Rect2& at) {
+    return !HudCover::Covers(at) && std::ranges::none_of(plates, [&](const Rect2& p) { return p.Overlaps(at); });
+  };
+  // Within the screen, a step at a time towards its middle: the HUD stands along the screen's sides.
+  const Rect2 inside{screen.x + kScreenInset, screen.y + kScreenInset, screen.width - box.width - 2 * kScreenInset,
+                     screen.height - box.height - 2 * kScreenInset};
+  const Vec2 start = glm::clamp(box.Min(), inside.Min(), inside.Max());
+  box = box.Moved(start - box.Min());
+  const Vec2 toMiddle = screen.Center() - box.Center();
+  const float far = Math::Length(toMiddle);
+  for (float gone = 0; !clear(box) && gone < far; gone += kSlideStep) {
+    box = box.Moved(toMiddle / far * std::min(kSlideStep, far - gone));
+  }
+  const Vec3 now = GetNode().Position();
+  const Rect2 was = MyRect()->ScreenBounds();
+  GetNode().SetPosition(now + Vec3(box.Min() - was.Min(), 0));
 }
 
 void GateNameDialog::Remove() {

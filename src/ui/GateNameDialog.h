@@ -20,6 +20,9 @@ class GateNameDialog : public BaseDialog {
   static std::string NameOf(const std::string& mapID);
   void Set(Ref<Gate> gate);
   void OnUpdate() override;
+  // Over the mark, unless the HUD covers that place: then on towards the middle of the screen until clear of it, so
+  // that an edge whose mark lies under the stick or the buttons is still found on the screen.
+  void UpdatePos() override;
   void Remove() override;
 
   Ref<GuiLabel> Name;

@@ -24,6 +24,7 @@ Ref<InteractionDialog> InteractionDialog::Create(Ref<InteractionObj> o, Vec3 off
 
 void InteractionDialog::Set(Ref<InteractionObj> o, Vec3 offset, Vec3 uiOffset) {
   if (!o) return;
+  KeepsPlace = false;
   SetDialog(o->NodeRef(), offset, uiOffset);
   Activate(false);
 }

@@ -9,7 +9,8 @@ class InteractionObj;
 class InteractionDialog : public BaseDialog {
  public:
   static void Describe(Schema<InteractionDialog>& schema);
-  bool GivesWayToSquad() const override { return true; }
+  // It rises clear of the squad's plates, unless its owner has set it down beside a name under the feet.
+  bool GivesWayToSquad() const override { return !KeepsPlace; }
 
   static Ref<InteractionDialog> Create(Ref<InteractionObj> o, Vec3 offset, Vec3 uiOffset);
   void Set(Ref<InteractionObj> o, Vec3 offset, Vec3 uiOffset);
@@ -23,4 +24,5 @@ class InteractionDialog : public BaseDialog {
 
   Ref<GuiImage> Diactivated, Activated;
   bool IsMission = false;
+  bool KeepsPlace = false;
 };

@@ -5,6 +5,7 @@
 #include "engine/gui/GuiLabel.h"
 #include "foundation/GameColor.h"
 #include "foundation/Util.Scene.h"
+#include "ui/FieldPlates.h"
 
 REGISTER_COMPONENT(TeamDialog);
 
@@ -56,21 +57,9 @@ void TeamDialog::UpdateNameColor() {
   if (MyChar) Name->Color = MyChar->IsLeader() ? GameColor::LearderName : Rgba::White;
 }
 
-// A squad that stands close together would lay its plates over each other, name on name. The leader's plate keeps its
-// place over the leader's head, and the others stand in a stair over it, always taken in the same order.
 void TeamDialog::UpdatePos() {
   BaseDialog::UpdatePos();
-  const Ref<SceneNode> layer = GetNode().Parent();
-  if (!layer || !Owner) return;
-  std::vector<Ref<BaseDialog>> plates;
-  for (const Ref<TeamDialog>& plate : OnLayer<TeamDialog>(*layer)) {
-    if (plate && !plate->Removed && plate->Owner && plate->GetNode().IsActiveInTree()) plates.push_back(plate);
-  }
-  std::ranges::stable_partition(plates, [](const Ref<BaseDialog>& plate) {
-    const auto& owner = static_cast<const TeamDialog&>(*plate).MyChar;
-    return owner && owner->IsLeader();
-  });
-  GetNode().SetPosition(StairPosition(*this, plates));
+  if (Owner) GetNode().SetPosition(FieldPlates::PositionOf(*this));
 }
 
 void TeamDialog::OnUpdate() {

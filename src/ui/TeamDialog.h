@@ -20,7 +20,7 @@ class TeamDialog : public BaseDialog {
   // The leader's name stands out.
   void UpdateNameColor();
   void OnUpdate() override;
-  // Over its owner's head; where that would cover the plate of a member placed before it, it rises over that plate.
+  // Over its owner's head, or clear of the others there (see FieldPlates).
   void UpdatePos() override;
 
   Ref<GuiLabel> Name, Ammo;

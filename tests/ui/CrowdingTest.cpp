@@ -7,18 +7,22 @@
 #include "engine/gui/GuiRect.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
+#include "engine/render/SpriteView.h"
 #include "engine/text/WorldText.h"
 #include "foundation/Util.Screen.h"
 #include "journeys/FieldJourney.h"
+#include "monsters/EnemyChar.h"
 #include "monsters/NPC.h"
 #include "player/GameUtil.Camp.h"
 #include "player/GameUtil.Inventory.h"
 #include "player/USER.h"
 #include "player/squad/UserChar.h"
 #include "player/story/MissionManager.h"
+#include "support/Skirmish.h"
 #include "ui/BaseDialog.h"
 #include "ui/ChatDialog.h"
 #include "ui/DropItemDialog.h"
+#include "ui/EnemyDialog.h"
 #include "ui/GateNameDialog.h"
 #include "ui/InteractionDialog.h"
 #include "ui/NOTICE.h"
@@ -35,6 +39,7 @@
 #include "world/BgManager.h"
 #include "world/DropItemBox.h"
 #include "world/Gate.h"
+#include "world/InteractionObj.h"
 #include "world/WorldMain.h"
 
 namespace {
@@ -81,6 +86,12 @@ class Crowding : public FieldJourney {
       if (plate.Overlaps(box)) names.push_back(name);
     }
     return names;
+  }
+  static Rect2 OnScreen(Ref<SpriteView> sprite) {
+    const Rect2 local = sprite->LocalBounds().value_or(Rect2{});
+    const Vec2 a = Util::WorldToScreenPoint(sprite->GetNode().PointToWorld(Vec3(local.Min(), 0)));
+    const Vec2 b = Util::WorldToScreenPoint(sprite->GetNode().PointToWorld(Vec3(local.Max(), 0)));
+    return Rect2::Between(glm::min(a, b), glm::max(a, b));
   }
   // A text in the world, with its outline, on the screen.
   static Rect2 OnScreen(Ref<WorldText> text) {
@@ -207,33 +218,74 @@ TEST_F(Crowding, PlatesAndNamesInTheFieldGiveWayToTheHud) {
   }
 }
 
-// A squad bunched on one spot, as it stands after a zone loads or round the leader in a fight, still shows every name:
-// the leader's plate stays over the leader's head and the others stand clear of it and of each other.
-TEST_F(Crowding, BunchedPlatesStandClearOfEachOther) {
+// A squad bunched on one spot, as it stands after a zone loads or round the leader in a fight, still shows every name
+// and every figure: the plates stand clear of each other, of the members and of a monster among them, and of a
+// gate's mark. The leader's plate stays by her, over her head or, with the others standing behind her, under her
+// feet; a monster's plate does the same.
+TEST_F(Crowding, BunchedPlatesStandClearOfEachOtherAndOfTheFigures) {
   EnterWorld();
   FillSquad();
   Wait(1);
   const Ref<TeamChar> leader = CharManager::LeaderInst();
   const auto& squad = CharManager::Inst()->Teams;
   ASSERT_EQ(squad.size(), 4u);
-  for (const Vec3& offset : {Vec3(0), Vec3(0.15f, 0.2f, 0), Vec3(-0.3f, -0.25f, 0)}) {
+  const Ref<EnemyChar> monster = Skirmish::SpawnDummy(LeaderPos() + Vec2(3, 0));
+  if (!monster->EnemyDialog) monster->EnemyDialog = EnemyDialog::Create(monster);
+  const Ref<Gate> east = BgManager::FindGate("Zone_X11Y15");
+  ASSERT_TRUE(east && monster->EnemyDialog);
+  struct Figure {
+    std::string Name;
+    Rect2 Body, Plate;
+    Vec2 Head, Feet;
+  };
+  const auto figureOf = [](const BaseChar& who, const BaseDialog& plate) {
+    const Vec3 feet = who.GetNode().Position(), side(who.Radius(), 0, 0);
+    const Vec2 a = Util::WorldToScreenPoint(feet - side), b = Util::WorldToScreenPoint(feet + plate.Offset + side);
+    return Figure{who.GetName(), Rect2::Between(glm::min(a, b), glm::max(a, b)), Extent(plate.NodeRef()),
+                  Util::WorldToScreenPoint(feet + plate.Offset), Util::WorldToScreenPoint(feet)};
+  };
+  struct Case {
+    const char* Name;
+    Vec3 Step;       // from one member to the next
+    Vec3 Monster;    // from the leader
+    bool AtTheMark;  // the squad on the gate's mark, as it stands after coming in by it
+  };
+  for (const Case& c :
+       {Case{"on one spot", Vec3(0), {1.2f, 0, 0}, false}, Case{"behind her", {0.15f, 0.2f, 0}, {0.3f, 0.9f, 0}, false},
+        Case{"in front of her", {-0.3f, -0.25f, 0}, {-0.5f, -1.1f, 0}, false},
+        Case{"at the edge", {-0.5f, 0.3f, 0}, {-1.4f, 0.8f, 0}, true}}) {
+    SCOPED_TRACE(c.Name);
+    const Vec3 at = c.AtTheMark ? east->LinkPos() : leader->GetNode().Position();
+    leader->SetPos(at);
     for (size_t i = 0; i < squad.size(); ++i) {
-      if (squad[i] != leader) squad[i]->SetPos(leader->GetNode().Position() + offset * float(i));
+      if (squad[i] != leader) squad[i]->SetPos(at + c.Step * float(i));
     }
-    Step(2);
-    const auto plates = Plates();
-    ASSERT_EQ(plates.size(), 4u);
-    for (size_t i = 0; i < plates.size(); ++i) {
-      for (size_t j = 0; j < i; ++j) {
-        EXPECT_FALSE(plates[i].second.Overlaps(plates[j].second))
-            << plates[i].first << " lies over " << plates[j].first;
+    monster->SetPos(at + c.Monster);
+    if (c.AtTheMark) Wait(1.5);  // for the camera to come after them
+    monster->SetPos(at + c.Monster);
+    Step(3);
+    std::vector<Figure> figures;
+    for (const Ref<TeamChar>& member : squad) figures.push_back(figureOf(*member, *member->TeamDialog));
+    figures.push_back(figureOf(*monster, *monster->EnemyDialog));
+    const Rect2 mark = OnScreen(east->Sprite);
+    for (size_t i = 0; i < figures.size(); ++i) {
+      const Figure& one = figures[i];
+      for (size_t j = 0; j < figures.size(); ++j) {
+        if (j == i) continue;
+        EXPECT_FALSE(one.Plate.Overlaps(figures[j].Body)) << one.Name << "'s plate hides " << figures[j].Name;
+        if (j < i) EXPECT_FALSE(one.Plate.Overlaps(figures[j].Plate)) << one.Name << " lies over " << figures[j].Name;
       }
+      EXPECT_FALSE(one.Plate.Overlaps(mark)) << one.Name << "'s plate hides the gate's mark";
+      EXPECT_NEAR(one.Plate.Center().x, one.Head.x, 1) << one.Name << "'s plate is not over " << one.Name;
     }
-    const Vec3 head = leader->GetNode().Position() + leader->LocalTop * leader->Scale();
-    EXPECT_NEAR(Math::Distance(Vec2(leader->TeamDialog->GetNode().Position()), Vec2(Util::WorldToScreenPoint(head))), 0,
-                0.5f);
+    // Over her head, over the heads of those just behind her, or under her feet.
+    const Figure& her = figures.front();
+    EXPECT_TRUE(std::abs(her.Plate.Top() - her.Feet.y) < 2 ||
+                (her.Plate.y > her.Head.y - 1 && her.Plate.y < her.Head.y + 1.5f * her.Plate.height))
+        << "the leader's plate has left her: " << her.Plate.y << " to " << her.Plate.Top() << ", head at " << her.Head.y
+        << ", feet at " << her.Feet.y;
+    Screenshot(Format("Crowding_Bunched_{0}", c.Name));
   }
-  Screenshot("Crowding_Bunched");
 }
 
 // Each plate and name places itself among the others on the dialog layer, from lists gathered once a frame: one that
@@ -525,6 +577,50 @@ TEST_F(Crowding, APersonsNameStaysByThemWithTheSquadBehind) {
   EXPECT_GT(bunched.Top(), feet() - 2 * alone.height) << "her name has wandered from her";
   EXPECT_THAT(Covered(bunched), testing::IsEmpty()) << "her name lies over a plate";
   Screenshot("Crowding_PersonsNameWithTheSquadBehind");
+
+  // In a file behind her, the nearest just over her head, their plates rise clear of each other's figures: her name
+  // does not lie over that member either.
+  const auto& squad = CharManager::Inst()->Teams;
+  for (size_t i = 0; i < squad.size(); ++i) squad[i]->SetPos(at + Vec3(0.1f * float(i), 0.9f + 0.5f * float(i), 0));
+  Step(3);
+  const Rect2 filed = OnScreen(odile->Name);
+  EXPECT_THAT(Covered(filed), testing::IsEmpty()) << "her name lies over a plate";
+  for (const Ref<TeamChar>& member : squad) {
+    const Vec3 feet = member->GetNode().Position(), side(member->Radius(), 0, 0);
+    const Vec2 a = Util::WorldToScreenPoint(feet - side);
+    const Vec2 b = Util::WorldToScreenPoint(feet + member->LocalTop * member->Scale() + side);
+    EXPECT_FALSE(filed.Overlaps(Rect2::Between(glm::min(a, b), glm::max(a, b))))
+        << "her name lies over " << member->GetName();
+  }
+  Screenshot("Crowding_PersonsNameWithTheSquadInAFile");
+}
+
+// Her hand mark stays by her name: with the squad bunched behind her it does not rise clear of their plates, to float
+// over the topmost of them, apart from her, but stands beside her name under her feet.
+TEST_F(Crowding, APersonsHandMarkStaysByHerNameWithTheSquadBehind) {
+  EnterWorld();
+  FillSquad();
+  WorldMain::Inst()->MoveMap("Zone_X11Y15", Vec3(10, 5, 0));
+  ASSERT_TRUE(StepUntil([] { return BgManager::CurMapID() == "Zone_X11Y15" && !WorldMain::Inst()->IsLoading; }, 30));
+  const Ref<NPC> odile = BgManager::GetNPC("4001");
+  ASSERT_TRUE(odile && odile->Name && odile->Interaction);
+  const Vec3 at = odile->GetNode().Position();
+  for (const Ref<TeamChar>& member : CharManager::Inst()->Teams) {
+    if (member) member->SetPos(at + Vec3(0, 0.6f, 0));
+  }
+  for (const auto [width, height] : {std::pair{1280, 720}, {1024, 768}, {2340, 1080}}) {
+    SCOPED_TRACE(Format("{0}x{1}", width, height));
+    Screen::SetSize(width, height);
+    Step(4);
+    const Ref<InteractionDialog> hand = odile->Interaction->MyDialog.Lock();
+    ASSERT_TRUE(hand && hand->GetNode().IsActiveInTree());
+    const Rect2 mark = Extent(hand->NodeRef()), name = OnScreen(odile->Name);
+    EXPECT_THAT(Covered(mark), testing::IsEmpty()) << "her hand lies over a plate";
+    EXPECT_LT(std::max({mark.x - name.Right(), name.x - mark.Right(), mark.y - name.Top(), name.y - mark.Top()}),
+              12 * GuiCanvas::ScreenScale())
+        << "her hand has wandered from her name";
+    Screenshot(Format("Crowding_HandWithTheSquadBehind_{0}x{1}", width, height));
+  }
 }
 
 }  // namespace

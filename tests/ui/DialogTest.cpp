@@ -59,12 +59,17 @@ TEST_F(Dialogs, APlateFollowsItsMemberAndGoesBackToThePoolWithIt) {
   EXPECT_NEAR(Math::Distance(At(plate), ScreenOf(head)), 0, 0.5f);
   EXPECT_EQ(plate->Ammo->Text, std::to_string(member->CurAmmo()));
 
-  // Hidden while it moves, it is over the member again in the frame it is shown.
+  // Hidden while it moves, it is by the member again in the frame it is shown: over the head, or, behind the leader
+  // walking on, under the feet, where it does not hide her.
   plate->SetActive(false);
   Walk({0, 1}, 0.5);
   plate->SetActive(true);
-  const Vec3 now = member->GetNode().Position() + member->LocalTop * member->Scale();
-  EXPECT_NEAR(Math::Distance(At(plate), ScreenOf(now)), 0, 0.5f);
+  const Vec2 now = ScreenOf(member->GetNode().Position() + member->LocalTop * member->Scale());
+  const Vec2 feet = ScreenOf(member->GetNode().Position());
+  const Rect2 box = plate->MyRect()->ScreenBounds();
+  EXPECT_NEAR(At(plate).x, now.x, 0.5f);
+  EXPECT_TRUE(std::abs(At(plate).y - now.y) < 0.5f || std::abs(box.Top() - feet.y) < 2)
+      << box.y << " to " << box.Top() << ", head at " << now.y << ", feet at " << feet.y;
 
   const Ref<AimDialog> aim = member->AimDialog;
   member->Remove();

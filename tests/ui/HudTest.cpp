@@ -5,10 +5,13 @@
 #include "data/monsters/MonsterInfo.h"
 #include "data/texts/TextData.h"
 #include "engine/gui/GuiButton.h"
+#include "engine/gui/GuiGroup.h"
 #include "engine/gui/GuiImage.h"
 #include "engine/gui/GuiLabel.h"
 #include "engine/gui/GuiScroll.h"
 #include "engine/render/Screen.h"
+#include "engine/render/SpriteView.h"
+#include "foundation/Util.Screen.h"
 #include "monsters/EnemyChar.h"
 #include "monsters/NPC.h"
 #include "player/GameUtil.Camp.h"
@@ -23,6 +26,8 @@
 #include "support/GameTest.h"
 #include "support/GuiProbe.h"
 #include "support/TableRows.h"
+#include "ui/GateNameDialog.h"
+#include "ui/HudCover.h"
 #include "ui/UIItemCurrentMission.h"
 #include "ui/UIItemProductAlarm.h"
 #include "ui/UIMinimapIconNode.h"
@@ -389,6 +394,50 @@ TEST_F(HudInTheField, TheSkillMissionLightsEveryCardAsTheCrewJoins) {
   }
   EXPECT_EQ(cards, 2);
   Screenshot("Hud_SkillCardsLit");
+}
+
+// A zone's edge whose mark lies under the HUD, beside the stick, under the tactical units or the button bar, as it
+// does on the way to it along the track, is still found on the screen: its plate, naming where it leads with an arrow
+// the way out, stands clear of the HUD beside it. The marks and the squad's arrival on them stay where they were.
+TEST_F(HudInTheField, AnEdgeWhoseMarkLiesUnderTheHudIsStillNamedOnTheScreen) {
+  EnterWorld();
+  USER::SaveStoryStep("Join_4001", eStoryStepState::End);
+  struct Case {
+    const char *Zone, *To;
+    Vec2 From;  // the leader, from the edge's mark
+  };
+  const auto screenOf = [](const Ref<SpriteView>& sprite) {
+    const Rect2 local = sprite->LocalBounds().value_or(Rect2{});
+    const Vec2 a = Util::WorldToScreenPoint(sprite->GetNode().PointToWorld(Vec3(local.Min(), 0)));
+    const Vec2 b = Util::WorldToScreenPoint(sprite->GetNode().PointToWorld(Vec3(local.Max(), 0)));
+    return Rect2::Between(glm::min(a, b), glm::max(a, b));
+  };
+  for (const auto [width, height] : {std::pair{1280, 720}, {1024, 768}, {2340, 1080}}) {
+    Screen::SetSize(width, height);
+    for (const Case& c : {Case{"Zone_X11Y15", "Zone_X10Y15", {7, 0}}, Case{"Zone_X11Y15", "Zone_X11Y14", {6, 3}},
+                          Case{"Zone_X11Y15", "Zone_X12Y15", {-7, -6}}, Case{"Zone_X12Y15", "Zone_X11Y15", {7, 0}},
+                          Case{"Zone_X11Y14", "Zone_X10Y14", {9, 0}}, Case{"Zone_X10Y14", "Zone_X10Y15", {-6, -5}}}) {
+      SCOPED_TRACE(Format("{0}x{1}, in {2} the edge to {3}", width, height, c.Zone, c.To));
+      ASSERT_TRUE(ArriveAt(c.Zone, {0, 0}));
+      const Ref<Gate> gate = BgManager::FindGate(c.To);
+      ASSERT_TRUE(gate);
+      CharManager::LeaderInst()->SetPos(gate->LinkPos() + ToVec3(c.From));
+      Wait(1.2);
+      const Rect2 mark = screenOf(gate->Sprite), screen = Rect2::Between({0, 0}, Screen::Size());
+      ASSERT_TRUE(mark.Overlaps(screen));
+      if (width == 1280) EXPECT_TRUE(HudCover::Covers(mark)) << "the case shows nothing";
+      Ref<GateNameDialog> plate;
+      for (const Ref<GateNameDialog>& each : Scene::FindAll<GateNameDialog>()) {
+        if (each->Owner_Gate == gate && !each->Removed && each->GetNode().IsActiveInTree()) plate = each;
+      }
+      ASSERT_TRUE(plate);
+      const Rect2 box = plate->MyRect()->ScreenBounds();
+      EXPECT_EQ(plate->GetNode().Get<GuiGroup>()->Alpha, 1) << "its plate is hidden";
+      EXPECT_TRUE(screen.Contains(box.Min()) && screen.Contains(box.Max())) << "its plate is off the screen";
+      EXPECT_FALSE(HudCover::Covers(box)) << "its plate lies under the HUD";
+      Screenshot(Format("EdgeUnderTheHud_{0}x{1}_{2}_{3}", width, height, c.Zone, c.To));
+    }
+  }
 }
 
 // The rescue button flies the squad to a discovered zone with a working landing pad, chosen on the world map.

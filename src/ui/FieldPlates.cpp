@@ -1,0 +1,219 @@
+#include "ui/FieldPlates.h"
+
+#include "combat/BaseChar.h"
+#include "data/npcs/NPCInfo.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
+#include "engine/render/SpriteView.h"
+#include "foundation/Util.Screen.h"
+#include "monsters/EnemyChar.h"
+#include "monsters/NPC.h"
+#include "ui/CastingDialog.h"
+#include "ui/EnemyDialog.h"
+#include "ui/InjuryDialog.h"
+#include "ui/ProgressDialog.h"
+#include "ui/TeamDialog.h"
+#include "ui/framework/UIWindowManager.h"
+#include "world/BgManager.h"
+#include "world/Gate.h"
+
+namespace FieldPlates {
+
+namespace {
+
+constexpr float kGap = 1;                 // screen pixels between a plate and what it keeps clear of
+constexpr float kPersonHalfWidth = 0.4f;  // world units
+// Under a person's feet, where the name goes when the squad takes the place over the head.
+constexpr float kPersonNameRoom = 0.7f;
+
+struct Entry {
+  const BaseDialog* Plate = nullptr;
+  Ref<BaseChar> Char;
+  Vec3 OwnerPos;
+};
+
+struct Layout {
+  int Frame = -1;
+  Vec3 CameraPos;
+  Vec2 ScreenSize;
+  std::vector<Entry> Plates;
+  std::unordered_map<const BaseDialog*, Vec3> Positions;
+  std::unordered_map<const BaseDialog*, bool> Under;  // the side each plate took, kept from layout to layout
+};
+
+bool Shown(const BaseDialog& plate) { return !plate.Removed && plate.Owner && plate.GetNode().IsActiveInTree(); }
+
+// The plates to lay out, in the order they are placed: the leader's, the other members', the monsters'.
+std::vector<Entry> Gather() {
+  std::vector<Entry> found;
+  if (!UIWindowManager::IsValid() || !UIWindowManager::Inst()->UIDialog) return found;
+  const SceneNode& layer = *UIWindowManager::Inst()->UIDialog;
+  for (const Ref<TeamDialog>& plate : BaseDialog::OnLayer<TeamDialog>(layer)) {
+    if (plate && plate->MyChar && Shown(*plate))
+      found.push_back({plate.Get(), plate->MyChar, plate->Owner->Position()});
+  }
+  // After the leader's, the furthest back first: it takes the place just over that head, and one standing in front
+  // that must rise over that figure then stands over the whole bunch, not over someone else's head.
+  const auto others = std::ranges::stable_partition(found, [](const Entry& entry) { return entry.Char->IsLeader(); });
+  std::ranges::stable_sort(others, std::ranges::greater{}, [](const Entry& entry) { return entry.OwnerPos.y; });
+  const size_t squad = found.size();
+  for (const Ref<EnemyDialog>& plate : BaseDialog::OnLayer<EnemyDialog>(layer)) {
+    if (plate && plate->MyChar && Shown(*plate))
+      found.push_back({plate.Get(), plate->MyChar.As<BaseChar>(), plate->Owner->Position()});
+  }
+  std::ranges::stable_sort(found.begin() + static_cast<std::ptrdiff_t>(squad), found.end(), std::ranges::greater{},
+                           [](const Entry& entry) { return entry.OwnerPos.y; });
+  return found;
+}
+
+bool SameAs(const Layout& layout, const std::vector<Entry>& plates) {
+  if (layout.Frame != Clock::Frame() || layout.ScreenSize != Screen::Size() || layout.Plates.size() != plates.size())
+    return false;
+  const Ref<Camera> camera = Camera::Main();
+  if (camera && camera->GetNode().Position() != layout.CameraPos) return false;
+  return std::ranges::equal(layout.Plates, plates, [](const Entry& a, const Entry& b) {
+    return a.Plate == b.Plate && a.OwnerPos == b.OwnerPos;
+  });
+}
+
+// The plate's rectangle on the screen, as it would lie with its node at `at`.
+Rect2 BoxAt(const BaseDialog& plate, Vec3 at) {
+  const Vec3 now = plate.GetNode().Position();
+  return plate.MyRect()->ScreenBounds().Moved(Vec2(at - now));
+}
+
+Rect2 ScreenRect(const SpriteView& sprite) {
+  const Rect2 local = sprite.LocalBounds().value_or(Rect2{});
+  const Vec2 a = Util::WorldToScreenPoint(sprite.GetNode().PointToWorld(Vec3(local.Min(), 0)));
+  const Vec2 b = Util::WorldToScreenPoint(sprite.GetNode().PointToWorld(Vec3(local.Max(), 0)));
+  return Rect2::Between(glm::min(a, b), glm::max(a, b));
+}
+
+// What a plate keeps clear of besides the figures and the plates: the marks of the gates, which show where the way
+// goes on, and the bars that hang under someone's feet.
+std::vector<Rect2> FixedObstacles() {
+  std::vector<Rect2> found;
+  const Rect2 screen = Rect2::Between({0, 0}, Screen::Size());
+  if (BgManager::IsValid()) {
+    for (const Ref<Gate>& gate : BgManager::Inst()->Gates) {
+      if (!gate || !gate->Sprite || !gate->Sprite->GetNode().IsActiveInTree()) continue;
+      const Rect2 mark = ScreenRect(*gate->Sprite);
+      if (mark.width > 0 && mark.height > 0 && mark.Overlaps(screen)) found.push_back(mark);
+    }
+  }
+  // The people of the map, whose names give way to the plates but whose figures should not be hidden by them, nor the
+  // room under their feet that their names go to.
+  if (BgManager::IsValid()) {
+    for (const Ref<NPC>& npc : BgManager::Inst()->Npcs) {
+      if (!npc || !npc->Data || !npc->GetNode().IsActiveInTree()) continue;
+      const eNPCResourceType kind = npc->Data->NPCResourceType;
+      if (kind != eNPCResourceType::Anim && kind != eNPCResourceType::Char) continue;
+      const Vec3 feet = npc->GetNode().Position(), side(kPersonHalfWidth, 0, 0);
+      const Vec2 a = Util::WorldToScreenPoint(feet - side - Vec3(0, kPersonNameRoom, 0));
+      const Vec2 b = Util::WorldToScreenPoint(feet + npc->LocalTop * npc->Scale() + side);
+      const Rect2 figure = Rect2::Between(glm::min(a, b), glm::max(a, b));
+      if (figure.Overlaps(screen)) found.push_back(figure);
+    }
+  }
+  if (UIWindowManager::IsValid() && UIWindowManager::Inst()->UIDialog) {
+    const SceneNode& layer = *UIWindowManager::Inst()->UIDialog;
+    const auto add = [&](const auto& dialogs) {
+      for (const auto& dialog : dialogs) {
+        if (dialog && Shown(*dialog)) found.push_back(dialog->MyRect()->ScreenBounds());
+      }
+    };
+    add(BaseDialog::OnLayer<CastingDialog>(layer));
+    add(BaseDialog::OnLayer<ProgressDialog>(layer));
+    add(BaseDialog::OnLayer<InjuryDialog>(layer));
+  }
+  return found;
+}
+
+float SinkClearOf(Rect2 box, const std::vector<Rect2>& obstacles) {
+  const float start = box.y;
+  for (size_t sinks = 0; sinks <= obstacles.size(); ++sinks) {
+    const auto covered = std::ranges::find_if(obstacles, [&](const Rect2& other) { return other.Overlaps(box); });
+    if (covered == obstacles.end()) break;
+    box.y = covered->y - kGap - box.height;
+  }
+  return start - box.y;
+}
+
+bool Clear(const Rect2& box, const std::vector<Rect2>& obstacles) {
+  return std::ranges::none_of(obstacles, [&](const Rect2& other) { return other.Overlaps(box); });
+}
+
+Rect2 Figure(const BaseDialog& plate, const BaseChar& owner) {
+  const Vec3 feet = plate.Owner->Position(), side(owner.Radius(), 0, 0);
+  const Vec2 a = Util::WorldToScreenPoint(feet - side), b = Util::WorldToScreenPoint(feet + plate.Offset + side);
+  return Rect2::Between(glm::min(a, b), glm::max(a, b));
+}
+
+void LayOut(Layout& layout, std::vector<Entry> plates) {
+  layout.Frame = Clock::Frame();
+  layout.ScreenSize = Screen::Size();
+  const Ref<Camera> camera = Camera::Main();
+  layout.CameraPos = camera ? camera->GetNode().Position() : Vec3();
+  layout.Plates = std::move(plates);
+  layout.Positions.clear();
+  std::unordered_map<const BaseDialog*, bool> under;
+
+  std::vector<Rect2> figures;
+  for (const Entry& entry : layout.Plates) figures.push_back(Figure(*entry.Plate, *entry.Char));
+  const std::vector<Rect2> fixed = FixedObstacles();
+  std::vector<Rect2> placed;
+  for (size_t i = 0; i < layout.Plates.size(); ++i) {
+    const BaseDialog& plate = *layout.Plates[i].Plate;
+    std::vector<Rect2> hidden = fixed;  // what it should not hide
+    for (size_t j = 0; j < figures.size(); ++j) {
+      if (j != i) hidden.push_back(figures[j]);
+    }
+    std::vector<Rect2> obstacles = placed;
+    obstacles.insert(obstacles.end(), hidden.begin(), hidden.end());
+
+    const Vec3 home = plate.HomePosition();
+    const Rect2 box = BoxAt(plate, home);
+    const bool wasUnder = layout.Under.contains(&plate) && layout.Under.at(&plate);
+    // Over the head, in a stair over the plates placed before it, while that hides nobody; a plate set under the
+    // feet comes back only once that place is clear by a margin, so that it does not jump to and fro.
+    const Rect2 stair = box.Moved({0, BaseDialog::RiseClearOf(box, placed, kGap)});
+    Rect2 at = stair;
+    bool goesUnder = false;
+    if (!Clear(stair.Grown(wasUnder ? box.height / 4 : 0), hidden)) {
+      // Else the nearer way clear: up over all that it meets, or down under the feet, which costs a plate's height;
+      // a plate leans to the side it stands on. Down it goes only to just under the feet: sunk past someone in
+      // front, it would stand under them, and be read as theirs.
+      const Rect2 up = box.Moved({0, BaseDialog::RiseClearOf(box, obstacles, kGap)});
+      const float feet = Util::WorldToScreenPoint(plate.Owner->Position()).y;
+      Rect2 down = box.Moved({0, feet - kGap - box.Top()});
+      const float sink = SinkClearOf(down, obstacles);
+      down = down.Moved({0, -sink});
+      float costUp = up.y - box.y, costDown = box.height + sink;
+      (wasUnder ? costDown : costUp) -= box.height / 2;
+      goesUnder = sink <= box.height / 2 && costDown < costUp;
+      at = goesUnder ? down : up;
+    }
+    under[&plate] = goesUnder;
+    placed.push_back(at);
+    layout.Positions[&plate] = home + Vec3(at.Min() - box.Min(), 0);
+  }
+  layout.Under = std::move(under);
+}
+
+Layout& Current() {
+  static PerRun<Layout> layout;
+  std::vector<Entry> plates = Gather();
+  if (!SameAs(*layout, plates)) LayOut(*layout, std::move(plates));
+  return *layout;
+}
+
+}  // namespace
+
+Vec3 PositionOf(const BaseDialog& plate) {
+  if (!plate.Owner) return plate.GetNode().Position();
+  const Layout& layout = Current();
+  const auto found = layout.Positions.find(&plate);
+  return found != layout.Positions.end() ? found->second : plate.HomePosition();
+}
+
+}  // namespace FieldPlates

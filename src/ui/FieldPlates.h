@@ -1,0 +1,18 @@
+#pragma once
+
+#include "engine/Core.h"
+
+class BaseDialog;
+
+// The plates over the squad and over the monsters, laid out together once a frame. A plate stands over its owner's
+// head; where that would hide someone else's figure, a plate placed before it or a gate's mark, it goes the nearer way
+// clear: up over what it meets, as plates do in a stair over a squad on one spot, or down under its owner's feet, as
+// the plate of one standing in front of the others does. Each keeps the side it took while that stays clear, so that
+// a squad milling about does not make its plates jump. The leader's plate is placed first, then the other members',
+// then the monsters', each in turn from the back.
+namespace FieldPlates {
+
+// Where the plate's node stands now, in screen pixels; its home over the owner's head when it is not laid out.
+Vec3 PositionOf(const BaseDialog& plate);
+
+}  // namespace FieldPlates
