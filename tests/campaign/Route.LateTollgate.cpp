@@ -8,7 +8,7 @@ using namespace LateRoute;
 
 constexpr Vec2 kBooth{-9, 0};
 // The bands that are not Tally's own: the APEX patrol on the side road and the Olympos hirelings up the road east.
-constexpr Vec2 kFlanks[] = {{14, 12}, {36, 8}};
+constexpr Vec2 kFlanks[] = {{14, 7}, {36, 8}};
 
 // From the quarry by the Hollows' side road, well clear of the Saltworks.
 void GoToTollgate(CampaignBot& bot) { Journey(bot, kTollgate); }
