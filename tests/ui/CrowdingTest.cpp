@@ -59,6 +59,14 @@ class Crowding : public FieldJourney {
     }
     CharManager::Inst()->UpdateMemberFollow();
   }
+  // Odile at Lantern with a full squad, none of them yet by her.
+  Ref<NPC> OdileWithAFullSquad() {
+    EnterWorld();
+    FillSquad();
+    WorldMain::Inst()->MoveMap("Zone_X11Y15", Vec3(10, 5, 0));
+    EXPECT_TRUE(StepUntil([] { return BgManager::CurMapID() == "Zone_X11Y15" && !WorldMain::Inst()->IsLoading; }, 30));
+    return BgManager::GetNPC("4001");
+  }
   // The screen rectangle round everything shown below a widget.
   static Rect2 Extent(Ref<SceneNode> node) {
     std::optional<Rect2> extent;
@@ -554,11 +562,7 @@ TEST_F(Crowding, AThingsNameStandsClearOfAMemberBehindIt) {
 // A person's name stays by them with the squad bunched just behind: lifted over the members' plates it would stand
 // over one of them, so it goes under the person's feet, clear of every plate.
 TEST_F(Crowding, APersonsNameStaysByThemWithTheSquadBehind) {
-  EnterWorld();
-  FillSquad();
-  WorldMain::Inst()->MoveMap("Zone_X11Y15", Vec3(10, 5, 0));
-  ASSERT_TRUE(StepUntil([] { return BgManager::CurMapID() == "Zone_X11Y15" && !WorldMain::Inst()->IsLoading; }, 30));
-  const Ref<NPC> odile = BgManager::GetNPC("4001");
+  const Ref<NPC> odile = OdileWithAFullSquad();
   ASSERT_TRUE(odile && odile->Name);
   const Ref<TeamChar> leader = CharManager::LeaderInst();
   const Vec3 at = odile->GetNode().Position();
@@ -598,11 +602,7 @@ TEST_F(Crowding, APersonsNameStaysByThemWithTheSquadBehind) {
 // Her hand mark stays by her name: with the squad bunched behind her it does not rise clear of their plates, to float
 // over the topmost of them, apart from her, but stands beside her name under her feet.
 TEST_F(Crowding, APersonsHandMarkStaysByHerNameWithTheSquadBehind) {
-  EnterWorld();
-  FillSquad();
-  WorldMain::Inst()->MoveMap("Zone_X11Y15", Vec3(10, 5, 0));
-  ASSERT_TRUE(StepUntil([] { return BgManager::CurMapID() == "Zone_X11Y15" && !WorldMain::Inst()->IsLoading; }, 30));
-  const Ref<NPC> odile = BgManager::GetNPC("4001");
+  const Ref<NPC> odile = OdileWithAFullSquad();
   ASSERT_TRUE(odile && odile->Name && odile->Interaction);
   const Vec3 at = odile->GetNode().Position();
   for (const Ref<TeamChar>& member : CharManager::Inst()->Teams) {
