@@ -59,6 +59,18 @@ class Crowding : public FieldJourney {
     }
     CharManager::Inst()->UpdateMemberFollow();
   }
+  // With the workshop's window open, where a line stands when it is alone; none is left shown.
+  float AloneOverTheWorkshop(const std::string& line) {
+    EnterWorld();
+    GameUtil::OnFunction(eFunction::BC_Work, "2004");
+    EXPECT_TRUE(UIWindow::TopWindow);
+    NOTICE::Show(line);
+    Wait(1);
+    const float alone = Extent(Scene::FindAll<UIItemNotice>().front()->GetNode().FindChild("Shade")).y;
+    NOTICE::AllClear();
+    Wait(1);
+    return alone;
+  }
   // Odile at Lantern with a full squad, none of them yet by her.
   Ref<NPC> OdileWithAFullSquad() {
     EnterWorld();
@@ -472,15 +484,8 @@ TEST_F(Crowding, TheBannerStandsBelowTheSpeakersRing) {
 // A line that takes the place of another, as a shop's news does the word that a thing is already bought, stands clear
 // of it while it fades, so that neither is read through the other; then it goes to its own place.
 TEST_F(Crowding, ALineStandsClearOfTheOneItTakesThePlaceOf) {
-  EnterWorld();
-  GameUtil::OnFunction(eFunction::BC_Work, "2004");
-  ASSERT_TRUE(UIWindow::TopWindow);
   const std::string news = STRING::GetFormat("TXT_ACCEPT_MISSION", STRING::Get("TXT_MISSION_M0001"));
-  NOTICE::Show(news);
-  Wait(1);
-  const float alone = Extent(Scene::FindAll<UIItemNotice>().front()->GetNode().FindChild("Shade")).y;
-  NOTICE::AllClear();
-  Wait(1);
+  const float alone = AloneOverTheWorkshop(news);
 
   NOTICE::Show(STRING::Get("TXT_SHOP_DONE"));
   Wait(0.6);
@@ -507,15 +512,8 @@ TEST_F(Crowding, ALineStandsClearOfTheOneItTakesThePlaceOf) {
 // A line of another layer, as what was just made is beside a mission's news, is not faded by one that comes after it:
 // the newcomer stands clear of it while it stays, and goes to its own place once it has gone, not over it.
 TEST_F(Crowding, ALineWaitsForOneOfAnotherLayerToLeaveItsPlace) {
-  EnterWorld();
-  GameUtil::OnFunction(eFunction::BC_Work, "2004");
-  ASSERT_TRUE(UIWindow::TopWindow);
   const std::string news = STRING::GetFormat("TXT_ACCEPT_MISSION", STRING::Get("TXT_MISSION_M0001"));
-  NOTICE::Show(news);
-  Wait(1);
-  const float alone = Extent(Scene::FindAll<UIItemNotice>().front()->GetNode().FindChild("Shade")).y;
-  NOTICE::AllClear();
-  Wait(1);
+  const float alone = AloneOverTheWorkshop(news);
 
   NOTICE::Show(STRING::Get("TXT_SHOP_DONE"), 0, 1, 2);
   Wait(0.6);
