@@ -178,7 +178,19 @@ TEST_F(WindowCamp, StoredMaterialsAreCookedAndCraftedAndTheStorageIsUpgradedToIt
   UseNPC(kStorage);
   ASSERT_TRUE(Opens<UIWindowNPC_Storage>());
   const int slots = Storage()->StorageSlotMax();
+  // Beside the backpack the frame keeps clear of it; without it, on the upgrade page, the frame stands in the middle.
+  const auto frame = [] { return Storage()->GetNode().FindChild("Frame")->Get<GuiRect>()->ScreenBounds(); };
+  const Rect2 screen = Storage()->GetNode().Get<GuiRect>()->ScreenBounds();
+  EXPECT_FALSE(frame().Overlaps(UIWindowManager::Find<UIWindowInventory_Overlay>()
+                                    ->GetNode()
+                                    .FindChild("Panel")
+                                    ->Get<GuiRect>()
+                                    ->ScreenBounds()));
+  EXPECT_LT(frame().Center().x, screen.Center().x - 100);
   TapControl("Menu/Upgrade");
+  Step(2);
+  EXPECT_NEAR(frame().Center().x, screen.Center().x, 1);
+  EXPECT_NEAR(frame().Center().y, screen.Center().y, 1);
   Screenshot("Camp_StorageUpgrade");
   ExpectCleanTexts();
   for (int touches = 0; touches < 6 && !USER::GetNPC(kStorage, true)->IsUpgradeMax(); ++touches) {
@@ -193,6 +205,7 @@ TEST_F(WindowCamp, StoredMaterialsAreCookedAndCraftedAndTheStorageIsUpgradedToIt
   EXPECT_FALSE(IsShown(Storage()->ItemUpgrade));
   EXPECT_TRUE(Storage()->ItemNPC->IsOn());
   EXPECT_TRUE(IsShown(Storage()->Storage));
+  EXPECT_LT(frame().Center().x, screen.Center().x - 100) << "back beside the backpack";
   TapKey("Escape");
   ASSERT_TRUE(Closes<UIWindowNPC_Storage>());
 

@@ -1,4 +1,7 @@
 #include "data/texts/TextData.h"
+#include "engine/gui/GuiClip.h"
+#include "engine/gui/GuiGroup.h"
+#include "engine/gui/GuiRect.h"
 #include "engine/render/Screen.h"
 #include "player/USER.h"
 #include "player/story/UserTutorial.h"
@@ -14,6 +17,32 @@ class WindowOpening : public GameTest {
  protected:
   static Vec2 Middle() { return Screen::Size() / 2.f; }
   static bool InTheWorld() { return Scene::Name() == "World" && WorldMain::IsValid() && !WorldMain::Inst()->IsLoading; }
+  // The pictures of the opening's panels that show now, and how much of the screen the speaker may take: the portrait
+  // as far as its clip lets it show.
+  static std::vector<Rect2> ShownPictures() {
+    std::vector<Rect2> shown;
+    const Ref<UIWindowOpening> opening = UIWindowManager::Find<UIWindowOpening>();
+    for (const char* panelName : {"One", "Two", "Four"}) {
+      const Ref<SceneNode> panel = opening->GetNode().FindChild(panelName);
+      if (!panel->IsActiveInTree() || panel->Get<GuiGroup>()->Alpha <= 0) continue;
+      for (const char* pictureName : {"P1/Frame", "P2/Frame", "P3/Frame"}) {
+        const Ref<SceneNode> picture = panel->FindChild(pictureName);
+        if (picture->Get<GuiGroup>()->Alpha > 0) shown.push_back(picture->Get<GuiRect>()->ScreenBounds());
+      }
+    }
+    return shown;
+  }
+  static std::optional<Rect2> Portrait() {
+    const Ref<UIWindowDialogue> dialogue = UIWindowManager::Find<UIWindowDialogue>();
+    const Ref<SceneNode> speaker = dialogue->GetNode().FindChild("Stage/Figures/Floor/Speaker");
+    if (!speaker->IsActiveInTree()) return std::nullopt;
+    const Rect2 drawn = speaker->Get<GuiRect>()->ScreenBounds();
+    const Ref<GuiClip> clip = speaker->GetAbove<GuiClip>();
+    if (!clip) return drawn;
+    const Rect2 window = clip->GetNode().Get<GuiRect>()->ScreenBounds();
+    const Vec2 low = glm::max(drawn.Min(), window.Min()), high = glm::min(drawn.Max(), window.Max());
+    return Rect2::Between(low, high);
+  }
 };
 
 // A first start, by touches alone: the graphics level, the title, the opening's narration and both of its
@@ -37,6 +66,7 @@ TEST_F(WindowOpening, AFirstStartIsTappedThroughTheOpeningIntoTheWorldAndTheNext
   std::vector<std::string> heard;
   int conversations = 0;
   bool talking = false, sawBoth = false;
+  std::optional<Rect2> covered;
   const bool arrived = StepUntil(
       [&] {
         if (InTheWorld()) return true;
@@ -44,6 +74,12 @@ TEST_F(WindowOpening, AFirstStartIsTappedThroughTheOpeningIntoTheWorldAndTheNext
         if (now && !talking) ++conversations;
         talking = now;
         if (now) {
+          // The crew talk at the bottom with the speaker at the left; the comic's pictures stay clear of the speaker.
+          if (const auto portrait = Portrait(); portrait && !covered) {
+            for (const Rect2& picture : ShownPictures()) {
+              if (picture.Overlaps(*portrait)) covered = picture;
+            }
+          }
           for (const std::string& name : speakers) {
             if (GuiProbe::Shows(name) && (heard.empty() || heard.back() != name)) heard.push_back(name);
           }
@@ -60,6 +96,7 @@ TEST_F(WindowOpening, AFirstStartIsTappedThroughTheOpeningIntoTheWorldAndTheNext
   ASSERT_TRUE(arrived) << "the scene is " << Scene::Name()
                        << ", showing: " << Strings::Join(GuiProbe::VisibleTexts(), " | ");
   EXPECT_EQ(conversations, 2);
+  EXPECT_FALSE(covered) << "a picture at (" << covered->x << ", " << covered->y << ") under the speaker";
   for (const std::string& name : speakers) EXPECT_THAT(heard, testing::Contains(name));
   EXPECT_TRUE(USER::Tutorial()->Opening);
   Screenshot("Opening_World");

@@ -27,7 +27,7 @@ REGISTER_COMPONENT(UIWindowNPC_Storage);
 
 void UIWindowNPC_Storage::Describe(Schema<UIWindowNPC_Storage>& schema) {
   schema.Inherit<UIWindowView>();
-  FIELDS(Storage, InfoNPC, ItemNPC, ItemUpgrade, ItemStorageAdd, StorageAdd, Tabs, InventoryCount, SortingText,
+  FIELDS(Frame, Storage, InfoNPC, ItemNPC, ItemUpgrade, ItemStorageAdd, StorageAdd, Tabs, InventoryCount, SortingText,
          SortingIcon);
   schema.Operation("OnTab", static_cast<void (UIWindowNPC_Storage::*)(Ref<GuiToggle>)>(&UIWindowNPC_Storage::OnTab));
   OPERATIONS(OnSorting);
@@ -179,6 +179,7 @@ void UIWindowNPC_Storage::UpdateMenuUpgrade() {
 void UIWindowNPC_Storage::UpdateMenuStorageAdd() { ItemStorageAdd->SetShown(UserNPCData->Grade > 2, ItemNPC); }
 
 void UIWindowNPC_Storage::ShowPage(bool list, bool info, bool extension) {
+  PlaceFrame(list);
   Util::SetActive(Storage, list);
   if (InventoryWin) {
     if (list && !InventoryWin->IsShow()) InventoryWin->Show({this, &UIWindowNPC_Storage::OnInventoryItemClick});
@@ -186,6 +187,19 @@ void UIWindowNPC_Storage::ShowPage(bool list, bool info, bool extension) {
   }
   Util::SetActive(InfoNPC, info);
   Util::SetActive(StorageAdd, extension);
+}
+
+// The backpack opens only with the stored items; without it the frame would stand at the side of an empty screen.
+void UIWindowNPC_Storage::PlaceFrame(bool besideBackpack) {
+  if (!Frame) return;
+  if (!FrameBesideBackpack) {
+    FrameBesideBackpack = Placement{Frame->AnchorMin(), Frame->AnchorMax(), Frame->Pivot(), Frame->AnchoredPosition()};
+  }
+  const Placement middle{Vec2(0.5f), Vec2(0.5f), Vec2(0.5f), Vec2(0)};
+  const Placement& place = besideBackpack ? *FrameBesideBackpack : middle;
+  Frame->SetAnchors(place.AnchorMin, place.AnchorMax);
+  Frame->SetPivot(place.Pivot);
+  Frame->SetAnchoredPosition(place.Position);
 }
 
 void UIWindowNPC_Storage::OnMenuNPC(std::any) { ShowPage(true, false, false); }

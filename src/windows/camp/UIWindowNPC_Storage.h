@@ -1,6 +1,7 @@
 #pragma once
 
 #include <any>
+#include <optional>
 
 #include "windows/inventory/UIWindowInventory.h"
 
@@ -39,6 +40,7 @@ class UIWindowNPC_Storage : public UIWindowScrollView<UserItemData, LayoutItemIn
   int StorageSlotRemain() const;
   std::string NPCName() const;
 
+  Ref<GuiRect> Frame;  // the window's frame: beside the backpack on the storage page, in the middle on the others
   Ref<GuiRect> Storage;
   Ref<UIItemNpcInfo> InfoNPC;
   Ref<UIItemNpcMenu> ItemNPC, ItemUpgrade, ItemStorageAdd;
@@ -54,10 +56,17 @@ class UIWindowNPC_Storage : public UIWindowScrollView<UserItemData, LayoutItemIn
   Shared<UserNPC> UserAddNPCData;
 
  private:
+  struct Placement {
+    Vec2 AnchorMin, AnchorMax, Pivot, Position;
+  };
+
   void Sort(bool reload);
   void UpdateSorting();
   void UpdateCount();
   void UpdateMenuUpgrade();
   void UpdateMenuStorageAdd();
   void ShowPage(bool list, bool info, bool extension);
+  void PlaceFrame(bool besideBackpack);
+
+  std::optional<Placement> FrameBesideBackpack;  // as the template has it, taken at the first page shown
 };
