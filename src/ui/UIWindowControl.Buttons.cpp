@@ -58,8 +58,11 @@ void UIWindowControl::OnControl(bool pressed) {
       }
       break;
     case eControlType::Fishing_Casting:
-    case eControlType::Fishing_Catch:
       break;
+    case eControlType::Fishing_Catch:
+      // The rest after a catch or an escape takes the whole press: one begun in it and let go after it casts no line.
+      IsPressed = false;
+      return;
   }
   IsPressed = pressed;
 }

@@ -29,6 +29,7 @@
 #include "ui/controls/UIItemFireTypeSetting.h"
 #include "ui/controls/UIItemFormationSetting.h"
 #include "ui/controls/UIItemTacticalBtn.h"
+#include "world/GameTimeManager.h"
 #include "world/GameUtil.World.h"
 #include "world/GateManager.h"
 #include "world/InteractionManager.h"
@@ -228,6 +229,7 @@ void UIWindowControl::UpdateControl() {
   eControlType type = eControlType::Shoot;
   if (!IsPressShoot && nearObj && !(leader && leader->IsValidTarget())) {
     type = nearObj->IsFishing ? eControlType::Fishing : eControlType::Interaction;
+    if (type == eControlType::Fishing && *GameTimeManager::time < FishingRestUntil) type = eControlType::Fishing_Catch;
   }
   SetControl(type, false);
   // The button stays one to use things while the squad walks from a mission's mark to another's, or while the
@@ -282,9 +284,10 @@ void UIWindowControl::OnFishing(const std::string& npcID) {
   if (Fishing) Fishing->Play(npcID);
 }
 
-void UIWindowControl::EndFishing() {
+void UIWindowControl::EndFishing(float restSeconds) {
   if (FishingObj) FishingObj->ShowDialog(true);
   FishingObj = nullptr;
+  FishingRestUntil = restSeconds > 0 ? *GameTimeManager::time + restSeconds : 0;
   SetMode(true);
 }
 

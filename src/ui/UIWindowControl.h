@@ -79,7 +79,9 @@ class UIWindowControl : public SingletoneWindow<UIWindowControl> {
   void PlayWorldCooltime();
   void ShowTeamInventory(bool show, bool sound, Ref<TeamChar> c);
   void OnFishing(const std::string& npcID);
-  void EndFishing();
+  // With `restSeconds`, the fishing button takes no press for that long: a player still tapping to reel reads the
+  // result before the next cast.
+  void EndFishing(float restSeconds = 0);
   void StopFishing();
   bool IsFishing() const { return static_cast<bool>(FishingObj); }
   void SetMode(bool combat);
@@ -116,6 +118,7 @@ class UIWindowControl : public SingletoneWindow<UIWindowControl> {
   float ChangeWPCooltime = 3;
   float Power = 0;  // 1 after a frame in which the stick moved the leader, 0 once it stopped
   Ref<InteractionObj> FishingObj;
+  float FishingRestUntil = 0;  // game-clock time before which the fishing button is Fishing_Catch and takes no press
 
  private:
   // What the leader stands by and may act on, if anything.

@@ -861,7 +861,10 @@ void CampaignBot::Fish(int catches, double seconds) {
           return false;
         },
         seconds, "the fish never came in");
-    Until([] { return InField() && UIWindowControl::This->Enabled; }, 15, "the controls never came back after fishing");
+    // The leader has put the rod down; the catch or the escape plays out before the squad's controls come back, and
+    // a player reads the result from then on before casting again.
+    Until([] { return InField() && UIWindowControl::This->Enabled && !UIWindowControl::This->IsFishing(); }, 15,
+          "the controls never came back after fishing");
     Idle(4);
     if (carried() > before) ++caught;
   }

@@ -9,6 +9,7 @@
 #include "player/UserData.h"
 #include "player/UserOption.h"
 #include "player/save/User.h"
+#include "player/story/UserTutorial.h"
 #include "presentation/sound/SoundBGM.h"
 #include "presentation/sound/SoundManager.h"
 #include "support/GameTest.h"
@@ -103,6 +104,18 @@ TEST_F(StartUp, TheTitleChangesToEveryLanguage) {
     WaitForText(STRING::Get("TXT_INTRO_TOUCH"));
     EXPECT_EQ(USER::Option()->Language, language);
     ExpectCleanTexts();
+  }
+}
+
+// The invitation names the mouse and the space bar; the return key starts the game as well.
+TEST_F(StartUp, TheKeysOfTheInvitationStartTheGame) {
+  for (const char* key : {"Space", "Return"}) {
+    SCOPED_TRACE(key);
+    LaunchToTitle();
+    USER::Tutorial()->Opening = true;
+    TapKey(key);
+    EXPECT_NO_THROW(WaitForScene("World"));
+    Restart();
   }
 }
 

@@ -5,6 +5,7 @@
 #include "data/texts/TextData.h"
 #include "engine/gui/GuiCanvas.h"
 #include "engine/gui/GuiRect.h"
+#include "engine/input/Input.h"
 #include "foundation/GameType.h"
 #include "monsters/EnemyChar.h"
 #include "monsters/NPC.h"
@@ -20,6 +21,7 @@
 #include "support/GameTest.h"
 #include "ui/UIWindowControl.h"
 #include "ui/controls/MobileJoystick_UI.h"
+#include "ui/controls/UIItemControlFishing.h"
 #include "world/BgManager.h"
 #include "world/Building.h"
 #include "world/CameraAlphaObj.h"
@@ -60,6 +62,33 @@ class World : public GameTest {
   // Waits out a zone move to the end of its map entry.
   [[nodiscard]] bool ArriveIn(const std::string& mapID) {
     return StepUntil([&] { return BgManager::CurMapID() == mapID && !Conductor()->IsLoading; }, 30);
+  }
+
+  // Enters `zone` at `from`, clears its monsters (one in sight keeps the button for firing, so a player clears them
+  // first), walks to `via` and then towards the zone's fishing spot until the action button turns to the rod, as a
+  // player stops when it changes. Fails the test when any of that does not come.
+  void ReachFishingSpot(const std::string& zone, Vec2 from, Vec2 via) {
+    Conductor()->MoveMap(zone, Vec3(from.x, from.y, 0));
+    ASSERT_TRUE(ArriveIn(zone));
+    Ref<NPC> spot;
+    for (const Ref<NPC>& npc : BgManager::Inst()->Npcs) {
+      if (npc && npc->IsFishing()) spot = npc;
+    }
+    ASSERT_TRUE(spot);
+    for (const Ref<BaseChar>& c : CharManager::Inst()->CharList) {
+      if (const Ref<EnemyChar> monster = c.As<EnemyChar>()) monster->HP = 0;
+    }
+    Step(12);
+    ASSERT_TRUE(WalkTo(via));
+    const Ref<SceneNode> stick = UIWindowControl::This->MoveCtrl->NodeRef();
+    const Vec2 home = stick->Get<GuiRect>()->ScreenBounds().Center();
+    Press(home, kStickFinger);
+    const bool inReach = StepUntil([&] {
+      MoveTo(home + Math::Normalize(PosOf(spot) - LeaderPos()) * 90.f * GuiCanvas::ScreenScale(), kStickFinger);
+      return UIWindowControl::This->CurControlType == eControlType::Fishing;
+    });
+    Release(kStickFinger);
+    ASSERT_TRUE(inReach) << "stopped at (" << LeaderPos().x << ", " << LeaderPos().y << ")";
   }
 };
 
@@ -261,30 +290,8 @@ TEST_F(World, TheLineCastAtAFishingSpotLandsInTheWater) {
   for (const Pond& pond : ponds) {
     for (const Route& route : pond.routes) {
       SCOPED_TRACE(Format("{0} from ({1}, {2})", pond.zone, route.from.x, route.from.y));
-      Conductor()->MoveMap(pond.zone, Vec3(route.from.x, route.from.y, 0));
-      ASSERT_TRUE(ArriveIn(pond.zone));
-      Ref<NPC> spot;
-      for (const Ref<NPC>& npc : BgManager::Inst()->Npcs) {
-        if (npc && npc->IsFishing()) spot = npc;
-      }
-      ASSERT_TRUE(spot);
-      // A monster in sight keeps the button for firing: the zone's own are cleared first, as a player would.
-      for (const Ref<BaseChar>& c : CharManager::Inst()->CharList) {
-        if (const Ref<EnemyChar> monster = c.As<EnemyChar>()) monster->HP = 0;
-      }
-      Step(12);
-
-      // Then towards the spot until it may be used, as a player stops when the button changes.
-      ASSERT_TRUE(WalkTo(route.via));
-      const Ref<SceneNode> stick = UIWindowControl::This->MoveCtrl->NodeRef();
-      const Vec2 home = stick->Get<GuiRect>()->ScreenBounds().Center();
-      Press(home, kStickFinger);
-      const bool inReach = StepUntil([&] {
-        MoveTo(home + Math::Normalize(PosOf(spot) - LeaderPos()) * 90.f * GuiCanvas::ScreenScale(), kStickFinger);
-        return UIWindowControl::This->CurControlType == eControlType::Fishing;
-      });
-      Release(kStickFinger);
-      ASSERT_TRUE(inReach) << "stopped at (" << LeaderPos().x << ", " << LeaderPos().y << ")";
+      ReachFishingSpot(pond.zone, route.from, route.via);
+      if (HasFatalFailure()) return;
 
       TapKey("Space");
       const Ref<TeamChar> leader = CharManager::LeaderInst();
@@ -298,6 +305,39 @@ TEST_F(World, TheLineCastAtAFishingSpotLandsInTheWater) {
       Step(2);
     }
   }
+}
+
+// A player lands a fish by tapping the action key, and goes on tapping a moment after the catch: those taps do not cast
+// again over the notice of the catch, nor does the key held down then and let go later; a tap once that has been read
+// does.
+TEST_F(World, TapsJustAfterACatchLeaveTheNoticeUpAndDoNotCastAgain) {
+  EnterWorld();
+  ReachFishingSpot("Zone_X11Y14", {-18, 1}, {-23, -5});
+  if (HasFatalFailure()) return;
+  const Ref<TeamChar> leader = CharManager::LeaderInst();
+  TapKey("Space");
+  ASSERT_TRUE(StepUntil([&] { return leader->IsFishing; }, 5));
+  const Ref<UIItemControlFishing> panel = UIWindowControl::This->Fishing;
+  ASSERT_TRUE(StepUntil([&] { return panel->BtnClick->IsActiveInTree(); }, 15));
+  while (panel->BtnClick->IsActiveInTree()) {
+    TapKey("Space");
+    Step();
+  }
+  ASSERT_TRUE(StepUntil([&] { return !UIWindowControl::This->IsFishing(); }, 10));
+  ASSERT_TRUE(GuiProbe::Shows(STRING::Get("TXT_FISHING_SUCCESS")));
+  for (int tap = 0; tap < 5; ++tap) {
+    TapKey("Space");
+    Wait(0.2);
+    EXPECT_FALSE(leader->IsFishing) << "tap " << tap << " after the catch cast again";
+  }
+  EXPECT_TRUE(GuiProbe::Shows(STRING::Get("TXT_FISHING_SUCCESS")));
+  Input::PressKey("Space");
+  Wait(1);
+  Input::ReleaseKey("Space");
+  Step(2);
+  EXPECT_FALSE(leader->IsFishing) << "the key held through the rest cast when it was let go";
+  TapKey("Space");
+  EXPECT_TRUE(StepUntil([&] { return leader->IsFishing; }, 5)) << "the rod is taken up again once the catch is read";
 }
 
 TEST_F(World, AfterARestartTheSquadStandsWhereItStoppedWithTheFogAndTheWoundsAsTheyWere) {

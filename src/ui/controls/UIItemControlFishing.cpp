@@ -22,6 +22,10 @@ namespace {
 
 float Now() { return *GameTimeManager::time; }
 
+// After the result the fishing button rests this long, so that taps still meant for the reel do not cast again over
+// the notice of what was caught or lost.
+constexpr float kResultRestSeconds = 1.5f;
+
 void Show(const Ref<SceneNode>& node, bool shown) {
   if (node) node->SetActive(shown);
 }
@@ -153,16 +157,16 @@ Routine UIItemControlFishing::_Result(bool success) {
     NOTICE::Show(STRING::Get("TXT_FISHING_FAIL"), 0, 0, NOTICE::UsualDuration);
   }
   if (leader) leader->Stop(leader->AnimTrackPlay2(), 0.1f);
-  OnExit();
+  OnExit(kResultRestSeconds);
 }
 
-void UIItemControlFishing::OnExit() {
+void UIItemControlFishing::OnExit(float restSeconds) {
   Stop();
   if (const Ref<TeamChar> leader = CharManager::LeaderInst()) {
     leader->Stop(leader->AnimTrackPlay2(), 0.1f);
     leader->Stop(leader->AnimTrackPlay3(), 0.1f);
   }
-  if (const Ref<UIWindowControl> controls = UIWindowControl::This) controls->EndFishing();
+  if (const Ref<UIWindowControl> controls = UIWindowControl::This) controls->EndFishing(restSeconds);
 }
 
 Routine UIItemControlFishing::_PlayOnce_Wait(Ref<BaseChar> character, std::string clip, int track, float mix,

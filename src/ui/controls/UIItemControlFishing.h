@@ -19,8 +19,9 @@ class UIItemControlFishing : public BaseUI {
   void Play(const std::string& fishingPointID);
   // The reel button.
   void OnClick();
-  // Ends fishing at once, with no catch and no notice.
-  void OnExit();
+  // Ends fishing at once, with no catch and no notice. `restSeconds` is how long the fishing button then takes no
+  // press (see UIWindowControl::EndFishing).
+  void OnExit(float restSeconds = 0);
 
   float RemainTime() const;
   int GetClickCount() const { return ClickCount; }
