@@ -631,6 +631,23 @@ TEST_F(Crowding, AThingsNameStandsClearOfAMemberBehindIt) {
   EXPECT_THAT(Covered(OnScreen(kit->Name)), testing::IsEmpty()) << "and over a plate";
   EXPECT_EQ(kit->Name->Color.a, 1);
   Screenshot("Crowding_NameOverMember");
+
+  // With the whole squad in a file behind it, the name does not climb over all of them and their plates, to float
+  // far over the kit as no one's: it goes under the kit, still clear of every plate.
+  FillSquad();
+  const auto& squad = CharManager::Inst()->Teams;
+  for (const Ref<TeamChar>& member : squad) member->SetPos(kit->GetNode().Position() + Vec3(-3, -2, 0));
+  Step(3);
+  const auto overTheKit = [&] { return OnScreen(kit->Name).y - Util::WorldToScreenPoint(kit->GetNode().Position()).y; };
+  const float alone = overTheKit();
+  for (size_t i = 0; i < squad.size(); ++i)
+    squad[i]->SetPos(kit->GetNode().Position() + Vec3(0.1f * i, 0.5f + 0.45f * i, 0));
+  Step(3);
+  const Rect2 filed = OnScreen(kit->Name);
+  EXPECT_LT(overTheKit(), alone + 128 * GuiCanvas::ScreenScale()) << "the kit's name floats apart from it";
+  EXPECT_THAT(Covered(filed), testing::IsEmpty()) << "the kit's name lies over a plate";
+  EXPECT_EQ(kit->Name->Color.a, 1);
+  Screenshot("Crowding_NameWithTheSquadInAFile");
 }
 
 // A person's name stays by them with the squad bunched just behind: lifted over the members' plates it would stand
