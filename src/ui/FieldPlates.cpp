@@ -224,7 +224,7 @@ void LayOut(Layout& layout, std::vector<Entry> plates) {
   std::unordered_map<const BaseDialog*, bool> under;
   std::unordered_map<const BaseDialog*, int> slots;
 
-  std::vector<Rect2> figures;
+  std::vector<Rect2> figures;  // of the fighters, in their order: the names come after them all
   for (const Entry& entry : layout.Plates) {
     if (entry.Char) figures.push_back(Figure(*entry.Plate, *entry.Char));
   }
