@@ -6,6 +6,7 @@
 #include "data/npcs/NPCActionInfo.h"
 #include "data/npcs/NPCInfo.h"
 #include "data/texts/TextData.h"
+#include "engine/gui/GuiCanvas.h"
 #include "engine/physics/Solid.h"
 #include "engine/render/Screen.h"
 #include "engine/render/SpriteView.h"
@@ -37,6 +38,9 @@ constexpr float kTalkRadius = 1.5f;
 constexpr float kNameRise = 0.34f;   // from the top of the body to the middle of the name
 constexpr float kMarkerLift = 44.f;  // reference pixels from the top of the body to the talk marker, at first
 constexpr float kMarkerGap = 4.f;    // reference pixels from the name to the talk marker above it
+// Reference pixels that a thing's name may rise clear of the squad: over one member and her plate, not over a whole
+// file of them, where it would float apart and be read as no one's.
+constexpr float kFarthestRise = 128.f;
 
 Ref<UIMinimapIconNode> Minimap() {
   const auto overlay = UIWindowWorldMain::Inst();
@@ -108,7 +112,7 @@ void NPC::AfterFrame() {
   // A workbench or a kit by which the leader stands would lay its name over hers, and one she stands behind over her:
   // either way it would be read as hers, so the name rises clear. A person's name lifted over a bunched squad would
   // float over someone else: where the squad's plates or figures take the place over their head, it goes under their
-  // feet.
+  // feet; so does a thing's, where it would rise further than over one member.
   Name->GetNode().SetLocalPosition({0, Data->Height + kNameRise, 0});
   const auto shown = NameOnScreen();
   std::vector<Rect2> squad = BaseDialog::SquadPlates();
@@ -124,7 +128,7 @@ void NPC::AfterFrame() {
     }
   }
   float rise = shown ? BaseDialog::RiseClearOf(*shown, squad, 2) : 0;
-  const bool underFeet = rise > 0 && person;
+  const bool underFeet = rise > 0 && (person || rise > kFarthestRise * GuiCanvas::ScreenScale());
   if (underFeet) rise = Util::WorldToScreenPoint(GetNode().Position()).y - kMarkerGap - shown->Top();
   if (rise != 0) {
     const float pixelsPerUnit = Util::WorldToScreenPoint(Vec3(0, 1, 0)).y - Util::WorldToScreenPoint(Vec3()).y;

@@ -73,21 +73,6 @@ Vec3 BaseDialog::HomePosition() const {
   return screen + Extension::GetSizeByScreen(UIOffset);
 }
 
-Vec3 BaseDialog::StairPosition(const BaseDialog& self, const std::vector<Ref<BaseDialog>>& inOrder,
-                               std::vector<Rect2> placed) {
-  constexpr float kGap = 1;  // screen pixels
-  for (const Ref<BaseDialog>& dialog : inOrder) {
-    if (!dialog || !dialog->Owner) continue;
-    const Vec3 home = dialog->HomePosition();
-    Rect2 box = BoxAt(*dialog, home);
-    const float start = box.y;
-    box.y += RiseClearOf(box, placed, kGap);
-    if (dialog.Get() == &self) return home + Vec3(0, box.y - start, 0);
-    placed.push_back(box);
-  }
-  return self.Owner ? self.HomePosition() : self.GetNode().Position();
-}
-
 Ref<SceneNode> BaseDialog::SpawnDialog(std::string_view name) {
   return ObjectPool::Spawn(name, UIWindowManager::Inst()->UIDialog);
 }

@@ -72,12 +72,6 @@ class BaseDialog : public BaseUI {
   // Counts `remain` down by this frame's time and fills `gauge` with the part of `total` gone. False once it has run
   // out, at once for a `total` of 0.
   static bool CountDown(float& remain, float total, const Ref<GuiImage>& gauge);
-  // Dialogs of one kind that would lie over each other stand in a stair: taken in this order from where each stands
-  // over its owner, every one rises over each earlier one that it would cover. Where `self`, one of them, stands then.
-  // It is worked out from the owners alone, so it does not matter which of them is placed first in a frame.
-  // Those in `placed` (screen rectangles) stand first, and do not move.
-  static Vec3 StairPosition(const BaseDialog& self, const std::vector<Ref<BaseDialog>>& inOrder,
-                            std::vector<Rect2> placed = {});
   // A copy of the pool entry named after the class, under the dialog layer. Empty when the pool has none.
   static Ref<SceneNode> SpawnDialog(std::string_view name);
   template <class T>

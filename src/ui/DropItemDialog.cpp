@@ -8,6 +8,7 @@
 #include "foundation/Util.Scene.h"
 #include "player/map/DropItemBoxData.h"
 #include "player/map/UserSpawn.h"
+#include "ui/FieldPlates.h"
 #include "world/DropItemBox.h"
 
 REGISTER_COMPONENT(DropItemDialog);
@@ -47,15 +48,9 @@ void DropItemDialog::UpdateIcon() {
   Util::SetActive(Icon_Lost, lost);
 }
 
-// A fight's spoils land in a heap: the names of the boxes stand in a stair, so that each can be read, and over the
-// squad's plates, so that a name on the ground never hides the leader's.
+// A fight's spoils land in a heap, among the squad and what it fought: the names are laid out with the plates (see
+// FieldPlates), so that each can be read and none hides a plate, a figure or another name.
 void DropItemDialog::UpdatePos() {
   BaseDialog::UpdatePos();
-  const Ref<SceneNode> layer = GetNode().Parent();
-  if (!layer || !Owner) return;
-  std::vector<Ref<BaseDialog>> names;
-  for (const Ref<DropItemDialog>& name : OnLayer<DropItemDialog>(*layer)) {
-    if (name && !name->Removed && name->Owner && name->GetNode().IsActiveInTree()) names.push_back(name);
-  }
-  GetNode().SetPosition(StairPosition(*this, names, SquadPlates()));
+  if (Owner) GetNode().SetPosition(FieldPlates::PositionOf(*this));
 }

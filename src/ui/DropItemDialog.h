@@ -16,7 +16,7 @@ class DropItemDialog : public BaseDialog {
   void Set(Ref<DropItemBox> item);
   void UpdateName();
   void UpdateIcon();
-  // Over its box, or in a stair over the names of other boxes that it would cover.
+  // Over its box, or clear of the plates, the figures and the other boxes' names there (see FieldPlates).
   void UpdatePos() override;
 
   Ref<GuiLabel> Name;

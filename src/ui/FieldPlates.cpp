@@ -9,7 +9,9 @@
 #include "monsters/EnemyChar.h"
 #include "monsters/NPC.h"
 #include "ui/CastingDialog.h"
+#include "ui/DropItemDialog.h"
 #include "ui/EnemyDialog.h"
+#include "ui/HudCover.h"
 #include "ui/InjuryDialog.h"
 #include "ui/ProgressDialog.h"
 #include "ui/TeamDialog.h"
@@ -28,7 +30,7 @@ constexpr float kPersonNameRoom = 0.7f;
 
 struct Entry {
   const BaseDialog* Plate = nullptr;
-  Ref<BaseChar> Char;
+  Ref<BaseChar> Char;  // none for the name of an item box
   Vec3 OwnerPos;
 };
 
@@ -39,6 +41,7 @@ struct Layout {
   std::vector<Entry> Plates;
   std::unordered_map<const BaseDialog*, Vec3> Positions;
   std::unordered_map<const BaseDialog*, bool> Under;  // the side each plate took, kept from layout to layout
+  std::unordered_map<const BaseDialog*, int> Slots;   // and the place each box's name took
 };
 
 bool Shown(const BaseDialog& plate) { return !plate.Removed && plate.Owner && plate.GetNode().IsActiveInTree(); }
@@ -62,6 +65,14 @@ std::vector<Entry> Gather() {
       found.push_back({plate.Get(), plate->MyChar.As<BaseChar>(), plate->Owner->Position()});
   }
   std::ranges::stable_sort(found.begin() + static_cast<std::ptrdiff_t>(squad), found.end(), std::ranges::greater{},
+                           [](const Entry& entry) { return entry.OwnerPos.y; });
+  // Then the names of the boxes on the ground, the nearest the camera first, so that a heap's names rise from its
+  // front; the plates of those who fight come before them, for a name on the ground must not hide whose plate it is.
+  const size_t fighters = found.size();
+  for (const Ref<DropItemDialog>& name : BaseDialog::OnLayer<DropItemDialog>(layer)) {
+    if (name && Shown(*name)) found.push_back({name.Get(), nullptr, name->Owner->Position()});
+  }
+  std::ranges::stable_sort(found.begin() + static_cast<std::ptrdiff_t>(fighters), found.end(), std::ranges::less{},
                            [](const Entry& entry) { return entry.OwnerPos.y; });
   return found;
 }
@@ -149,6 +160,60 @@ Rect2 Figure(const BaseDialog& plate, const BaseChar& owner) {
   return Rect2::Between(glm::min(a, b), glm::max(a, b));
 }
 
+// Where the name of an item box stands, as a screen rectangle. Its places are over the box, in a stair over the names
+// and plates placed before it and clear of every figure, or under the box, sunk clear likewise; so too half and a whole
+// name's width to either side, as the names of a heap stand round it, and clear of the HUD too. It takes the nearest,
+// and keeps the one it took while that is not much further, so that names do not jump about a heap the squad walks
+// through. A place under the HUD or off the screen is taken only when all are, for there the name is not seen.
+Rect2 PlaceName(const BaseDialog& name, const std::vector<Rect2>& placed, const std::vector<Rect2>& figures,
+                const std::vector<Rect2>& fixed, const std::unordered_map<const BaseDialog*, int>& before,
+                std::unordered_map<const BaseDialog*, int>& slots) {
+  constexpr std::array kColumns{0.f, -0.5f, 0.5f, -1.f, 1.f};  // in widths of the name and a gap
+  std::vector<Rect2> obstacles = placed;
+  obstacles.insert(obstacles.end(), figures.begin(), figures.end());
+  obstacles.insert(obstacles.end(), fixed.begin(), fixed.end());
+  const std::vector<Rect2>& hud = HudCover::ShownParts();
+  obstacles.insert(obstacles.end(), hud.begin(), hud.end());
+  const Rect2 box = BoxAt(name, name.HomePosition());
+  const float feet = Util::WorldToScreenPoint(name.Owner->Position()).y;
+  // A box that lies under the HUD itself keeps its name over it, where it gives way to the HUD too: beside a button,
+  // a name with no box to be seen would be read as the button's.
+  constexpr float kSpot = 4;  // pixels round the middle of the box
+  const Vec2 spot(box.Center().x, (feet + box.y) / 2);
+  if (HudCover::Covers(Rect2::Around(spot, Vec2(2 * kSpot)))) {
+    slots[&name] = -1;
+    return box;
+  }
+  const Vec2 screen = Screen::Size();
+  const auto seen = [&](const Rect2& at) {
+    return at.x >= 0 && at.y >= 0 && at.Right() <= screen.x && at.Top() <= screen.y && !HudCover::Covers(at);
+  };
+  const auto last = before.find(&name);
+  int best = -1;
+  bool bestSeen = false;
+  float bestCost = 0;
+  Rect2 bestAt = box;
+  for (int slot = 0; slot < static_cast<int>(kColumns.size()) * 2; ++slot) {
+    const Rect2 column = box.Moved({kColumns[slot / 2] * (box.width + kGap), 0});
+    Rect2 at = column.Moved({0, BaseDialog::RiseClearOf(column, obstacles, kGap)});
+    if (slot % 2) {
+      at = column.Moved({0, feet - kGap - column.Top()});
+      at = at.Moved({0, -SinkClearOf(at, obstacles)});
+    }
+    float cost = std::abs(at.x - box.x) + std::abs(at.y - box.y);
+    if (last != before.end() && last->second == slot) cost -= box.height / 2;
+    const bool isSeen = seen(at);
+    if (best < 0 || (isSeen && !bestSeen) || (isSeen == bestSeen && cost < bestCost)) {
+      best = slot;
+      bestSeen = isSeen;
+      bestCost = cost;
+      bestAt = at;
+    }
+  }
+  slots[&name] = best;
+  return bestAt;
+}
+
 void LayOut(Layout& layout, std::vector<Entry> plates) {
   layout.Frame = Clock::Frame();
   layout.ScreenSize = Screen::Size();
@@ -157,13 +222,22 @@ void LayOut(Layout& layout, std::vector<Entry> plates) {
   layout.Plates = std::move(plates);
   layout.Positions.clear();
   std::unordered_map<const BaseDialog*, bool> under;
+  std::unordered_map<const BaseDialog*, int> slots;
 
-  std::vector<Rect2> figures;
-  for (const Entry& entry : layout.Plates) figures.push_back(Figure(*entry.Plate, *entry.Char));
+  std::vector<Rect2> figures;  // of the fighters, in their order: the names come after them all
+  for (const Entry& entry : layout.Plates) {
+    if (entry.Char) figures.push_back(Figure(*entry.Plate, *entry.Char));
+  }
   const std::vector<Rect2> fixed = FixedObstacles();
   std::vector<Rect2> placed;
   for (size_t i = 0; i < layout.Plates.size(); ++i) {
     const BaseDialog& plate = *layout.Plates[i].Plate;
+    if (!layout.Plates[i].Char) {
+      const Rect2 at = PlaceName(plate, placed, figures, fixed, layout.Slots, slots);
+      placed.push_back(at);
+      layout.Positions[&plate] = plate.HomePosition() + Vec3(at.Min() - BoxAt(plate, plate.HomePosition()).Min(), 0);
+      continue;
+    }
     std::vector<Rect2> hidden = fixed;  // what it should not hide
     for (size_t j = 0; j < figures.size(); ++j) {
       if (j != i) hidden.push_back(figures[j]);
@@ -198,6 +272,7 @@ void LayOut(Layout& layout, std::vector<Entry> plates) {
     layout.Positions[&plate] = home + Vec3(at.Min() - box.Min(), 0);
   }
   layout.Under = std::move(under);
+  layout.Slots = std::move(slots);
 }
 
 Layout& Current() {

@@ -32,6 +32,8 @@ void GatherGraphics(const SceneNode& node, std::vector<Ref<GuiGraphic>>& found) 
   }
 }
 
+}  // namespace
+
 const std::vector<Rect2>& ShownParts() {
   static PerRun<Parts> parts;
   if (parts->Frame == Clock::Frame()) return parts->Rects;
@@ -58,8 +60,6 @@ const std::vector<Rect2>& ShownParts() {
   std::ranges::copy(UIWindowNotice::ShownLines(), std::back_inserter(parts->Rects));
   return parts->Rects;
 }
-
-}  // namespace
 
 bool Covers(const Rect2& screenRect) {
   if (screenRect.width <= 0 || screenRect.height <= 0) return false;

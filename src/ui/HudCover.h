@@ -9,5 +9,7 @@ namespace HudCover {
 
 // True when the rectangle, in screen pixels, meets a part of the HUD that is shown now.
 bool Covers(const Rect2& screenRect);
+// The parts shown now, in screen pixels, gathered once a frame.
+const std::vector<Rect2>& ShownParts();
 
 }  // namespace HudCover

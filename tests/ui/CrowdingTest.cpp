@@ -27,6 +27,7 @@
 #include "ui/InteractionDialog.h"
 #include "ui/NOTICE.h"
 #include "ui/TeamDialog.h"
+#include "ui/UIItemCurrentMission.h"
 #include "ui/UIPopupMonologue.h"
 #include "ui/UIWindowControl.h"
 #include "ui/UIWindowWorldHud.h"
@@ -204,7 +205,7 @@ TEST_F(Crowding, TheSquadsPlatesStayClearOfToastsBubblesAndNames) {
 }
 
 // Over the HUD's buttons a plate or a name is not drawn, so none peeks out from under a button or shows through the
-// stick; off them it shows again.
+// stick; off them it shows again. A box's name stays over a box that lies under them.
 TEST_F(Crowding, PlatesAndNamesInTheFieldGiveWayToTheHud) {
   EnterWorld();
   ASSERT_TRUE(WalkTo(LeaderPos() + Vec2(5, 0)));
@@ -305,6 +306,81 @@ TEST_F(Crowding, BunchedPlatesStandClearOfEachOtherAndOfTheFigures) {
         << "the leader's plate has left her: " << her.Plate.y << " to " << her.Plate.Top() << ", head at " << her.Head.y
         << ", feet at " << her.Feet.y;
     Screenshot(Format("Crowding_Bunched_{0}", c.Name));
+  }
+}
+
+// A fight's spoils in a heap among the squad and the monster it fought: every box's name can be read, for none lies
+// over another, over a plate or over a figure, and each stays by its box. One whose box lies under the mission line
+// stands clear of it, and is seen.
+TEST_F(Crowding, TheNamesOfAFightsSpoilsStandApartByTheirBoxes) {
+  EnterWorld();
+  FillSquad();
+  for (const char* mission : {"M0001", "M0002"}) MissionManager::Inst()->AcceptMission(mission);
+  ASSERT_TRUE(WalkTo(LeaderPos() + Vec2(5, 0)));
+  const Vec3 heap = ToVec3(LeaderPos() + Vec2(2.5f, 0.5f));
+  constexpr int kBoxes = 6;
+  std::vector<Ref<DropItemBox>> boxes;
+  for (int i = 0; i < kBoxes; ++i) {
+    boxes.push_back(DropItemBox::Create(heap.x, heap.y, i % 2 ? "50002" : "50001", 1 + i, 0));
+    ASSERT_TRUE(boxes.back());
+    boxes.back()->PlayDrop(heap, heap, 0);
+  }
+  const Ref<EnemyChar> monster = Skirmish::SpawnDummy(Vec2(heap) + Vec2(3, 0));
+  if (!monster->EnemyDialog) monster->EnemyDialog = EnemyDialog::Create(monster);
+  Wait(1);
+  ASSERT_TRUE(UIWindowWorldMain::Inst() && !UIWindowWorldMain::Inst()->MissionList.empty());
+  const Rect2 missionLine = UIWindowWorldMain::Inst()->MissionList.back()->GetNode().Get<GuiRect>()->ScreenBounds();
+  const auto& squad = CharManager::Inst()->Teams;
+  const Ref<TeamChar> leader = CharManager::LeaderInst();
+
+  const auto body = [](const BaseChar& who, Vec3 top) {
+    const Vec3 feet = who.GetNode().Position(), side(who.Radius(), 0, 0);
+    const Vec2 a = Util::WorldToScreenPoint(feet - side), b = Util::WorldToScreenPoint(feet + top + side);
+    return Rect2::Between(glm::min(a, b), glm::max(a, b));
+  };
+  struct Case {
+    const char* Name;
+    Vec3 Spread;        // from one box to the next, round the heap's middle
+    bool UnderTheLine;  // the heap moved on the screen to just under the lowest mission line
+  };
+  for (const Case& c : {Case{"in a heap", {0.12f, 0.07f, 0}, false}, Case{"in a row", {0.35f, 0, 0}, false},
+                        Case{"under the mission line", {0.3f, 0, 0}, true}}) {
+    SCOPED_TRACE(c.Name);
+    for (int i = 0; i < kBoxes; ++i) boxes[i]->SetPos(heap + c.Spread * (float(i) - kBoxes / 2.f));
+    // The others and the monster among the boxes; the leader beside them, for she would pick them up.
+    leader->SetPos(heap - Vec3(2.4f, 0, 0));
+    for (size_t i = 1; i < squad.size(); ++i) squad[i]->SetPos(heap + Vec3(0.5f * float(i) - 1.f, -0.3f, 0));
+    monster->SetPos(heap + Vec3(0.4f, 0.35f, 0));
+    if (c.UnderTheLine) {
+      // Its name, over it, would lie under the line.
+      const Vec2 home = boxes.front()->Dialog->HomePosition();
+      const Vec2 under(missionLine.Center().x, missionLine.y + 8 * GuiCanvas::ScreenScale());
+      for (const Ref<DropItemBox>& box : boxes) MoveOnScreen(box->NodeRef(), home, under);
+    }
+    Step(3);
+
+    std::vector<std::pair<std::string, Rect2>> plates = Plates(), figures;
+    plates.emplace_back(monster->GetName(), Extent(monster->EnemyDialog->NodeRef()));
+    for (const Ref<TeamChar>& member : squad) figures.emplace_back(member->GetName(), body(*member, member->LocalTop));
+    figures.emplace_back(monster->GetName(), body(*monster, monster->LocalTop));
+    std::vector<Rect2> names;
+    for (const Ref<DropItemBox>& box : boxes) {
+      const Ref<DropItemDialog> name = box->Dialog;
+      ASSERT_TRUE(name && name->GetNode().IsActiveInTree());
+      const Rect2 at = name->MyRect()->ScreenBounds();
+      const std::string what = name->Name->Text;
+      EXPECT_EQ(name->GetNode().Get<GuiGroup>()->Alpha, 1.f) << what << " is hidden under the HUD";
+      EXPECT_FALSE(at.Overlaps(missionLine)) << what << " lies under the mission line";
+      for (const Rect2& other : names) EXPECT_FALSE(at.Overlaps(other)) << what << " lies over another name";
+      for (const auto& [whose, plate] : plates)
+        EXPECT_FALSE(at.Overlaps(plate)) << what << " hides " << whose << "'s plate";
+      for (const auto& [who, figure] : figures) EXPECT_FALSE(at.Overlaps(figure)) << what << " hides " << who;
+      const Vec2 feet = Util::WorldToScreenPoint(box->GetNode().Position());
+      EXPECT_LT(std::abs(at.Center().x - feet.x), 1.5f * at.width) << what << " has left its box";
+      EXPECT_LT(std::abs(at.Center().y - feet.y), kBoxes * at.height) << what << " has left its box";
+      names.push_back(at);
+    }
+    Screenshot(Format("Crowding_Spoils_{0}", c.Name));
   }
 }
 
@@ -555,6 +631,23 @@ TEST_F(Crowding, AThingsNameStandsClearOfAMemberBehindIt) {
   EXPECT_THAT(Covered(OnScreen(kit->Name)), testing::IsEmpty()) << "and over a plate";
   EXPECT_EQ(kit->Name->Color.a, 1);
   Screenshot("Crowding_NameOverMember");
+
+  // With the whole squad in a file behind it, the name does not climb over all of them and their plates, to float
+  // far over the kit as no one's: it goes under the kit, still clear of every plate.
+  FillSquad();
+  const auto& squad = CharManager::Inst()->Teams;
+  for (const Ref<TeamChar>& member : squad) member->SetPos(kit->GetNode().Position() + Vec3(-3, -2, 0));
+  Step(3);
+  const auto overTheKit = [&] { return OnScreen(kit->Name).y - Util::WorldToScreenPoint(kit->GetNode().Position()).y; };
+  const float alone = overTheKit();
+  for (size_t i = 0; i < squad.size(); ++i)
+    squad[i]->SetPos(kit->GetNode().Position() + Vec3(0.1f * i, 0.5f + 0.45f * i, 0));
+  Step(3);
+  const Rect2 filed = OnScreen(kit->Name);
+  EXPECT_LT(overTheKit(), alone + 128 * GuiCanvas::ScreenScale()) << "the kit's name floats apart from it";
+  EXPECT_THAT(Covered(filed), testing::IsEmpty()) << "the kit's name lies over a plate";
+  EXPECT_EQ(kit->Name->Color.a, 1);
+  Screenshot("Crowding_NameWithTheSquadInAFile");
 }
 
 // A person's name stays by them with the squad bunched just behind: lifted over the members' plates it would stand
