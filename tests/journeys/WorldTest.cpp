@@ -6,6 +6,7 @@
 #include "engine/gui/GuiCanvas.h"
 #include "engine/gui/GuiRect.h"
 #include "engine/input/Input.h"
+#include "engine/physics/SolidWorld.h"
 #include "foundation/GameType.h"
 #include "monsters/EnemyChar.h"
 #include "monsters/NPC.h"
@@ -22,6 +23,7 @@
 #include "ui/UIWindowControl.h"
 #include "ui/controls/MobileJoystick_UI.h"
 #include "ui/controls/UIItemControlFishing.h"
+#include "ui/framework/UIWindowManager.h"
 #include "world/BgManager.h"
 #include "world/Building.h"
 #include "world/CameraAlphaObj.h"
@@ -338,6 +340,35 @@ TEST_F(World, TapsJustAfterACatchLeaveTheNoticeUpAndDoNotCastAgain) {
   EXPECT_FALSE(leader->IsFishing) << "the key held through the rest cast when it was let go";
   TapKey("Space");
   EXPECT_TRUE(StepUntil([&] { return leader->IsFishing; }, 5)) << "the rod is taken up again once the catch is read";
+}
+
+// A figure that ends up inside Millbrook's mill pond or the reeds on its bank (knocked back, or set down with the squad
+// round its leader) is put out on the bank and walks on. Where the pond and the reeds were two solids side by side,
+// the push out of the one left it in the other, where it stood fast whichever way the stick pushed.
+TEST_F(World, AFigureSetDownInTheMillPondOrItsReedsWalksOutOnTheBank) {
+  struct Case {
+    const char* where;
+    Vec2 at, bank;
+  };
+  EnterWorld();
+  Conductor()->MoveMap("Zone_X11Y14", Vec3(-18, 1, 0));
+  ASSERT_TRUE(ArriveIn("Zone_X11Y14"));
+  for (const Case& c : {Case{"in the reeds under the pond", {-19, -9.8f}, {-19, -12.5f}},
+                        {"where the reeds meet the pond", {-19, -9.5f}, {-19, -12.5f}},
+                        {"in the pond over the reeds", {-19, -9.3f}, {-23, -9}},
+                        {"in the reeds by the pond's south bank", {-18, -9.6f}, {-15, -12}}}) {
+    SCOPED_TRACE(c.where);
+    for (const Ref<BaseChar>& ch : CharManager::Inst()->CharList) {
+      if (const Ref<EnemyChar> monster = ch.As<EnemyChar>()) monster->HP = 0;
+    }
+    UIWindowManager::CloseAllPopupWin();
+    CharManager::Inst()->MoveTeams(c.at, true);
+    Step(2);
+    const Vec2 put = LeaderPos();
+    const Ref<Solid> wall = SolidWorld::OverlapCircle(put, 0.01f, Layers::MaskOf("Background"));
+    EXPECT_FALSE(wall && wall->Contains(put)) << "set down at (" << put.x << ", " << put.y << ")";
+    EXPECT_TRUE(WalkTo(c.bank)) << "stopped at (" << LeaderPos().x << ", " << LeaderPos().y << ")";
+  }
 }
 
 TEST_F(World, AfterARestartTheSquadStandsWhereItStoppedWithTheFogAndTheWoundsAsTheyWere) {

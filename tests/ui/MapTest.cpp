@@ -332,9 +332,10 @@ TEST_F(ZoneMap, TheCampsMapMarksItsFacilitiesAndDarkensWhatIsNotYetSeen) {
     }
     return nullptr;
   };
-  // The fire is where the squad stands; the storage and the workshop lie beyond what it has seen.
-  const auto fire = mark("2002"), storage = mark("2003"), workshop = mark("2004");
-  ASSERT_TRUE(fire && storage && workshop);
+  // The fire is where the squad stands; the storage and the workshop lie beyond what it has seen. The landing pad,
+  // from which the squad flies out, is marked like the rest.
+  const auto fire = mark("2002"), storage = mark("2003"), workshop = mark("2004"), pad = mark("3007");
+  ASSERT_TRUE(fire && storage && workshop && pad);
   EXPECT_TRUE(fire->IsShow && fire->GetNode().IsActiveInTree());
   EXPECT_FALSE(storage->IsShow);
 
