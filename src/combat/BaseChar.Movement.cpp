@@ -80,7 +80,10 @@ Vec3 BaseChar::CalulatorDir(Vec3 dir) {
   if (!hit) return dir;
   const Vec2 n = hit->Normal;
   const bool clockwise = std::abs(n.x) > std::abs(n.y) ? dir.y * n.x < 0 : dir.x * n.y > 0;
-  const Vec2 along = Math::Normalize(clockwise ? Vec2(n.y, -n.x) : Vec2(-n.y, n.x));
+  Vec2 along = Math::Normalize(clockwise ? Vec2(n.y, -n.x) : Vec2(-n.y, n.x));
+  // Against a round solid the side picked by the axes may run back against the step, which slides the walker to the
+  // point straight ahead of it, where it stalls; it goes round the way it was heading.
+  if (glm::dot(along, Vec2(dir)) < 0) along = -along;
   // Head-on it stands still; the flatter the angle, the more speed it keeps.
   return ToVec3(along * (Math::AngleBetween(ToVec3(dir), ToVec3(-n)) / 90));
 }

@@ -18,6 +18,7 @@
 #include "engine/render/Screen.h"
 #include "monsters/EnemyChar.h"
 #include "monsters/Survivor.h"
+#include "monsters/factions/ApexSites.h"
 #include "player/USER.h"
 #include "player/UserData.h"
 #include "player/UserGameTime.h"
@@ -51,13 +52,12 @@
 namespace {
 
 constexpr int kFireFinger = 2;
-constexpr float kArrived = 0.35f;       // a corner of the way counts as reached this near
-constexpr double kStuckAfter = 1.5;     // seconds without headway before the way is planned again
-constexpr float kRetreatBelow = 0.35f;  // of the leader's health
-constexpr float kCloseInTo = 5;         // the squad fires from about this far
-constexpr float kCloseInUnderHud = 2;   // and from this near at one that stands under the HUD's panels
-constexpr float kSetUponWithin = 7;     // a monster this near stops a walk for a fight
-constexpr Vec2 kDoorstep{0, -1.5f};     // where a building's door is walked up to from
+constexpr float kArrived = 0.35f;      // a corner of the way counts as reached this near
+constexpr double kStuckAfter = 1.5;    // seconds without headway before the way is planned again
+constexpr float kCloseInTo = 5;        // the squad fires from about this far
+constexpr float kCloseInUnderHud = 2;  // and from this near at one that stands under the HUD's panels
+constexpr float kSetUponWithin = 7;    // a monster this near stops a walk for a fight
+constexpr Vec2 kDoorstep{0, -1.5f};    // where a building's door is walked up to from
 constexpr int kSquadSize = 4;
 constexpr double kSleptAbove = 30;   // seconds of game time in one frame
 constexpr int kReplanFrames = 20;    // a fight's way to its target is planned again this often
@@ -199,7 +199,7 @@ Ref<EnemyChar> CampaignBot::NearestEnemy(float within) {
   float best = within;
   for (const Ref<BaseChar>& c : std::vector(CharManager::Inst()->CharList)) {
     const Ref<EnemyChar> e = c.As<EnemyChar>();
-    if (!e || !e->IsLive() || !e->IsEnemy()) continue;
+    if (!e || !e->IsLive() || !e->IsEnemy() || LeftAlone(*e)) continue;
     if (const float d = Math::Distance(PosOf(e), LeaderPos()); d < best) best = d, nearest = e;
   }
   return nearest;
@@ -209,9 +209,13 @@ int CampaignBot::EnemiesWithin(float radius) {
   int count = 0;
   for (const Ref<BaseChar>& c : std::vector(CharManager::Inst()->CharList)) {
     const Ref<EnemyChar> e = c.As<EnemyChar>();
-    count += e && e->IsLive() && e->IsEnemy() && Math::Distance(PosOf(e), LeaderPos()) < radius;
+    count += e && e->IsLive() && e->IsEnemy() && !LeftAlone(*e) && Math::Distance(PosOf(e), LeaderPos()) < radius;
   }
   return count;
+}
+
+bool CampaignBot::LeftAlone(const EnemyChar& e) {
+  return dynamic_cast<const Monster_Battle_N_APEX_RadarSite*>(&e) && Done("M0020");
 }
 
 // ---- time and touches ----
@@ -638,14 +642,16 @@ void CampaignBot::FightUntil(const std::function<bool()>& done, double seconds) 
     float d = 1e9f;
     for (const Ref<BaseChar>& c : std::vector(CharManager::Inst()->CharList)) {
       const Ref<EnemyChar> enemy = c.As<EnemyChar>();
-      if (!enemy || !enemy->IsLive() || !enemy->IsEnemy() || outOfReach.contains(enemy.Get())) continue;
+      if (!enemy || !enemy->IsLive() || !enemy->IsEnemy() || LeftAlone(*enemy) || outOfReach.contains(enemy.Get())) {
+        continue;
+      }
       if (const float dd = Math::Distance(PosOf(enemy), LeaderPos()); dd < d) d = dd, e = enemy;
     }
     if (!e) {
       MoveTo(StickHome(), StickFinger);
       return false;
     }
-    if (LeaderHealth() < kRetreatBelow && d < 8) {
+    if (LeaderHealth() < BackOffBelow && d < 8) {
       // Away from them all, along a way the path grid has: a straight line back ends in a corner.
       if (--replan <= 0 || target != nullptr) {
         replan = kReplanFrames;
@@ -735,7 +741,7 @@ int CampaignBot::HuntMap(bool nests, double seconds) {
     Ref<EnemyChar> nearest;
     for (const Ref<BaseChar>& c : std::vector(CharManager::Inst()->CharList)) {
       const Ref<EnemyChar> e = c.As<EnemyChar>();
-      if (!e || !e->IsLive() || !e->IsEnemy() || given_up.contains(e.Get())) continue;
+      if (!e || !e->IsLive() || !e->IsEnemy() || LeftAlone(*e) || given_up.contains(e.Get())) continue;
       if (!nests && e->MonsterData && e->MonsterData->Mobility == 0) continue;
       if (!nearest || Math::Distance(PosOf(e), LeaderPos()) < Math::Distance(PosOf(nearest), LeaderPos())) nearest = e;
     }

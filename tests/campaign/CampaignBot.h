@@ -63,8 +63,13 @@ class CampaignBot : public WindowJourney {
   using WindowJourney::TapBackpackCell;
   static Ref<NPC> FindNPC(const std::string& npcID);
   static Ref<Gate> GateTo(const std::string& mapID);
+  // The nearest and the count leave out what the squad leaves alone (see LeftAlone).
   static Ref<EnemyChar> NearestEnemy(float within = 1e9f);
   static int EnemiesWithin(float radius);
+  // Whether the squad leaves that one be, as a player who knows the road does: the Hollows' radar mast once its
+  // crew's mission is done. It fires nothing itself and calls its troops only at whoever comes near or hits it, so
+  // the late road walks round it rather than into its waves.
+  static bool LeftAlone(const EnemyChar& e);
 
   // ---- time and touches ----
   using EngineTest::Drag;
@@ -194,6 +199,8 @@ class CampaignBot : public WindowJourney {
   bool FightBack = true;
   // How far a fight goes after an enemy; beyond it the squad holds its ground and lets them come.
   float ChaseWithin = 1e9f;
+  // Below this share of her health the leader backs away from what she fights, and lets the crew's guns go on.
+  float BackOffBelow = 0.35f;
   // Of the variations: which heap first, when to sleep. Set from the test's seed.
   std::mt19937_64 Random{1};
   // The bounds on a try of a mission and on the whole road, in seconds of Elapsed(). A try that runs over fails with

@@ -39,7 +39,10 @@ constexpr double kSkillEvery = 4;                           // game seconds betw
 constexpr float kDressBelow = 0.5f, kBackOffBelow = 0.45f;  // of the leader's health
 constexpr double kFightOffFor = 60;                         // seconds
 constexpr int kStickFinger = 1;                             // the bot's thumb on the stick
-constexpr float kCrowd = 2.5f;  // monsters this near a hurt leader are a crowd to step out of
+constexpr float kCrowd = 2.5f;      // monsters this near a hurt leader are a crowd to step out of
+constexpr float kMastBerth = 8;     // a mast left alone is passed this far off, well beyond its notice
+constexpr float kMastLeeway = 2;    // and its steps are aimed this much farther out, beyond a walk's slack
+constexpr float kRoundStep = 0.7f;  // radians of the way round it walked at a time
 
 // The scrap heaps and supply crates along the road east of the camp, each with the mission after which the squad
 // can work it without walking into a fight it is not ready for.
@@ -115,6 +118,30 @@ Vec2 NextStop(Vec2 goal) {
     stop = corner;
   }
   return stop;
+}
+
+// The goal, or, when the straight way there passes a mast that the squad leaves alone, the next step round it the
+// shorter way (from too near it, a step straight out first): beyond its notice, the troops it would call never come.
+Vec2 RoundTheMast(Vec2 goal) {
+  const Vec2 from = CampaignBot::LeaderPos();
+  for (const Ref<BaseChar>& c : CharManager::Inst()->CharList) {
+    const Ref<EnemyChar> mast = c.As<EnemyChar>();
+    if (!mast || !mast->IsLive() || !CampaignBot::LeftAlone(*mast)) continue;
+    const Vec2 at = CampaignBot::PosOf(mast);
+    if (Math::Distance(goal, at) < kMastBerth) continue;  // the errand is at the mast itself
+    const Vec2 way = goal - from;
+    const float along = std::clamp(glm::dot(at - from, way) / std::max(glm::dot(way, way), 1e-4f), 0.f, 1.f);
+    if (Math::Distance(from + way * along, at) >= kMastBerth) continue;
+    const Vec2 out = from - at, ahead = goal - at;
+    const float angle = std::atan2(out.y, out.x);
+    float turn = 0;
+    if (Math::Length(out) >= kMastBerth) {
+      turn = std::remainder(std::atan2(ahead.y, ahead.x) - angle, 2 * Math::Pi);
+      turn = std::clamp(turn, -kRoundStep, kRoundStep);
+    }
+    return at + Vec2(std::cos(angle + turn), std::sin(angle + turn)) * (kMastBerth + kMastLeeway);
+  }
+  return goal;
 }
 
 // Through the gate; a page of the field guide that comes up on the way (the first night's, say) holds the squad at
@@ -227,7 +254,7 @@ void Advance(CampaignBot& bot, Vec2 goal, float near) {
   for (int stretch = 0; Math::Distance(goal, CampaignBot::LeaderPos()) >= near; ++stretch) {
     if (stretch > 60) throw std::runtime_error(Format("never got to ({0}, {1})", goal.x, goal.y));
     if (CampaignBot::EnemiesWithin(kCloseIn) > 0) FightOff(bot);
-    const Vec2 stop = NextStop(goal);
+    const Vec2 stop = NextStop(RoundTheMast(goal));
     bot.WalkTo(stop, stop == goal ? near : 1.2f);
   }
 }

@@ -14,6 +14,8 @@ namespace {
 
 using namespace LateRoute;
 
+constexpr float kBackOffFromMarcus = 0.6f;  // of the leader's health
+
 const CampaignBot::Registrar kBeacon("M0033", [](CampaignBot& bot) {
   bot.AnswerTheRadio();
   PlayOperation(bot, "WM2");
@@ -37,7 +39,16 @@ const CampaignBot::Registrar kPassGate("M0034", [](CampaignBot& bot) {
     return !found || !found->IsLive() || found->IsEscaping;
   };
   if (!beaten()) Advance(bot, {14, 7.5f}, 2);
-  Fight(bot, beaten, 900);
+  // His bursts take half her health at a time, and he shoots only at her: she steps back from him early, and keeps
+  // moving while the crew's guns wear him down.
+  const float backOff = std::exchange(bot.BackOffBelow, kBackOffFromMarcus);
+  try {
+    Fight(bot, beaten, 900);
+  } catch (...) {
+    bot.BackOffBelow = backOff;
+    throw;
+  }
+  bot.BackOffBelow = backOff;
   bot.Until(
       [&] {
         if (UIWindowManager::IsShow<UIWindowDialogue>()) bot.TalkThrough();

@@ -6,6 +6,7 @@
 #include "engine/gui/GuiCanvas.h"
 #include "engine/gui/GuiRect.h"
 #include "engine/input/Input.h"
+#include "engine/physics/Solid.h"
 #include "engine/physics/SolidWorld.h"
 #include "foundation/GameType.h"
 #include "monsters/EnemyChar.h"
@@ -32,6 +33,7 @@
 #include "world/FogManager.h"
 #include "world/Gate.h"
 #include "world/GateManager.h"
+#include "world/InteractionManager.h"
 #include "world/MapData.h"
 #include "world/MinimapCamera.h"
 #include "world/WeatherEffects.h"
@@ -216,6 +218,33 @@ TEST_F(World, TheSquadStopsAtABuildingsWallsAndDoesNotWalkThroughThem) {
     EXPECT_FALSE(WalkTo(front + Vec2(0, 4))) << "the leader walked through it";
     EXPECT_LT(LeaderPos().y, front.y);
   }
+}
+
+// The campfire's circle keeps the squad out whether it is set down on it or walks into it, and from outside it the
+// action button still reaches the fire.
+TEST_F(World, TheSquadStandsOutsideTheCampfiresCircleAndStillUsesIt) {
+  EnterWorld();
+  Conductor()->MoveMap("Zone_X11Y15", Vec3(0, 0, 0));
+  ASSERT_TRUE(ArriveIn("Zone_X11Y15"));
+  const Ref<NPC> campfire = BgManager::GetNPC("2002");
+  ASSERT_TRUE(campfire && campfire->Col && campfire->Col->IsActiveAndEnabled());
+  const Vec2 fire = PosOf(campfire);
+  const auto outside = [&](const char* how) {
+    for (const Ref<TeamChar>& member : CharManager::Inst()->Teams) {
+      if (!member || !member->GetNode().IsActiveInTree()) continue;
+      const Vec2 at = PosOf(member);
+      EXPECT_FALSE(campfire->Col->Contains(at))
+          << member->GetName() << " " << how << " stands in the fire at (" << at.x << ", " << at.y << ")";
+    }
+  };
+  CharManager::Inst()->MoveTeams(fire, true);
+  Wait(2);
+  outside("set down on it");
+  CharManager::Inst()->MoveTeams(fire - Vec2(0, 3), true);
+  Step(2);
+  EXPECT_FALSE(WalkTo(fire)) << "the leader walked into the fire";
+  outside("walked into it");
+  EXPECT_EQ(InteractionManager::Inst()->NearObj, campfire->Interaction);
 }
 
 // A shed of the camp fades too while the leader stands behind it, however low it is; in front of it, it does not.
