@@ -197,6 +197,15 @@ bool CanAfford(const ItemCounts& cost) {
   return inventory && inventory->Confirm(cost, eStorageType::All);
 }
 
+bool CanUpgradeNow(const std::string& npcID) {
+  // One not yet met stands at its start grade; asking makes no record of it.
+  Shared<UserNPC> npc = USER::GetNPC(npcID, false);
+  if (!npc) npc = UserNPC::Create(npcID);
+  if (!npc || npc->IsUpgradeMax()) return false;
+  const auto upgrade = NPC_UPGRADE_INFO::Get(npc->ID, npc->Grade);
+  return upgrade && NPC_UPGRADE_INFO::ConfirmStory(upgrade) && CanAfford(NPC_UPGRADE_INFO::GetMaterials(upgrade));
+}
+
 bool UpgradeNPC(Shared<UserNPC> npc, Shared<const NPCUpgradeInfo> upgrade) {
   if (!npc || !upgrade || npc->IsUpgradeMax() || !NPC_UPGRADE_INFO::ConfirmStory(upgrade)) return false;
   if (!USER::UseStack(NPC_UPGRADE_INFO::GetMaterials(upgrade), eStorageType::All) || !npc->Upgrade()) return false;

@@ -20,6 +20,8 @@ bool ConfirmRepairNPC(const std::string& npcID, eFunction function);
 bool CanAfford(const ItemCounts& cost);
 // Pays the row's materials from backpack and storage, and raises the grade.
 bool UpgradeNPC(Shared<UserNPC> npc, Shared<const NPCUpgradeInfo> upgrade);
+// Whether the facility's next grade could be built at once: not at its last, far enough in the story, and paid for.
+bool CanUpgradeNow(const std::string& npcID);
 
 // The slots of the camp's storage, its extension's included.
 int StorageSlotMax();

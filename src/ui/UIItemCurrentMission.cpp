@@ -59,8 +59,17 @@ std::optional<Vec3> NearestWanted(const Shared<const MissionInfo>& row, Vec3 fro
   };
   if (!row) return nearest;
   if (!row->FocusNPCID.empty()) {
-    for (const Ref<NPC>& npc : BgManager::GetNPCList(MISSION_INFO::GetFocusNPCIDs(row))) {
-      if (npc && npc->IsValid()) consider(npc->GetNode().Position());
+    const std::vector<Ref<NPC>> focus = BgManager::GetNPCList(MISSION_INFO::GetFocusNPCIDs(row));
+    // Of the facilities that a camp upgrade marks, those that could be built up at once come first: the one just
+    // built up is still marked, and still the nearest, when its next grade is out of reach.
+    const auto ready = [&](const Ref<NPC>& npc) {
+      return row->MissionType != eMissionType::BCUpgrade || GameUtil::CanUpgradeNow(npc->GetNPCID());
+    };
+    for (const bool readyOnly : {true, false}) {
+      for (const Ref<NPC>& npc : focus) {
+        if (npc && npc->IsValid() && (!readyOnly || ready(npc))) consider(npc->GetNode().Position());
+      }
+      if (nearest) break;
     }
     return nearest;
   }

@@ -1,5 +1,9 @@
+#include <algorithm>
+
 #include "data/maps/DoorInfo.h"
 #include "support/EngineTest.h"
+#include "world/MapData.h"
+#include "world/ZoneSpawnData.h"
 
 namespace {
 
@@ -15,6 +19,25 @@ TEST_F(CampaignRoad, TheDoorsThatHideAMissionsSurvivorHideNothingElse) {
     const auto outcomes = DOOR_INFO::MakeData(door);
     ASSERT_FALSE(outcomes.empty());
     for (const DoorOpenData& outcome : outcomes) EXPECT_EQ(outcome.Type, eDoorOpenType::Survivor);
+  }
+}
+
+// Those whom a mission sends the squad to find by a thing of theirs stand beside it, for the mission line names it:
+// Bram by his drill rig in Cinder Quarry.
+TEST_F(CampaignRoad, ThoseFoundByAThingOfTheirsStandBesideIt) {
+  struct Case {
+    const char *Map, *NpcID, *ItemID;
+  };
+  for (const Case& c : {Case{"Zone_X13Y15", "10005", "Drill_Rig"}}) {
+    SCOPED_TRACE(c.NpcID);
+    const auto map = MapData::Load(c.Map);
+    ASSERT_TRUE(map);
+    const auto npc = std::ranges::find(map->SpawnNpcs, c.NpcID, &ZoneNpcSpawnData::ID);
+    ASSERT_NE(npc, map->SpawnNpcs.end());
+    const auto beside = [&](const MapItemData& item) {
+      return item.ID == c.ItemID && Math::Distance(item.GetPos(), Vec2(npc->Pos())) < 3;
+    };
+    EXPECT_TRUE(std::ranges::any_of(map->Obj_F, beside));
   }
 }
 

@@ -17,6 +17,7 @@
 #include "player/UserOption.h"
 #include "player/inventory/UserInventory.h"
 #include "support/Arena.h"
+#include "support/Crate.h"
 #include "support/GuiProbe.h"
 #include "ui/NOTICE.h"
 #include "ui/UIWindowControl.h"
@@ -29,6 +30,8 @@
 #include "ui/controls/UIItemTacticalBtn.h"
 #include "ui/controls/UIItemUseSlot.h"
 #include "windows/menu/UIWindowAbout.h"
+#include "world/InteractionManager.h"
+#include "world/InteractionObj.h"
 
 namespace {
 
@@ -87,6 +90,26 @@ TEST_F(ControlWindow, SteeringWhileFiringEmptiesTheMagazineReloadsAndFiresOnWith
   EXPECT_EQ(leader->CurAmmo(), left);
   EXPECT_NEAR(PosOf(leader).y, stopped.y, 0.1f);
   EXPECT_EQ(Controls()->AmmoText->Text, Format("{0}/{1}", left, full));
+}
+
+// Beside something to use, the button fires while an enemy is in the leader's sights, and says how to get at the thing:
+// finish the enemy or step back. Once none is in sight the button is the hand.
+TEST_F(ControlWindow, BesideSomethingToUseTheButtonFiresWhileAnEnemyIsInSightAndSaysHowToGetAtIt) {
+  Start();
+  if (!InteractionManager::IsValid()) SceneNode::Create("Interactions")->Add<InteractionManager>();
+  const Ref<InteractionObj> crate = PlaceCrate(PosOf(Leader()));
+  const Ref<EnemyChar> foe = SpawnDummy({5, 0});
+  const Ref<TeamChar> leader = Leader();
+  ASSERT_TRUE(StepUntil([&] { return leader->IsValidTarget() && InteractionManager::Inst()->NearObj == crate; }, 3));
+  const int full = leader->CurAmmo();
+  TapKey("Space");
+  Wait(1);
+  EXPECT_EQ(Controls()->CurControlType, eControlType::Shoot);
+  EXPECT_EQ(leader->CurAmmo(), full - 1);
+  EXPECT_TRUE(GuiProbe::Shows(STRING::Get("TXT_MONO_SP003")));
+
+  foe->GetNode().Destroy();
+  EXPECT_TRUE(StepUntil([] { return Controls()->CurControlType == eControlType::Interaction; }, 3));
 }
 
 // A press let go before the next frame, on the key or the screen, is a shot; taps faster than the weapon fires wait for

@@ -456,6 +456,31 @@ TEST_F(Crowding, ABubbleGivesWayToAToastAndAToastToAWindowsTitle) {
   Screenshot("Crowding_ToastInTitleBar");
 }
 
+// A line that comes while a window is open stands in the room of its title bar; once the window is closed it goes to
+// its place over the field, and is not left hanging up there, where the monologue's plate stands.
+TEST_F(Crowding, ALineOverAWindowsTitleGoesToItsPlaceOverTheFieldAsTheWindowCloses) {
+  const std::string news = STRING::GetFormat("TXT_ACCEPT_MISSION", STRING::Get("TXT_MISSION_M0001"));
+  EnterWorld();
+  const auto lineTop = [] {
+    const auto shown = Scene::FindAll<UIItemNotice>();
+    return shown.size() == 1 ? Extent(shown[0]->GetNode().FindChild("Shade")).y : -1.f;
+  };
+  NOTICE::Show(news);
+  Wait(1);
+  const float overTheField = lineTop();
+  NOTICE::AllClear();
+  Wait(1);
+
+  GameUtil::OnFunction(eFunction::BC_Work, "2004");
+  ASSERT_TRUE(UIWindow::TopWindow);
+  NOTICE::Show(news);
+  Wait(1);
+  ASSERT_GT(std::abs(lineTop() - overTheField), 8) << "the line stands in the title bar";
+  UIWindow::TopWindow->Close();
+  Wait(0.5);
+  EXPECT_NEAR(lineTop(), overTheField, 1);
+}
+
 // A banner's line a little too long for the room between the HUD's columns is set smaller rather than broken in two,
 // for a second line would reach up over the monologue's plate; a much longer one still wraps.
 TEST_F(Crowding, ABannerALittleTooLongIsSetSmallerRatherThanBroken) {

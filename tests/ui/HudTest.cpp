@@ -3,6 +3,7 @@
 #include "combat/CharManager.h"
 #include "data/maps/ZoneInfo.h"
 #include "data/monsters/MonsterInfo.h"
+#include "data/npcs/NPCUpgradeInfo.h"
 #include "data/texts/TextData.h"
 #include "engine/gui/GuiButton.h"
 #include "engine/gui/GuiGroup.h"
@@ -339,7 +340,7 @@ TEST_F(HudInTheField, AMissionInAnotherZonePointsAtTheEdgeWhereTheWayThereBegins
 
 // A mission of this zone that gives no place points at the nearest of what it still wants, as the squad stands: the
 // nearer of Thornwood's two nests, the other once that one has burned, and nothing once both have; in the camp, the
-// nearest of the facilities that the upgrade mission marks.
+// nearest of the facilities that the upgrade mission marks, those that could be built up at once first.
 TEST_F(HudInTheField, AMissionWithNoPlacePointsAtTheNearestOfWhatItStillWants) {
   EnterWorld();
   MissionManager::Inst()->AcceptMission("M0014");
@@ -376,6 +377,18 @@ TEST_F(HudInTheField, AMissionWithNoPlacePointsAtTheNearestOfWhatItStillWants) {
   EXPECT_EQ(Vec2(LineOf("M0012")->TargetPos), Vec2(campfire->GetNode().Position()));
   EXPECT_TRUE(campfire->Interaction->IsMission());
   EXPECT_FALSE(BgManager::GetNPC("2003")->Interaction->IsMission()) << "the storage is not marked";
+
+  // Of the marked facilities, one that could be built up at once comes before a nearer one out of reach, as the
+  // campfire is once built up; with none in reach, the nearest of them all.
+  ASSERT_FALSE(GameUtil::CanUpgradeNow("2002"));
+  const auto bunksUpgrade = NPC_UPGRADE_INFO::Get("2001", USER::GetNPC("2001", true)->Grade);
+  for (const auto& [itemID, count] : NPC_UPGRADE_INFO::GetMaterials(bunksUpgrade)) USER::AddItem(itemID, count, 0);
+  ASSERT_TRUE(GameUtil::CanUpgradeNow("2001"));
+  ASSERT_FALSE(GameUtil::CanUpgradeNow("2002")) << "the campfire's next grade is paid for too";
+  Step(12);
+  const Ref<NPC> bunks = BgManager::GetNPC("2001");
+  ASSERT_TRUE(bunks);
+  EXPECT_EQ(Vec2(LineOf("M0012")->TargetPos), Vec2(bunks->GetNode().Position()));
 }
 
 // The mission that asks for a member's skill lights the squad's skill buttons, and they stay lit as the first of the

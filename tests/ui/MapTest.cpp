@@ -147,6 +147,7 @@ TEST_F(WorldMapTiles, InTeleportModeOnlyWorkingLandingsFlyAndUnknownZonesListThe
   EXPECT_TRUE(Tile("Pad")->Teleport);
   EXPECT_EQ(Tile("Pad")->BG->Color, Rgba::FromHex(0x44546A));
   EXPECT_TRUE(Tile("Bare")->TeleportNo);
+  EXPECT_FALSE(GuiProbe::Shows(STRING::Get("TXT_E_TELEPORT_02")));
 
   TapTile("Bare");
   EXPECT_TRUE(StepUntil([] { return GuiProbe::Shows(STRING::Get("TXT_E_TELEPORT_01")); }, 2));
@@ -157,6 +158,20 @@ TEST_F(WorldMapTiles, InTeleportModeOnlyWorkingLandingsFlyAndUnknownZonesListThe
   TapTile("Dark");
   const std::string listed = STRING::GetFormat("TXT_WORLDMAP_MISSION", STRING::Get("TXT_MISSION_M0002"));
   EXPECT_TRUE(StepUntil([&] { return GuiProbe::Shows(listed); }, 2));
+}
+
+// Before any landing works there is nothing to choose, and the map says what must come first; the plain map does not.
+TEST_F(WorldMapTiles, BeforeAnyLandingWorksChoosingOneSaysWhatMustComeFirst) {
+  USER::GetNPC("3005", true)->Grade = 0;
+  Open(false, eWorldMapMoreInfoType::NOTHING);
+  Step();
+  EXPECT_FALSE(GuiProbe::Shows(STRING::Get("TXT_E_TELEPORT_02")));
+  UIWindowManager::Close<UIWindowWorldMap>();
+
+  Open(true, eWorldMapMoreInfoType::NOTHING);
+  Step();
+  EXPECT_TRUE(Tile("Pad")->TeleportNo);
+  EXPECT_TRUE(GuiProbe::Shows(STRING::Get("TXT_E_TELEPORT_02")));
 }
 
 // The squad's pin stands over the top of its zone's tile and reaches into the tile above; in the Hollows that is

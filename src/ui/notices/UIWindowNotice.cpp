@@ -15,6 +15,7 @@ namespace {
 
 constexpr float kReplacedFade = 0.5f;  // seconds for a line to fade when another takes its place
 constexpr float kHeldLook = 0.1f;      // seconds between two looks whether a line's own place has come free
+constexpr Vec2 kRise{0, 30};           // reference pixels that a line rises as it comes
 
 Vec2 StartPos(int layer) { return {0, layer == 1 ? 0 : layer == 2 ? -150 : 150}; }
 
@@ -144,18 +145,20 @@ Routine UIWindowNotice::_Play(std::string text, float delay, int layer, float du
   line->Set(text, duration, {this, &UIWindowNotice::RemoveItems});
   ItemDic[layer] = line;
   line->PlayAlpha(1, 0.1f);
-  constexpr Vec2 Rise{0, 30};
   const float unit = Extension::GetSizeByScreen({0, 1, 0}).y;
   const auto at = [&](float rise) { return StartPos(layer) + Vec2(0, rise / unit); };
-  const Vec2 home = at(ClearRise(*line, StartPos(layer), StartPos(layer) + Rise, {}).value_or(0));
+  const Vec2 home = HomeOf(*line, layer);
   Vec2 from = home;
   // Over a window; over the field the line takes the other's place as it fades, for any more of the field hidden for
   // the while would be more that the squad does not aim at.
   if (!others.empty() && UIWindow::TopWindow) {
-    if (const auto rise = ClearRise(*line, StartPos(layer), StartPos(layer) + Rise, others)) from = at(*rise);
+    if (const auto rise = ClearRise(*line, StartPos(layer), StartPos(layer) + kRise, others)) from = at(*rise);
   }
-  line->Move(from, from + Rise);
+  line->Move(from, from + kRise);
   callback(line);
+  // A place taken over a window, in the room of its title bar, would be left hanging over the field when the window
+  // closes, there over the monologue's plate: the line follows the window away.
+  if (const Ref<UIWindow> over = UIWindow::TopWindow) StartRoutine(_LeaveWithWindow(line, layer, over));
   if (from == home) co_return;
   // Once the line it took the place of has faded, it moves into its own: when no line of another layer, which it does
   // not fade, still stands there, and at once, for crawling there across a window it would lie over all it passes.
@@ -163,7 +166,7 @@ Routine UIWindowNotice::_Play(std::string text, float delay, int layer, float du
   for (;;) {
     const auto current = ItemDic.find(layer);
     if (current == ItemDic.end() || current->second != line || !line->IsUpdate()) co_return;
-    const Rect2 rest = line->BoxAt(home + Rise);
+    const Rect2 rest = line->BoxAt(home + kRise);
     const auto shown = GetNode().GetAllBelow<UIItemNotice>();
     if (std::ranges::none_of(shown, [&](const Ref<UIItemNotice>& other) {
           const auto box = other == line ? std::nullopt : other->ShownBox();
@@ -173,7 +176,24 @@ Routine UIWindowNotice::_Play(std::string text, float delay, int layer, float du
     }
     co_await RealSeconds{kHeldLook};
   }
-  line->MoveQuickly(home + Rise);
+  line->MoveQuickly(HomeOf(*line, layer) + kRise);
+}
+
+Vec2 UIWindowNotice::HomeOf(const UIItemNotice& line, int layer) {
+  const float unit = Extension::GetSizeByScreen({0, 1, 0}).y;
+  const float rise = ClearRise(line, StartPos(layer), StartPos(layer) + kRise, {}).value_or(0);
+  return StartPos(layer) + Vec2(0, rise / unit);
+}
+
+Routine UIWindowNotice::_LeaveWithWindow(Ref<UIItemNotice> line, int layer, Ref<UIWindow> window) {
+  for (;;) {
+    co_await RealSeconds{kHeldLook};
+    const auto current = ItemDic.find(layer);
+    if (current == ItemDic.end() || current->second != line || !line->IsUpdate()) co_return;
+    if (window && window->IsShow() && UIWindow::TopWindow == window) continue;
+    line->MoveQuickly(HomeOf(*line, layer) + kRise);
+    co_return;
+  }
 }
 
 void UIWindowNotice::RemoveItems(Ref<UIItemNotice> item) {

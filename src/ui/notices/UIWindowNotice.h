@@ -21,6 +21,10 @@ class UIWindowNotice : public UIWindow {
 
   void OnDisabled() override { PendingLines = 0; }
   Routine _Play(std::string text, float delay, int layer, float duration, Callback<Ref<UIItemNotice>> callback);
+  // Where a line of the layer stands alone, over what is open now.
+  static Vec2 HomeOf(const UIItemNotice& line, int layer);
+  // Once the window that the line was placed over is closed or covered, to the line's place over what is left.
+  Routine _LeaveWithWindow(Ref<UIItemNotice> line, int layer, Ref<UIWindow> window);
   void RemoveItems(Ref<UIItemNotice> item);
 
   std::map<int, Ref<UIItemNotice>> ItemDic;  // The current line of each layer.

@@ -2,12 +2,14 @@
 
 #include "data/maps/MapInfo.h"
 #include "data/maps/MapZonePosInfo.h"
+#include "data/maps/ZoneInfo.h"
 #include "data/texts/TextData.h"
 #include "engine/gui/GuiLabel.h"
 #include "engine/gui/GuiScroll.h"
 #include "foundation/ObjectPool.h"
 #include "player/USER.h"
 #include "player/UserOption.h"
+#include "ui/NOTICE.h"
 #include "windows/map/UIItemWorldMapTile.h"
 
 REGISTER_COMPONENT(UIWindowWorldMap);
@@ -38,6 +40,13 @@ void UIWindowWorldMap::Show(const std::string& mapID, bool teleport, bool emp) {
   }
   UIWindow::Show();
   RevealSquad();
+  // Before any pad works there is nothing to choose here, and the map alone would not say why.
+  const auto landing = [](const Ref<UIItemWorldMapTile>& tile) {
+    return tile && tile->Data && ZONE_INFO::EnabledHeliLanding(tile->Data);
+  };
+  if (teleport && std::ranges::none_of(Tiles, landing)) {
+    NOTICE::Show(STRING::Get("TXT_E_TELEPORT_02"));
+  }
 }
 
 void UIWindowWorldMap::RevealSquad() {
