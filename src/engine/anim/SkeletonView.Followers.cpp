@@ -62,7 +62,6 @@ Ref<SceneNode> SkeletonView::SpawnFollower(std::string_view boneName, Ref<SceneN
 void SkeletonView::RemoveFollowers() {
   CatchUp(Pose);
   Waiting.fill(0);
-  SolvedOverrides = 0;
   for (const Follower& follower : Followers) {
     if (follower.Mode == FollowMode::Override && follower.Node) follower.Node->WatchLocal(nullptr);
   }
@@ -113,7 +112,6 @@ void SkeletonView::GatherOverrides() {
       OverrideNodes.push_back(follower.Node);
       if (waits) Waiting[follower.Bone / 64] |= uint64_t{1} << (follower.Bone % 64);
     }
-    if (!waits) SolvedOverrides = static_cast<uint32_t>(Overrides.size());
   }
   Moved.fill(0);
   OverridesStale = false;
@@ -129,7 +127,8 @@ void SkeletonView::PlaceFollower(const Follower& follower) const {
 }
 
 void SkeletonView::CatchUp(RigPose& pose) const {
-  for (size_t i = SolvedOverrides; i < Overrides.size(); ++i) pose.Bones[Overrides[i].Bone] = pose.Given(Overrides[i]);
+  for (size_t i = SolvedOverrides(); i < Overrides.size(); ++i)
+    pose.Bones[Overrides[i].Bone] = pose.Given(Overrides[i]);
 }
 
 Affine SkeletonView::OverrideFrom(const SceneNode& node) const {

@@ -102,13 +102,13 @@ void SkeletonView::Prefetch(int stage) const {
     case 3:
       // Its header, then the fields that a pose reads, which lie together from the tracks on.
       __builtin_prefetch(this);
-      return lines(&Tracks, &Waiting + 1);
+      return lines(&Tracks, &OverrideScale + 1);
     case 2:
       Tracks.Prefetch(2);
       array(Pose.Bones);
       array(Placed);
       // Only those that the pose solves: the waiting ones lie after them.
-      array(std::span(Overrides).first(SolvedOverrides));
+      array(std::span(Overrides).first(SolvedOverrides()));
       return;
     case 1:
       Tracks.Prefetch(1);
@@ -160,7 +160,7 @@ void SkeletonView::ApplyPose() {
     Moved.fill(0);
   }
   if (OverridesStale || OverrideScale != Scale) GatherOverrides();
-  Pose.Solve(*Source, channels, std::span(Overrides).first(SolvedOverrides), Waiting);
+  Pose.Solve(*Source, channels, std::span(Overrides).first(SolvedOverrides()), Waiting);
   for (const Follower& follower : Placed) {
     if (follower.Node) PlaceFollower(follower);
   }
@@ -168,7 +168,7 @@ void SkeletonView::ApplyPose() {
 
 Vec2 SkeletonView::BonePosition(int bone) const {
   Affine at = Pose.Bones.at(bone);
-  for (size_t i = SolvedOverrides; IsWaiting(bone) && i < Overrides.size(); ++i) {
+  for (size_t i = SolvedOverrides(); IsWaiting(bone) && i < Overrides.size(); ++i) {
     if (Overrides[i].Bone == bone) at = Pose.Given(Overrides[i]);
   }
   return RigToWorld()(at.Origin);

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <bit>
 
 #include "engine/anim/RigPose.h"
 #include "engine/anim/RigTracks.h"
@@ -124,6 +125,8 @@ class SkeletonView : public Drawable {
   // Works the waiting bones out in `pose` from its other bones and their overrides, as the pose would have.
   void CatchUp(RigPose& pose) const;
   uint8_t& MovedFlag(size_t override) { return Moved[std::min(override, Moved.size() - 1)]; }
+  // Of Overrides, those that a pose solves; the rest wait.
+  size_t SolvedOverrides() const { return Overrides.size() - static_cast<size_t>(std::popcount(Waiting[0])); }
 
   // What a pose reads comes first, right after the public fields, so that a walk over many skeletons asks for a few
   // lines of each rather than all of them.
@@ -140,16 +143,16 @@ class SkeletonView : public Drawable {
   // when it changes, so that a pose reads only those that were moved.
   std::vector<RigPose::Override> Overrides;
   std::vector<Ref<SceneNode>> OverrideNodes;
+  // A bit for each of the first 64 bones whose override waits: a leaf that nothing shows, follows or solves from. Its
+  // bone is worked out only once something asks for it, so that a pose reads and writes none of its lines. Each
+  // waiting bone has one override, the last of Overrides.
+  std::array<uint64_t, 1> Waiting{};
   // By place in Overrides, the last flag shared by all from there on. Kept here, on one cache line with the flags
   // below, which every pose reads anyway, and not in a buffer of their own.
   alignas(16) std::array<uint8_t, 16> Moved{};
-  bool AnyKeyed = false;         // whether any of KeyedSlots is set, so that a pose with no keys compares none
-  bool OverridesStale = true;    // gather them all again
-  float OverrideScale = 1;       // the Scale that they were worked out for
-  uint32_t SolvedOverrides = 0;  // of Overrides, those that a pose solves; the rest wait
-  // A bit for each of the first 128 bones whose override waits: a leaf that nothing shows, follows or solves from. Its
-  // bone is worked out only once something asks for it, so that a pose reads and writes none of its lines.
-  std::array<uint64_t, 2> Waiting{};
+  bool AnyKeyed = false;       // whether any of KeyedSlots is set, so that a pose with no keys compares none
+  bool OverridesStale = true;  // gather them all again
+  float OverrideScale = 1;     // the Scale that they were worked out for
 
   std::vector<SlotState> Slots;
   std::string RigPath, SheetName, SkinName, StartClip;  // from a template
