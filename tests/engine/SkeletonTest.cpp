@@ -155,6 +155,87 @@ TEST_F(Skeletons, PlayOnceFadesFromItsScaledEndAndHoldsItsAttachments) {
   }
 }
 
+// An arm whose tip a node overrides and only a hidden slot shows, so that the tip's bone waits while the slot is
+// hidden.
+const std::string Reach = R"(sprites: Humanoid
+scale: 100
+bones:
+  root: {}
+  arm: {parent: root, at: [10, 0]}
+  tip: {parent: arm, at: [5, 0]}
+slots:
+  tool: {bone: tip, hidden: true, attachments: {wrench: item_wrench}}
+clips:
+  swing: {keys: {arm.turn: [0, 90], arm.x: [10, 14]}}
+)";
+
+TEST_F(Skeletons, ABoneThatWaitsIsWhereThePosesPutItOnceShownFollowedOrCopied) {
+  const auto rig = MakeShared<Rig>(Compile(Reach));
+  const int tip = rig->FindBone("tip");
+  struct Figure {
+    Ref<SkeletonView> View;
+    Ref<SceneNode> Arm, Tip;
+  };
+  // The second shows its tip throughout, so that its tip never waits and is solved by every pose.
+  std::array<Figure, 2> figures;
+  for (Figure& figure : figures) {
+    figure.View = SceneNode::Create("figure")->Add<SkeletonView>();
+    figure.View->SetRig(rig);
+    Play(figure.View, "swing", 0, true);
+    figure.Arm = SpawnBone(figure.View, "arm", SpawnRoot(figure.View), FollowMode::Follow);
+    figure.Tip = figure.View->SpawnFollower("tip", figure.Arm, FollowMode::Override);
+  }
+  auto& [waits, shows] = figures;
+  shows.View->SetAttachment(0, "wrench");
+  int moves = 0;
+  const auto advance = [&] {
+    for (Figure& figure : figures) {
+      figure.Tip->SetLocalPosition({static_cast<float>(moves % 3), static_cast<float>(moves % 5), 0});
+      figure.View->Advance(0.1f);
+    }
+    ++moves;
+  };
+  // Hiding the slot lets the tip wait from the next pose, once nothing else reads it.
+  const auto wait = [&] {
+    waits.View->SetAttachment(0, "wrench");
+    advance();
+    waits.View->SetAttachment(0, "");
+    for (int i = 0; i < 3; ++i) advance();
+  };
+  const auto expectAlike = [&](const SkeletonView& view, const char* when) {
+    const auto bounds = view.LocalBounds(), solved = shows.View->LocalBounds();
+    ASSERT_TRUE(bounds && solved) << when;
+    EXPECT_EQ(bounds->Min(), solved->Min()) << when;
+    EXPECT_EQ(bounds->Max(), solved->Max()) << when;
+  };
+
+  wait();
+  EXPECT_EQ(waits.View->BonePosition(tip), shows.View->BonePosition(tip)) << "asked for while it waits";
+  const Ref<SkeletonView> copy = Instantiate(waits.View);
+  copy->SetAttachment(0, "wrench");
+  expectAlike(*copy, "shown on a copy made while it waited");
+  waits.View->SetAttachment(0, "wrench");
+  expectAlike(*waits.View, "shown between poses");
+  advance();
+  expectAlike(*waits.View, "solved once shown");
+
+  wait();
+  std::array<Ref<SceneNode>, 2> riders;
+  for (int i = 0; i < 2; ++i) riders[i] = figures[i].View->SpawnFollower("tip", figures[i].Arm, FollowMode::Follow);
+  for (int round = 0; round < 2; ++round) {
+    EXPECT_EQ(riders[0]->LocalPosition(), riders[1]->LocalPosition()) << round;
+    EXPECT_EQ(riders[0]->LocalRotation(), riders[1]->LocalRotation()) << round;
+    EXPECT_EQ(riders[0]->LocalScale(), riders[1]->LocalScale()) << round;
+    advance();
+  }
+
+  riders[0]->DestroyNow();
+  wait();
+  waits.View->RemoveFollowers();
+  waits.View->SetAttachment(0, "wrench");
+  expectAlike(*waits.View, "shown after its followers went");
+}
+
 TEST_F(Skeletons, AnOverridingFollowerPlacesItsBoneAfterEveryMoveUntilItGoes) {
   Load("  wave: {keys: {a_l.pos: [3, 4], a_r.x: 2}}");
   Play(View, "wave", 0, true);

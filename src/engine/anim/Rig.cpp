@@ -71,4 +71,14 @@ void Rig::Prepare() {
     }
     ConstraintAt.at(bone) = i;
   }
+  MayWait.assign(Bones.size(), 1);
+  for (int bone = 0; bone < BoneCount(); ++bone) {
+    if (Bones[bone].Parent >= 0) MayWait.at(Bones[bone].Parent) = 0;
+    if (ConstraintAt[bone] != Free) MayWait[bone] = 0;
+  }
+  for (const RigConstraint& constraint : Constraints) {
+    for (const int bone : {constraint.Bone, constraint.Target, constraint.From}) {
+      if (bone >= 0 && bone < BoneCount()) MayWait[bone] = 0;
+    }
+  }
 }

@@ -131,4 +131,7 @@ struct Rig {
   static constexpr int Free = -1, InLimb = -2;
   std::vector<float> SetupPose;
   std::vector<int> ConstraintAt;  // for each bone: the one solved there, Free, or InLimb below a limb's first bone
+  // For each bone: whether solving no other bone reads it, and no constraint moves it. Such a bone that a node
+  // overrides is the same whenever it is worked out from the pose before, so a pose may leave it until it is shown.
+  std::vector<uint8_t> MayWait;
 };

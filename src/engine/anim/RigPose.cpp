@@ -63,7 +63,8 @@ void SolvePin(const RigConstraint& pin, float mix, std::vector<Affine>& bones) {
 
 Affine MakePlacement(Vec2 at, float turn, Vec2 scale) { return Turned({{scale.x, 0}, {0, scale.y}, at}, turn); }
 
-void RigPose::Solve(const Rig& rig, std::span<const float> channels, std::span<const Override> overrides) {
+void RigPose::Solve(const Rig& rig, std::span<const float> channels, std::span<const Override> overrides,
+                    std::span<const uint64_t> waiting) {
   const int count = rig.BoneCount();
   Bones.resize(count);
   // Compared bit for bit, as the slots are drawn from what the pose holds.
@@ -79,6 +80,10 @@ void RigPose::Solve(const Rig& rig, std::span<const float> channels, std::span<c
   const float *scaleXs = row(Rig::ScaleX), *scaleYs = row(Rig::ScaleY);
   auto next = overrides.begin();
   for (int bone = 0; bone < count; ++bone) {
+    if (const size_t word = static_cast<size_t>(bone) / 64;
+        word < waiting.size() && (waiting[word] >> (bone % 64) & 1)) {
+      continue;
+    }
     const Override* given = nullptr;
     for (; next != overrides.end() && next->Bone == bone; ++next) given = &*next;
     // A limb's joints are placed by its constraint, and an overridden bone by its node: their keys are never turned

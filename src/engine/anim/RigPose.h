@@ -13,8 +13,13 @@ struct RigPose {
   };
 
   // Turns a pose's numbers (Rig::SetupPose with the clips laid over it) into Bones, and keeps the slots' alphas. The
-  // overrides are in order of bone.
-  void Solve(const Rig& rig, std::span<const float> channels, std::span<const Override> overrides);
+  // overrides are in order of bone. The bones whose bits are set in `waiting` (64 a word) are left as they were.
+  void Solve(const Rig& rig, std::span<const float> channels, std::span<const Override> overrides,
+             std::span<const uint64_t> waiting = {});
+  // The bone that an override gives, from the bones as they now stand, as solving gives it.
+  Affine Given(const Override& given) const {
+    return given.Parent < 0 ? given.Local : Bones[given.Parent] * given.Local;
+  }
 
   // The slot's alpha. Of the numbers, only these are read once the pose is solved: the rest are worked out afresh
   // each time.

@@ -43,6 +43,11 @@ Ref<SceneNode> SkeletonView::SpawnFollower(std::string_view boneName, Ref<SceneN
                           .ParentBone = isNested ? above->Bone : -1,
                           .Mode = mode};
   follower.Node->SetLayer(GetNode().Layer());
+  if (IsWaiting(follower.Bone) || IsWaiting(follower.ParentBone)) {
+    // It reads that bone from now on, so the next pose solves it.
+    CatchUp(Pose);
+    OverridesStale = true;
+  }
   PlaceFollower(follower);
   Followers.insert(std::ranges::upper_bound(Followers, bone, {}, &Follower::Bone), follower);
   if (mode == FollowMode::Follow) Placed.insert(std::ranges::upper_bound(Placed, bone, {}, &Follower::Bone), follower);
@@ -55,6 +60,8 @@ Ref<SceneNode> SkeletonView::SpawnFollower(std::string_view boneName, Ref<SceneN
 }
 
 void SkeletonView::RemoveFollowers() {
+  CatchUp(Pose);
+  Waiting.fill(0);
   for (const Follower& follower : Followers) {
     if (follower.Mode == FollowMode::Override && follower.Node) follower.Node->WatchLocal(nullptr);
   }
@@ -73,14 +80,38 @@ SkeletonView::~SkeletonView() {
   }
 }
 
+// A bone waits while its override alone reads it and no slot shows it, so that working it out later from the bone that
+// it is placed from gives what the pose would have: a leaf that no constraint moves or reads, under a bone that is
+// final once solved.
+bool SkeletonView::MayWait(const Follower& follower) const {
+  const Rig& rig = *Source;
+  const int bone = follower.Bone, parent = follower.ParentBone;
+  if (static_cast<size_t>(bone) >= std::min(Waiting.size() * 64, rig.MayWait.size()) || !rig.MayWait[bone])
+    return false;
+  if (parent >= 0 && rig.ConstraintAt[parent] == Rig::InLimb) return false;
+  const auto reads = [&](const Follower& other) {
+    return other.Node && (other.Bone == bone || other.ParentBone == bone);
+  };
+  if (std::ranges::count_if(Followers, reads) > 1) return false;
+  for (size_t slot = 0; slot < Slots.size(); ++slot) {
+    if (rig.Slots[slot].Bone == bone && Slots[slot].Sprite) return false;
+  }
+  return true;
+}
+
 void SkeletonView::GatherOverrides() {
+  CatchUp(Pose);
   Overrides.clear();
   OverrideNodes.clear();
-  for (const Follower& follower : Followers) {
-    if (follower.Mode != FollowMode::Override || !follower.Node) continue;
-    follower.Node->WatchLocal(&MovedFlag(Overrides.size()));
-    Overrides.push_back({follower.Bone, follower.ParentBone, OverrideFrom(*follower.Node)});
-    OverrideNodes.push_back(follower.Node);
+  Waiting.fill(0);
+  for (const bool waits : {false, true}) {
+    for (const Follower& follower : Followers) {
+      if (follower.Mode != FollowMode::Override || !follower.Node || MayWait(follower) != waits) continue;
+      follower.Node->WatchLocal(&MovedFlag(Overrides.size()));
+      Overrides.push_back({follower.Bone, follower.ParentBone, OverrideFrom(*follower.Node)});
+      OverrideNodes.push_back(follower.Node);
+      if (waits) Waiting[follower.Bone / 64] |= uint64_t{1} << (follower.Bone % 64);
+    }
   }
   Moved.fill(0);
   OverridesStale = false;
@@ -93,6 +124,11 @@ void SkeletonView::PlaceFollower(const Follower& follower) const {
   const Vec2 heading = Math::Normalize(local.X);
   const Vec3 scale(Math::Length(local.X), heading.x * local.Y.y - heading.y * local.Y.x, 1);
   follower.Node->SetLocal(ToVec3(local.Origin * Scale), TurnTowards(heading), scale);
+}
+
+void SkeletonView::CatchUp(RigPose& pose) const {
+  for (size_t i = SolvedOverrides(); i < Overrides.size(); ++i)
+    pose.Bones[Overrides[i].Bone] = pose.Given(Overrides[i]);
 }
 
 Affine SkeletonView::OverrideFrom(const SceneNode& node) const {

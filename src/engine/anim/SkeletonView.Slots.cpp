@@ -50,6 +50,18 @@ void SkeletonView::SetToSetupPose() {
 }
 
 void SkeletonView::RefreshSlot(int slot) {
+  const bool wasShown = static_cast<bool>(Slots[slot].Sprite);
+  ShowSlot(slot);
+  const int bone = Source->Slots[slot].Bone;
+  if (wasShown != static_cast<bool>(Slots[slot].Sprite) && bone < std::ssize(Source->MayWait) &&
+      Source->MayWait[bone]) {
+    // Shown, its bone is drawn from now on; hidden, it may wait.
+    CatchUp(Pose);
+    OverridesStale = true;
+  }
+}
+
+void SkeletonView::ShowSlot(int slot) {
   SlotState& state = Slots[slot];
   state.Sprite = nullptr;
   const RigAttachment* attachment = ShownAttachment(slot);

@@ -39,6 +39,8 @@ void SkeletonView::WhenCopied(const Component& source) {
   OwnSheet = other.OwnSheet;
   Worn = other.Worn;
   Pose = other.Pose;
+  // The copy has no followers of its own to work its waiting bones out from.
+  other.CatchUp(Pose);
   Slots = other.Slots;
   KeyedSlots = other.KeyedSlots;
   AnyKeyed = other.AnyKeyed;
@@ -105,7 +107,8 @@ void SkeletonView::Prefetch(int stage) const {
       Tracks.Prefetch(2);
       array(Pose.Bones);
       array(Placed);
-      array(Overrides);
+      // Only those that the pose solves: the waiting ones lie after them.
+      array(std::span(Overrides).first(SolvedOverrides()));
       return;
     case 1:
       Tracks.Prefetch(1);
@@ -157,10 +160,18 @@ void SkeletonView::ApplyPose() {
     Moved.fill(0);
   }
   if (OverridesStale || OverrideScale != Scale) GatherOverrides();
-  Pose.Solve(*Source, channels, Overrides);
+  Pose.Solve(*Source, channels, std::span(Overrides).first(SolvedOverrides()), Waiting);
   for (const Follower& follower : Placed) {
     if (follower.Node) PlaceFollower(follower);
   }
+}
+
+Vec2 SkeletonView::BonePosition(int bone) const {
+  Affine at = Pose.Bones.at(bone);
+  for (size_t i = SolvedOverrides(); IsWaiting(bone) && i < Overrides.size(); ++i) {
+    if (Overrides[i].Bone == bone) at = Pose.Given(Overrides[i]);
+  }
+  return RigToWorld()(at.Origin);
 }
 
 std::optional<Rect2> SkeletonView::LocalBounds() const {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <array>
+#include <bit>
 
 #include "engine/anim/RigPose.h"
 #include "engine/anim/RigTracks.h"
@@ -62,7 +63,7 @@ class SkeletonView : public Drawable {
   Ref<SceneNode> SpawnFollower(std::string_view boneName, Ref<SceneNode> parent, FollowMode mode);
   void RemoveFollowers();
   // In the world.
-  Vec2 BonePosition(int bone) const { return RigToWorld()(Pose.Bones.at(bone).Origin); }
+  Vec2 BonePosition(int bone) const;
 
   std::optional<Rect2> LocalBounds() const override;
   void Draw(DrawList& list) override { DrawSlots(list, 0, std::min(SplitSlot, static_cast<int>(Slots.size()))); }
@@ -111,11 +112,21 @@ class SkeletonView : public Drawable {
   Affine RigToNode() const { return {{Scale * Mirror, 0}, {0, Scale}, {}}; }
   Affine RigToWorld() const { return Placement() * RigToNode(); }
   void RefreshSlot(int slot);
+  void ShowSlot(int slot);
   void PlaceFollower(const Follower& follower) const;
   // The bone's placement that an overriding follower's node gives, from its local transform.
   Affine OverrideFrom(const SceneNode& node) const;
   void GatherOverrides();
+  bool MayWait(const Follower& follower) const;
+  // Whether a pose leaves the bone to its override until something shows or follows it.
+  bool IsWaiting(int bone) const {
+    return bone >= 0 && static_cast<size_t>(bone) < Waiting.size() * 64 && (Waiting[bone / 64] >> (bone % 64) & 1);
+  }
+  // Works the waiting bones out in `pose` from its other bones and their overrides, as the pose would have.
+  void CatchUp(RigPose& pose) const;
   uint8_t& MovedFlag(size_t override) { return Moved[std::min(override, Moved.size() - 1)]; }
+  // Of Overrides, those that a pose solves; the rest wait.
+  size_t SolvedOverrides() const { return Overrides.size() - static_cast<size_t>(std::popcount(Waiting[0])); }
 
   // What a pose reads comes first, right after the public fields, so that a walk over many skeletons asks for a few
   // lines of each rather than all of them.
@@ -127,10 +138,15 @@ class SkeletonView : public Drawable {
   // compares them all while any clip keys one.
   std::vector<const std::string*> KeyedSlots;
   std::vector<Follower> Placed;  // the followers that follow, in order of bone, as each pose walks them
-  // The overriding followers that are alive, in order of bone, with what each last gave. Their nodes watch their local
-  // transforms and set their flag in Moved when it changes, so that a pose reads only those that were moved.
+  // The overriding followers that are alive, with what each last gave: first those that a pose solves, in order of
+  // bone, then those that wait, in order of bone. Their nodes watch their local transforms and set their flag in Moved
+  // when it changes, so that a pose reads only those that were moved.
   std::vector<RigPose::Override> Overrides;
   std::vector<Ref<SceneNode>> OverrideNodes;
+  // A bit for each of the first 64 bones whose override waits: a leaf that nothing shows, follows or solves from. Its
+  // bone is worked out only once something asks for it, so that a pose reads and writes none of its lines. Each
+  // waiting bone has one override, the last of Overrides.
+  std::array<uint64_t, 1> Waiting{};
   // By place in Overrides, the last flag shared by all from there on. Kept here, on one cache line with the flags
   // below, which every pose reads anyway, and not in a buffer of their own.
   alignas(16) std::array<uint8_t, 16> Moved{};
