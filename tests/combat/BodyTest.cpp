@@ -7,6 +7,7 @@
 #include "data/weapons/ShellInfo.h"
 #include "data/weapons/WeaponInfo.h"
 #include "engine/physics/Solid.h"
+#include "engine/physics/SolidWorld.h"
 #include "engine/render/SpriteDef.h"
 #include "foundation/Extension.Skeleton.h"
 #include "support/EngineTest.h"
@@ -35,6 +36,16 @@ class Body : public EngineTest {
     wall->SetLayer(Layers::Id("Background"));
     wall->SetPosition({x + 1, 0, 0});
     wall->Add<BoxSolid>()->SetSize({2, 40});
+  }
+  static void AddBlock(const Rect2& area) {
+    const Ref<SceneNode> block = SceneNode::Create("Block");
+    block->SetLayer(Layers::Id("Background"));
+    block->SetPosition(ToVec3(area.Center()));
+    block->Add<BoxSolid>()->SetSize(area.Size());
+  }
+  static bool IsInAWall(Vec2 at) {
+    const Ref<Solid> wall = SolidWorld::OverlapCircle(at, 0.01f, Layers::MaskOf("Background"));
+    return wall && wall->Contains(at);
   }
 };
 
@@ -253,6 +264,32 @@ TEST_F(Body, WallsBendAStraightMoveAndPushOutWhatIsPlacedInThem) {
   c->SetPos({1.3f, 0, 0});
   EXPECT_GT(PosOf(c).x, 0.75f);
   EXPECT_LT(PosOf(c).x, 0.91f);
+}
+
+// Where two walls touch or overlap, the way out of the one can lead into the other; a figure placed there is put on
+// open ground all the same, and can run off.
+TEST_F(Body, AFigurePlacedWhereWallsMeetIsPutOnOpenGroundAndRunsOff) {
+  struct Case {
+    const char* where;
+    Vec2 at, away;
+  };
+  // A low block whose east end meets a tall one, and a third block reaching into the tall one from the east.
+  AddBlock({0, -1, 2, 2});
+  AddBlock({2, -3, 2, 6});
+  AddBlock({3.5f, -0.5f, 2, 1});
+  for (const Case& c : {Case{"in the low block, by the tall one", {1.8f, 0}, {-1, 0}},
+                        {"in the tall block, by the low one", {2.2f, 0.5f}, {0, 1}},
+                        {"in the seam itself", {2, 0.2f}, {0, 1}},
+                        {"where the tall block and the third overlap", {3.8f, 0}, {1, 0}}}) {
+    SCOPED_TRACE(c.where);
+    const auto figure = Figure::Create(kMan, {kRifle}, c.at);
+    const Vec2 put = PosOf(figure);
+    EXPECT_FALSE(IsInAWall(put)) << "put at (" << put.x << ", " << put.y << ")";
+    EXPECT_LT(Math::Distance(put, c.at), 1.5f) << "put at (" << put.x << ", " << put.y << ")";
+    figure->MoveRun(ToVec3(c.away), 0.5f);
+    Wait(0.6);
+    EXPECT_GT(Math::Distance(PosOf(figure), put), 0.5f) << "stood fast at (" << put.x << ", " << put.y << ")";
+  }
 }
 
 TEST_F(Body, AKnockbackInterruptsAWalkWhichThenGoesOn) {

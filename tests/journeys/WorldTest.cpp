@@ -400,6 +400,36 @@ TEST_F(World, AFigureSetDownInTheMillPondOrItsReedsWalksOutOnTheBank) {
   }
 }
 
+// Elsewhere two blocks still meet: Kestrel Pass' checkpoint wall runs up into the north ridge, and the Quarry's rim
+// meets the block along the pit's east side. A figure set down in the one, by the other, is put out beside both.
+TEST_F(World, AFigureSetDownWhereTwoBlocksMeetWalksOutOnOpenGround) {
+  struct Case {
+    const char* where;
+    const char* zone;
+    Vec2 arrival, at, open;
+  };
+  EnterWorld();
+  for (const Case& c : {Case{"in Kestrel Pass' wall under the ridge", "Zone_X13Y13", {0, 5}, {10, 20.8f}, {6, 17}},
+                        {"in the Quarry's east block by the rim", "Zone_X13Y15", {0, 0}, {6.3f, 4.9f}, {4, 2}},
+                        {"in the Quarry's rim by the east block", "Zone_X13Y15", {0, 0}, {5.8f, 5.5f}, {3, 8}}}) {
+    SCOPED_TRACE(c.where);
+    if (BgManager::CurMapID() != c.zone) {
+      Conductor()->MoveMap(c.zone, ToVec3(c.arrival));
+      ASSERT_TRUE(ArriveIn(c.zone));
+    }
+    for (const Ref<BaseChar>& ch : CharManager::Inst()->CharList) {
+      if (const Ref<EnemyChar> monster = ch.As<EnemyChar>()) monster->HP = 0;
+    }
+    UIWindowManager::CloseAllPopupWin();
+    CharManager::Inst()->MoveTeams(c.at, true);
+    Step(2);
+    const Vec2 put = LeaderPos();
+    const Ref<Solid> wall = SolidWorld::OverlapCircle(put, 0.01f, Layers::MaskOf("Background"));
+    EXPECT_FALSE(wall && wall->Contains(put)) << "set down at (" << put.x << ", " << put.y << ")";
+    EXPECT_TRUE(WalkTo(c.open)) << "stopped at (" << LeaderPos().x << ", " << LeaderPos().y << ")";
+  }
+}
+
 TEST_F(World, AfterARestartTheSquadStandsWhereItStoppedWithTheFogAndTheWoundsAsTheyWere) {
   EnterWorld();
   const std::string zone = BgManager::CurMapID();

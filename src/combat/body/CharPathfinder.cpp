@@ -1,5 +1,6 @@
 #include "combat/body/CharPathfinder.h"
 
+#include "combat/BaseChar.h"
 #include "engine/physics/SolidWorld.h"
 #include "foundation/ColliderUtil.h"
 
@@ -9,8 +10,36 @@ namespace {
 
 constexpr float kTouchRadius = 0.01f;
 constexpr float kClearance = 0.1f;
+// Where walls touch or overlap, the way out of one can lead into the next. Open ground is then sought ring by ring
+// round the figure, in this many directions, with the rings this far apart and reaching at most this far.
+constexpr int kWays = 32;
+constexpr float kRingStep = 0.05f;
+constexpr int kRings = 240;
 
-Ref<Solid> WallAt(Vec2 pos) { return SolidWorld::OverlapCircle(pos, kTouchRadius, Layers::MaskOf("Background")); }
+Layers::Mask Walls() { return Layers::MaskOf("Background"); }
+
+Ref<Solid> WallAt(Vec2 pos) { return SolidWorld::OverlapCircle(pos, kTouchRadius, Walls()); }
+
+bool IsInWall(Vec2 pos) {
+  const Ref<Solid> wall = WallAt(pos);
+  return wall && wall->Contains(pos);
+}
+
+// The nearest place that has no wall within the clearance, inside the zone. Among those equally near, the one nearest
+// to the way `first`, which is the way out of the first wall.
+std::optional<Vec2> OpenGroundNear(Vec2 from, Vec2 first) {
+  const Rect2 zone = *BaseChar::MoveRect;
+  const float firstAngle = Math::AngleOf(first);
+  for (int ring = 1; ring <= kRings; ++ring) {
+    for (int way = 0; way < kWays; ++way) {
+      const int turns = way % 2 ? (way + 1) / 2 : -way / 2;  // 0, 1, -1, 2, -2, ...
+      const Vec2 at = from + Math::DirectionAt(firstAngle + turns * 360.f / kWays) * (ring * kRingStep);
+      if (zone.width > 0 && !zone.Contains(at)) continue;
+      if (!SolidWorld::OverlapCircle(at, kClearance, Walls())) return at;
+    }
+  }
+  return std::nullopt;
+}
 
 }  // namespace
 
@@ -66,12 +95,14 @@ bool CharPathfinder::Adjust() {
   const Ref<Solid> wall = WallAt(pos);
   Vec3 surface;
   if (!ColliderUtil::ClosestPointOnSurface(wall, pos, surface)) return false;
-  const Vec3 outwards = wall->Contains(pos) ? surface - pos : pos - surface;
-  SetPos(surface + Math::Normalize(outwards) * kClearance, true);
+  const Vec3 outwards = Math::Normalize(wall->Contains(pos) ? surface - pos : pos - surface);
+  Vec3 put = surface + outwards * kClearance;
+  if (IsInWall(put)) {
+    const Vec2 first = Math::LengthSq(Vec2(outwards)) > 0 ? Vec2(outwards) : Vec2(0, -1);
+    if (const std::optional<Vec2> open = OpenGroundNear(pos, first)) put = ToVec3(*open);
+  }
+  SetPos(put, true);
   return true;
 }
 
-bool CharPathfinder::IsOverlap() const {
-  const Ref<Solid> wall = WallAt(GetNode().Position());
-  return wall && wall->Contains(GetNode().Position());
-}
+bool CharPathfinder::IsOverlap() const { return IsInWall(GetNode().Position()); }

@@ -29,7 +29,8 @@ class CharPathfinder : public PathMover {
   void SetLock(bool locked, bool canMove);
   void SetCanMove(bool value);
 
-  // Steps just clear of a wall that it touches or stands in; true when it did.
+  // Steps just clear of a wall that it touches or stands in, and where walls meet, out beside them all; true when it
+  // did.
   bool Adjust();
   bool IsOverlap() const;
 
