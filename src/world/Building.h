@@ -22,6 +22,7 @@ class Building : public BaseObject {
   void SetSprite(Ref<SpriteView> sprite, const std::string& scName, const std::string& spriteID);
   void UpdatePos();
   void UpdateArea();
+  void UpdateGate();
   void UpdateBlock();
   void UpdateAlphaObj();
   void UpdateSorting();
@@ -38,4 +39,6 @@ class Building : public BaseObject {
   Shared<const BuildingData> Data;
   std::vector<Ref<ObjectCollider>> Cols;
   bool IsOpen = false;
+  // The width of the gate's box as the template made it, before a wide door widened it.
+  std::optional<float> GateWidth;
 };
