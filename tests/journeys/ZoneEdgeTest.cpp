@@ -3,6 +3,7 @@
 #include "data/texts/TextData.h"
 #include "engine/gui/GuiImage.h"
 #include "engine/gui/GuiLabel.h"
+#include "engine/input/Input.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteView.h"
 #include "foundation/Util.Screen.h"
@@ -93,6 +94,28 @@ TEST_F(ZoneEdge, PushingIntoABuildingsDoorAnywhereAlongItTakesTheSquadIn) {
       EXPECT_TRUE(GateManager::IsLoading()) << "no bar where she stopped, at " << stopped.x << ", " << stopped.y;
       EXPECT_TRUE(ArriveIn(inside)) << "stopped at " << stopped.x << ", " << stopped.y;
     }
+  }
+}
+
+// The keys walk the leader to an edge as the stick does: held down the road out of Kestrel Pass, past the yard, until
+// the map's end stops her, on the road's line or to either side of it, and let go there, they take the squad on to
+// the Last Strip.
+TEST_F(ZoneEdge, TheKeysHeldToTheEdgeAndLetGoTakeTheSquadThrough) {
+  EnterWorld();
+  for (const float across : {0.0f, -1.3f, 1.3f}) {
+    SCOPED_TRACE(Format("{0} off the road's line", across));
+    Conductor()->MoveMap("Zone_X13Y13", Vec3(0));
+    ASSERT_TRUE(ArriveIn("Zone_X13Y13"));
+    CharManager::Inst()->ClearAllEnemys();
+    const Ref<Gate> gate = BgManager::FindGate("Zone_X14Y13");
+    ASSERT_TRUE(gate);
+    CharManager::Inst()->MoveTeams(Vec2(30, gate->LinkPos().y + across), true);
+    Step(2);
+    Input::PressKey("D");
+    ASSERT_TRUE(StepUntil([] { return LeaderPos().x > BgManager::RECT_MOVE().Right() - 0.01f; }, 20));
+    Wait(1);
+    Input::ReleaseKey("D");
+    EXPECT_TRUE(ArriveIn("Zone_X14Y13")) << "stopped at " << LeaderPos().x << ", " << LeaderPos().y;
   }
 }
 
