@@ -93,13 +93,13 @@ void Building::UpdateArea() {
 void Building::UpdateGate() {
   const Ref<BoxTrigger> box = MyGate ? MyGate->GetNode().Get<BoxTrigger>() : nullptr;
   if (!box) return;
-  if (!GateWidth) GateWidth = box->Size().x;
   const std::optional<Rect2> drawn =
       Door && Door->IsComponentEnabled() && Door->Sprite() ? Door->LocalBounds() : std::nullopt;
-  const float doorX = Door ? Door->GetNode().LocalPosition().x : 0;
-  const float width = drawn ? std::max(*GateWidth, drawn->width) : *GateWidth;
-  box->SetSize({width, box->Size().y, box->Size().z});
-  box->SetCenter({drawn ? doorX + drawn->Center().x : 0, 0, 0});
+  if (!drawn) return;
+  // The gate's Init has just given the box back its template's size.
+  const float doorX = Door->GetNode().LocalPosition().x;
+  box->SetSize({std::max(box->Size().x, drawn->width), box->Size().y, box->Size().z});
+  box->SetCenter({doorX + drawn->Center().x, 0, 0});
 }
 
 void Building::UpdateBlock() {

@@ -39,6 +39,4 @@ class Building : public BaseObject {
   Shared<const BuildingData> Data;
   std::vector<Ref<ObjectCollider>> Cols;
   bool IsOpen = false;
-  // The width of the gate's box as the template made it, before a wide door widened it.
-  std::optional<float> GateWidth;
 };
