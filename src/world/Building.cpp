@@ -2,6 +2,7 @@
 
 #include "combat/fire/ObjectCollider.h"
 #include "engine/physics/Solid.h"
+#include "engine/physics/TriggerShape.h"
 #include "engine/render/SortingGroup.h"
 #include "engine/render/SpriteView.h"
 #include "presentation/Sorting.h"
@@ -60,6 +61,7 @@ void Building::Load(Shared<const BuildingData> data, const std::string& linkMapI
   if (Shadow) Shadow->Color = kShadowTint;
   UpdatePos();
   UpdateArea();
+  UpdateGate();
   UpdateBlock();
   UpdateAlphaObj();
   UpdateSorting();
@@ -84,6 +86,20 @@ void Building::UpdateArea() {
   const Rect2 area = Data ? Data->GetArea() : Rect2();
   Area->SetOffset(area.Center());
   Area->SetSize(area.Size());
+}
+
+// The way in is as wide as the door is drawn, and never narrower than the gate's own box: a player who pushes into
+// the door anywhere along it, as into a barn's or a hangar's wide doors, stands on the gate when the wall stops her.
+void Building::UpdateGate() {
+  const Ref<BoxTrigger> box = MyGate ? MyGate->GetNode().Get<BoxTrigger>() : nullptr;
+  if (!box) return;
+  const std::optional<Rect2> drawn =
+      Door && Door->IsComponentEnabled() && Door->Sprite() ? Door->LocalBounds() : std::nullopt;
+  if (!drawn) return;
+  // The gate's Init has just given the box back its template's size.
+  const float doorX = Door->GetNode().LocalPosition().x;
+  box->SetSize({std::max(box->Size().x, drawn->width), box->Size().y, box->Size().z});
+  box->SetCenter({doorX + drawn->Center().x, 0, 0});
 }
 
 void Building::UpdateBlock() {

@@ -22,6 +22,7 @@ class Building : public BaseObject {
   void SetSprite(Ref<SpriteView> sprite, const std::string& scName, const std::string& spriteID);
   void UpdatePos();
   void UpdateArea();
+  void UpdateGate();
   void UpdateBlock();
   void UpdateAlphaObj();
   void UpdateSorting();

@@ -90,6 +90,7 @@ void Gate::Init(const std::string& linkMapID, eMapGateDirType dirType, const std
     Sprite->GetNode().SetLocalAngle(Math::AngleOf(out) - 90);
   }
   if (const Ref<BoxTrigger> box = GetNode().Get<BoxTrigger>()) {
+    if (!BoxSize) BoxSize = box->Size();
     if (Type() == eMapGateType::None && dirType != eMapGateDirType::Link) {
       const Vec2 out = Outward(dirType);
       const bool across = out.x != 0;
@@ -98,6 +99,7 @@ void Gate::Init(const std::string& linkMapID, eMapGateDirType dirType, const std
       box->SetCenter(ToVec3(out * (kEdgeReachOut / 2)));
     } else {
       // A pooled gate may have been an edge before.
+      box->SetSize(*BoxSize);
       box->SetCenter({});
     }
   }

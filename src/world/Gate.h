@@ -37,6 +37,10 @@ class Gate : public BaseObject {
   bool IsStepNone = false, IsStepStart = false, IsStepEnd = false;
   std::vector<std::string> FailMonologues;
   bool IsBuildingGate = false;
+
+ private:
+  // The box as the template made it, for a pooled gate that was an edge in an earlier life.
+  std::optional<Vec3> BoxSize;
 };
 
 // The way out of an interior.

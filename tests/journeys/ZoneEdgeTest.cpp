@@ -3,14 +3,18 @@
 #include "data/texts/TextData.h"
 #include "engine/gui/GuiImage.h"
 #include "engine/gui/GuiLabel.h"
+#include "engine/input/Input.h"
 #include "engine/render/Camera.h"
+#include "engine/render/SpriteView.h"
 #include "foundation/Util.Screen.h"
 #include "journeys/FieldJourney.h"
 #include "player/USER.h"
 #include "ui/GateNameDialog.h"
 #include "ui/HudCover.h"
 #include "world/BgManager.h"
+#include "world/Building.h"
 #include "world/Gate.h"
+#include "world/GateManager.h"
 #include "world/WorldMain.h"
 
 namespace {
@@ -57,6 +61,61 @@ TEST_F(ZoneEdge, PushingOutOverAnEdgesMarkTakesTheSquadThrough) {
     Wait(4);
     Release(StickFinger);
     EXPECT_TRUE(ArriveIn(c.neighbour)) << "stopped at " << LeaderPos().x << ", " << LeaderPos().y;
+  }
+}
+
+// A building's door is gone through as an edge is: the player walks up to it, pushes on into the wall and lets go. She
+// goes in wherever along the door she pushes, on the wide doors of the barn and the hangar as on a house's.
+TEST_F(ZoneEdge, PushingIntoABuildingsDoorAnywhereAlongItTakesTheSquadIn) {
+  EnterWorld();
+  USER::SaveStoryStep("Join_4001", eStoryStepState::End);
+  for (const auto& [zone, inside] : {std::pair{"Zone_X11Y14", "Barn_1F"}, std::pair{"Zone_X14Y13", "Hangar"},
+                                     std::pair{"Zone_X12Y15", "Farmhouse_1F"}}) {
+    for (const float along : {-0.8f, 0.0f, 0.8f}) {
+      SCOPED_TRACE(Format("into {0}, {1} of the way to the door's side", inside, along));
+      Conductor()->MoveMap(zone, Vec3(0));
+      ASSERT_TRUE(ArriveIn(zone));
+      const Ref<Gate> gate = BgManager::FindGate(inside);
+      ASSERT_TRUE(gate && gate->IsBuildingGate);
+      const Ref<Building> building = gate->GetNode().GetAbove<Building>();
+      ASSERT_TRUE(building && building->Door && building->Door->LocalBounds());
+      const Rect2 door = building->Door->LocalBounds()->Moved(PosOf(building->Door));
+      // The field's people keep to their own business, and the squad's footing is all that is tried.
+      CharManager::Inst()->ClearAllEnemys();
+      const Vec2 below(door.Center().x + along * door.width / 2, gate->LinkPos().y - 2);
+      CharManager::Inst()->MoveTeams(below, true);
+      Step(2);
+      Press(StickHome(), StickFinger);
+      MoveTo(StickHome() + Vec2(0, 1) * 90.f * GuiCanvas::ScreenScale(), StickFinger);
+      Wait(2);
+      const Vec2 stopped = LeaderPos();
+      Release(StickFinger);
+      Step(2);
+      EXPECT_TRUE(GateManager::IsLoading()) << "no bar where she stopped, at " << stopped.x << ", " << stopped.y;
+      EXPECT_TRUE(ArriveIn(inside)) << "stopped at " << stopped.x << ", " << stopped.y;
+    }
+  }
+}
+
+// The keys walk the leader to an edge as the stick does: held down the road out of Kestrel Pass, past the yard, until
+// the map's end stops her, on the road's line or to either side of it, and let go there, they take the squad on to
+// the Last Strip.
+TEST_F(ZoneEdge, TheKeysHeldToTheEdgeAndLetGoTakeTheSquadThrough) {
+  EnterWorld();
+  for (const float across : {0.0f, -1.3f, 1.3f}) {
+    SCOPED_TRACE(Format("{0} off the road's line", across));
+    Conductor()->MoveMap("Zone_X13Y13", Vec3(0));
+    ASSERT_TRUE(ArriveIn("Zone_X13Y13"));
+    CharManager::Inst()->ClearAllEnemys();
+    const Ref<Gate> gate = BgManager::FindGate("Zone_X14Y13");
+    ASSERT_TRUE(gate);
+    CharManager::Inst()->MoveTeams(Vec2(30, gate->LinkPos().y + across), true);
+    Step(2);
+    Input::PressKey("D");
+    ASSERT_TRUE(StepUntil([] { return LeaderPos().x > BgManager::RECT_MOVE().Right() - 0.01f; }, 20));
+    Wait(1);
+    Input::ReleaseKey("D");
+    EXPECT_TRUE(ArriveIn("Zone_X14Y13")) << "stopped at " << LeaderPos().x << ", " << LeaderPos().y;
   }
 }
 

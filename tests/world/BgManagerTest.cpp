@@ -3,6 +3,7 @@
 #include "combat/CharManager.h"
 #include "engine/nav/NavGrid.h"
 #include "engine/physics/Solid.h"
+#include "engine/physics/TriggerShape.h"
 #include "engine/render/Camera.h"
 #include "engine/render/FillView.h"
 #include "engine/render/SpriteView.h"
@@ -469,6 +470,28 @@ TEST_F(BgManagerViewTest, TheWorldMapsPictureShowsTheWholeMap) {
   EXPECT_EQ(Bg->ScreenShot->Size(), Vec2(2048, 1694));
   // The ground is drawn, and nothing of the view's own is.
   EXPECT_GT(Bg->ScreenShot->Read().At(1024, 847).g, 100);
+}
+
+}  // namespace
+
+namespace {
+
+// A gate of the pool keeps nothing of an edge it was in an earlier zone: a door in the open field has the box of the
+// template, whichever gate it was given.
+TEST_F(BgManagerPlaceTest, ADoorInTheFieldHasItsOwnBoxWhateverGateItWasBefore) {
+  std::optional<Vec3> first;
+  for (const char* zone : {"Zone_X12Y15", "Zone_X11Y15", "Zone_X12Y15", "Zone_X13Y13", "Zone_X12Y15", "Zone_X12Y15"}) {
+    BgManager::ClearObj();
+    Bg->LoadMap(MapData::Load(zone));
+    if (std::string_view(zone) != "Zone_X12Y15") continue;
+    const Ref<Gate> cellar = BgManager::FindGate("Farmhouse_B1");
+    ASSERT_TRUE(cellar);
+    const Ref<BoxTrigger> box = cellar->GetNode().Get<BoxTrigger>();
+    ASSERT_TRUE(box);
+    if (!first) first = box->Size();
+    EXPECT_EQ(box->Size(), *first);
+    EXPECT_EQ(box->Center(), Vec3(0));
+  }
 }
 
 }  // namespace

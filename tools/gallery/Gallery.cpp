@@ -3,6 +3,10 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Screen.h"
+#include "player/USER.h"
+#include "player/UserOption.h"
+#include "player/save/User.h"
+#include "presentation/FontManager.h"
 #include "support/GuiProbe.h"
 
 namespace {
@@ -21,8 +25,16 @@ Registry& TheRegistry() {
 
 }  // namespace
 
-Gallery::Gallery(const EngineOptions& options, std::string folder, std::string page, Mode mode)
-    : engine(options), folder(std::move(folder)), page(std::move(page)), mode(mode) {}
+Gallery::Gallery(const EngineOptions& options, std::string folder, std::string page, Mode mode,
+                 std::optional<eLanguage> language)
+    : engine(options), folder(std::move(folder)), page(std::move(page)), mode(mode), language(language) {
+  if (!language) return;
+  // Saved, as the language window saves a choice: a page that starts the game from its "Load" scene reads the options
+  // from the save again, and would otherwise fall back to the locale's language.
+  USER::Option()->Language = *language;
+  USER::SAVE(true);
+  Fonts::SetRegional(FontManager::CurFont());
+}
 
 Ref<Camera> Gallery::AddCamera(float halfHeight, Rgba background) {
   const Ref<Camera> camera = SceneNode::Create("Camera")->Add<Camera>();
@@ -40,6 +52,7 @@ void Gallery::Wait(double seconds) { Step(Math::RoundToInt(seconds / FrameTime))
 
 void Gallery::Shoot(std::string_view name) {
   Step();
+  CheckLanguage(name);
   if (mode == Mode::Layout) return CheckLayout(name);
   Save(Renderer::Screenshot(), name);
 }
@@ -57,6 +70,7 @@ void Gallery::ShootStrip(std::string_view name, int frames, double secondsApart,
   if (mode == Mode::Layout) {
     Step();
     for (int i = 0; i < frames; ++i) {
+      CheckLanguage(Format("{0}#{1}", name, i + 1));
       CheckLayout(Format("{0}#{1}", name, i + 1));
       Wait(secondsApart);
     }
@@ -66,6 +80,7 @@ void Gallery::ShootStrip(std::string_view name, int frames, double secondsApart,
   Bitmap strip(Screen::Width() * columns, Screen::Height() * ((frames + columns - 1) / columns), Rgba::Black);
   Step();
   for (int i = 0; i < frames; ++i) {
+    CheckLanguage(Format("{0}#{1}", name, i + 1));
     strip.Paste(Renderer::Screenshot(), i % columns * Screen::Width(), i / columns * Screen::Height());
     Wait(secondsApart);
   }
@@ -79,6 +94,13 @@ std::string Gallery::TitleOf(std::string_view name) const {
 void Gallery::CheckLayout(std::string_view name) const {
   for (const std::string& fault : GuiProbe::TextFaults()) Log::Error("{0}: {1}", TitleOf(name), fault);
   for (const std::string& fault : GuiProbe::FieldFaults()) Log::Error("{0}: {1}", TitleOf(name), fault);
+}
+
+// A page that shows another language than the one asked for would pass the layout check of that language unseen.
+void Gallery::CheckLanguage(std::string_view name) const {
+  if (!language || !User::IsValid()) return;
+  if (const eLanguage shown = USER::Option()->Language; shown != *language)
+    Log::Error("{0}: shown in {1}, not in {2}", TitleOf(name), EnumName(shown), EnumName(*language));
 }
 
 void Gallery::Save(const Bitmap& picture, std::string_view name) {

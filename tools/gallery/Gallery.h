@@ -1,5 +1,8 @@
 #pragma once
 
+#include <optional>
+
+#include "data/Enums.h"
 #include "engine/Engine.h"
 #include "engine/render/Bitmap.h"
 
@@ -16,10 +19,13 @@ class Camera;
 class Gallery {
  public:
   // Pictures writes each shot as a PNG; Layout writes none and logs every label that overflows its box or lacks a
-  // glyph in the language of the locale, as an error naming the shot.
+  // glyph, as an error naming the shot.
   enum class Mode { Pictures, Layout };
 
-  Gallery(const EngineOptions& options, std::string folder, std::string page, Mode mode = Mode::Pictures);
+  // With a language, the page is shown in it, as though the player had chosen it: every shot in another language is an
+  // error. Without one, the language follows the locale, as on a first start.
+  Gallery(const EngineOptions& options, std::string folder, std::string page, Mode mode = Mode::Pictures,
+          std::optional<eLanguage> language = {});
 
   // The main camera, at the origin, showing this many units above and below it.
   Ref<Camera> AddCamera(float halfHeight = 3.6f, Rgba background = Rgba::FromHex(0x84934f));
@@ -40,11 +46,13 @@ class Gallery {
  private:
   std::string TitleOf(std::string_view name) const;
   void CheckLayout(std::string_view name) const;
+  void CheckLanguage(std::string_view name) const;
 
   Engine engine;
   std::string folder;
   std::string page;
   Mode mode;
+  std::optional<eLanguage> language;
 };
 
 struct GalleryPage {

@@ -3,8 +3,6 @@
 
 #include "data/Enums.h"
 #include "gallery/Gallery.h"
-#include "player/USER.h"
-#include "player/UserOption.h"
 #include "support/ScratchFolder.h"
 
 namespace {
@@ -33,8 +31,7 @@ bool WritePages(const std::string& folder, const std::vector<std::string>& filte
     ++matched;
     try {
       const ScratchFolder profile;
-      Gallery gallery(OptionsFor(profile), folder, name, mode);
-      if (language) USER::Option()->Language = *language;
+      Gallery gallery(OptionsFor(profile), folder, name, mode, language);
       body(gallery);
     } catch (const std::exception& error) {
       Log::Error("Page {0}: {1}", name, error.what());
