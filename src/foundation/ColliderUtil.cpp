@@ -7,6 +7,11 @@ namespace {
 
 constexpr float BoxMargin = 0.05f;
 
+// Open ground is sought in this many directions, with the rings this far apart and this many of them.
+constexpr int kWays = 32;
+constexpr float kRingStep = 0.05f;
+constexpr int kRings = 240;
+
 // In a box's own space, about its centre. When two faces are equally near, the point is only clamped.
 template <class Vector>
 Vector OntoNearestFace(Vector point, Vector half) {
@@ -74,6 +79,19 @@ Vec3 ClosestPointOnSurface(const CapsuleTrigger& capsule, Vec3 to) {
   const float reach = std::max(capsule.Height() / 2 - capsule.Radius(), 0.f);
   const Vec3 onAxis = capsule.Center() + Vec3(0, Math::Clamp(local.y - capsule.Center().y, -reach, reach), 0);
   return node.PointToWorld(onAxis + Math::Normalize(local - onAxis) * capsule.Radius());
+}
+
+std::optional<Vec2> OpenGroundNear(Vec2 from, Vec2 first, const Rect2& zone, const std::function<bool(Vec2)>& isOpen) {
+  const float firstAngle = Math::AngleOf(first);
+  for (int ring = 1; ring <= kRings; ++ring) {
+    for (int way = 0; way < kWays; ++way) {
+      const int turns = way % 2 ? (way + 1) / 2 : -way / 2;  // 0, 1, -1, 2, -2, ...
+      const Vec2 at = from + Math::DirectionAt(firstAngle + turns * 360.f / kWays) * (ring * kRingStep);
+      if (zone.width > 0 && !zone.Contains(at)) continue;
+      if (isOpen(at)) return at;
+    }
+  }
+  return std::nullopt;
 }
 
 }  // namespace ColliderUtil

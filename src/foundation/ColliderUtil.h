@@ -26,4 +26,9 @@ Vec3 ClosestPointOnSurface(const BoxTrigger& box, Vec3 to);
 Vec3 ClosestPointOnSurface(const SphereTrigger& sphere, Vec3 to);
 Vec3 ClosestPointOnSurface(const CapsuleTrigger& capsule, Vec3 to);
 
+// Where shapes touch or overlap, the way out of one can lead into the next. The nearest place round `from` that
+// `isOpen` accepts, inside `zone` when that has a width, sought ring by ring out to about twelve units; among those
+// equally near, the one nearest to the way `first`, which is the way out of the first shape.
+std::optional<Vec2> OpenGroundNear(Vec2 from, Vec2 first, const Rect2& zone, const std::function<bool(Vec2)>& isOpen);
+
 }  // namespace ColliderUtil

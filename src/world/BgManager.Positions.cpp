@@ -1,5 +1,6 @@
 #include "world/BgManager.h"
 
+#include "combat/BaseChar.h"
 #include "combat/CharManager.h"
 #include "engine/physics/Solid.h"
 #include "engine/render/Camera.h"
@@ -16,6 +17,8 @@ namespace {
 // A spawn area is cut into at most this many cells a side, and refined at most this many times.
 constexpr int kMaxCellsASide = 16;
 constexpr int kMaxRefinements = 8;
+// Where two obstacles meet, a point pushed out of the one into the other is set on ground this clear of them all.
+constexpr float kClearance = 0.1f;
 
 // Near-square cells along the longer side. A flat area (a side of 0) is one cell.
 int CellsAlong(float side, float other) {
@@ -29,6 +32,25 @@ Rect2 View() {
 }
 
 int EnemyCount(const Rect2& cell) { return CharManager::IsValid() ? CharManager::Inst()->GetEnemyCount(cell) : 0; }
+
+bool IsWithin(const Ref<Solid>& collider, Vec2 point, float reach) {
+  return collider && collider->IsActiveAndEnabled() && collider->Bounds().Grown(reach).Contains(point) &&
+         Math::Distance(collider->ClosestPoint(point), point) <= reach;
+}
+
+// The surface point of the obstacle that holds `point`, unless that lies in another obstacle touching or overlapping
+// it: a box dropped there could never be reached. It then goes to the nearest open ground, if any is near.
+Vec2 OutOfAll(Vec2 point, Vec2 surface, const Ref<Solid>& first, const std::vector<Ref<Solid>>& colliders) {
+  const bool isInAnother = std::ranges::any_of(
+      colliders, [&](const Ref<Solid>& other) { return other && other != first && other->Contains(surface); });
+  if (!isInAnother) return surface;
+  const Vec2 out = surface - point;
+  const Vec2 way = Math::LengthSq(out) > 0 ? Math::Normalize(out) : Vec2(0, -1);
+  const auto isOpen = [&](Vec2 at) {
+    return std::ranges::none_of(colliders, [&](const Ref<Solid>& c) { return IsWithin(c, at, kClearance); });
+  };
+  return ColliderUtil::OpenGroundNear(point, way, *BaseChar::MoveRect, isOpen).value_or(surface);
+}
 
 Vec3 AnyPointOf(const Rect2& area) {
   const float x = Rng::Float(area.x, area.Right());
@@ -100,11 +122,12 @@ bool BgManager::PointIsValid(Vec2 point) {
 
 Vec2 BgManager::GetValidPoint(Vec2 point) {
   if (!IsValid()) return point;
-  for (const Ref<Solid>& collider : std::vector(Inst()->AllCols)) {
+  const std::vector<Ref<Solid>> colliders = Inst()->AllCols;
+  for (const Ref<Solid>& collider : colliders) {
     try {
       Vec3 surface;
       if (collider && collider->Contains(point) && ColliderUtil::ClosestPointOnSurface(collider, point, surface)) {
-        return surface;
+        return OutOfAll(point, surface, collider, colliders);
       }
     } catch (const std::exception& error) {
       Log::Warning("{0}", error.what());

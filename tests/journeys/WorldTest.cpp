@@ -401,7 +401,8 @@ TEST_F(World, AFigureSetDownInTheMillPondOrItsReedsWalksOutOnTheBank) {
 }
 
 // Elsewhere two blocks still meet: Kestrel Pass' checkpoint wall runs up into the north ridge, and the Quarry's rim
-// meets the block along the pit's east side. A figure set down in the one, by the other, is put out beside both.
+// meets the block along the pit's east side. A figure set down or a box dropped in the one, by the other, is put out
+// beside both.
 TEST_F(World, AFigureSetDownWhereTwoBlocksMeetWalksOutOnOpenGround) {
   struct Case {
     const char* where;
@@ -420,6 +421,9 @@ TEST_F(World, AFigureSetDownWhereTwoBlocksMeetWalksOutOnOpenGround) {
     for (const Ref<BaseChar>& ch : CharManager::Inst()->CharList) {
       if (const Ref<EnemyChar> monster = ch.As<EnemyChar>()) monster->HP = 0;
     }
+    // What a monster drops there lands on open ground too, or the squad could never pick it up.
+    const Vec2 drop = BgManager::GetValidPoint(c.at);
+    EXPECT_TRUE(BgManager::PointIsValid(drop)) << "dropped at (" << drop.x << ", " << drop.y << ")";
     UIWindowManager::CloseAllPopupWin();
     CharManager::Inst()->MoveTeams(c.at, true);
     Step(2);

@@ -195,14 +195,22 @@ TEST_F(BgManagerTest, ClearingTheMapTakesItsObstaclesWithIt) {
   Step();
 }
 
-TEST_F(BgManagerTest, APointIsPushedOutOfTheFirstObstacleOnly) {
-  Bg->LoadMap(WithBlocks({{0, 0, 4, 2}, {3, -1, 2, 4}}));
+TEST_F(BgManagerTest, APointInOneObstacleGoesToItsEdgeAndOneWhereTwoMeetToOpenGround) {
+  // A low block whose east end meets a tall one, and a third block reaching into the tall one from the east.
+  Bg->LoadMap(WithBlocks({{0, 0, 2, 2}, {2, -2, 2, 6}, {3.5f, 0.5f, 2, 1}}));
   EXPECT_EQ(BgManager::GetValidPoint({-1, -1}), Vec2(-1, -1));
-  // Inside both, it goes to the nearest edge of the first, which lies inside the second.
-  const Vec2 moved = BgManager::GetValidPoint({3.5f, 1});
-  EXPECT_NE(moved, Vec2(3.5f, 1));
-  EXPECT_TRUE(Bg->AllCols[1]->Contains(moved) || !Bg->AllCols[0]->Contains(moved));
-  EXPECT_TRUE(BgManager::PointIsValid(BgManager::GetValidPoint({1, 1.5f})));
+  // With one obstacle alone, its nearest edge.
+  EXPECT_EQ(BgManager::GetValidPoint({1, 1.8f}), Vec2(1, 2));
+  EXPECT_EQ(BgManager::GetValidPoint({3, 3.9f}), Vec2(3, 4));
+  const auto isFree = [](Vec2 p) {
+    return std::ranges::none_of(BgManager::Inst()->AllCols, [&](const Ref<Solid>& c) { return c->Contains(p); });
+  };
+  for (const Vec2& at : {Vec2(1.9f, 1), Vec2(2.1f, 1.2f), Vec2(3.8f, 1), Vec2(3.6f, 0.7f)}) {
+    SCOPED_TRACE(Format("from ({0}, {1})", at.x, at.y));
+    const Vec2 moved = BgManager::GetValidPoint(at);
+    EXPECT_TRUE(isFree(moved)) << "moved to (" << moved.x << ", " << moved.y << ")";
+    EXPECT_LT(Math::Distance(moved, at), 1.5f) << "moved to (" << moved.x << ", " << moved.y << ")";
+  }
 }
 
 TEST_F(BgManagerTest, ASpawnAreaOnScreenGivesAnyPointOfIt) {

@@ -10,11 +10,6 @@ namespace {
 
 constexpr float kTouchRadius = 0.01f;
 constexpr float kClearance = 0.1f;
-// Where walls touch or overlap, the way out of one can lead into the next. Open ground is then sought ring by ring
-// round the figure, in this many directions, with the rings this far apart and reaching at most this far.
-constexpr int kWays = 32;
-constexpr float kRingStep = 0.05f;
-constexpr int kRings = 240;
 
 Layers::Mask Walls() { return Layers::MaskOf("Background"); }
 
@@ -23,22 +18,6 @@ Ref<Solid> WallAt(Vec2 pos) { return SolidWorld::OverlapCircle(pos, kTouchRadius
 bool IsInWall(Vec2 pos) {
   const Ref<Solid> wall = WallAt(pos);
   return wall && wall->Contains(pos);
-}
-
-// The nearest place that has no wall within the clearance, inside the zone. Among those equally near, the one nearest
-// to the way `first`, which is the way out of the first wall.
-std::optional<Vec2> OpenGroundNear(Vec2 from, Vec2 first) {
-  const Rect2 zone = *BaseChar::MoveRect;
-  const float firstAngle = Math::AngleOf(first);
-  for (int ring = 1; ring <= kRings; ++ring) {
-    for (int way = 0; way < kWays; ++way) {
-      const int turns = way % 2 ? (way + 1) / 2 : -way / 2;  // 0, 1, -1, 2, -2, ...
-      const Vec2 at = from + Math::DirectionAt(firstAngle + turns * 360.f / kWays) * (ring * kRingStep);
-      if (zone.width > 0 && !zone.Contains(at)) continue;
-      if (!SolidWorld::OverlapCircle(at, kClearance, Walls())) return at;
-    }
-  }
-  return std::nullopt;
 }
 
 }  // namespace
@@ -99,7 +78,10 @@ bool CharPathfinder::Adjust() {
   Vec3 put = surface + outwards * kClearance;
   if (IsInWall(put)) {
     const Vec2 first = Math::LengthSq(Vec2(outwards)) > 0 ? Vec2(outwards) : Vec2(0, -1);
-    if (const std::optional<Vec2> open = OpenGroundNear(pos, first)) put = ToVec3(*open);
+    const auto isOpen = [](Vec2 at) { return !SolidWorld::OverlapCircle(at, kClearance, Walls()); };
+    if (const std::optional<Vec2> open = ColliderUtil::OpenGroundNear(pos, first, *BaseChar::MoveRect, isOpen)) {
+      put = ToVec3(*open);
+    }
   }
   SetPos(put, true);
   return true;
