@@ -32,6 +32,7 @@ struct Entry {
   const BaseDialog* Plate = nullptr;
   Ref<BaseChar> Char;  // none for the name of an item box
   Vec3 OwnerPos;
+  bool InSquad = false;
 };
 
 struct Layout {
@@ -42,6 +43,7 @@ struct Layout {
   std::unordered_map<const BaseDialog*, Vec3> Positions;
   std::unordered_map<const BaseDialog*, bool> Under;  // the side each plate took, kept from layout to layout
   std::unordered_map<const BaseDialog*, int> Slots;   // and the place each box's name took
+  std::vector<Rect2> Squad;                           // the squad's figures and plates, as laid out
 };
 
 bool Shown(const BaseDialog& plate) { return !plate.Removed && plate.Owner && plate.GetNode().IsActiveInTree(); }
@@ -53,7 +55,7 @@ std::vector<Entry> Gather() {
   const SceneNode& layer = *UIWindowManager::Inst()->UIDialog;
   for (const Ref<TeamDialog>& plate : BaseDialog::OnLayer<TeamDialog>(layer)) {
     if (plate && plate->MyChar && Shown(*plate))
-      found.push_back({plate.Get(), plate->MyChar, plate->Owner->Position()});
+      found.push_back({plate.Get(), plate->MyChar, plate->Owner->Position(), true});
   }
   // After the leader's, the furthest back first: it takes the place just over that head, and one standing in front
   // that must rise over that figure then stands over the whole bunch, not over someone else's head.
@@ -224,9 +226,11 @@ void LayOut(Layout& layout, std::vector<Entry> plates) {
   std::unordered_map<const BaseDialog*, bool> under;
   std::unordered_map<const BaseDialog*, int> slots;
 
+  layout.Squad.clear();
   std::vector<Rect2> figures;  // of the fighters, in their order: the names come after them all
   for (const Entry& entry : layout.Plates) {
     if (entry.Char) figures.push_back(Figure(*entry.Plate, *entry.Char));
+    if (entry.InSquad) layout.Squad.push_back(figures.back());
   }
   const std::vector<Rect2> fixed = FixedObstacles();
   std::vector<Rect2> placed;
@@ -269,6 +273,7 @@ void LayOut(Layout& layout, std::vector<Entry> plates) {
     }
     under[&plate] = goesUnder;
     placed.push_back(at);
+    if (layout.Plates[i].InSquad) layout.Squad.push_back(at);
     layout.Positions[&plate] = home + Vec3(at.Min() - box.Min(), 0);
   }
   layout.Under = std::move(under);
@@ -290,5 +295,7 @@ Vec3 PositionOf(const BaseDialog& plate) {
   const auto found = layout.Positions.find(&plate);
   return found != layout.Positions.end() ? found->second : plate.HomePosition();
 }
+
+const std::vector<Rect2>& Squad() { return Current().Squad; }
 
 }  // namespace FieldPlates

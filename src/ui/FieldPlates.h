@@ -16,5 +16,8 @@ namespace FieldPlates {
 
 // Where the plate's node stands now, in screen pixels; its home over the owner's head when it is not laid out.
 Vec3 PositionOf(const BaseDialog& plate);
+// The squad's figures and the plates over them, as this frame lays them out, in screen pixels: what a plate that
+// finds its own place on the field, as a zone edge's name moved clear of the HUD does, keeps clear of too.
+const std::vector<Rect2>& Squad();
 
 }  // namespace FieldPlates

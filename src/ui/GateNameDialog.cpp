@@ -8,6 +8,7 @@
 #include "engine/render/SpriteView.h"
 #include "foundation/Util.Scene.h"
 #include "foundation/Util.Screen.h"
+#include "ui/FieldPlates.h"
 #include "ui/HudCover.h"
 #include "world/Gate.h"
 
@@ -83,6 +84,7 @@ void GateNameDialog::Set(Ref<Gate> gate) {
   const Vec3 way = length > 0 ? in / length : Vec3(0, -1, 0);
   SetDialog(gate->NodeRef(), in + way * InFromMark(gate->DirType), {});
   Util::SetActive(Lock, !gate->ConfirmStory());
+  Side = -1;
 }
 
 void GateNameDialog::OnUpdate() {
@@ -103,23 +105,57 @@ void GateNameDialog::UpdatePos() {
   // It comes in from the screen's edge with its mark, when that shows there.
   if (!screen.Overlaps(box) && !(Owner_Gate && screen.Overlaps(MarkOnScreen(*Owner_Gate)))) return;
   if (screen.width <= box.width || screen.height <= box.height) return;
-  const std::vector<Rect2> plates = SquadPlates();
-  const auto clear = [&](const Rect2& at) {
-    return !HudCover::Covers(at) && std::ranges::none_of(plates, [&](const Rect2& p) { return p.Overlaps(at); });
-  };
-  // Within the screen, a step at a time towards its middle: the HUD stands along the screen's sides.
+  // Within the screen, a step at a time towards its middle while the HUD covers it: the HUD stands along the
+  // screen's sides. No further, for the squad stands in the middle.
   const Rect2 inside{screen.x + kScreenInset, screen.y + kScreenInset, screen.width - box.width - 2 * kScreenInset,
                      screen.height - box.height - 2 * kScreenInset};
   const Vec2 start = glm::clamp(box.Min(), inside.Min(), inside.Max());
   box = box.Moved(start - box.Min());
   const Vec2 toMiddle = screen.Center() - box.Center();
   const float far = Math::Length(toMiddle);
-  for (float gone = 0; !clear(box) && gone < far; gone += kSlideStep) {
-    box = box.Moved(toMiddle / far * std::min(kSlideStep, far - gone));
+  const Vec2 way = far > 0 ? toMiddle / far : Vec2(0, 1);
+  for (float gone = 0; HudCover::Covers(box) && gone < far; gone += kSlideStep) {
+    box = box.Moved(way * std::min(kSlideStep, far - gone));
   }
+  box = ClearOfSquad(box, way, inside);
   const Vec3 now = GetNode().Position();
   const Rect2 was = MyRect()->ScreenBounds();
   GetNode().SetPosition(now + Vec3(box.Min() - was.Min(), 0));
+}
+
+Rect2 GateNameDialog::ClearOfSquad(const Rect2& box, Vec2 way, const Rect2& inside) {
+  const std::vector<Rect2>& squad = FieldPlates::Squad();
+  const auto offSquad = [&](const Rect2& at) {
+    return std::ranges::none_of(squad, [&](const Rect2& other) { return other.Overlaps(at); });
+  };
+  if (offSquad(box)) {
+    Side = -1;
+    return box;
+  }
+  // The nearest place that hides none of them and that the HUD leaves clear: on along the way, to either side of it,
+  // or back; at a like distance the side it took before, so that a squad milling about does not make it jump.
+  const Vec2 side(-way.y, way.x);
+  const std::array<Vec2, 8> ways{way,
+                                 side,
+                                 -side,
+                                 Math::Normalize(way + side),
+                                 Math::Normalize(way - side),
+                                 Math::Normalize(side - way),
+                                 Math::Normalize(-side - way),
+                                 -way};
+  const auto within = [&](Vec2 at) { return glm::clamp(at, inside.Min(), inside.Max()) == at; };
+  const float reach = Math::Length(inside.Max() - inside.Min());
+  for (float gone = kSlideStep; gone <= reach; gone += kSlideStep) {
+    for (int turn = -1; turn < static_cast<int>(ways.size()); ++turn) {
+      const int tried = turn < 0 ? Side : turn;
+      if (tried < 0 || (turn >= 0 && turn == Side)) continue;
+      const Rect2 at = box.Moved(ways[tried] * gone);
+      if (!within(at.Min()) || !offSquad(at) || HudCover::Covers(at)) continue;
+      Side = tried;
+      return at;
+    }
+  }
+  return box;
 }
 
 void GateNameDialog::Remove() {

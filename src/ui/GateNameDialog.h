@@ -12,7 +12,6 @@ class GuiLabel;
 class GateNameDialog : public BaseDialog {
  public:
   static void Describe(Schema<GateNameDialog>& schema);
-  bool GivesWayToSquad() const override { return true; }
 
   // None for a gate that is not a zone's edge, or that leads to no named zone.
   static Ref<GateNameDialog> Create(Ref<Gate> gate);
@@ -21,7 +20,8 @@ class GateNameDialog : public BaseDialog {
   void Set(Ref<Gate> gate);
   void OnUpdate() override;
   // Over the mark, unless the HUD covers that place: then on towards the middle of the screen until clear of it, so
-  // that an edge whose mark lies under the stick or the buttons is still found on the screen.
+  // that an edge whose mark lies under the stick or the buttons is still found on the screen. Where the squad's
+  // figures or plates stand there, it goes to the nearest place beside them, for the squad stands in the middle.
   void UpdatePos() override;
   void Remove() override;
 
@@ -29,4 +29,10 @@ class GateNameDialog : public BaseDialog {
   Ref<GuiImage> Arrow, Lock;
   Ref<Gate> Owner_Gate;
   uint32_t GateLife = 0;  // the gate's turn out of its pool, which a gate of the next map does not share
+
+ private:
+  // The nearest place to `box`, within `inside` and off the HUD, that hides none of the squad; `way` is the way in
+  // from the mark towards the middle of the screen.
+  Rect2 ClearOfSquad(const Rect2& box, Vec2 way, const Rect2& inside);
+  int Side = -1;  // of the ways tried, the one it last took off the squad, tried first at each distance
 };

@@ -24,6 +24,7 @@
 #include "ui/DropItemDialog.h"
 #include "ui/EnemyDialog.h"
 #include "ui/GateNameDialog.h"
+#include "ui/HudCover.h"
 #include "ui/InteractionDialog.h"
 #include "ui/NOTICE.h"
 #include "ui/TeamDialog.h"
@@ -306,6 +307,64 @@ TEST_F(Crowding, BunchedPlatesStandClearOfEachOtherAndOfTheFigures) {
         << "the leader's plate has left her: " << her.Plate.y << " to " << her.Plate.Top() << ", head at " << her.Head.y
         << ", feet at " << her.Feet.y;
     Screenshot(Format("Crowding_Bunched_{0}", c.Name));
+  }
+}
+
+// A zone edge's plate that the HUD moves on towards the middle of the screen, where the squad stands, hides none of the
+// squad: with the members standing where it would land, as they stand about the leader just after coming into a zone,
+// it stands beside them, still off the HUD and on the screen.
+TEST_F(Crowding, AnEdgesPlateMovedOffTheHudStandsClearOfTheSquad) {
+  EnterWorld();
+  USER::SaveStoryStep("Join_4001", eStoryStepState::End);
+  FillSquad();
+  const auto& squad = CharManager::Inst()->Teams;
+  const Ref<TeamChar> leader = CharManager::LeaderInst();
+  const auto body = [](const TeamChar& who) {
+    const Vec3 feet = who.GetNode().Position(), side(who.Radius(), 0, 0);
+    const Vec2 a = Util::WorldToScreenPoint(feet - side);
+    const Vec2 b = Util::WorldToScreenPoint(feet + who.TeamDialog->Offset + side);
+    return Rect2::Between(glm::min(a, b), glm::max(a, b));
+  };
+  struct Case {
+    const char *Zone, *To;
+    Vec2 From;  // the leader, from the edge's mark
+  };
+  for (const auto [width, height] : {std::pair{1280, 720}, {2340, 1080}}) {
+    Screen::SetSize(width, height);
+    for (const Case& c : {Case{"Zone_X11Y15", "Zone_X10Y15", {7, 0}}, Case{"Zone_X10Y14", "Zone_X10Y15", {-6, -5}},
+                          Case{"Zone_X11Y14", "Zone_X10Y14", {2, 0}}}) {
+      SCOPED_TRACE(Format("{0}x{1}, in {2} the edge to {3}", width, height, c.Zone, c.To));
+      WorldMain::Inst()->MoveMap(c.Zone, Vec3(0));
+      ASSERT_TRUE(StepUntil([&] { return BgManager::CurMapID() == c.Zone && !WorldMain::Inst()->IsLoading; }, 30));
+      const Ref<Gate> gate = BgManager::FindGate(c.To);
+      ASSERT_TRUE(gate);
+      for (const Ref<TeamChar>& member : squad) member->SetPos(gate->LinkPos() + ToVec3(c.From));
+      Wait(1.2);
+      Ref<GateNameDialog> plate;
+      for (const Ref<GateNameDialog>& each : Scene::FindAll<GateNameDialog>()) {
+        if (each->Owner_Gate == gate && !each->Removed && each->GetNode().IsActiveInTree()) plate = each;
+      }
+      ASSERT_TRUE(plate);
+      // The others come to stand where it stood, their middles over its own.
+      const Rect2 landed = plate->MyRect()->ScreenBounds();
+      const Vec3 spot = Camera::Main()->ScreenToWorld(Vec3(landed.Center(), 0));
+      for (size_t i = 0; i < squad.size(); ++i) {
+        if (squad[i] == leader) continue;
+        const float across = 0.6f * (static_cast<float>(i) - 2);
+        squad[i]->SetPos(Vec3(spot.x + across, spot.y, 0) - squad[i]->TeamDialog->Offset / 2.f);
+      }
+      Step(3);
+      const Rect2 box = plate->MyRect()->ScreenBounds(), screen = Rect2::Between({0, 0}, Screen::Size());
+      for (const Ref<TeamChar>& member : squad) {
+        EXPECT_FALSE(box.Overlaps(body(*member))) << "the edge's plate hides " << member->GetName();
+        EXPECT_FALSE(box.Overlaps(Extent(member->TeamDialog->NodeRef())))
+            << "the edge's plate lies over " << member->GetName() << "'s";
+      }
+      EXPECT_TRUE(screen.Contains(box.Min()) && screen.Contains(box.Max())) << "its plate is off the screen";
+      EXPECT_FALSE(HudCover::Covers(box)) << "its plate lies under the HUD";
+      EXPECT_EQ(plate->GetNode().Get<GuiGroup>()->Alpha, 1) << "its plate is hidden";
+      Screenshot(Format("Crowding_EdgeOverTheSquad_{0}x{1}_{2}_{3}", width, height, c.Zone, c.To));
+    }
   }
 }
 
