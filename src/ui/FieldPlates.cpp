@@ -178,6 +178,8 @@ Rect2 PlaceName(const BaseDialog& name, const std::vector<Rect2>& placed, const 
   obstacles.insert(obstacles.end(), hud.begin(), hud.end());
   const Rect2 box = BoxAt(name, name.HomePosition());
   const float feet = Util::WorldToScreenPoint(name.Owner->Position()).y;
+  // The box is drawn round its position, as far down as its name stands up, so a name under it starts below that.
+  const float below = Util::WorldToScreenPoint(name.Owner->Position() - name.Offset).y;
   // A box that lies under the HUD itself keeps its name over it, where it gives way to the HUD too: beside a button,
   // a name with no box to be seen would be read as the button's.
   constexpr float kSpot = 4;  // pixels round the middle of the box
@@ -199,7 +201,7 @@ Rect2 PlaceName(const BaseDialog& name, const std::vector<Rect2>& placed, const 
     const Rect2 column = box.Moved({kColumns[slot / 2] * (box.width + kGap), 0});
     Rect2 at = column.Moved({0, BaseDialog::RiseClearOf(column, obstacles, kGap)});
     if (slot % 2) {
-      at = column.Moved({0, feet - kGap - column.Top()});
+      at = column.Moved({0, below - kGap - column.Top()});
       at = at.Moved({0, -SinkClearOf(at, obstacles)});
     }
     float cost = std::abs(at.x - box.x) + std::abs(at.y - box.y);

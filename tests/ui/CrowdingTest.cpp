@@ -431,6 +431,7 @@ TEST_F(Crowding, TheNamesOfAFightsSpoilsStandApartByTheirBoxes) {
       EXPECT_EQ(name->GetNode().Get<GuiGroup>()->Alpha, 1.f) << what << " is hidden under the HUD";
       EXPECT_FALSE(at.Overlaps(missionLine)) << what << " lies under the mission line";
       for (const Rect2& other : names) EXPECT_FALSE(at.Overlaps(other)) << what << " lies over another name";
+      EXPECT_FALSE(at.Overlaps(OnScreen(box->UIIcon).Grown(-2))) << what << " hides its own box";
       for (const auto& [whose, plate] : plates)
         EXPECT_FALSE(at.Overlaps(plate)) << what << " hides " << whose << "'s plate";
       for (const auto& [who, figure] : figures) EXPECT_FALSE(at.Overlaps(figure)) << what << " hides " << who;
