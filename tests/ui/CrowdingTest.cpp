@@ -24,6 +24,7 @@
 #include "ui/DropItemDialog.h"
 #include "ui/EnemyDialog.h"
 #include "ui/GateNameDialog.h"
+#include "ui/HudCover.h"
 #include "ui/InteractionDialog.h"
 #include "ui/NOTICE.h"
 #include "ui/TeamDialog.h"
@@ -236,6 +237,32 @@ TEST_F(Crowding, PlatesAndNamesInTheFieldGiveWayToTheHud) {
     EXPECT_EQ(shown->Alpha, place.Shown ? 1.f : 0.f) << "the drop's plate";
     EXPECT_EQ(kit->Name->Color.a, place.Shown ? 1.f : 0.f) << "the kit's name";
     Screenshot(Format("Crowding_PlateAndName_{0}", place.Shown ? "Open" : place.At == reload ? "Button" : "Stick"));
+  }
+}
+
+// A box on the ground beside the stick, at the screen's edge: its name does not climb over the stick and the buttons
+// above it to stand far off, by another thing, as if it were that thing's; it stays by its box, or gives way to the
+// HUD.
+TEST_F(Crowding, ABoxsNameBesideTheHudDoesNotClimbAwayFromIt) {
+  EnterWorld();
+  ASSERT_TRUE(WalkTo(LeaderPos() + Vec2(5, 0)));
+  GameUtil::DropItem(ToVec3(LeaderPos() + Vec2(2, 1)), "50001", 0, 3, false);
+  Wait(2);
+  const auto boxes = Scene::FindAll<DropItemBox>();
+  ASSERT_FALSE(boxes.empty());
+  const Ref<DropItemBox> box = boxes.front();
+  const Ref<DropItemDialog> name = box->Dialog;
+  ASSERT_TRUE(name);
+  const Rect2 stick = UIWindowControl::This->MoveCtrl->GetNode().Get<GuiRect>()->ScreenBounds();
+  for (const Vec2& at : {Vec2(stick.x / 2, stick.Center().y), Vec2(stick.x / 2, stick.y + stick.height / 4)}) {
+    SCOPED_TRACE(Format("box at {0}, {1}", at.x, at.y));
+    MoveOnScreen(box->NodeRef(), Util::WorldToScreenPoint(box->GetNode().Position()), at);
+    Step(2);
+    if (name->GetNode().Get<GuiGroup>()->Alpha == 0.f) continue;  // given way to the HUD
+    const Rect2 shown = name->MyRect()->ScreenBounds();
+    const Vec2 feet = Util::WorldToScreenPoint(box->GetNode().Position());
+    EXPECT_LT(std::abs(shown.Center().y - feet.y), 3 * shown.height) << "the name has left its box";
+    EXPECT_FALSE(HudCover::Covers(shown)) << "the name lies under the HUD";
   }
 }
 
