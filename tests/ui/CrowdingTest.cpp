@@ -266,6 +266,24 @@ TEST_F(Crowding, ABoxsNameBesideTheHudDoesNotClimbAwayFromIt) {
   }
 }
 
+// A workbench just below the screen's foot, its name only peeking in under the stick, shows no name there: it would be
+// read as the stick's. Back on the screen it shows its name again.
+TEST_F(Crowding, AThingBelowTheScreenShowsNoNameByTheHud) {
+  EnterWorld();
+  Wait(1);
+  const Ref<NPC> kit = BgManager::GetNPC("1001");
+  ASSERT_TRUE(kit && kit->Name && kit->Name->GetNode().IsActiveInTree());
+  const Rect2 stick = UIWindowControl::This->MoveCtrl->GetNode().Get<GuiRect>()->ScreenBounds();
+  const Vec2 foot(stick.Center().x, stick.y / 2), middle = Screen::Size() / 2.f - Vec2(0, 120);
+  for (const auto& [at, shown] : {std::pair{foot, false}, std::pair{middle, true}}) {
+    SCOPED_TRACE(shown ? "in the open" : "below the screen");
+    MoveOnScreen(kit->NodeRef(), OnScreen(kit->Name).Center(), at);
+    Step(2);
+    ASSERT_TRUE(OnScreen(kit->Name).Overlaps(Rect2::Between(Vec2(0), Screen::Size()))) << "the name is off the screen";
+    EXPECT_EQ(kit->Name->Color.a, shown ? 1.f : 0.f);
+  }
+}
+
 // A squad bunched on one spot, as it stands after a zone loads or round the leader in a fight, still shows every name
 // and every figure: the plates stand clear of each other, of the members and of a monster among them, and of a
 // gate's mark. The leader's plate stays by her, over her head or, with the others standing behind her, under her
