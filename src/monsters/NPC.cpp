@@ -155,7 +155,15 @@ void NPC::AfterFrame() {
     }
     marker->KeepsPlace = underFeet;
   }
-  Name->Color.a = now && HudCover::Covers(*now) ? 0.f : 1.f;
+  // A thing that stands mostly below or beside the screen shows no name either: at the screen's edge, by the stick or a
+  // button, a name with nothing under it to be seen is read as the HUD's.
+  bool hidden = now && HudCover::Covers(*now);
+  if (now && screen.x > 0 && screen.y > 0) {
+    const Vec2 feet = Util::WorldToScreenPoint(GetNode().Position());
+    const Vec2 middle = (feet + Vec2(now->Center().x, now->y)) / 2.f;
+    hidden = hidden || middle.x < 0 || middle.y < 0 || middle.x > screen.x || middle.y > screen.y;
+  }
+  Name->Color.a = hidden ? 0.f : 1.f;
 }
 
 std::optional<Rect2> NPC::NameOnScreen() const {

@@ -166,7 +166,8 @@ Rect2 Figure(const BaseDialog& plate, const BaseChar& owner) {
 // and plates placed before it and clear of every figure, or under the box, sunk clear likewise; so too half and a whole
 // name's width to either side, as the names of a heap stand round it, and clear of the HUD too. It takes the nearest,
 // and keeps the one it took while that is not much further, so that names do not jump about a heap the squad walks
-// through. A place under the HUD or off the screen is taken only when all are, for there the name is not seen.
+// through. A place under the HUD, off the screen or reached past the HUD is not seen; where none is seen, the name
+// keeps its place over the box.
 Rect2 PlaceName(const BaseDialog& name, const std::vector<Rect2>& placed, const std::vector<Rect2>& figures,
                 const std::vector<Rect2>& fixed, const std::unordered_map<const BaseDialog*, int>& before,
                 std::unordered_map<const BaseDialog*, int>& slots) {
@@ -184,13 +185,17 @@ Rect2 PlaceName(const BaseDialog& name, const std::vector<Rect2>& placed, const 
   // a name with no box to be seen would be read as the button's.
   constexpr float kSpot = 4;  // pixels round the middle of the box
   const Vec2 spot(box.Center().x, (feet + box.y) / 2);
-  if (HudCover::Covers(Rect2::Around(spot, Vec2(2 * kSpot)))) {
+  const Rect2 from = Rect2::Around(spot, Vec2(2 * kSpot));
+  if (HudCover::Covers(from)) {
     slots[&name] = -1;
     return box;
   }
   const Vec2 screen = Screen::Size();
+  // A place reached over or past a part of the HUD is not seen either: a box's name that climbed the stick and the
+  // buttons above it stands by something else, and is read as that thing's.
   const auto seen = [&](const Rect2& at) {
-    return at.x >= 0 && at.y >= 0 && at.Right() <= screen.x && at.Top() <= screen.y && !HudCover::Covers(at);
+    return at.x >= 0 && at.y >= 0 && at.Right() <= screen.x && at.Top() <= screen.y && !HudCover::Covers(at) &&
+           !HudCover::Covers(Rect2::Between(glm::min(from.Min(), at.Min()), glm::max(from.Max(), at.Max())));
   };
   const auto last = before.find(&name);
   int best = -1;
@@ -213,6 +218,12 @@ Rect2 PlaceName(const BaseDialog& name, const std::vector<Rect2>& placed, const 
       bestCost = cost;
       bestAt = at;
     }
+  }
+  // Seen nowhere, it keeps its place over the box rather than the nearest of those it cannot be seen in, which may lie
+  // far off, past the HUD.
+  if (!bestSeen) {
+    slots[&name] = -1;
+    return box;
   }
   slots[&name] = best;
   return bestAt;

@@ -240,6 +240,50 @@ TEST_F(Crowding, PlatesAndNamesInTheFieldGiveWayToTheHud) {
   }
 }
 
+// A box on the ground beside the stick, at the screen's edge: its name does not climb over the stick and the buttons
+// above it to stand far off, by another thing, as if it were that thing's; it stays by its box, or gives way to the
+// HUD.
+TEST_F(Crowding, ABoxsNameBesideTheHudDoesNotClimbAwayFromIt) {
+  EnterWorld();
+  ASSERT_TRUE(WalkTo(LeaderPos() + Vec2(5, 0)));
+  GameUtil::DropItem(ToVec3(LeaderPos() + Vec2(2, 1)), "50001", 0, 3, false);
+  Wait(2);
+  const auto boxes = Scene::FindAll<DropItemBox>();
+  ASSERT_FALSE(boxes.empty());
+  const Ref<DropItemBox> box = boxes.front();
+  const Ref<DropItemDialog> name = box->Dialog;
+  ASSERT_TRUE(name);
+  const Rect2 stick = UIWindowControl::This->MoveCtrl->GetNode().Get<GuiRect>()->ScreenBounds();
+  for (const Vec2& at : {Vec2(stick.x / 2, stick.Center().y), Vec2(stick.x / 2, stick.y + stick.height / 4)}) {
+    SCOPED_TRACE(Format("box at {0}, {1}", at.x, at.y));
+    MoveOnScreen(box->NodeRef(), Util::WorldToScreenPoint(box->GetNode().Position()), at);
+    Step(2);
+    if (name->GetNode().Get<GuiGroup>()->Alpha == 0.f) continue;  // given way to the HUD
+    const Rect2 shown = name->MyRect()->ScreenBounds();
+    const Vec2 feet = Util::WorldToScreenPoint(box->GetNode().Position());
+    EXPECT_LT(std::abs(shown.Center().y - feet.y), 3 * shown.height) << "the name has left its box";
+    EXPECT_FALSE(HudCover::Covers(shown)) << "the name lies under the HUD";
+  }
+}
+
+// A workbench just below the screen's foot, its name only peeking in under the stick, shows no name there: it would be
+// read as the stick's. Back on the screen it shows its name again.
+TEST_F(Crowding, AThingBelowTheScreenShowsNoNameByTheHud) {
+  EnterWorld();
+  Wait(1);
+  const Ref<NPC> kit = BgManager::GetNPC("1001");
+  ASSERT_TRUE(kit && kit->Name && kit->Name->GetNode().IsActiveInTree());
+  const Rect2 stick = UIWindowControl::This->MoveCtrl->GetNode().Get<GuiRect>()->ScreenBounds();
+  const Vec2 foot(stick.Center().x, stick.y / 2), middle = Screen::Size() / 2.f - Vec2(0, 120);
+  for (const auto& [at, shown] : {std::pair{foot, false}, std::pair{middle, true}}) {
+    SCOPED_TRACE(shown ? "in the open" : "below the screen");
+    MoveOnScreen(kit->NodeRef(), OnScreen(kit->Name).Center(), at);
+    Step(2);
+    ASSERT_TRUE(OnScreen(kit->Name).Overlaps(Rect2::Between(Vec2(0), Screen::Size()))) << "the name is off the screen";
+    EXPECT_EQ(kit->Name->Color.a, shown ? 1.f : 0.f);
+  }
+}
+
 // A squad bunched on one spot, as it stands after a zone loads or round the leader in a fight, still shows every name
 // and every figure: the plates stand clear of each other, of the members and of a monster among them, and of a
 // gate's mark. The leader's plate stays by her, over her head or, with the others standing behind her, under her
