@@ -63,6 +63,21 @@ class World : public GameTest {
     return arrived;
   }
 
+  // Sets the squad down at `at` with no monster about and no window open, and expects the leader put on open ground,
+  // from where the stick walks it to `open`.
+  void SetDownAndWalkTo(Vec2 at, Vec2 open) {
+    for (const Ref<BaseChar>& ch : CharManager::Inst()->CharList) {
+      if (const Ref<EnemyChar> monster = ch.As<EnemyChar>()) monster->HP = 0;
+    }
+    UIWindowManager::CloseAllPopupWin();
+    CharManager::Inst()->MoveTeams(at, true);
+    Step(2);
+    const Vec2 put = LeaderPos();
+    const Ref<Solid> wall = SolidWorld::OverlapCircle(put, 0.01f, Layers::MaskOf("Background"));
+    EXPECT_FALSE(wall && wall->Contains(put)) << "set down at (" << put.x << ", " << put.y << ")";
+    EXPECT_TRUE(WalkTo(open)) << "stopped at (" << LeaderPos().x << ", " << LeaderPos().y << ")";
+  }
+
   // Waits out a zone move to the end of its map entry.
   [[nodiscard]] bool ArriveIn(const std::string& mapID) {
     return StepUntil([&] { return BgManager::CurMapID() == mapID && !Conductor()->IsLoading; }, 30);
@@ -387,16 +402,7 @@ TEST_F(World, AFigureSetDownInTheMillPondOrItsReedsWalksOutOnTheBank) {
                         {"in the pond over the reeds", {-19, -9.3f}, {-23, -9}},
                         {"in the reeds by the pond's south bank", {-18, -9.6f}, {-15, -12}}}) {
     SCOPED_TRACE(c.where);
-    for (const Ref<BaseChar>& ch : CharManager::Inst()->CharList) {
-      if (const Ref<EnemyChar> monster = ch.As<EnemyChar>()) monster->HP = 0;
-    }
-    UIWindowManager::CloseAllPopupWin();
-    CharManager::Inst()->MoveTeams(c.at, true);
-    Step(2);
-    const Vec2 put = LeaderPos();
-    const Ref<Solid> wall = SolidWorld::OverlapCircle(put, 0.01f, Layers::MaskOf("Background"));
-    EXPECT_FALSE(wall && wall->Contains(put)) << "set down at (" << put.x << ", " << put.y << ")";
-    EXPECT_TRUE(WalkTo(c.bank)) << "stopped at (" << LeaderPos().x << ", " << LeaderPos().y << ")";
+    SetDownAndWalkTo(c.at, c.bank);
   }
 }
 
@@ -418,19 +424,10 @@ TEST_F(World, AFigureSetDownWhereTwoBlocksMeetWalksOutOnOpenGround) {
       Conductor()->MoveMap(c.zone, ToVec3(c.arrival));
       ASSERT_TRUE(ArriveIn(c.zone));
     }
-    for (const Ref<BaseChar>& ch : CharManager::Inst()->CharList) {
-      if (const Ref<EnemyChar> monster = ch.As<EnemyChar>()) monster->HP = 0;
-    }
     // What a monster drops there lands on open ground too, or the squad could never pick it up.
     const Vec2 drop = BgManager::GetValidPoint(c.at);
     EXPECT_TRUE(BgManager::PointIsValid(drop)) << "dropped at (" << drop.x << ", " << drop.y << ")";
-    UIWindowManager::CloseAllPopupWin();
-    CharManager::Inst()->MoveTeams(c.at, true);
-    Step(2);
-    const Vec2 put = LeaderPos();
-    const Ref<Solid> wall = SolidWorld::OverlapCircle(put, 0.01f, Layers::MaskOf("Background"));
-    EXPECT_FALSE(wall && wall->Contains(put)) << "set down at (" << put.x << ", " << put.y << ")";
-    EXPECT_TRUE(WalkTo(c.open)) << "stopped at (" << LeaderPos().x << ", " << LeaderPos().y << ")";
+    SetDownAndWalkTo(c.at, c.open);
   }
 }
 

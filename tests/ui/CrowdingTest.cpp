@@ -49,6 +49,15 @@ namespace {
 // What the field shows over the squad must leave the squad's name plates readable.
 class Crowding : public FieldJourney {
  protected:
+  // A few steps on into the field, a box of scrap dropped just ahead of the leader, and its name up.
+  Ref<DropItemBox> ABoxAhead() {
+    EXPECT_TRUE(WalkTo(LeaderPos() + Vec2(5, 0)));
+    GameUtil::DropItem(ToVec3(LeaderPos() + Vec2(2, 1)), "50001", 0, 3, false);
+    Wait(2);
+    const auto boxes = Scene::FindAll<DropItemBox>();
+    return boxes.empty() ? Ref<DropItemBox>() : boxes.front();
+  }
+
   static void FillSquad() {
     for (int slot = 1; slot <= 4; ++slot) {
       if (USER::GetTeam(slot)) continue;
@@ -209,12 +218,9 @@ TEST_F(Crowding, TheSquadsPlatesStayClearOfToastsBubblesAndNames) {
 // stick; off them it shows again. A box's name stays over a box that lies under them.
 TEST_F(Crowding, PlatesAndNamesInTheFieldGiveWayToTheHud) {
   EnterWorld();
-  ASSERT_TRUE(WalkTo(LeaderPos() + Vec2(5, 0)));
-  GameUtil::DropItem(ToVec3(LeaderPos() + Vec2(2, 1)), "50001", 0, 3, false);
-  Wait(2);
-  const auto boxes = Scene::FindAll<DropItemBox>();
-  ASSERT_FALSE(boxes.empty());
-  const Ref<DropItemDialog> plate = boxes.front()->Dialog;
+  const Ref<DropItemBox> box = ABoxAhead();
+  ASSERT_TRUE(box);
+  const Ref<DropItemDialog> plate = box->Dialog;
   ASSERT_TRUE(plate && plate->GetNode().IsActiveInTree());
   const Ref<GuiGroup> shown = plate->GetNode().Get<GuiGroup>();
   const Ref<NPC> kit = BgManager::GetNPC("1001");
@@ -231,7 +237,7 @@ TEST_F(Crowding, PlatesAndNamesInTheFieldGiveWayToTheHud) {
   for (const Place& place : {Place{"under the reload button", reload, false}, Place{"over the stick", stick, false},
                              Place{"in the open", middle, true}}) {
     SCOPED_TRACE(place.Name);
-    MoveOnScreen(boxes.front()->NodeRef(), plate->MyRect()->ScreenBounds().Center(), place.At);
+    MoveOnScreen(box->NodeRef(), plate->MyRect()->ScreenBounds().Center(), place.At);
     MoveOnScreen(kit->NodeRef(), OnScreen(kit->Name).Center(), place.At);
     Step(2);
     EXPECT_EQ(shown->Alpha, place.Shown ? 1.f : 0.f) << "the drop's plate";
@@ -245,12 +251,8 @@ TEST_F(Crowding, PlatesAndNamesInTheFieldGiveWayToTheHud) {
 // HUD.
 TEST_F(Crowding, ABoxsNameBesideTheHudDoesNotClimbAwayFromIt) {
   EnterWorld();
-  ASSERT_TRUE(WalkTo(LeaderPos() + Vec2(5, 0)));
-  GameUtil::DropItem(ToVec3(LeaderPos() + Vec2(2, 1)), "50001", 0, 3, false);
-  Wait(2);
-  const auto boxes = Scene::FindAll<DropItemBox>();
-  ASSERT_FALSE(boxes.empty());
-  const Ref<DropItemBox> box = boxes.front();
+  const Ref<DropItemBox> box = ABoxAhead();
+  ASSERT_TRUE(box);
   const Ref<DropItemDialog> name = box->Dialog;
   ASSERT_TRUE(name);
   const Rect2 stick = UIWindowControl::This->MoveCtrl->GetNode().Get<GuiRect>()->ScreenBounds();
