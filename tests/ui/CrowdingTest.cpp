@@ -58,6 +58,14 @@ class Crowding : public FieldJourney {
     return boxes.empty() ? Ref<DropItemBox>() : boxes.front();
   }
 
+  // After `seconds` one line is left, standing where a line alone stands (`alone`, from AloneOverTheWorkshop).
+  void ExpectAloneInItsPlace(double seconds, float alone) {
+    Wait(seconds);
+    const auto shown = Scene::FindAll<UIItemNotice>();
+    ASSERT_EQ(shown.size(), 1u);
+    EXPECT_NEAR(Extent(shown[0]->GetNode().FindChild("Shade")).y, alone, 1) << "it stays out of its place";
+  }
+
   static void FillSquad() {
     for (int slot = 1; slot <= 4; ++slot) {
       if (USER::GetTeam(slot)) continue;
@@ -710,10 +718,7 @@ TEST_F(Crowding, ALineStandsClearOfTheOneItTakesThePlaceOf) {
     if (step == 1) Screenshot("Crowding_TwoLines");
   }
   EXPECT_TRUE(both) << "the first was gone before the second came";
-  Wait(2);
-  const auto shown = Scene::FindAll<UIItemNotice>();
-  ASSERT_EQ(shown.size(), 1u);
-  EXPECT_NEAR(Extent(shown[0]->GetNode().FindChild("Shade")).y, alone, 1) << "it stays out of its place";
+  ExpectAloneInItsPlace(2, alone);
 }
 
 // A line of another layer, as what was just made is beside a mission's news, is not faded by one that comes after it:
@@ -737,10 +742,7 @@ TEST_F(Crowding, ALineWaitsForOneOfAnotherLayerToLeaveItsPlace) {
     if (step == 10) Screenshot("Crowding_BesideALineOfAnotherLayer");
   }
   EXPECT_TRUE(both) << "the first was gone before the second came";
-  Wait(0.5);
-  const auto shown = Scene::FindAll<UIItemNotice>();
-  ASSERT_EQ(shown.size(), 1u);
-  EXPECT_NEAR(Extent(shown[0]->GetNode().FindChild("Shade")).y, alone, 1) << "it stays out of its place";
+  ExpectAloneInItsPlace(0.5, alone);
 }
 
 // The name of a thing the squad stands at, a workbench or a kit, stays off a member standing behind it: over her, it
