@@ -1,5 +1,7 @@
 #include "combat/TeamChar.h"
 #include "data/chars/CharInfo.h"
+#include "data/items/ItemInfo.h"
+#include "data/missions/MissionInfo.h"
 #include "data/texts/TextData.h"
 #include "engine/gui/GuiGraphic.h"
 #include "engine/gui/GuiGroup.h"
@@ -18,6 +20,7 @@
 #include "player/USER.h"
 #include "player/squad/UserChar.h"
 #include "player/story/MissionManager.h"
+#include "player/story/UserStory.h"
 #include "support/Skirmish.h"
 #include "ui/BaseDialog.h"
 #include "ui/ChatDialog.h"
@@ -89,6 +92,57 @@ class Crowding : public FieldJourney {
     NOTICE::AllClear();
     Wait(1);
     return alone;
+  }
+  // The toast lines that are seen now, each with its text.
+  static std::vector<std::pair<std::string, Rect2>> SeenLines() {
+    std::vector<std::pair<std::string, Rect2>> seen;
+    for (const Ref<UIItemNotice>& line : Scene::FindAll<UIItemNotice>()) {
+      const auto box = line->ShownBox();
+      const auto labels = line->GetNode().GetAllBelow<GuiLabel>();
+      if (box && !labels.empty()) seen.emplace_back(labels.front()->Text, *box);
+    }
+    return seen;
+  }
+  // Watches the toast lines for `seconds`: no two are seen over each other, nor one over `kept`. Gives the texts in
+  // the order they were first seen that hold `done` or `next`.
+  std::vector<std::string> WatchLines(double seconds, const std::string& done, const std::string& next,
+                                      std::optional<Rect2> kept = std::nullopt) {
+    std::vector<std::string> order;
+    for (double waited = 0; waited < seconds; waited += 0.05) {
+      Wait(0.05);
+      const auto seen = SeenLines();
+      for (size_t i = 0; i < seen.size(); ++i) {
+        for (size_t j = 0; j < i; ++j) {
+          EXPECT_FALSE(seen[i].second.Overlaps(seen[j].second))
+              << seen[i].first << " over " << seen[j].first << " at " << waited << " s " << seen[i].second.x << ","
+              << seen[i].second.y << " " << seen[i].second.width << "x" << seen[i].second.height << " / "
+              << seen[j].second.x << "," << seen[j].second.y << " " << seen[j].second.width << "x"
+              << seen[j].second.height;
+        }
+        if (kept) EXPECT_FALSE(seen[i].second.Overlaps(*kept)) << seen[i].first << " at " << waited << " s";
+        for (const std::string* text : {&done, &next}) {
+          if (seen[i].first.find(*text) != std::string::npos && std::ranges::find(order, *text) == order.end()) {
+            order.push_back(*text);
+          }
+        }
+      }
+    }
+    return order;
+  }
+  // The mission that the bunks finish, taken up and its news gone; the news that it is done and of the next.
+  std::pair<std::string, std::string> AMissionToFinish(const char* missionID) {
+    MissionManager::Inst()->AcceptMission(missionID);
+    Wait(5);
+    const Shared<UserMission> mission = USER::Story()->GetMission(missionID);
+    EXPECT_TRUE(mission && mission->IsProgress());
+    if (!mission || !mission->Data) return {};
+    const auto next = MISSION_INFO::Get(mission->Data->NextMissionID);
+    EXPECT_TRUE(next);
+    return {STRING::GetFormat("TXT_COMPLETE_MISSION", mission->Data->RewardEXP),
+            next ? STRING::GetFormat("TXT_ACCEPT_MISSION", STRING::Get(next->MissionName)) : std::string()};
+  }
+  static void Finish(const char* missionID) {
+    MissionManager::Inst()->CompleteMission(USER::Story()->GetMission(missionID));
   }
   // Odile at Lantern with a full squad, none of them yet by her.
   Ref<NPC> OdileWithAFullSquad() {
@@ -743,6 +797,44 @@ TEST_F(Crowding, ALineWaitsForOneOfAnotherLayerToLeaveItsPlace) {
   }
   EXPECT_TRUE(both) << "the first was gone before the second came";
   ExpectAloneInItsPlace(0.5, alone);
+}
+
+// The news that a mission is done and the next mission's follow one another over the field, as on waking in the bunks:
+// the next comes once the first has faded, not over it.
+TEST_F(Crowding, AMissionsNewsAndTheNextsFollowOneAnotherOverTheField) {
+  EnterWorld();
+  const auto [done, next] = AMissionToFinish("M0003");
+  Finish("M0003");
+  EXPECT_THAT(WatchLines(3, done, next), testing::ElementsAre(done, next));
+}
+
+// Mission news that comes while a facility's window is open, as a craft finishes a mission, does not lie over what the
+// window shows: it waits for room in the title bar, beside the craft's own line there, or for the window to close,
+// and comes over the field then, the next mission's after it.
+TEST_F(Crowding, MissionNewsOverAWindowWaitsForRoomInItsTitleBarOrForTheWindowToClose) {
+  EnterWorld();
+  const auto [done, next] = AMissionToFinish("M0003");
+  GameUtil::OnFunction(eFunction::BC_Work, "2004");
+  ASSERT_TRUE(UIWindow::TopWindow);
+  const Ref<SceneNode> frame = UIWindow::TopWindow->GetNode().FindChild("Frame");
+  const Rect2 window = frame->Get<GuiRect>()->ScreenBounds();
+  const Rect2 bar = frame->FindChild("Header")->Get<GuiRect>()->ScreenBounds();
+  const Rect2 content = Rect2::Between(window.Min(), Vec2(window.Right(), bar.y - 1));
+  const std::string made = STRING::GetFormat("TXT_PRODUCT_SUCCESS", ITEM_INFO::GetName("34001", 0));
+  NOTICE::Show(made, 0, 1, 3);
+  Finish("M0003");
+  Wait(1);
+  Screenshot("Crowding_NewsWaitsForTheTitleBar");
+  EXPECT_THAT(WatchLines(11, done, next, content), testing::ElementsAre(done, next)) << "in the title bar";
+  Wait(5);
+
+  // With no room coming in the title bar, until the window closes.
+  const auto [doneToo, nextToo] = AMissionToFinish("M0005");
+  NOTICE::Show(made, 0, 1, 30);
+  Finish("M0005");
+  EXPECT_THAT(WatchLines(3, doneToo, nextToo, content), testing::IsEmpty()) << "over the window";
+  UIWindow::TopWindow->Close();
+  EXPECT_THAT(WatchLines(5, doneToo, nextToo), testing::ElementsAre(doneToo, nextToo)) << "over the field";
 }
 
 // The name of a thing the squad stands at, a workbench or a kit, stays off a member standing behind it: over her, it
