@@ -348,6 +348,40 @@ TEST_F(Crowding, AThingBelowTheScreenShowsNoNameByTheHud) {
   }
 }
 
+// A thing or a member that stands on the screen by its side shows its whole name, moved in from the side that would cut
+// it, as "Tilt-Rotor" and Bram's were; a member who stands off the screen has no plate kept on it.
+TEST_F(Crowding, ANameByTheScreensSideIsMovedInWhole) {
+  EnterWorld();
+  FillSquad();
+  Wait(1);
+  const Ref<NPC> kit = BgManager::GetNPC("1001");
+  ASSERT_TRUE(kit && kit->Name && kit->Name->GetNode().IsActiveInTree());
+  const Ref<TeamChar> member = CharManager::Inst()->Teams.back();
+  ASSERT_TRUE(member && member != CharManager::LeaderInst() && member->TeamDialog);
+  const Vec2 screen = Screen::Size();
+  // Between the mission line and the buttons under it on the left, and the minimap and the buttons on the right.
+  const float height = screen.y / 2 + 60;
+  for (const float x : {4.f, screen.x - 4}) {
+    SCOPED_TRACE(x < screen.x / 2 ? "at the left" : "at the right");
+    MoveOnScreen(kit->NodeRef(), OnScreen(kit->Name).Center(), Vec2(x, height));
+    const Vec3 feet = Camera::Main()->ScreenToWorld(Vec3(x, height - 60, 0));
+    member->SetPos(Vec3(feet.x, feet.y, 0));
+    Step(2);
+    const Rect2 name = OnScreen(kit->Name), plate = Extent(member->TeamDialog->NodeRef());
+    EXPECT_TRUE(name.x >= -0.5f && name.Right() <= screen.x + 0.5f)
+        << "the kit's name, " << name.x << " to " << name.Right();
+    EXPECT_EQ(kit->Name->Color.a, 1);
+    EXPECT_TRUE(plate.x >= -0.5f && plate.Right() <= screen.x + 0.5f)
+        << "the plate, " << plate.x << " to " << plate.Right();
+    EXPECT_EQ(member->TeamDialog->GetNode().Get<GuiGroup>()->Alpha, 1);
+    Screenshot(Format("Crowding_NamesAtThe{0}", x < screen.x / 2 ? "Left" : "Right"));
+  }
+  const Vec3 away = Camera::Main()->ScreenToWorld(Vec3(-80, height - 60, 0));
+  member->SetPos(Vec3(away.x, away.y, 0));
+  Step(2);
+  EXPECT_LT(Extent(member->TeamDialog->NodeRef()).Center().x, 0) << "the plate stays on the screen without her";
+}
+
 // A squad bunched on one spot, as it stands after a zone loads or round the leader in a fight, still shows every name
 // and every figure: the plates stand clear of each other, of the members and of a monster among them, and of a
 // gate's mark. The leader's plate stays by her, over her head or, with the others standing behind her, under her
@@ -415,6 +449,51 @@ TEST_F(Crowding, BunchedPlatesStandClearOfEachOtherAndOfTheFigures) {
         << "the leader's plate has left her: " << her.Plate.y << " to " << her.Plate.Top() << ", head at " << her.Head.y
         << ", feet at " << her.Feet.y;
     Screenshot(Format("Crowding_Bunched_{0}", c.Name));
+  }
+}
+
+// A squad in a file up the screen, or bunched, with monsters over it, under the mission line: the way clear climbs
+// into the line or off the screen, yet each member's plate is still seen while the member is, over its owner's head
+// at the last, though it overlaps someone there, as Juno's, the Mule's and Tobias's did not.
+TEST_F(Crowding, EveryMembersPlateIsSeenWhereNoClearPlaceIsLeft) {
+  EnterWorld();
+  FillSquad();
+  MissionManager::Inst()->AcceptMission("M0001");
+  Wait(1);
+  const Ref<TeamChar> leader = CharManager::LeaderInst();
+  const auto& squad = CharManager::Inst()->Teams;
+  ASSERT_EQ(squad.size(), 4u);
+  const auto lines = Scene::FindAll<UIItemCurrentMission>();
+  ASSERT_FALSE(lines.empty());
+  const Rect2 line = Extent(lines.front()->NodeRef());
+  std::vector<Ref<EnemyChar>> monsters;
+  for (int i = 0; i < 3; ++i) {
+    monsters.push_back(Skirmish::SpawnDummy(LeaderPos() + Vec2(3 + i, 0)));
+    if (!monsters.back()->EnemyDialog) monsters.back()->EnemyDialog = EnemyDialog::Create(monsters.back());
+  }
+  struct Case {
+    const char* Name;
+    float Below;  // screen pixels from the mission line down to the first figure's feet
+    Vec3 Step;    // from one figure to the next, the members' and then the monsters'
+  };
+  for (const Case& c : {Case{"in a file", 200, {0, 0.45f, 0}}, Case{"in a long file", 320, {0, 0.45f, 0}},
+                        Case{"bunched", 140, {0.1f, 0.15f, 0}}}) {
+    SCOPED_TRACE(c.Name);
+    const Vec3 first = Camera::Main()->ScreenToWorld(Vec3(line.Right() - 40, line.y - c.Below, 0));
+    std::vector<Ref<BaseChar>> file;
+    for (const Ref<TeamChar>& member : squad) {
+      if (member != leader) file.push_back(member);
+    }
+    file.insert(file.end(), monsters.begin(), monsters.end());
+    for (size_t i = 0; i < file.size(); ++i) file[i]->SetPos(Vec3(first.x, first.y, 0) + c.Step * float(i));
+    Step(3);
+    for (const Ref<TeamChar>& member : squad) {
+      const Rect2 plate = Extent(member->TeamDialog->NodeRef());
+      EXPECT_EQ(member->TeamDialog->GetNode().Get<GuiGroup>()->Alpha, 1)
+          << member->GetName() << "'s plate is hidden at " << plate.y << " to " << plate.Top();
+      EXPECT_TRUE(plate.y >= 0 && plate.Top() <= Screen::Size().y) << member->GetName() << "'s plate is off the screen";
+    }
+    Screenshot(Format("Crowding_NoClearPlace_{0}", c.Name));
   }
 }
 
