@@ -137,12 +137,27 @@ void NPC::AfterFrame() {
       Name->GetNode().SetLocalPosition({0, Data->Height + kNameRise + rise / pixelsPerUnit / scale, 0});
     }
   }
-  const auto now = NameOnScreen();
+  std::optional<Rect2> now = NameOnScreen();
+  const Vec2 screen = Screen::Size();
+  // A thing that stands mostly below or beside the screen shows no name either: at the screen's edge, by the stick or a
+  // button, a name with nothing under it to be seen is read as the HUD's. One that stands on the screen near its side
+  // keeps its whole name on the screen, moved in from the side it would be cut by.
+  bool offScreen = false;
+  if (now && screen.x > 0 && screen.y > 0) {
+    const Vec2 feet = Util::WorldToScreenPoint(GetNode().Position());
+    const Vec2 middle = (feet + Vec2(now->Center().x, now->y)) / 2.f;
+    offScreen = middle.x < 0 || middle.y < 0 || middle.x > screen.x || middle.y > screen.y;
+    const float in = std::max(0.f, -now->x) - std::max(0.f, now->Right() - screen.x);
+    const float pixelsPerUnit = Util::WorldToScreenPoint(Vec3(1, 0, 0)).x - Util::WorldToScreenPoint(Vec3()).x;
+    if (!offScreen && in != 0 && pixelsPerUnit > 0) {
+      Name->GetNode().Move(Vec3(in / pixelsPerUnit, 0, 0));
+      now = NameOnScreen();
+    }
+  }
   // Its talk marker stands just over the name, wherever that has risen to and however near the view is. Under the
   // feet it stands beside the name, and stays there: over her head it would rise clear of the squad's plates and
   // float over the topmost of them, apart from her name.
   const Ref<InteractionDialog> marker = Interaction ? Interaction->MyDialog.Lock() : nullptr;
-  const Vec2 screen = Screen::Size();
   if (marker && marker->Owner && now && screen.x > 0 && screen.y > 0) {
     const Vec2 base = Util::WorldToScreenPoint(marker->Owner->Position() + marker->Offset);
     const Vec2 toReference = Util::DesignSize / screen;  // the inverse of Extension::GetSizeByScreen
@@ -155,15 +170,7 @@ void NPC::AfterFrame() {
     }
     marker->KeepsPlace = underFeet;
   }
-  // A thing that stands mostly below or beside the screen shows no name either: at the screen's edge, by the stick or a
-  // button, a name with nothing under it to be seen is read as the HUD's.
-  bool hidden = now && HudCover::Covers(*now);
-  if (now && screen.x > 0 && screen.y > 0) {
-    const Vec2 feet = Util::WorldToScreenPoint(GetNode().Position());
-    const Vec2 middle = (feet + Vec2(now->Center().x, now->y)) / 2.f;
-    hidden = hidden || middle.x < 0 || middle.y < 0 || middle.x > screen.x || middle.y > screen.y;
-  }
-  Name->Color.a = hidden ? 0.f : 1.f;
+  Name->Color.a = offScreen || (now && HudCover::Covers(*now)) ? 0.f : 1.f;
 }
 
 std::optional<Rect2> NPC::NameOnScreen() const {

@@ -262,7 +262,13 @@ void LayOut(Layout& layout, std::vector<Entry> plates) {
     std::vector<Rect2> obstacles = placed;
     obstacles.insert(obstacles.end(), hidden.begin(), hidden.end());
 
-    const Vec3 home = plate.HomePosition();
+    // A plate whose owner stands on the screen by its side is moved in from that side, so that the name is read whole;
+    // one whose owner is off the screen stays with it.
+    Vec3 home = plate.HomePosition();
+    const float middle = figures[i].Center().x;
+    if (const Rect2 over = BoxAt(plate, home); middle >= 0 && middle <= layout.ScreenSize.x) {
+      home.x += std::max(0.f, -over.x) - std::max(0.f, over.Right() - layout.ScreenSize.x);
+    }
     const Rect2 box = BoxAt(plate, home);
     const bool wasUnder = layout.Under.contains(&plate) && layout.Under.at(&plate);
     // Over the head, in a stair over the plates placed before it, while that hides nobody; a plate set under the
@@ -270,6 +276,7 @@ void LayOut(Layout& layout, std::vector<Entry> plates) {
     const Rect2 stair = box.Moved({0, BaseDialog::RiseClearOf(box, placed, kGap)});
     Rect2 at = stair;
     bool goesUnder = false;
+    std::optional<std::pair<Rect2, bool>> otherWay;  // the way clear it did not take, and whether that is down
     if (!Clear(stair.Grown(wasUnder ? box.height / 4 : 0), hidden)) {
       // Else the nearer way clear: up over all that it meets, or down under the feet, which costs a plate's height;
       // a plate leans to the side it stands on. Down it goes only to just under the feet: sunk past someone in
@@ -283,6 +290,29 @@ void LayOut(Layout& layout, std::vector<Entry> plates) {
       (wasUnder ? costDown : costUp) -= box.height / 2;
       goesUnder = sink <= box.height / 2 && costDown < costUp;
       at = goesUnder ? down : up;
+      if (goesUnder) {
+        otherWay = {up, false};
+      } else if (sink <= box.height / 2) {
+        otherWay = {down, true};
+      }
+    }
+    // A place under the HUD or off the screen would hide the plate for as long as the squad stands so, as the top of
+    // a stair over a file does: it takes the other way when that is seen, else the stair, else its place over its
+    // owner's head, the first of them that lies over no plate placed before it. A member's own plate is not to go
+    // missing while she is seen, so hers takes the first that is seen at all, though it lies over someone there; a
+    // monster's, drawn over the plates placed before it, rather stays hidden than hide one of them.
+    const auto seen = [&](const Rect2& place) {
+      return place.y >= 0 && place.Top() <= layout.ScreenSize.y && !HudCover::Covers(place);
+    };
+    if (!seen(at)) {
+      std::vector<std::pair<Rect2, bool>> rest{{stair, false}, {box, false}};
+      if (otherWay) rest.insert(rest.begin(), *otherWay);
+      auto found = std::ranges::find_if(
+          rest, [&](const auto& place) { return seen(place.first) && Clear(place.first, placed); });
+      if (found == rest.end() && layout.Plates[i].InSquad) {
+        found = std::ranges::find_if(rest, [&](const auto& place) { return seen(place.first); });
+      }
+      if (found != rest.end()) std::tie(at, goesUnder) = *found;
     }
     under[&plate] = goesUnder;
     placed.push_back(at);

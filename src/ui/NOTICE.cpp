@@ -8,6 +8,10 @@ void NOTICE::Show(const std::string& text, float delay, int layer, float duratio
   UIWindowManager::Find<UIWindowNotice>()->Show(text, delay, layer, duration, std::move(callback));
 }
 
+void NOTICE::ShowNews(const std::string& text, float delay) {
+  UIWindowManager::Find<UIWindowNotice>()->ShowNews(text, delay);
+}
+
 void NOTICE::Fail(const std::string& text, bool sound) {
   Show(text);
   if (sound) SoundManager::PlaySound("S_UI_BT_FAIL");

@@ -16,6 +16,10 @@ struct NOTICE {
     Show(Format(format, args...));
   }
   static void Fail(const std::string& text, bool sound = true);
+  // News that does not answer what the player just did, as a mission's, on layer 0 for the usual time. Over a window
+  // that leaves it no room clear of what it shows, in its title bar or beside it, it waits for room there or for the
+  // window to close; news that waited comes after the news before it has been read.
+  static void ShowNews(const std::string& text, float delay);
   // Of layer 0.
   static void AllClear();
   static bool IsShow();

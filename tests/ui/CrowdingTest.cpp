@@ -1,5 +1,7 @@
 #include "combat/TeamChar.h"
 #include "data/chars/CharInfo.h"
+#include "data/items/ItemInfo.h"
+#include "data/missions/MissionInfo.h"
 #include "data/texts/TextData.h"
 #include "engine/gui/GuiGraphic.h"
 #include "engine/gui/GuiGroup.h"
@@ -18,6 +20,7 @@
 #include "player/USER.h"
 #include "player/squad/UserChar.h"
 #include "player/story/MissionManager.h"
+#include "player/story/UserStory.h"
 #include "support/Skirmish.h"
 #include "ui/BaseDialog.h"
 #include "ui/ChatDialog.h"
@@ -89,6 +92,57 @@ class Crowding : public FieldJourney {
     NOTICE::AllClear();
     Wait(1);
     return alone;
+  }
+  // The toast lines that are seen now, each with its text.
+  static std::vector<std::pair<std::string, Rect2>> SeenLines() {
+    std::vector<std::pair<std::string, Rect2>> seen;
+    for (const Ref<UIItemNotice>& line : Scene::FindAll<UIItemNotice>()) {
+      const auto box = line->ShownBox();
+      const auto labels = line->GetNode().GetAllBelow<GuiLabel>();
+      if (box && !labels.empty()) seen.emplace_back(labels.front()->Text, *box);
+    }
+    return seen;
+  }
+  // Watches the toast lines for `seconds`: no two are seen over each other, nor one over `kept`. Gives the texts in
+  // the order they were first seen that hold `done` or `next`.
+  std::vector<std::string> WatchLines(double seconds, const std::string& done, const std::string& next,
+                                      std::optional<Rect2> kept = std::nullopt) {
+    std::vector<std::string> order;
+    for (double waited = 0; waited < seconds; waited += 0.05) {
+      Wait(0.05);
+      const auto seen = SeenLines();
+      for (size_t i = 0; i < seen.size(); ++i) {
+        for (size_t j = 0; j < i; ++j) {
+          EXPECT_FALSE(seen[i].second.Overlaps(seen[j].second))
+              << seen[i].first << " over " << seen[j].first << " at " << waited << " s " << seen[i].second.x << ","
+              << seen[i].second.y << " " << seen[i].second.width << "x" << seen[i].second.height << " / "
+              << seen[j].second.x << "," << seen[j].second.y << " " << seen[j].second.width << "x"
+              << seen[j].second.height;
+        }
+        if (kept) EXPECT_FALSE(seen[i].second.Overlaps(*kept)) << seen[i].first << " at " << waited << " s";
+        for (const std::string* text : {&done, &next}) {
+          if (seen[i].first.find(*text) != std::string::npos && std::ranges::find(order, *text) == order.end()) {
+            order.push_back(*text);
+          }
+        }
+      }
+    }
+    return order;
+  }
+  // The mission that the bunks finish, taken up and its news gone; the news that it is done and of the next.
+  std::pair<std::string, std::string> AMissionToFinish(const char* missionID) {
+    MissionManager::Inst()->AcceptMission(missionID);
+    Wait(5);
+    const Shared<UserMission> mission = USER::Story()->GetMission(missionID);
+    EXPECT_TRUE(mission && mission->IsProgress());
+    if (!mission || !mission->Data) return {};
+    const auto next = MISSION_INFO::Get(mission->Data->NextMissionID);
+    EXPECT_TRUE(next);
+    return {STRING::GetFormat("TXT_COMPLETE_MISSION", mission->Data->RewardEXP),
+            next ? STRING::GetFormat("TXT_ACCEPT_MISSION", STRING::Get(next->MissionName)) : std::string()};
+  }
+  static void Finish(const char* missionID) {
+    MissionManager::Inst()->CompleteMission(USER::Story()->GetMission(missionID));
   }
   // Odile at Lantern with a full squad, none of them yet by her.
   Ref<NPC> OdileWithAFullSquad() {
@@ -294,6 +348,40 @@ TEST_F(Crowding, AThingBelowTheScreenShowsNoNameByTheHud) {
   }
 }
 
+// A thing or a member that stands on the screen by its side shows its whole name, moved in from the side that would cut
+// it, as "Tilt-Rotor" and Bram's were; a member who stands off the screen has no plate kept on it.
+TEST_F(Crowding, ANameByTheScreensSideIsMovedInWhole) {
+  EnterWorld();
+  FillSquad();
+  Wait(1);
+  const Ref<NPC> kit = BgManager::GetNPC("1001");
+  ASSERT_TRUE(kit && kit->Name && kit->Name->GetNode().IsActiveInTree());
+  const Ref<TeamChar> member = CharManager::Inst()->Teams.back();
+  ASSERT_TRUE(member && member != CharManager::LeaderInst() && member->TeamDialog);
+  const Vec2 screen = Screen::Size();
+  // Between the mission line and the buttons under it on the left, and the minimap and the buttons on the right.
+  const float height = screen.y / 2 + 60;
+  for (const float x : {4.f, screen.x - 4}) {
+    SCOPED_TRACE(x < screen.x / 2 ? "at the left" : "at the right");
+    MoveOnScreen(kit->NodeRef(), OnScreen(kit->Name).Center(), Vec2(x, height));
+    const Vec3 feet = Camera::Main()->ScreenToWorld(Vec3(x, height - 60, 0));
+    member->SetPos(Vec3(feet.x, feet.y, 0));
+    Step(2);
+    const Rect2 name = OnScreen(kit->Name), plate = Extent(member->TeamDialog->NodeRef());
+    EXPECT_TRUE(name.x >= -0.5f && name.Right() <= screen.x + 0.5f)
+        << "the kit's name, " << name.x << " to " << name.Right();
+    EXPECT_EQ(kit->Name->Color.a, 1);
+    EXPECT_TRUE(plate.x >= -0.5f && plate.Right() <= screen.x + 0.5f)
+        << "the plate, " << plate.x << " to " << plate.Right();
+    EXPECT_EQ(member->TeamDialog->GetNode().Get<GuiGroup>()->Alpha, 1);
+    Screenshot(Format("Crowding_NamesAtThe{0}", x < screen.x / 2 ? "Left" : "Right"));
+  }
+  const Vec3 away = Camera::Main()->ScreenToWorld(Vec3(-80, height - 60, 0));
+  member->SetPos(Vec3(away.x, away.y, 0));
+  Step(2);
+  EXPECT_LT(Extent(member->TeamDialog->NodeRef()).Center().x, 0) << "the plate stays on the screen without her";
+}
+
 // A squad bunched on one spot, as it stands after a zone loads or round the leader in a fight, still shows every name
 // and every figure: the plates stand clear of each other, of the members and of a monster among them, and of a
 // gate's mark. The leader's plate stays by her, over her head or, with the others standing behind her, under her
@@ -361,6 +449,51 @@ TEST_F(Crowding, BunchedPlatesStandClearOfEachOtherAndOfTheFigures) {
         << "the leader's plate has left her: " << her.Plate.y << " to " << her.Plate.Top() << ", head at " << her.Head.y
         << ", feet at " << her.Feet.y;
     Screenshot(Format("Crowding_Bunched_{0}", c.Name));
+  }
+}
+
+// A squad in a file up the screen, or bunched, with monsters over it, under the mission line: the way clear climbs
+// into the line or off the screen, yet each member's plate is still seen while the member is, over its owner's head
+// at the last, though it overlaps someone there, as Juno's, the Mule's and Tobias's did not.
+TEST_F(Crowding, EveryMembersPlateIsSeenWhereNoClearPlaceIsLeft) {
+  EnterWorld();
+  FillSquad();
+  MissionManager::Inst()->AcceptMission("M0001");
+  Wait(1);
+  const Ref<TeamChar> leader = CharManager::LeaderInst();
+  const auto& squad = CharManager::Inst()->Teams;
+  ASSERT_EQ(squad.size(), 4u);
+  const auto lines = Scene::FindAll<UIItemCurrentMission>();
+  ASSERT_FALSE(lines.empty());
+  const Rect2 line = Extent(lines.front()->NodeRef());
+  std::vector<Ref<EnemyChar>> monsters;
+  for (int i = 0; i < 3; ++i) {
+    monsters.push_back(Skirmish::SpawnDummy(LeaderPos() + Vec2(3 + i, 0)));
+    if (!monsters.back()->EnemyDialog) monsters.back()->EnemyDialog = EnemyDialog::Create(monsters.back());
+  }
+  struct Case {
+    const char* Name;
+    float Below;  // screen pixels from the mission line down to the first figure's feet
+    Vec3 Step;    // from one figure to the next, the members' and then the monsters'
+  };
+  for (const Case& c : {Case{"in a file", 200, {0, 0.45f, 0}}, Case{"in a long file", 320, {0, 0.45f, 0}},
+                        Case{"bunched", 140, {0.1f, 0.15f, 0}}}) {
+    SCOPED_TRACE(c.Name);
+    const Vec3 first = Camera::Main()->ScreenToWorld(Vec3(line.Right() - 40, line.y - c.Below, 0));
+    std::vector<Ref<BaseChar>> file;
+    for (const Ref<TeamChar>& member : squad) {
+      if (member != leader) file.push_back(member);
+    }
+    file.insert(file.end(), monsters.begin(), monsters.end());
+    for (size_t i = 0; i < file.size(); ++i) file[i]->SetPos(Vec3(first.x, first.y, 0) + c.Step * float(i));
+    Step(3);
+    for (const Ref<TeamChar>& member : squad) {
+      const Rect2 plate = Extent(member->TeamDialog->NodeRef());
+      EXPECT_EQ(member->TeamDialog->GetNode().Get<GuiGroup>()->Alpha, 1)
+          << member->GetName() << "'s plate is hidden at " << plate.y << " to " << plate.Top();
+      EXPECT_TRUE(plate.y >= 0 && plate.Top() <= Screen::Size().y) << member->GetName() << "'s plate is off the screen";
+    }
+    Screenshot(Format("Crowding_NoClearPlace_{0}", c.Name));
   }
 }
 
@@ -743,6 +876,44 @@ TEST_F(Crowding, ALineWaitsForOneOfAnotherLayerToLeaveItsPlace) {
   }
   EXPECT_TRUE(both) << "the first was gone before the second came";
   ExpectAloneInItsPlace(0.5, alone);
+}
+
+// The news that a mission is done and the next mission's follow one another over the field, as on waking in the bunks:
+// the next comes once the first has faded, not over it.
+TEST_F(Crowding, AMissionsNewsAndTheNextsFollowOneAnotherOverTheField) {
+  EnterWorld();
+  const auto [done, next] = AMissionToFinish("M0003");
+  Finish("M0003");
+  EXPECT_THAT(WatchLines(3, done, next), testing::ElementsAre(done, next));
+}
+
+// Mission news that comes while a facility's window is open, as a craft finishes a mission, does not lie over what the
+// window shows: it waits for room in the title bar, beside the craft's own line there, or for the window to close,
+// and comes over the field then, the next mission's after it.
+TEST_F(Crowding, MissionNewsOverAWindowWaitsForRoomInItsTitleBarOrForTheWindowToClose) {
+  EnterWorld();
+  const auto [done, next] = AMissionToFinish("M0003");
+  GameUtil::OnFunction(eFunction::BC_Work, "2004");
+  ASSERT_TRUE(UIWindow::TopWindow);
+  const Ref<SceneNode> frame = UIWindow::TopWindow->GetNode().FindChild("Frame");
+  const Rect2 window = frame->Get<GuiRect>()->ScreenBounds();
+  const Rect2 bar = frame->FindChild("Header")->Get<GuiRect>()->ScreenBounds();
+  const Rect2 content = Rect2::Between(window.Min(), Vec2(window.Right(), bar.y - 1));
+  const std::string made = STRING::GetFormat("TXT_PRODUCT_SUCCESS", ITEM_INFO::GetName("34001", 0));
+  NOTICE::Show(made, 0, 1, 3);
+  Finish("M0003");
+  Wait(1);
+  Screenshot("Crowding_NewsWaitsForTheTitleBar");
+  EXPECT_THAT(WatchLines(11, done, next, content), testing::ElementsAre(done, next)) << "in the title bar";
+  Wait(5);
+
+  // With no room coming in the title bar, until the window closes.
+  const auto [doneToo, nextToo] = AMissionToFinish("M0005");
+  NOTICE::Show(made, 0, 1, 30);
+  Finish("M0005");
+  EXPECT_THAT(WatchLines(3, doneToo, nextToo, content), testing::IsEmpty()) << "over the window";
+  UIWindow::TopWindow->Close();
+  EXPECT_THAT(WatchLines(5, doneToo, nextToo), testing::ElementsAre(doneToo, nextToo)) << "over the field";
 }
 
 // The name of a thing the squad stands at, a workbench or a kit, stays off a member standing behind it: over her, it

@@ -39,7 +39,7 @@ namespace {
 constexpr const char* kFinalMissionID = "M1004";
 
 void ShowMissionNotice(std::string_view key, const FormatArg& value, float delay) {
-  NOTICE::Show(Extension::GetColorText(STRING::GetFormat(key, value), GameColor::Mission), delay);
+  NOTICE::ShowNews(Extension::GetColorText(STRING::GetFormat(key, value), GameColor::Mission), delay);
 }
 
 void ShowProgress() {

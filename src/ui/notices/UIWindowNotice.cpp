@@ -6,16 +6,24 @@
 #include "engine/render/Screen.h"
 #include "foundation/ObjectPool.h"
 #include "foundation/Util.Screen.h"
+#include "ui/NOTICE.h"
 #include "ui/UIPopupGathering.h"
 #include "ui/notices/UIItemNotice.h"
 
 REGISTER_COMPONENT(UIWindowNotice);
+
+struct UIWindowNotice::Placing {
+  bool InTitleBar = false;   // in the room of the open window's title bar
+  bool OverContent = false;  // over what the open window's frame shows, as is a line that finds no place
+};
 
 namespace {
 
 constexpr float kReplacedFade = 0.5f;  // seconds for a line to fade when another takes its place
 constexpr float kHeldLook = 0.1f;      // seconds between two looks whether a line's own place has come free
 constexpr Vec2 kRise{0, 30};           // reference pixels that a line rises as it comes
+constexpr float kNewsRead = 2;         // seconds that news which waited stands before news after it comes
+constexpr float kSettle = 0.3f;        // seconds for lines to go to their places once a window has closed
 
 Vec2 StartPos(int layer) { return {0, layer == 1 ? 0 : layer == 2 ? -150 : 150}; }
 
@@ -78,8 +86,10 @@ std::optional<Rect2> WindowFrame() {
 // How far up (in screen pixels, down when less than 0) a line that is to rise from `from` to `to` must stand to keep
 // clear of what the player is reading, on its way and at rest: the nearest place that lies over none of it and stays
 // on the screen, and none when there is no such place. Beside the window's frame when there is room, else clear of
-// the title bar and the loot alone; and never over `extra`.
-std::optional<float> ClearRise(const UIItemNotice& line, Vec2 from, Vec2 to, const std::vector<Rect2>& extra) {
+// the title bar and the loot alone; and never over `extra`. `how`, when given, hears where that place lies.
+using Placing = UIWindowNotice::Placing;
+std::optional<float> ClearRise(const UIItemNotice& line, Vec2 from, Vec2 to, const std::vector<Rect2>& extra,
+                               Placing* how = nullptr) {
   constexpr float kGap = 4;  // screen pixels
   const Rect2 start = line.BoxAt(from), rest = line.BoxAt(to);
   const Rect2 box = Rect2::Between(glm::min(start.Min(), rest.Min()), glm::max(start.Max(), rest.Max()));
@@ -87,6 +97,7 @@ std::optional<float> ClearRise(const UIItemNotice& line, Vec2 from, Vec2 to, con
   std::vector<Rect2> kept = KeptClear();
   kept.insert(kept.end(), extra.begin(), extra.end());
   const std::optional<Rect2> frame = WindowFrame();
+  if (how) *how = {};
   // Over a window, first in the room of its title bar, where the line hides nothing of what the window shows.
   std::vector<Rect2> inBar = extra;
   if (const std::optional<Rect2> bar = TitleBar(inBar)) {
@@ -94,6 +105,7 @@ std::optional<float> ClearRise(const UIItemNotice& line, Vec2 from, Vec2 to, con
     const Rect2 at = rest.Moved({0, rise});
     if (at.y >= 0 && at.Top() <= screen.Top() &&
         std::ranges::none_of(inBar, [&](const Rect2& part) { return part.Overlaps(at); })) {
+      if (how) how->InTitleBar = true;
       return rise;
     }
   }
@@ -112,9 +124,13 @@ std::optional<float> ClearRise(const UIItemNotice& line, Vec2 from, Vec2 to, con
     for (const float rise : rises) {
       const Rect2 at = box.Moved({0, rise});
       if (at.y < 0 || at.Top() > screen.Top()) continue;
-      if (std::ranges::none_of(avoid, [&](const Rect2& part) { return part.Overlaps(at); })) return rise;
+      if (std::ranges::none_of(avoid, [&](const Rect2& part) { return part.Overlaps(at); })) {
+        if (how) how->OverContent = frame && at.Overlaps(*frame);
+        return rise;
+      }
     }
   }
+  if (how) how->OverContent = frame.has_value();
   return std::nullopt;
 }
 
@@ -123,15 +139,29 @@ std::optional<float> ClearRise(const UIItemNotice& line, Vec2 from, Vec2 to, con
 void UIWindowNotice::Show(const std::string& text, float delay, int layer, float duration,
                           Callback<Ref<UIItemNotice>> callback) {
   Show();
-  StartRoutine(_Play(text, delay, layer, duration, std::move(callback)));
+  StartRoutine(_Play(text, delay, layer, duration, std::move(callback), false));
+}
+
+void UIWindowNotice::ShowNews(const std::string& text, float delay) {
+  Show();
+  StartRoutine(_Play(text, delay, 0, NOTICE::UsualDuration, {}, true));
 }
 
 Routine UIWindowNotice::_Play(std::string text, float delay, int layer, float duration,
-                              Callback<Ref<UIItemNotice>> callback) {
+                              Callback<Ref<UIItemNotice>> callback, bool news) {
   ++PendingLines;
   if (delay > 0) co_await RealSeconds{delay};
+  if (news) co_await _HoldNews(text, layer);
+  // Over the field news comes once the line it takes the place of has faded, in that place: over it while it fades
+  // the two would be read as neither, as a mission's end and the next mission were, and beside it more of the field
+  // would be hidden the while. The answer to a tap comes at once. Over a window a line stands clear of it, below.
+  while (const auto old = std::exchange(ItemDic[layer], {})) {
+    const bool seen = old->ShownBox().has_value();
+    old->PlayClose(kReplacedFade);
+    if (!news || !seen || UIWindow::TopWindow) break;
+    co_await RealSeconds{kReplacedFade};
+  }
   --PendingLines;
-  if (const auto old = std::exchange(ItemDic[layer], {})) old->PlayClose(kReplacedFade);
   // The line it takes the place of fades where it stands, and one of another layer may stand near: the new one keeps
   // off them both, for two lines over each other are read as neither.
   std::vector<Rect2> others;
@@ -147,14 +177,21 @@ Routine UIWindowNotice::_Play(std::string text, float delay, int layer, float du
   line->PlayAlpha(1, 0.1f);
   const float unit = Extension::GetSizeByScreen({0, 1, 0}).y;
   const auto at = [&](float rise) { return StartPos(layer) + Vec2(0, rise / unit); };
-  const Vec2 home = HomeOf(*line, layer);
+  Placing how;
+  const Vec2 home = HomeOf(*line, layer, &how);
   Vec2 from = home;
   // Over a window; over the field the line takes the other's place as it fades, for any more of the field hidden for
   // the while would be more that the squad does not aim at.
   if (!others.empty() && UIWindow::TopWindow) {
-    if (const auto rise = ClearRise(*line, StartPos(layer), StartPos(layer) + kRise, others)) from = at(*rise);
+    Placing clear;
+    if (const auto rise = ClearRise(*line, StartPos(layer), StartPos(layer) + kRise, others, &clear)) {
+      from = at(*rise);
+      how = clear;
+    }
   }
-  line->Move(from, from + kRise);
+  // In the room of a title bar it does not rise there from over what the window shows, for the room is no higher
+  // than the line: it comes in where it rests.
+  line->Move(how.InTitleBar ? from + kRise : from, from + kRise);
   callback(line);
   // A place taken over a window, in the room of its title bar, would be left hanging over the field when the window
   // closes, there over the monologue's plate: the line follows the window away.
@@ -179,9 +216,38 @@ Routine UIWindowNotice::_Play(std::string text, float delay, int layer, float du
   line->MoveQuickly(HomeOf(*line, layer) + kRise);
 }
 
-Vec2 UIWindowNotice::HomeOf(const UIItemNotice& line, int layer) {
+Routine UIWindowNotice::_HoldNews(std::string text, int layer) {
+  const int ticket = NewsCome[layer]++;
+  bool held = false;
+  for (;; held = true) {
+    const bool read = !held || Clock::PreciseRealNow() >= NewsCameAt[layer] + kNewsRead;
+    if (NewsLet[layer] == ticket && read && !FindsNoRoom(text, layer)) break;
+    co_await RealSeconds{kHeldLook};
+  }
+  // The lines that stood over a window that has just closed may still be on their way to their places.
+  if (held) co_await RealSeconds{kSettle};
+  ++NewsLet[layer];
+  NewsCameAt[layer] = Clock::PreciseRealNow();
+}
+
+bool UIWindowNotice::FindsNoRoom(const std::string& text, int layer) {
+  if (!UIWindow::TopWindow || !UIWindow::TopWindow->IsShow() || !ObjectPool::IsValid()) return false;
+  std::vector<Rect2> others;
+  for (const Ref<UIItemNotice>& shown : GetNode().GetAllBelow<UIItemNotice>()) {
+    if (const auto box = shown->ShownBox()) others.push_back(*box);
+  }
+  // A line made to be measured, and put back unseen.
+  const Ref<UIItemNotice> line = ObjectPool::Spawn<UIItemNotice>(NodeRef());
+  line->Set(text, NOTICE::UsualDuration, {});
+  Placing how;
+  (void)ClearRise(*line, StartPos(layer), StartPos(layer) + kRise, others, &how);
+  line->Remove();
+  return how.OverContent;
+}
+
+Vec2 UIWindowNotice::HomeOf(const UIItemNotice& line, int layer, Placing* how) {
   const float unit = Extension::GetSizeByScreen({0, 1, 0}).y;
-  const float rise = ClearRise(line, StartPos(layer), StartPos(layer) + kRise, {}).value_or(0);
+  const float rise = ClearRise(line, StartPos(layer), StartPos(layer) + kRise, {}, how).value_or(0);
   return StartPos(layer) + Vec2(0, rise / unit);
 }
 

@@ -7,8 +7,10 @@ class UIItemNotice;
 // Holds the toast lines, and is open while there is one or one is due. NOTICE is the way to it.
 class UIWindowNotice : public UIWindow {
  public:
+  struct Placing;  // where a line is placed over what is open
   using UIWindow::Show;
   void Show(const std::string& text, float delay, int layer, float duration, Callback<Ref<UIItemNotice>> callback);
+  void ShowNews(const std::string& text, float delay);
   void AllClear(int layer);
   // The lines that are seen now, in screen pixels; none before the window is made. What stands over things in the
   // world gives way to them as it does to the HUD, for they are drawn over it.
@@ -19,14 +21,28 @@ class UIWindowNotice : public UIWindow {
  private:
   inline static Ref<UIWindowNotice> Made;
 
-  void OnDisabled() override { PendingLines = 0; }
-  Routine _Play(std::string text, float delay, int layer, float duration, Callback<Ref<UIItemNotice>> callback);
+  void OnDisabled() override {
+    PendingLines = 0;
+    NewsCome.clear();
+    NewsLet.clear();
+  }
+  Routine _Play(std::string text, float delay, int layer, float duration, Callback<Ref<UIItemNotice>> callback,
+                bool news);
+  // Until the news may come: after the news of the layer that came before it, and where the open window leaves it
+  // room.
+  Routine _HoldNews(std::string text, int layer);
+  // Whether a line of the text, come now, would find no place over the open window but over what the window shows.
+  bool FindsNoRoom(const std::string& text, int layer);
   // Where a line of the layer stands alone, over what is open now.
-  static Vec2 HomeOf(const UIItemNotice& line, int layer);
+  static Vec2 HomeOf(const UIItemNotice& line, int layer, Placing* how = nullptr);
   // Once the window that the line was placed over is closed or covered, to the line's place over what is left.
   Routine _LeaveWithWindow(Ref<UIItemNotice> line, int layer, Ref<UIWindow> window);
   void RemoveItems(Ref<UIItemNotice> item);
 
   std::map<int, Ref<UIItemNotice>> ItemDic;  // The current line of each layer.
   int PendingLines = 0;
+  // The news of each layer goes in the order it came: the tickets given out, the tickets let through, and when the
+  // last news that was let through came.
+  std::map<int, int> NewsCome, NewsLet;
+  std::map<int, double> NewsCameAt;
 };
