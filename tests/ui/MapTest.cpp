@@ -11,6 +11,7 @@
 #include "engine/render/Renderer.h"
 #include "engine/render/Screen.h"
 #include "engine/render/SpriteView.h"
+#include "foundation/Extension.Collections.h"
 #include "monsters/NPC.h"
 #include "player/USER.h"
 #include "player/UserData.h"
@@ -174,34 +175,84 @@ TEST_F(WorldMapTiles, BeforeAnyLandingWorksChoosingOneSaysWhatMustComeFirst) {
   EXPECT_TRUE(GuiProbe::Shows(STRING::Get("TXT_E_TELEPORT_02")));
 }
 
-// The squad's pin stands over the top of its zone's tile and reaches into the tile above; in the Hollows that is
-// Reedmere's, which the Basin lists later, and so would be drawn over the pin.
-class WorldMapPin : public Arena {};
+// The Basin's world map, with the zones round the Hollows known.
+class WorldMapPin : public Arena {
+ protected:
+  static Ref<UIWindowWorldMap> Open() {
+    USER::Data()->World->ActivatedZone = {"Zone_X11Y15", "Zone_X12Y15", "Zone_X12Y16", "Zone_X13Y15",
+                                          "Zone_X12Y14", "Zone_X13Y14", "Sunken_Depot"};
+    const auto window = UIWindowManager::Find<UIWindowWorldMap>();
+    window->Show("1", false, false);
+    return window;
+  }
 
-TEST_F(WorldMapPin, NoTileIsDrawnOverTheSquadsPin) {
+  static bool Shown(Ref<Component> part) { return part->GetNode().IsActiveInTree(); }
+
+  static Rect2 Bounds(Ref<Component> part) { return part->GetNode().Get<GuiRect>()->ScreenBounds(); }
+
+  // Where a label's line is drawn: centred in its rectangle, as wide as the line at the size it is shown, one em high,
+  // with its outline round it.
+  static Rect2 TextBounds(Ref<GuiLabel> label) {
+    const Ref<GuiRect> rect = label->GetNode().Get<GuiRect>();
+    const float scale = rect->ScreenBounds().width / rect->Size().x;
+    const float shrink = label->ShownSize() / label->FontSize;
+    const float outline = label->Outline * shrink * scale;
+    const Vec2 size{label->PreferredWidth() * shrink * scale, label->ShownSize() * scale};
+    return Rect2::Around(rect->ScreenBounds().Center(), size).Grown(outline);
+  }
+};
+
+// The squad's zone is framed, and its pin stands on the tile's edge: it covers neither the tile's picture, level nor
+// marks, which the Hollows has all at once (a landing pad and a mission), nor the Sunken Depot's longer level, nor any
+// tile round them, in any language.
+TEST_F(WorldMapPin, TheSquadsPinCoversNothingOfItsTileNorOfTheTilesRoundIt) {
   Begin();
-  BgManager::Inst()->LoadMap(MapData::Load("Zone_X12Y15"));
-  USER::Data()->World->ActivatedZone = {"Zone_X11Y15", "Zone_X12Y15", "Zone_X12Y16", "Zone_X13Y15"};
-  const auto window = UIWindowManager::Find<UIWindowWorldMap>();
-  window->Show("1", false, false);
-  Step();
-  const auto here =
-      std::ranges::find_if(window->Tiles, [](const auto& tile) { return tile->Pin->GetNode().IsActiveInTree(); });
-  ASSERT_NE(here, window->Tiles.end());
-  EXPECT_EQ((*here)->Data->ZoneID, "Hollows");
-  const Rect2 pin = (*here)->Pin->ScreenBounds();
-  const int order = (*here)->MyRect->GetNode().SiblingIndex();
-  for (const auto& tile : window->Tiles) {
-    if (tile->MyRect->GetNode().SiblingIndex() > order)
-      EXPECT_FALSE(tile->MyRect->ScreenBounds().Overlaps(pin)) << tile->Data->ZoneID << " is drawn over the pin";
+  USER::GetNPC("3007", true)->Grade = 1;
+  ASSERT_TRUE(MissionManager::Inst()->AcceptMission("M0020"));
+  for (const char* mapID : {"Zone_X12Y15", "Sunken_Depot"}) {
+    BgManager::Inst()->LoadMap(MapData::Load(mapID));
+    for (const eLanguage language : EnumValues<eLanguage>()) {
+      SCOPED_TRACE(std::string(mapID) + " " + EnumName(language));
+      USER::Option()->Language = language;
+      const auto window = Open();
+      Step();
+      const auto here = std::ranges::find_if(window->Tiles, [](const auto& tile) { return Shown(tile->Pin); });
+      ASSERT_NE(here, window->Tiles.end());
+      const auto& tile = *here;
+      EXPECT_EQ(tile->Data->ZoneDateID, mapID);
+      ASSERT_TRUE(Shown(tile->InfoIcon_A) && Shown(tile->HeliLanding) && Shown(tile->ZoneLv));
+      // The pin is drawn with the mission's mark in the squad's colour, wherever it stands in the mark of the zone.
+      std::vector<Ref<SceneNode>> parts = tile->Pin->GetNode().Children();
+      parts.push_back(tile->Pin->NodeRef());
+      const auto drawn = std::ranges::find_if(parts, [&](const Ref<SceneNode>& part) {
+        const auto image = part->Get<GuiImage>();
+        return image && image->Sprite == tile->Mission->Sprite;
+      });
+      ASSERT_NE(drawn, parts.end());
+      const Rect2 pin = (*drawn)->Get<GuiRect>()->ScreenBounds();
+
+      std::vector<std::pair<std::string, Rect2>> covered = {
+          {"its picture", Bounds(tile->InfoIcon_A)},
+          {"its level", TextBounds(tile->ZoneLv)},
+          {"its landing pad's mark", Bounds(tile->HeliLanding)},
+      };
+      if (Shown(tile->Mission)) covered.emplace_back("its mission's mark", Bounds(tile->Mission));
+      for (const auto& [what, bounds] : covered) EXPECT_FALSE(pin.Overlaps(bounds)) << "the pin covers " << what;
+      for (const auto& other : window->Tiles) {
+        if (other != tile) EXPECT_FALSE(Bounds(other->MyRect).Overlaps(pin)) << other->Data->ZoneID;
+      }
+      UIWindowManager::Close<UIWindowWorldMap>();
+    }
   }
 }
 
 // A stranger tells the Basin's zones apart by their pictures, known or not: each zone but the camp, which has its own
-// mark, shows a picture of its own.
+// mark, shows a picture of its own, and a known zone keeps it beside the mark of a mission there.
 TEST_F(WorldMapPin, EveryZoneOfTheBasinShowsAPictureOfItsOwn) {
   Begin();
-  USER::Data()->World->ActivatedZone = {"Zone_X11Y15", "Zone_X12Y15"};
+  ASSERT_TRUE(MissionManager::Inst()->AcceptMission("M0020"));
+  ASSERT_TRUE(MissionManager::Inst()->AcceptMission("M1004"));
+  USER::Data()->World->ActivatedZone = {"Zone_X11Y15", "Zone_X12Y15", "Zone_X14Y13"};
   const auto window = UIWindowManager::Find<UIWindowWorldMap>();
   window->Show("1", false, false);
   Step();
@@ -213,8 +264,12 @@ TEST_F(WorldMapPin, EveryZoneOfTheBasinShowsAPictureOfItsOwn) {
       EXPECT_TRUE(tile->Basecamp->GetNode().IsActiveInTree());
       continue;
     }
-    const auto shown = tile->InfoIcon_A->GetNode().IsActiveInTree() ? tile->InfoIcon_A : tile->InfoIcon_D;
-    EXPECT_TRUE(shown->GetNode().IsActiveInTree() || tile->HasMission());
+    const bool known = Extension::Contains(USER::Data()->World->ActivatedZone, tile->Data->ZoneDateID);
+    const auto shown = known ? tile->InfoIcon_A : tile->InfoIcon_D;
+    EXPECT_TRUE(shown->GetNode().IsActiveInTree());
+    if (tile->Data->ZoneID == "Hollows" || tile->Data->ZoneID == "LastStrip") {
+      EXPECT_TRUE(known && tile->HasMission() && tile->Mission->GetNode().IsActiveInTree());
+    }
     ASSERT_TRUE(shown->Sprite);
     EXPECT_TRUE(pictures.insert(shown->Sprite.Get()).second) << "another zone has the same picture";
   }
