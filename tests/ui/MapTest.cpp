@@ -220,7 +220,7 @@ TEST_F(WorldMapPin, TheSquadsPinCoversNothingOfItsTileNorOfTheTilesRoundIt) {
       ASSERT_NE(here, window->Tiles.end());
       const auto& tile = *here;
       EXPECT_EQ(tile->Data->ZoneDateID, mapID);
-      ASSERT_TRUE(Shown(tile->InfoIcon_A) && Shown(tile->HeliLanding) && Shown(tile->ZoneLv));
+      ASSERT_TRUE(Shown(tile->HeliLanding) && Shown(tile->ZoneLv));
       // The pin is drawn with the mission's mark in the squad's colour, wherever it stands in the mark of the zone.
       std::vector<Ref<SceneNode>> parts = tile->Pin->GetNode().Children();
       parts.push_back(tile->Pin->NodeRef());
@@ -232,10 +232,11 @@ TEST_F(WorldMapPin, TheSquadsPinCoversNothingOfItsTileNorOfTheTilesRoundIt) {
       const Rect2 pin = (*drawn)->Get<GuiRect>()->ScreenBounds();
 
       std::vector<std::pair<std::string, Rect2>> covered = {
-          {"its picture", Bounds(tile->InfoIcon_A)},
           {"its level", TextBounds(tile->ZoneLv)},
           {"its landing pad's mark", Bounds(tile->HeliLanding)},
       };
+      // A zone with a mission shows the mission's mark in place of its picture.
+      if (Shown(tile->InfoIcon_A)) covered.emplace_back("its picture", Bounds(tile->InfoIcon_A));
       if (Shown(tile->Mission)) covered.emplace_back("its mission's mark", Bounds(tile->Mission));
       for (const auto& [what, bounds] : covered) EXPECT_FALSE(pin.Overlaps(bounds)) << "the pin covers " << what;
       for (const auto& other : window->Tiles) {
@@ -247,7 +248,7 @@ TEST_F(WorldMapPin, TheSquadsPinCoversNothingOfItsTileNorOfTheTilesRoundIt) {
 }
 
 // A stranger tells the Basin's zones apart by their pictures, known or not: each zone but the camp, which has its own
-// mark, shows a picture of its own, and a known zone keeps it beside the mark of a mission there.
+// mark, has a picture of its own, which a known zone shows while no mission is there.
 TEST_F(WorldMapPin, EveryZoneOfTheBasinShowsAPictureOfItsOwn) {
   Begin();
   ASSERT_TRUE(MissionManager::Inst()->AcceptMission("M0020"));
@@ -266,7 +267,13 @@ TEST_F(WorldMapPin, EveryZoneOfTheBasinShowsAPictureOfItsOwn) {
     }
     const bool known = Extension::Contains(USER::Data()->World->ActivatedZone, tile->Data->ZoneDateID);
     const auto shown = known ? tile->InfoIcon_A : tile->InfoIcon_D;
-    EXPECT_TRUE(shown->GetNode().IsActiveInTree());
+    if (known && tile->HasMission()) {
+      // While a mission is there, its blinking mark stands in for the picture.
+      EXPECT_FALSE(shown->GetNode().IsActiveInTree());
+      EXPECT_TRUE(tile->Mission->GetNode().IsActiveInTree());
+    } else {
+      EXPECT_TRUE(shown->GetNode().IsActiveInTree());
+    }
     if (tile->Data->ZoneID == "Hollows" || tile->Data->ZoneID == "LastStrip") {
       EXPECT_TRUE(known && tile->HasMission() && tile->Mission->GetNode().IsActiveInTree());
     }

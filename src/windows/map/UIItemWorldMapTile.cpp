@@ -100,9 +100,7 @@ void UIItemWorldMapTile::Refresh(bool teleport, bool emp, eWorldMapMoreInfoType 
   Util::SetActive(Basecamp, Data->IsBaseCamp);
   Util::SetActive(HeliLanding, c);
   Util::SetActive(ZoneLv, !Data->IsBaseCamp);
-  // The picture is what the zone is known by, and the mission's mark has a corner of its own, so the one does not
-  // take the other's place: the zone a mission sends the squad to keeps its picture.
-  Util::SetActive(InfoIcon_A, b);
+  Util::SetActive(InfoIcon_A, b && !a);
   UpdateMoreInfo();
 }
 
