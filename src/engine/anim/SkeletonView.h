@@ -81,10 +81,6 @@ class SkeletonView : public Drawable {
   RigTracks Tracks;
   float TimeScale = 1;
   bool Unscaled = false;  // runs on real time
-  Rgba Color;
-  int SplitSlot = INT32_MAX;  // the slots from this one on are left to a SkeletonFrontView
-  // A named event of a clip, once each pass. Listeners may start clips or destroy the skeleton.
-  Signal<Shared<TrackEntry>, const std::string&> Event;
 
  protected:
   void WhenEnabled() override;
@@ -128,8 +124,8 @@ class SkeletonView : public Drawable {
   // Of Overrides, those that a pose solves; the rest wait.
   size_t SolvedOverrides() const { return Overrides.size() - static_cast<size_t>(std::popcount(Waiting[0])); }
 
-  // What a pose reads comes first, right after the public fields, so that a walk over many skeletons asks for a few
-  // lines of each rather than all of them.
+  // What a pose reads comes first, right after the tracks and their speed, so that a walk over many skeletons asks for
+  // a few lines of each rather than all of them.
   Shared<const Rig> Source;
   float Scale = 1;
   float Mirror = 1;
@@ -154,6 +150,14 @@ class SkeletonView : public Drawable {
   bool OverridesStale = true;  // gather them all again
   float OverrideScale = 1;     // the Scale that they were worked out for
 
+ public:
+  // After what a pose reads, which they would otherwise split across one more cache line.
+  Rgba Color;
+  int SplitSlot = INT32_MAX;  // the slots from this one on are left to a SkeletonFrontView
+  // A named event of a clip, once each pass. Listeners may start clips or destroy the skeleton.
+  Signal<Shared<TrackEntry>, const std::string&> Event;
+
+ private:
   std::vector<SlotState> Slots;
   std::string RigPath, SheetName, SkinName, StartClip;  // from a template
   Shared<SpriteSheet> OwnSheet;
