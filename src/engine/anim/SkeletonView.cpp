@@ -102,7 +102,7 @@ void SkeletonView::Prefetch(int stage) const {
     case 3:
       // Its header, then the fields that a pose reads, which lie together from the tracks on.
       __builtin_prefetch(this);
-      return lines(&Tracks, &OverrideScale + 1);
+      return lines(&Tracks, &Waiting + 1);
     case 2:
       Tracks.Prefetch(2);
       array(Pose.Bones);
