@@ -155,6 +155,25 @@ TEST_F(Skeletons, PlayOnceFadesFromItsScaledEndAndHoldsItsAttachments) {
   }
 }
 
+// The attachments that a clip keys are gathered afresh for each pose, in one list that every skeleton shares.
+TEST_F(Skeletons, AttachmentsThatOneFigureKeysShowOnItAlone) {
+  Load("  work: {keys: {hand.show: tool}}\n  rest: {keys: {a_l.x: 1}}");
+  const Ref<SkeletonView> keyed = View;
+  Load("  rest: {keys: {a_l.x: 1}}");
+  const Ref<SkeletonView> plain = View;
+  Play(keyed, "work", 0, true);
+  Play(plain, "rest", 0, true);
+  for (int frame = 0; frame < 3; ++frame) {
+    keyed->Advance(0.1f);
+    plain->Advance(0.1f);
+    EXPECT_EQ(keyed->ShownSprite(0)->Name, "item_wrench");
+    EXPECT_EQ(plain->ShownSprite(0)->Name, "arm");
+  }
+  keyed->Tracks.ClearAll();
+  keyed->Advance(0.1f);
+  EXPECT_EQ(keyed->ShownSprite(0)->Name, "arm");
+}
+
 // An arm whose tip a node overrides and only a hidden slot shows, so that the tip's bone waits while the slot is
 // hidden.
 const std::string Reach = R"(sprites: Humanoid

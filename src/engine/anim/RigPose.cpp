@@ -1,15 +1,28 @@
 #include "engine/anim/RigPose.h"
 
+#include <cmath>
 #include <cstring>
 
 namespace {
 
 Vec2 Perpendicular(Vec2 v) { return {-v.y, v.x}; }
 
+// The sine and cosine of an angle in radians. The GNU C library's sincosf gives every float the same two numbers as
+// its sinf and cosf (all 2^32 of them were compared), in one call that reduces the angle once.
+void SineAndCosine(float radians, float& sine, float& cosine) {
+#ifdef __GLIBC__
+  sincosf(radians, &sine, &cosine);
+#else
+  sine = std::sin(radians);
+  cosine = std::cos(radians);
+#endif
+}
+
 // Turns a placement about its own origin.
 Affine Turned(const Affine& place, float degrees) {
   if (degrees == 0) return place;
-  const float c = std::cos(degrees * Math::DegToRad), s = std::sin(degrees * Math::DegToRad);
+  float s = 0, c = 0;
+  SineAndCosine(degrees * Math::DegToRad, s, c);
   return {place.X * c + Perpendicular(place.X) * s, place.Y * c + Perpendicular(place.Y) * s, place.Origin};
 }
 
@@ -79,11 +92,14 @@ void RigPose::Solve(const Rig& rig, std::span<const float> channels, std::span<c
   const float *turns = row(Rig::Turn), *xs = row(Rig::X), *ys = row(Rig::Y);
   const float *scaleXs = row(Rig::ScaleX), *scaleYs = row(Rig::ScaleY);
   auto next = overrides.begin();
+  // The word of `waiting` that holds this bone's bit, read once for each 64 bones.
+  uint64_t waits = 0;
   for (int bone = 0; bone < count; ++bone) {
-    if (const size_t word = static_cast<size_t>(bone) / 64;
-        word < waiting.size() && (waiting[word] >> (bone % 64) & 1)) {
-      continue;
+    if (bone % 64 == 0) {
+      const size_t word = static_cast<size_t>(bone) / 64;
+      waits = word < waiting.size() ? waiting[word] : 0;
     }
+    if (waits >> (bone % 64) & 1) continue;
     const Override* given = nullptr;
     for (; next != overrides.end() && next->Bone == bone; ++next) given = &*next;
     // A limb's joints are placed by its constraint, and an overridden bone by its node: their keys are never turned

@@ -61,11 +61,18 @@ bool ShowAttachments(const TrackEntry& entry, std::span<const std::string*> show
 
 // The first `turns` numbers are angles, which go the short way round: a finished roll must not unwind.
 void Blend(std::vector<float>& pose, const std::vector<float>& other, float mix, size_t turns) {
-  for (size_t i = 0; i < turns; ++i) {
+  // Mostly no turn changes by more than half a round, and then every number blends alike, in one loop that the
+  // compiler can run several numbers at a time.
+  bool anyLong = false;
+  for (size_t i = 0; i < turns; ++i) anyLong |= std::abs(other[i] - pose[i]) > 180;
+  const size_t plain = anyLong ? turns : 0;
+  for (size_t i = 0; i < plain; ++i) {
     const float change = other[i] - pose[i];
     pose[i] += (std::abs(change) > 180 ? Math::AngleDelta(pose[i], other[i]) : change) * mix;
   }
-  for (size_t i = turns; i < pose.size(); ++i) pose[i] += (other[i] - pose[i]) * mix;
+  float* const to = pose.data();
+  const float* const from = other.data();
+  for (size_t i = plain; i < pose.size(); ++i) to[i] += (from[i] - to[i]) * mix;
 }
 
 }  // namespace

@@ -102,7 +102,7 @@ void SkeletonView::Prefetch(int stage) const {
     case 3:
       // Its header, then the fields that a pose reads, which lie together from the tracks on.
       __builtin_prefetch(this);
-      return lines(&Tracks, &OverrideScale + 1);
+      return lines(&Tracks, &Waiting + 1);
     case 2:
       Tracks.Prefetch(2);
       array(Pose.Bones);
@@ -135,15 +135,20 @@ void SkeletonView::Advance(float seconds) {
 
 void SkeletonView::ApplyPose() {
   if (!Source) return;
-  // Both are worked out afresh for each pose, so that one pair serves every skeleton and stays in the cache.
+  // Both are worked out afresh for each pose, so that one pair serves every skeleton and stays in the cache. The
+  // slots' keys are null but where the last pose keyed some, and only then emptied again.
   static std::vector<const std::string*> keyed;
+  static bool keyedAny = false;
   static std::vector<float> channels;
-  keyed.assign(KeyedSlots.size(), nullptr);
+  if (keyedAny) std::ranges::fill(keyed, nullptr);
+  if (keyed.size() < KeyedSlots.size()) keyed.resize(KeyedSlots.size(), nullptr);
+  const std::span shown = std::span(keyed).first(KeyedSlots.size());
   channels = Source->SetupPose;
-  const bool keys = Tracks.Apply(Source->BoneCount(), channels, keyed);
+  keyedAny = true;  // until the tracks tell, should they throw half way
+  const bool keys = keyedAny = Tracks.Apply(Source->BoneCount(), channels, shown);
   if (keys || AnyKeyed) {
     for (int slot = 0; slot < std::ssize(KeyedSlots); ++slot) {
-      if (std::exchange(KeyedSlots[slot], keyed[slot]) != keyed[slot]) RefreshSlot(slot);
+      if (std::exchange(KeyedSlots[slot], shown[slot]) != shown[slot]) RefreshSlot(slot);
     }
   }
   AnyKeyed = keys;

@@ -81,10 +81,6 @@ class SkeletonView : public Drawable {
   RigTracks Tracks;
   float TimeScale = 1;
   bool Unscaled = false;  // runs on real time
-  Rgba Color;
-  int SplitSlot = INT32_MAX;  // the slots from this one on are left to a SkeletonFrontView
-  // A named event of a clip, once each pass. Listeners may start clips or destroy the skeleton.
-  Signal<Shared<TrackEntry>, const std::string&> Event;
 
  protected:
   void WhenEnabled() override;
@@ -128,8 +124,8 @@ class SkeletonView : public Drawable {
   // Of Overrides, those that a pose solves; the rest wait.
   size_t SolvedOverrides() const { return Overrides.size() - static_cast<size_t>(std::popcount(Waiting[0])); }
 
-  // What a pose reads comes first, right after the public fields, so that a walk over many skeletons asks for a few
-  // lines of each rather than all of them.
+  // What a pose reads comes first, right after the tracks and their speed, so that a walk over many skeletons asks for
+  // a few lines of each rather than all of them.
   Shared<const Rig> Source;
   float Scale = 1;
   float Mirror = 1;
@@ -143,17 +139,25 @@ class SkeletonView : public Drawable {
   // when it changes, so that a pose reads only those that were moved.
   std::vector<RigPose::Override> Overrides;
   std::vector<Ref<SceneNode>> OverrideNodes;
-  // A bit for each of the first 64 bones whose override waits: a leaf that nothing shows, follows or solves from. Its
-  // bone is worked out only once something asks for it, so that a pose reads and writes none of its lines. Each
-  // waiting bone has one override, the last of Overrides.
-  std::array<uint64_t, 1> Waiting{};
-  // By place in Overrides, the last flag shared by all from there on. Kept here, on one cache line with the flags
-  // below, which every pose reads anyway, and not in a buffer of their own.
+  // By place in Overrides, the last flag shared by all from there on. Kept here, among the fields that every pose
+  // reads anyway, and not in a buffer of their own.
   alignas(16) std::array<uint8_t, 16> Moved{};
   bool AnyKeyed = false;       // whether any of KeyedSlots is set, so that a pose with no keys compares none
   bool OverridesStale = true;  // gather them all again
   float OverrideScale = 1;     // the Scale that they were worked out for
+  // A bit for each of the first 64 bones whose override waits: a leaf that nothing shows, follows or solves from. Its
+  // bone is worked out only once something asks for it, so that a pose reads and writes none of its lines. Each
+  // waiting bone has one override, the last of Overrides. After the flags, where Moved needs no padding before it.
+  std::array<uint64_t, 1> Waiting{};
 
+ public:
+  // After what a pose reads, which they would otherwise split across one more cache line.
+  Rgba Color;
+  int SplitSlot = INT32_MAX;  // the slots from this one on are left to a SkeletonFrontView
+  // A named event of a clip, once each pass. Listeners may start clips or destroy the skeleton.
+  Signal<Shared<TrackEntry>, const std::string&> Event;
+
+ private:
   std::vector<SlotState> Slots;
   std::string RigPath, SheetName, SkinName, StartClip;  // from a template
   Shared<SpriteSheet> OwnSheet;

@@ -193,7 +193,13 @@ void SceneNode::Refresh() const {
   for (int axis = 0; axis < 3; ++axis) local[axis] *= Stretch[axis];
   local[3] = Vec4(Offset, 1);
   if (ParentNode) {
-    World = ParentNode->WorldMatrix() * local;
+    // The product of the two, term by term in the order that glm sums them, written out so that it is inlined here:
+    // the local columns stay in registers and the result goes straight into World.
+    const Mat4& above = ParentNode->WorldMatrix();
+    for (int column = 0; column < 4; ++column) {
+      World[column] = above[0] * local[column][0] + above[1] * local[column][1] + above[2] * local[column][2] +
+                      above[3] * local[column][3];
+    }
     if (!std::exchange(IsFreshListed, true)) {
       // The cache of a node that is never const itself.
       NextFresh = std::exchange(ParentNode->FreshChild, const_cast<SceneNode*>(this));
