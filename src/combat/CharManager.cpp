@@ -78,9 +78,10 @@ bool CharManager::IsInTargetRange(Ref<BaseChar> c) const {
 bool CharManager::IsInCamera(Ref<BaseChar> c) const { return c && Extension::Contains(InCameraChars, c); }
 
 bool CharManager::IsInView(const Ref<BaseChar>& c) {
-  // In units of the 1280 x 720 canvas, which the controls keep at any size of screen.
+  // In units of the 1280 x 720 canvas, which the controls keep at any size of screen. The stick's corner is the ring at
+  // rest and no wider: the field between it and the squad's cards lies open, and the cards are the HUD's below.
   constexpr float kMargin = 24;
-  constexpr Vec2 kStickAndCard{448, 248}, kFireAndSkills{320, 312}, kMinimap{208, 208};
+  constexpr Vec2 kStick{264, 248}, kFireAndSkills{320, 312}, kMinimap{208, 208};
   const Ref<Camera> camera = Camera::Main();
   if (!c || !camera) return true;
   const Vec2 screen = camera->PixelSize(), at = Vec2(camera->WorldToScreen(c->Center()));
@@ -93,7 +94,7 @@ bool CharManager::IsInView(const Ref<BaseChar>& c) {
     const bool across = right ? at.x > screen.x - size.x * unit : at.x < size.x * unit;
     return across && (top ? at.y > screen.y - size.y * unit : at.y < size.y * unit);
   };
-  if (under(kStickAndCard, false, false) || under(kFireAndSkills, true, false) || under(kMinimap, true, true)) {
+  if (under(kStick, false, false) || under(kFireAndSkills, true, false) || under(kMinimap, true, true)) {
     return false;
   }
   // And the panels elsewhere that hide the field: the mission line, the button bar, the minimap's buttons.

@@ -9,6 +9,7 @@
 #include "engine/gui/GuiControl.h"
 #include "engine/gui/GuiLabel.h"
 #include "engine/gui/GuiRect.h"
+#include "engine/render/Camera.h"
 #include "foundation/GameType.h"
 #include "foundation/ObjectPool.h"
 #include "player/USER.h"
@@ -24,6 +25,7 @@
 #include "ui/controls/MobileJoystick_UI.h"
 #include "ui/controls/UIFillButton.h"
 #include "ui/controls/UIItemControlFishing.h"
+#include "ui/controls/UIItemControlTeam.h"
 #include "ui/controls/UIItemControlTeamInventory.h"
 #include "ui/controls/UIItemFireTypeSetting.h"
 #include "ui/controls/UIItemGathering.h"
@@ -110,6 +112,43 @@ TEST_F(ControlWindow, BesideSomethingToUseTheButtonFiresWhileAnEnemyIsInSightAnd
 
   foe->GetNode().Destroy();
   EXPECT_TRUE(StepUntil([] { return Controls()->CurControlType == eControlType::Interaction; }, 3));
+}
+
+// What the squad fights is what the player sees: a Wilder in the open field between the stick and the squad's cards is
+// taken and shot, while one standing on the stick or on a card is not.
+TEST_F(ControlWindow, AWilderInTheOpenBesideTheStickIsShotAndOnesUnderTheControlsAreNot) {
+  Start({"10001", "10003", "10005"});
+  Step(2);
+  const Ref<Camera> camera = Camera::Main();
+  const Rect2 stick = Controls()->MoveCtrl->NodeRef()->Get<GuiRect>()->ScreenBounds();
+  const Rect2 card = Controls()->ItemTeams.front()->GetNode().Get<GuiRect>()->ScreenBounds();
+  // Its body's middle on that point of the screen.
+  const auto standingOn = [&](Vec2 screen) {
+    const Ref<EnemyChar> wilder = SpawnDummy({});
+    const Vec3 lift = wilder->Center() - wilder->GetNode().Position();
+    wilder->GetNode().SetPosition(camera->ScreenToWorld(ToVec3(screen, 0)) - lift);
+    return wilder;
+  };
+  const Ref<EnemyChar> onTheStick = standingOn(stick.Center()), onTheCard = standingOn(card.Center());
+  Step(2);
+  HoldFire();
+  Wait(2);
+  HoldFire(false);
+  for (const Ref<EnemyChar>& unseen : {onTheStick, onTheCard}) {
+    EXPECT_FALSE(CharManager::IsInView(unseen));
+    EXPECT_EQ(unseen->HP, unseen->MaxHP);
+    CharManager::DeleteChar(unseen);
+  }
+  EXPECT_FALSE(Leader()->Target);
+
+  const Ref<EnemyChar> open = standingOn({card.Center().x, (card.Top() + stick.Top()) / 2});
+  Step(2);
+  EXPECT_TRUE(CharManager::IsInView(open));
+  HoldFire();
+  Wait(2);
+  HoldFire(false);
+  EXPECT_TRUE(Leader()->Target == open);
+  EXPECT_LT(open->HP, open->MaxHP);
 }
 
 // A press let go before the next frame, on the key or the screen, is a shot; taps faster than the weapon fires wait for
