@@ -26,7 +26,16 @@ void ContactFinder::Forget(TriggerShape& shape) {
   shape.Touching.clear();
 }
 
-void ContactFinder::Listen(const TriggerShape& shape) { ShelfOf(shape).Kind.Heard |= shape.HeardTags; }
+void ContactFinder::ForgetAskings() {
+  for (Asking& asking : Askings) asking.IsKept = false;
+}
+
+void ContactFinder::Listen(const TriggerShape& shape) {
+  Hearing& kind = ShelfOf(shape).Kind;
+  if ((kind.Heard | shape.HeardTags) == kind.Heard) return;
+  kind.Heard |= shape.HeardTags;
+  ForgetAskings();
+}
 
 ContactFinder::Shelf& ContactFinder::ShelfOf(const TriggerShape& shape) {
   for (const std::unique_ptr<Shelf>& shelf : Shelves) {
@@ -35,18 +44,36 @@ ContactFinder::Shelf& ContactFinder::ShelfOf(const TriggerShape& shape) {
   Shelf& shelf = *Shelves.emplace_back(std::make_unique<Shelf>());
   shelf.Passive = shape.Passive;
   shelf.Kind.Tags = shape.OwnTag;
+  ForgetAskings();
   return shelf;
+}
+
+const std::vector<ShapeIndex*>& ContactFinder::IndexesToAsk(const TriggerShape& shape) {
+  const uint64_t mix = (shape.OwnTag * 0x9E3779B97F4A7C15) ^ (shape.HeardTags * 0xC2B2AE3D27D4EB4F) ^ shape.Passive;
+  Asking& asking = Askings[(mix >> 32) % AskingSlots];
+  if (asking.IsFor(shape)) return asking.Indexes;
+  // A shelf on which nothing hears this one, nor has a tag that it hears, is not asked at all.
+  asking.IsKept = true;
+  asking.Passive = shape.Passive;
+  asking.Kind = {shape.OwnTag, shape.HeardTags};
+  asking.Indexes.clear();
+  for (const std::unique_ptr<Shelf>& shelf : Shelves) {
+    const bool mayMeet = !(shape.Passive && shelf->Passive) && asking.Kind.MayMeet(shelf->Kind);
+    if (mayMeet) asking.Indexes.push_back(&shelf->Shapes);
+  }
+  return asking.Indexes;
 }
 
 void ContactFinder::Step() {
   Partings.clear();
   Meetings.clear();
+  Now = Clock::Now();
   // The triggers lie apart, each on lines of its own, which both walks would otherwise wait for one after the other.
   Moved.ForEachAhead<1>(
       12,
       [this](TriggerShape& shape) {
         if (!IsArmed(shape)) return;
-        FindPartings(shape);
+        if (!shape.Touching.empty()) FindPartings(shape);
         FindMeetings(shape);
       },
       [](const TriggerShape& shape, int) { shape.PrefetchContacts(); });
@@ -60,8 +87,6 @@ void ContactFinder::Step() {
   for (const Contact& contact : Partings) Part(contact);
   for (const Contact& contact : Meetings) Meet(contact);
 }
-
-bool ContactFinder::IsArmed(const TriggerShape& shape) { return Clock::Now() > shape.EnabledAt; }
 
 // When both have moved, the pair comes up twice.
 bool ContactFinder::IsToHandle(const TriggerShape& shape, const TriggerShape& other) {
@@ -77,15 +102,11 @@ void ContactFinder::FindPartings(TriggerShape& shape) {
 }
 
 void ContactFinder::FindMeetings(TriggerShape& shape) {
-  const Hearing own{shape.OwnTag, shape.HeardTags};
-  const Rect2 footprint = shape.Footprint();
-  Candidates.clear();
-  // A shelf on which nothing hears this one, nor has a tag that it hears, is not asked at all.
-  for (const std::unique_ptr<Shelf>& shelf : Shelves) {
-    if (!(shape.Passive && shelf->Passive) && own.MayMeet(shelf->Kind)) shelf->Shapes.Query(footprint, Candidates);
-  }
-
   const Vec2 ownTravel = shape.Travel();
+  const Rect2 footprint = shape.FootprintAlong(ownTravel);
+  Candidates.clear();
+  for (ShapeIndex* index : IndexesToAsk(shape)) index->Query(footprint, Candidates);
+
   for (CollisionShape* candidate : Candidates) {
     auto& other = static_cast<TriggerShape&>(*candidate);
     if (!MayMeet(shape, other) || !IsToHandle(shape, other) || !IsArmed(other)) continue;
