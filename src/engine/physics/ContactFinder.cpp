@@ -49,14 +49,24 @@ ContactFinder::Shelf& ContactFinder::ShelfOf(const TriggerShape& shape) {
 }
 
 const std::vector<ShapeIndex*>& ContactFinder::IndexesToAsk(const TriggerShape& shape) {
-  const uint64_t mix = (shape.OwnTag * 0x9E3779B97F4A7C15) ^ (shape.HeardTags * 0xC2B2AE3D27D4EB4F) ^ shape.Passive;
-  Asking& asking = Askings[(mix >> 32) % AskingSlots];
-  if (asking.IsFor(shape)) return asking.Indexes;
-  // A shelf on which nothing hears this one, nor has a tag that it hears, is not asked at all.
+  uint64_t mix = shape.OwnTag ^ (shape.HeardTags * 0x9E3779B97F4A7C15) ^ shape.Passive;
+  mix = (mix ^ (mix >> 31)) * 0xBF58476D1CE4E5B9;
+  const size_t home = (mix >> 58) % AskingSlots;
+  // Kinds are few and never forgotten one at a time, so each keeps the first free slot from its own on.
+  for (size_t probe = 0; probe < AskingSlots; ++probe) {
+    Asking& asking = Askings[(home + probe) % AskingSlots];
+    if (!asking.IsKept) return Ask(asking, shape);
+    if (asking.IsFor(shape)) return asking.Indexes;
+  }
+  return Ask(Askings[home], shape);
+}
+
+const std::vector<ShapeIndex*>& ContactFinder::Ask(Asking& asking, const TriggerShape& shape) {
   asking.IsKept = true;
   asking.Passive = shape.Passive;
   asking.Kind = {shape.OwnTag, shape.HeardTags};
   asking.Indexes.clear();
+  // A shelf on which nothing hears this one, nor has a tag that it hears, is not asked at all.
   for (const std::unique_ptr<Shelf>& shelf : Shelves) {
     const bool mayMeet = !(shape.Passive && shelf->Passive) && asking.Kind.MayMeet(shelf->Kind);
     if (mayMeet) asking.Indexes.push_back(&shelf->Shapes);

@@ -72,10 +72,11 @@ class ContactFinder {
     Hearing Kind;
     std::vector<ShapeIndex*> Indexes;
   };
-  static constexpr size_t AskingSlots = 16;
+  static constexpr size_t AskingSlots = 64;
 
   Shelf& ShelfOf(const TriggerShape& shape);
   const std::vector<ShapeIndex*>& IndexesToAsk(const TriggerShape& shape);
+  const std::vector<ShapeIndex*>& Ask(Asking& asking, const TriggerShape& shape);
   void ForgetAskings();
 
   // Against the clock as the step began: nothing in it moves the clock.

@@ -49,7 +49,11 @@ class TriggerShape : public CollisionShape {
   friend class ContactFinder;
 
   ShapeIndex& HomeIndex() const override;
-  Rect2 Footprint() const override { return FootprintAlong(Travel()); }
+  // Placed first, as before the sweep is read: placing writes the line that the sweep lies on.
+  Rect2 Footprint() const override {
+    Settle();
+    return FootprintAlong(Travel());
+  }
   Rect2 FootprintAlong(Vec2 travel) const;
   void Place() const override;
   void PrefetchOwn() const override;
