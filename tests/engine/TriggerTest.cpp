@@ -158,6 +158,27 @@ TEST_F(Hearing, TriggersMeetOnlyWhereAPartHearsTheOthersTagAndOneAddedLaterHears
   EXPECT_EQ(body->Take(), (Words{"-Shot", "-Feet"}));
 }
 
+// What a moving trigger asks depends on what every other trigger hears, which a part added to one standing still
+// widens.
+TEST_F(Hearing, OneThatStandsStillIsFoundOnceAPartAddedToItHearsTheOneThatMoves) {
+  const Ref<BoxTrigger> hitBox = Place<BoxTrigger>("HitBox", {3, 0, 0});
+  hitBox->SetComponentEnabled(false);
+  hitBox->Passive = true;
+  hitBox->SetComponentEnabled(true);
+  hitBox->GetNode().Add<ShotWitness>();
+  const Ref<SphereTrigger> feet = Place<SphereTrigger>("Feet", {0, 3, 0}, Vec3(0.1f), 0, "feet");
+  Step(2);
+  hitBox->GetNode().SetPosition({3, 1, 0});
+  Step();
+
+  const Ref<Witness> walker = feet->GetNode().Add<Witness>();
+  Step();
+  EXPECT_EQ(walker->Take(), Words{});
+  hitBox->GetNode().SetPosition({0, 3, 0});
+  Step();
+  EXPECT_EQ(walker->Take(), Words{"+HitBox"});
+}
+
 using Casts = EngineTest;
 
 TEST_F(Casts, RaysHitFlatTriggersInAndAcrossThePlane) {

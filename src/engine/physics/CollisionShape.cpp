@@ -1,6 +1,5 @@
 #include "engine/physics/CollisionShape.h"
 
-#include "engine/core/Prefetch.h"
 #include "engine/physics/ShapeIndex.h"
 
 void CollisionShape::WhenEnabled() {
@@ -20,21 +19,8 @@ void CollisionShape::Changed() {
   if (Index) Index->MarkChanged(*this);
 }
 
-void CollisionShape::Settle() const {
-  if (IsPlaced) return;
+void CollisionShape::PlaceNow() const {
   GetNode().ReportMoves();
   Place();
   IsPlaced = true;
-}
-
-void CollisionShape::Prefetch(int stage) const {
-  if (stage == PrefetchStages) return PrefetchLines(this, sizeof(CollisionShape));
-  if (stage == PrefetchStages - 1) {
-    PrefetchOwn();
-    return GetNode().PrefetchWorld();
-  }
-  // Each link read here was asked for at the stage before.
-  const SceneNode* node = &GetNode();
-  for (int up = stage; up < PrefetchStages - 1 && node; ++up) node = node->PeekParent();
-  if (node) node->PrefetchWorld();
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/Core.h"
+#include "engine/core/Prefetch.h"
 
 class ShapeIndex;
 
@@ -20,7 +21,18 @@ class CollisionShape : public Component {
   // parent, grandparent and great-grandparent. Working out the node's world matrix climbs the stale ones: a hit box
   // sits on a node of its own under a bone, under the root of a rig that the figure holds.
   static constexpr int PrefetchStages = 5;
-  void Prefetch(int stage) const;
+  // Inline, so that a walk's stages, which are constants there, each keep only their own branch.
+  void Prefetch(int stage) const {
+    if (stage == PrefetchStages) return PrefetchLines(this, sizeof(CollisionShape));
+    if (stage == PrefetchStages - 1) {
+      PrefetchOwn();
+      return GetNode().PrefetchWorld();
+    }
+    // Each link read here was asked for at the stage before.
+    const SceneNode* node = &GetNode();
+    for (int up = stage; up < PrefetchStages - 1 && node; ++up) node = node->PeekParent();
+    if (node) node->PrefetchWorld();
+  }
 
  protected:
   virtual ShapeIndex& HomeIndex() const = 0;
@@ -30,8 +42,10 @@ class CollisionShape : public Component {
   virtual void Place() const = 0;
   // After any change of form or place.
   virtual void Changed();
-  // Before any use of the world-space form.
-  void Settle() const;
+  // Before any use of the world-space form. The search for contacts asks it many times of each shape.
+  void Settle() const {
+    if (!IsPlaced) PlaceNow();
+  }
   // The lines of the shape beyond those of CollisionShape that settling it reads.
   virtual void PrefetchOwn() const {}
 
@@ -39,6 +53,8 @@ class CollisionShape : public Component {
   friend class ShapeIndex;
 
   static constexpr int NoProxy = -1;
+
+  void PlaceNow() const;
 
   // Of the fields here, a move reads and writes only those from the index on, which lie in one line with those that the
   // search for contacts reads first.

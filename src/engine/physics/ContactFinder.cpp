@@ -26,7 +26,16 @@ void ContactFinder::Forget(TriggerShape& shape) {
   shape.Touching.clear();
 }
 
-void ContactFinder::Listen(const TriggerShape& shape) { ShelfOf(shape).Kind.Heard |= shape.HeardTags; }
+void ContactFinder::ForgetAskings() {
+  for (Asking& asking : Askings) asking.IsKept = false;
+}
+
+void ContactFinder::Listen(const TriggerShape& shape) {
+  Hearing& kind = ShelfOf(shape).Kind;
+  if ((kind.Heard | shape.HeardTags) == kind.Heard) return;
+  kind.Heard |= shape.HeardTags;
+  ForgetAskings();
+}
 
 ContactFinder::Shelf& ContactFinder::ShelfOf(const TriggerShape& shape) {
   for (const std::unique_ptr<Shelf>& shelf : Shelves) {
@@ -35,18 +44,46 @@ ContactFinder::Shelf& ContactFinder::ShelfOf(const TriggerShape& shape) {
   Shelf& shelf = *Shelves.emplace_back(std::make_unique<Shelf>());
   shelf.Passive = shape.Passive;
   shelf.Kind.Tags = shape.OwnTag;
+  ForgetAskings();
   return shelf;
+}
+
+const std::vector<ShapeIndex*>& ContactFinder::IndexesToAsk(const TriggerShape& shape) {
+  uint64_t mix = shape.OwnTag ^ (shape.HeardTags * 0x9E3779B97F4A7C15) ^ shape.Passive;
+  mix = (mix ^ (mix >> 31)) * 0xBF58476D1CE4E5B9;
+  const size_t home = (mix >> 58) % AskingSlots;
+  // Kinds are few and never forgotten one at a time, so each keeps the first free slot from its own on.
+  for (size_t probe = 0; probe < AskingSlots; ++probe) {
+    Asking& asking = Askings[(home + probe) % AskingSlots];
+    if (!asking.IsKept) return Ask(asking, shape);
+    if (asking.IsFor(shape)) return asking.Indexes;
+  }
+  return Ask(Askings[home], shape);
+}
+
+const std::vector<ShapeIndex*>& ContactFinder::Ask(Asking& asking, const TriggerShape& shape) {
+  asking.IsKept = true;
+  asking.Passive = shape.Passive;
+  asking.Kind = {shape.OwnTag, shape.HeardTags};
+  asking.Indexes.clear();
+  // A shelf on which nothing hears this one, nor has a tag that it hears, is not asked at all.
+  for (const std::unique_ptr<Shelf>& shelf : Shelves) {
+    const bool mayMeet = !(shape.Passive && shelf->Passive) && asking.Kind.MayMeet(shelf->Kind);
+    if (mayMeet) asking.Indexes.push_back(&shelf->Shapes);
+  }
+  return asking.Indexes;
 }
 
 void ContactFinder::Step() {
   Partings.clear();
   Meetings.clear();
+  Now = Clock::Now();
   // The triggers lie apart, each on lines of its own, which both walks would otherwise wait for one after the other.
   Moved.ForEachAhead<1>(
       12,
       [this](TriggerShape& shape) {
         if (!IsArmed(shape)) return;
-        FindPartings(shape);
+        if (!shape.Touching.empty()) FindPartings(shape);
         FindMeetings(shape);
       },
       [](const TriggerShape& shape, int) { shape.PrefetchContacts(); });
@@ -60,8 +97,6 @@ void ContactFinder::Step() {
   for (const Contact& contact : Partings) Part(contact);
   for (const Contact& contact : Meetings) Meet(contact);
 }
-
-bool ContactFinder::IsArmed(const TriggerShape& shape) { return Clock::Now() > shape.EnabledAt; }
 
 // When both have moved, the pair comes up twice.
 bool ContactFinder::IsToHandle(const TriggerShape& shape, const TriggerShape& other) {
@@ -77,15 +112,11 @@ void ContactFinder::FindPartings(TriggerShape& shape) {
 }
 
 void ContactFinder::FindMeetings(TriggerShape& shape) {
-  const Hearing own{shape.OwnTag, shape.HeardTags};
-  const Rect2 footprint = shape.Footprint();
-  Candidates.clear();
-  // A shelf on which nothing hears this one, nor has a tag that it hears, is not asked at all.
-  for (const std::unique_ptr<Shelf>& shelf : Shelves) {
-    if (!(shape.Passive && shelf->Passive) && own.MayMeet(shelf->Kind)) shelf->Shapes.Query(footprint, Candidates);
-  }
-
   const Vec2 ownTravel = shape.Travel();
+  const Rect2 footprint = shape.FootprintAlong(ownTravel);
+  Candidates.clear();
+  for (ShapeIndex* index : IndexesToAsk(shape)) index->Query(footprint, Candidates);
+
   for (CollisionShape* candidate : Candidates) {
     auto& other = static_cast<TriggerShape&>(*candidate);
     if (!MayMeet(shape, other) || !IsToHandle(shape, other) || !IsArmed(other)) continue;

@@ -60,9 +60,27 @@ class ContactFinder {
     ShapeIndex Shapes;
   };
 
-  Shelf& ShelfOf(const TriggerShape& shape);
+  // The indexes that a search for what meets a trigger of one kind asks, in the order of the shelves, kept for the
+  // few kinds that move: working them out for each trigger read every shelf.
+  struct Asking {
+    bool IsFor(const TriggerShape& shape) const {
+      return IsKept && Passive == shape.Passive && Kind.Tags == shape.OwnTag && Kind.Heard == shape.HeardTags;
+    }
 
-  static bool IsArmed(const TriggerShape& shape);
+    bool IsKept = false;
+    bool Passive = false;
+    Hearing Kind;
+    std::vector<ShapeIndex*> Indexes;
+  };
+  static constexpr size_t AskingSlots = 64;
+
+  Shelf& ShelfOf(const TriggerShape& shape);
+  const std::vector<ShapeIndex*>& IndexesToAsk(const TriggerShape& shape);
+  const std::vector<ShapeIndex*>& Ask(Asking& asking, const TriggerShape& shape);
+  void ForgetAskings();
+
+  // Against the clock as the step began: nothing in it moves the clock.
+  bool IsArmed(const TriggerShape& shape) const { return Now > shape.EnabledAt; }
   static bool IsToHandle(const TriggerShape& shape, const TriggerShape& other);
 
   void FindPartings(TriggerShape& shape);
@@ -74,6 +92,8 @@ class ContactFinder {
 
   ActiveList<TriggerShape> Moved;
   std::vector<std::unique_ptr<Shelf>> Shelves;  // in the order of their first use
+  std::array<Asking, AskingSlots> Askings;      // by kind; forgotten whenever a shelf is added or hears more
+  float Now = 0;
   std::vector<CollisionShape*> Candidates;
   std::vector<Contact> Partings;
   std::vector<Contact> Meetings;

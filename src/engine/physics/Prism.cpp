@@ -29,12 +29,13 @@ b2DistanceProxy ProxyOf(const Prism& prism, Vec2 origin, std::array<b2Vec2, 8>& 
 }  // namespace
 
 Prism Prism::Ball(Vec3 center, float radius) {
-  return {.Points = {Vec2(center)}, .Count = 1, .Radius = radius, .Min = center - radius, .Max = center + radius};
+  const auto [min, max] = BallExtent(center, radius);
+  return {.Points = {Vec2(center)}, .Count = 1, .Radius = radius, .Min = min, .Max = max};
 }
 
 Prism Prism::Box(Vec3 center, Vec3 x, Vec3 y, Vec3 z) {
-  const Vec3 reach = glm::abs(x) + glm::abs(y) + glm::abs(z);
-  Prism box{.Min = center - reach, .Max = center + reach};
+  const auto [min, max] = BoxExtent(center, x, y, z);
+  Prism box{.Min = min, .Max = max};
   const bool isTilted = Vec2(z) != Vec2(0);
   for (const Vec3& corner : {center - x - y, center + x - y, center + x + y, center - x + y}) {
     box.Points[box.Count++] = Vec2(corner + z);

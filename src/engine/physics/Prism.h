@@ -10,10 +10,21 @@
 struct Prism {
   static constexpr float Tolerance = 1e-4f;
 
+  // The bounds alone, for placing a shape whose points may never be asked for.
+  struct Extent {
+    Vec3 Min, Max;
+  };
+
   static Prism Ball(Vec3 center, float radius);
   // `x`, `y` and `z` reach from the centre to three faces.
   static Prism Box(Vec3 center, Vec3 x, Vec3 y, Vec3 z);
   static Prism Capsule(Vec3 a, Vec3 b, float radius);
+  // Those of Box and Ball, to the bit.
+  static Extent BoxExtent(Vec3 center, Vec3 x, Vec3 y, Vec3 z) {
+    const Vec3 reach = glm::abs(x) + glm::abs(y) + glm::abs(z);
+    return {center - reach, center + reach};
+  }
+  static Extent BallExtent(Vec3 center, float radius) { return {center - radius, center + radius}; }
 
   bool Touches(const Prism& other) const { return FirstTouch(other, Vec2(0)).has_value(); }
   // Given that this has just moved by `travel` relative to `other`: the fraction of that move, 0 to 1, at which they

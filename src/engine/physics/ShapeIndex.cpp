@@ -86,12 +86,18 @@ void ShapeIndex::Query(const Rect2& area, std::vector<CollisionShape*>& found) {
     }
     return;
   }
+  // Read through locals: adding to `found` could otherwise be taken to move the table, which is then read again.
+  const uint64_t* const keys = CellKeys.data();
+  const std::vector<Entry>* const lists = CellLists.data();
+  const size_t mask = CellKeys.size() - 1;
   for (int y = cells.Min.y; y <= cells.Max.y; ++y) {
     for (int x = cells.Min.x; x <= cells.Max.x; ++x) {
-      const std::vector<Entry>* entries = Find(x, y);
-      if (!entries) continue;
+      const uint64_t key = CellKey(x, y);
+      size_t slot = Slot(key, mask);
+      while (keys[slot] != key && keys[slot] != NoCell) slot = (slot + 1) & mask;
+      if (keys[slot] == NoCell) continue;
       // One that spans several cells is taken from the lowest of them that the query reaches.
-      for (const Entry& entry : *entries) {
+      for (const Entry& entry : lists[slot]) {
         if (x == std::max(entry.FirstCell.x, cells.Min.x) && y == std::max(entry.FirstCell.y, cells.Min.y) &&
             Reaches(entry.Margin, area)) {
           found.push_back(entry.Shape);

@@ -19,11 +19,6 @@ void TriggerShape::SetCenter(Vec3 center) {
 
 Box3 TriggerShape::Bounds() const { return Box3::Between(PlacedBounds().Min, PlacedBounds().Max); }
 
-const Prism& TriggerShape::PlacedBounds() const {
-  Settle();
-  return Form;
-}
-
 const Prism& TriggerShape::WorldForm() const {
   Settle();
   if (!HasPoints) {
@@ -76,18 +71,22 @@ void TriggerShape::Changed() {
 
 ShapeIndex& TriggerShape::HomeIndex() const { return ContactFinder::Get().HomeOf(*this); }
 
-Rect2 TriggerShape::Footprint() const {
+Rect2 TriggerShape::FootprintAlong(Vec2 travel) const {
   const Vec2 low = PlacedBounds().Min;
   const Vec2 high = Form.Max;
-  const Vec2 travel = Travel();
   return Rect2::Between(glm::min(low, low - travel), glm::max(high, high - travel));
 }
 
 void TriggerShape::Place() const {
-  const Prism placed = BuildForm(GetNode().WorldMatrix(), GetNode().PointToWorld(LocalCenter));
-  Form.Min = placed.Min;
-  Form.Max = placed.Max;
+  const auto [min, max] = BuildExtent(GetNode().WorldMatrix(), GetNode().PointToWorld(LocalCenter));
+  Form.Min = min;
+  Form.Max = max;
   HasPoints = false;
+}
+
+Prism::Extent TriggerShape::BuildExtent(const Mat4& world, Vec3 center) const {
+  const Prism form = BuildForm(world, center);
+  return {form.Min, form.Max};
 }
 
 // Beyond CollisionShape's lines: the form's bounds with the sweep and the contacts, and the centre, which a derived
@@ -96,12 +95,6 @@ void TriggerShape::PrefetchOwn() const {
   __builtin_prefetch(&Form.Min);
   __builtin_prefetch(&Form.Max);
   __builtin_prefetch(&LocalCenter);
-}
-
-void TriggerShape::PrefetchContacts() const {
-  __builtin_prefetch(&OwnTag);
-  __builtin_prefetch(&Touching);
-  __builtin_prefetch(&Form.Max);
 }
 
 Vec2 TriggerShape::Travel() const {
@@ -121,8 +114,11 @@ void BoxTrigger::SetSize(Vec3 size) {
 }
 
 Prism BoxTrigger::BuildForm(const Mat4& world, Vec3 center) const {
-  const Vec3 half = LocalSize / 2.f;
-  return Prism::Box(center, world[0] * half.x, world[1] * half.y, world[2] * half.z);
+  return Prism::Box(center, HalfAxis(world, 0), HalfAxis(world, 1), HalfAxis(world, 2));
+}
+
+Prism::Extent BoxTrigger::BuildExtent(const Mat4& world, Vec3 center) const {
+  return Prism::BoxExtent(center, HalfAxis(world, 0), HalfAxis(world, 1), HalfAxis(world, 2));
 }
 
 void SphereTrigger::Describe(Schema<SphereTrigger>& schema) {
@@ -135,9 +131,15 @@ void SphereTrigger::SetRadius(float radius) {
   Changed();
 }
 
-Prism SphereTrigger::BuildForm(const Mat4& world, Vec3 center) const {
+float SphereTrigger::WorldRadius(const Mat4& world) const {
   const float scaleSquared = std::max(Math::LengthSq(Vec3(world[0])), Math::LengthSq(Vec3(world[1])));
-  return Prism::Ball(center, std::abs(LocalRadius) * std::sqrt(scaleSquared));
+  return std::abs(LocalRadius) * std::sqrt(scaleSquared);
+}
+
+Prism SphereTrigger::BuildForm(const Mat4& world, Vec3 center) const { return Prism::Ball(center, WorldRadius(world)); }
+
+Prism::Extent SphereTrigger::BuildExtent(const Mat4& world, Vec3 center) const {
+  return Prism::BallExtent(center, WorldRadius(world));
 }
 
 void CapsuleTrigger::Describe(Schema<CapsuleTrigger>& schema) {

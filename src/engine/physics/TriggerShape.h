@@ -41,24 +41,38 @@ class TriggerShape : public CollisionShape {
 
  protected:
   virtual Prism BuildForm(const Mat4& world, Vec3 center) const = 0;
+  // BuildForm's bounds, to the bit, which are all that placing keeps.
+  virtual Prism::Extent BuildExtent(const Mat4& world, Vec3 center) const;
   void Changed() override;
 
  private:
   friend class ContactFinder;
 
   ShapeIndex& HomeIndex() const override;
-  Rect2 Footprint() const override;
+  // Placed first, as before the sweep is read: placing writes the line that the sweep lies on.
+  Rect2 Footprint() const override {
+    Settle();
+    return FootprintAlong(Travel());
+  }
+  Rect2 FootprintAlong(Vec2 travel) const;
   void Place() const override;
   void PrefetchOwn() const override;
   // The form as placed, of which only the bounds (Min and Max) are sure to be current: all that filing it and the
   // search for candidates read. The points, their count and the radius wait for WorldForm.
-  const Prism& PlacedBounds() const;
+  const Prism& PlacedBounds() const {
+    Settle();
+    return Form;
+  }
   Vec2 Middle() const { return Vec2(PlacedBounds().Min + PlacedBounds().Max) / 2.f; }
   // The move to be swept in the coming step.
   Vec2 Travel() const;
   // Asks the processor for what the search for contacts reads of a settled trigger: the lines of its tags and sweep,
   // its contacts and its form.
-  void PrefetchContacts() const;
+  void PrefetchContacts() const {
+    __builtin_prefetch(&OwnTag);
+    __builtin_prefetch(&Touching);
+    __builtin_prefetch(&Form.Max);
+  }
 
   void Listen();
 
@@ -88,6 +102,8 @@ class BoxTrigger : public TriggerShape {
 
  private:
   Prism BuildForm(const Mat4& world, Vec3 center) const override;
+  Prism::Extent BuildExtent(const Mat4& world, Vec3 center) const override;
+  Vec3 HalfAxis(const Mat4& world, int axis) const { return world[axis] * (LocalSize[axis] / 2.f); }
 
   Vec3 LocalSize{1};
 };
@@ -102,6 +118,8 @@ class SphereTrigger : public TriggerShape {
 
  private:
   Prism BuildForm(const Mat4& world, Vec3 center) const override;
+  Prism::Extent BuildExtent(const Mat4& world, Vec3 center) const override;
+  float WorldRadius(const Mat4& world) const;
 
   float LocalRadius = 0.5f;
 };
