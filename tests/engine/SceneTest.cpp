@@ -408,6 +408,47 @@ TEST_F(SceneRules, ChildrenLeaveAHolderWhateverItsOrder) {
   }
 }
 
+// A list gathered from a tree is kept while the tree's revision stays the same, so every part or node that joins or
+// leaves anywhere below, and every change of the children's order, must give the top a new one; moving, hiding and
+// showing change no list and leave it alone.
+TEST_F(SceneRules, ATreesRevisionChangesWithEveryPartOrNodeThatJoinsOrLeavesBelowIt) {
+  const auto root = SceneNode::Create("root"), branch = SceneNode::Create("branch", root);
+  const auto leaf = SceneNode::Create("leaf", branch), away = SceneNode::Create("away");
+  Ref<Probe> probe;
+  Ref<SceneNode> twig, copy;
+  const struct {
+    const char* What;
+    std::function<void()> Do;
+    bool Changes;
+  } cases[] = {
+      {"a part added deep below", [&] { probe = leaf->Add<Probe>(); }, true},
+      {"a node made deep below", [&] { twig = SceneNode::Create("twig", leaf); }, true},
+      {"a copy put below", [&] { copy = leaf->Instantiate(branch); }, true},
+      {"children reordered below", [&] { copy->SetSiblingIndex(0); }, true},
+      {"a part destroyed below", [&] { probe->DestroyComponentNow(); }, true},
+      {"a node moved out", [&] { twig->SetParent(away); }, true},
+      {"a node destroyed below, later", [&] { copy->Destroy(), Step(); }, true},
+      {"a node moved, turned, hidden and shown below",
+       [&] {
+         leaf->SetLocalPosition({1, 2, 0});
+         leaf->SetLocalRotation(glm::angleAxis(1.f, Vec3(0, 0, 1)));
+         branch->SetActive(false);
+         branch->SetActive(true);
+         Step();
+       },
+       false},
+  };
+  for (const auto& c : cases) {
+    const uint32_t before = root->BelowRevision();
+    c.Do();
+    EXPECT_EQ(root->BelowRevision() != before, c.Changes) << c.What;
+  }
+  EXPECT_FALSE(copy);
+  EXPECT_EQ(branch->ChildCount(), 1);
+  root->DestroyNow();
+  away->DestroyNow();
+}
+
 TEST_F(SceneRules, TemplatesNestAndCopiesPointIntoThemselves) {
   const auto source = Build(R"(
 templates:

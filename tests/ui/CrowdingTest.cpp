@@ -498,8 +498,9 @@ TEST_F(Crowding, TheNamesOfAFightsSpoilsStandApartByTheirBoxes) {
   }
 }
 
-// Each plate and name places itself among the others on the dialog layer, from lists gathered once a frame: one that
-// comes, goes or is hidden in the middle of a frame counts as it stands at once.
+// Each plate and name places itself among the others on the dialog layer, from lists kept while the layer's tree stays
+// as it was: one that comes, goes or is hidden in the middle of a frame counts as it stands at once, and so does one
+// that comes or goes below another while the layer's own children stay the same.
 TEST_F(Crowding, TheLayersListsFollowItWithinAFrame) {
   EnterWorld();
   Wait(1);
@@ -524,6 +525,12 @@ TEST_F(Crowding, TheLayersListsFollowItWithinAFrame) {
   EXPECT_EQ(shown(), before + 1) << "one destroyed";
   Step(1);
   EXPECT_EQ(shown(), before + 1) << "in the next frame";
+  const Ref<DropItemDialog> nested = SceneNode::Create("Nested", third)->Add<DropItemDialog>();
+  EXPECT_EQ(shown(), before + 2) << "one below another";
+  Step(1);
+  EXPECT_EQ(shown(), before + 2) << "below another, in the next frame";
+  nested->DestroyComponentNow();
+  EXPECT_EQ(shown(), before + 1) << "its part destroyed";
 }
 
 // A toast is read before what it covers. A bubble that it meets gives way to it, as to the HUD; over an open window it
