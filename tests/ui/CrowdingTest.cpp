@@ -533,6 +533,31 @@ TEST_F(Crowding, TheLayersListsFollowItWithinAFrame) {
   EXPECT_EQ(shown(), before + 1) << "its part destroyed";
 }
 
+// What the HUD covers is read from its windows' parts as they stand in each frame: a part hidden, shown, copied in or
+// destroyed counts from the next frame on, though the list of a window's parts is kept from frame to frame.
+TEST_F(Crowding, WhatTheHudCoversFollowsItsPartsFromFrameToFrame) {
+  EnterWorld();
+  Wait(1);
+  ASSERT_TRUE(UIWindowControl::This);
+  const Ref<SceneNode> reload = UIWindowControl::This->ReloadBtn->NodeRef();
+  const Vec2 at = UIWindowControl::This->ReloadBtn->MyRect()->ScreenBounds().Center();
+  const Rect2 spot = Rect2::Between(at - Vec2(2), at + Vec2(2));
+  EXPECT_TRUE(HudCover::Covers(spot)) << "the reload button";
+  reload->SetActive(false);
+  Step(1);
+  EXPECT_FALSE(HudCover::Covers(spot)) << "the button hidden";
+  const Ref<SceneNode> copy = reload->Instantiate(reload->Parent());
+  copy->SetActive(true);
+  Step(1);
+  EXPECT_TRUE(HudCover::Covers(spot)) << "a copy shown in its place";
+  copy->DestroyNow();
+  Step(1);
+  EXPECT_FALSE(HudCover::Covers(spot)) << "the copy destroyed";
+  reload->SetActive(true);
+  Step(1);
+  EXPECT_TRUE(HudCover::Covers(spot)) << "the button shown again";
+}
+
 // A toast is read before what it covers. A bubble that it meets gives way to it, as to the HUD; over an open window it
 // stands in the window's title bar, between the title and the close button, where it hides neither which window that
 // is nor anything the window shows.
