@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstring>
 #include <memory>
 #include <utility>
@@ -40,6 +41,16 @@ class Probe : public Component {
   Routine Mark(float seconds) {
     co_await Seconds{seconds};
     Number = 100;
+  }
+  // Counts up in each walk of its own, and changes walks as it goes when `walks` names more than one.
+  Routine Every(std::vector<int> walks, int times) {
+    for (int i = 0; i < times; ++i) {
+      const int walk = walks[static_cast<size_t>(i) % walks.size()];
+      if (walk == 0) co_await PhysicsStep{};
+      if (walk == 1) co_await NextFrame{};
+      if (walk == 2) co_await EndOfFrame{};
+      Number += walk == 0 ? 1 : walk == 1 ? 10 : 100;
+    }
   }
   Routine Nest() {
     co_await Count(2);
@@ -259,6 +270,58 @@ TEST_F(SceneRules, RoutinesBehindOnesThatEndedWakeOnTime) {
   EXPECT_EQ(numbers(), (std::vector<int>{1, 100, 3, 0, 5, 0}));
   Step(60);
   EXPECT_EQ(numbers(), (std::vector<int>{1, 100, 3, 0, 5, 100}));
+  EXPECT_EQ(Routines::Count(), 0);
+}
+
+// Each walk wakes only those that wait for it, in the order in which they began, whatever the others wait for, whether
+// they change walks as they go, and whether some of them stopped or ended before them.
+TEST_F(SceneRules, RoutinesWakeInTheWalkTheyWaitForAmongManyWaitingForOthers) {
+  const std::vector<std::vector<int>> kinds{{0}, {1}, {2}, {0, 2}, {2, 1, 0}, {1, 1, 0}};
+  std::vector<Ref<Probe>> probes;
+  for (int i = 0; i < 120; ++i) {
+    probes.push_back(Make("p" + std::to_string(i)));
+    const std::vector<int>& walks = kinds[static_cast<size_t>(i) % kinds.size()];
+    probes[i]->StartRoutine(probes[i]->Every(walks, i % 7 + 1));
+  }
+  std::vector<std::vector<int>> seen;
+  for (int frame = 0; frame < 10; ++frame) {
+    Clock::BeginFrame(1.0 / 60);
+    Scene::RunFrameHooks();
+    for (int step = 0; step < frame % 3; ++step) Routines::AfterPhysicsStep();
+    Routines::AfterEachFrame();
+    Routines::AtEndOfFrame();
+    Scene::FinishFrame();
+    if (frame == 1) {
+      for (int i = 0; i < 120; i += 9) probes[i]->StopAllRoutines();
+    }
+    std::vector<int>& numbers = seen.emplace_back();
+    for (const Ref<Probe>& probe : probes) numbers.push_back(probe->Number);
+  }
+  // Worked out by the walks' rules: a wait begun in any walk is for the next physics step, the next frame or the next
+  // end of a frame, and each walk wakes a routine once at most.
+  const auto expected = [&](int i, int frames) {
+    const std::vector<int>& walks = kinds[static_cast<size_t>(i) % kinds.size()];
+    const int times = i % 7 + 1;
+    const int until = std::min(frames, i % 9 == 0 ? 2 : frames);
+    int number = 0, done = 0, need = 1;
+    std::array<int, 3> passes{};
+    const auto wakes = [&](int walk) {
+      if (done >= times || walks[static_cast<size_t>(done) % walks.size()] != walk || passes[walk] < need) return;
+      number += walk == 0 ? 1 : walk == 1 ? 10 : 100;
+      if (++done < times) need = passes[walks[static_cast<size_t>(done) % walks.size()]] + 1;
+    };
+    for (int frame = 0; frame < until; ++frame) {
+      ++passes[1];  // a frame is counted from its start, before its physics steps
+      for (int step = 0; step < frame % 3; ++step) ++passes[0], wakes(0);
+      wakes(1);
+      ++passes[2], wakes(2);
+    }
+    return number;
+  };
+  for (int frame = 0; frame < 10; ++frame) {
+    for (int i = 0; i < 120; ++i)
+      EXPECT_EQ(seen[frame][i], expected(i, frame + 1)) << "p" << i << " after frame " << frame;
+  }
   EXPECT_EQ(Routines::Count(), 0);
 }
 
