@@ -84,8 +84,6 @@ bool BaseDialog::CountDown(float& remain, float total, const Ref<GuiImage>& gaug
   return rate > 0;
 }
 
-int BaseDialog::CurrentFrame() { return Clock::Frame(); }
-
 std::vector<Rect2> BaseDialog::SquadPlates() {
   std::vector<Rect2> plates;
   if (!UIWindowManager::IsValid() || !UIWindowManager::Inst()->UIDialog) return plates;

@@ -33,7 +33,7 @@ class BaseDialog : public BaseUI {
   static std::vector<Rect2> SquadPlates();
   // Every dialog of that kind on or below the layer, shown or not, in the layer's order. Each plate, name and bubble
   // places itself among the others every frame, and a walk of the whole layer for each of them was most of a frame's
-  // work: the list is gathered once a frame, and again whenever the layer's children change.
+  // work: the list is gathered again only once a part or a node has joined or left the layer's tree.
   template <class T>
   static const std::vector<Ref<T>>& OnLayer(const SceneNode& layer) {
     static PerRun<LayerList<T>> list;
@@ -53,21 +53,17 @@ class BaseDialog : public BaseUI {
  protected:
   template <class T>
   struct LayerList {
-    const SceneNode* Layer = nullptr;
-    int Frame = -1;
-    std::vector<const SceneNode*> Children;
+    Ref<const SceneNode> Layer;
+    uint32_t Revision = 0;
     std::vector<Ref<T>> Found;
 
     void Refresh(const SceneNode& layer) {
-      const std::span<SceneNode* const> children = layer.PeekChildren();
-      if (Layer == &layer && Frame == CurrentFrame() && std::ranges::equal(Children, children)) return;
+      if (Layer == &layer && Revision == layer.BelowRevision()) return;
       Layer = &layer;
-      Frame = CurrentFrame();
-      Children.assign(children.begin(), children.end());
+      Revision = layer.BelowRevision();
       Found = layer.GetAllBelow<T>(Among::All);
     }
   };
-  static int CurrentFrame();
 
   // Counts `remain` down by this frame's time and fills `gauge` with the part of `total` gone. False once it has run
   // out, at once for a `total` of 0.

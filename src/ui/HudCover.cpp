@@ -1,6 +1,7 @@
 #include "ui/HudCover.h"
 
-#include "engine/core/ClassTest.h"
+#include <array>
+
 #include "engine/gui/GuiGraphic.h"
 #include "engine/render/Screen.h"
 #include "ui/UIWindowControl.h"
@@ -16,20 +17,26 @@ namespace {
 constexpr float kWidestPart = 0.6f;  // of the screen's width
 constexpr float kFaintest = 0.05f;   // alpha below which a part is not seen
 
+// Every graphic below a window, shown or not, in the order of its tree: kept while no part or node joins or leaves
+// the window's tree, so that a frame reads the list and not the whole tree.
+struct Window {
+  Ref<const SceneNode> Node;
+  uint32_t Revision = 0;
+  std::vector<Ref<GuiGraphic>> Graphics;
+};
+
 struct Parts {
   int Frame = -1;
   std::vector<Rect2> Rects;
-  std::vector<Ref<GuiGraphic>> Graphics;  // kept from frame to frame for its room alone
+  std::array<Window, 3> Windows;
 };
 
-// As GetAllBelow<GuiGraphic>() gathers them, in the same order, into a list that keeps its room.
-void GatherGraphics(const SceneNode& node, std::vector<Ref<GuiGraphic>>& found) {
-  for (Component* part : node.PeekComponents()) {
-    if (IsA<GuiGraphic>(part)) found.emplace_back(static_cast<GuiGraphic*>(part));
+// Whether no node between the graphic and the window is hidden, as a walk down the window's shown nodes finds it.
+bool UnderShownNodes(const GuiGraphic& graphic, const SceneNode& window) {
+  for (const SceneNode* node = &graphic.GetNode(); node && node != &window; node = node->PeekParent()) {
+    if (!node->IsActiveSelf()) return false;
   }
-  for (const SceneNode* child : node.PeekChildren()) {
-    if (child->IsActiveSelf()) GatherGraphics(*child, found);
-  }
+  return true;
 }
 
 }  // namespace
@@ -41,14 +48,23 @@ const std::vector<Rect2>& ShownParts() {
   parts->Rects.clear();
   // Only windows that are already made: asking the window manager would make them.
   const float widest = kWidestPart * Screen::Size().x;
-  for (const Ref<UIWindow>& window :
-       {Ref<UIWindowControl>(UIWindowControl::This).As<UIWindow>(), UIWindowWorldHud::Inst().As<UIWindow>(),
-        UIWindowWorldMain::Inst().As<UIWindow>()}) {
-    if (!window || !window->GetNode().IsActiveInTree()) continue;
-    parts->Graphics.clear();
-    GatherGraphics(window->GetNode(), parts->Graphics);
-    for (const Ref<GuiGraphic>& graphic : parts->Graphics) {
-      if (!graphic->IsActiveAndEnabled() || graphic->Color.a * graphic->RenderAlpha < kFaintest) continue;
+  const std::array<Ref<UIWindow>, 3> windows{Ref<UIWindowControl>(UIWindowControl::This).As<UIWindow>(),
+                                             UIWindowWorldHud::Inst().As<UIWindow>(),
+                                             UIWindowWorldMain::Inst().As<UIWindow>()};
+  for (size_t i = 0; i < windows.size(); ++i) {
+    if (!windows[i] || !windows[i]->GetNode().IsActiveInTree()) continue;
+    const SceneNode& node = windows[i]->GetNode();
+    Window& kept = parts->Windows[i];
+    if (kept.Node != &node || kept.Revision != node.BelowRevision()) {
+      kept.Node = &node;
+      kept.Revision = node.BelowRevision();
+      kept.Graphics = node.GetAllBelow<GuiGraphic>(Among::All);
+    }
+    for (const Ref<GuiGraphic>& graphic : kept.Graphics) {
+      if (!graphic || !graphic->IsActiveAndEnabled() || !UnderShownNodes(*graphic, node) ||
+          graphic->Color.a * graphic->RenderAlpha < kFaintest) {
+        continue;
+      }
       const Ref<GuiRect> rect = graphic->Rect();
       if (!rect) continue;
       const Rect2 box = rect->ScreenBounds();

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <array>
 #include <cstring>
 #include <memory>
 #include <utility>
@@ -40,6 +41,16 @@ class Probe : public Component {
   Routine Mark(float seconds) {
     co_await Seconds{seconds};
     Number = 100;
+  }
+  // Counts up in each walk of its own, and changes walks as it goes when `walks` names more than one.
+  Routine Every(std::vector<int> walks, int times) {
+    for (int i = 0; i < times; ++i) {
+      const int walk = walks[static_cast<size_t>(i) % walks.size()];
+      if (walk == 0) co_await PhysicsStep{};
+      if (walk == 1) co_await NextFrame{};
+      if (walk == 2) co_await EndOfFrame{};
+      Number += walk == 0 ? 1 : walk == 1 ? 10 : 100;
+    }
   }
   Routine Nest() {
     co_await Count(2);
@@ -262,6 +273,58 @@ TEST_F(SceneRules, RoutinesBehindOnesThatEndedWakeOnTime) {
   EXPECT_EQ(Routines::Count(), 0);
 }
 
+// Each walk wakes only those that wait for it, in the order in which they began, whatever the others wait for, whether
+// they change walks as they go, and whether some of them stopped or ended before them.
+TEST_F(SceneRules, RoutinesWakeInTheWalkTheyWaitForAmongManyWaitingForOthers) {
+  const std::vector<std::vector<int>> kinds{{0}, {1}, {2}, {0, 2}, {2, 1, 0}, {1, 1, 0}};
+  std::vector<Ref<Probe>> probes;
+  for (int i = 0; i < 120; ++i) {
+    probes.push_back(Make("p" + std::to_string(i)));
+    const std::vector<int>& walks = kinds[static_cast<size_t>(i) % kinds.size()];
+    probes[i]->StartRoutine(probes[i]->Every(walks, i % 7 + 1));
+  }
+  std::vector<std::vector<int>> seen;
+  for (int frame = 0; frame < 10; ++frame) {
+    Clock::BeginFrame(1.0 / 60);
+    Scene::RunFrameHooks();
+    for (int step = 0; step < frame % 3; ++step) Routines::AfterPhysicsStep();
+    Routines::AfterEachFrame();
+    Routines::AtEndOfFrame();
+    Scene::FinishFrame();
+    if (frame == 1) {
+      for (int i = 0; i < 120; i += 9) probes[i]->StopAllRoutines();
+    }
+    std::vector<int>& numbers = seen.emplace_back();
+    for (const Ref<Probe>& probe : probes) numbers.push_back(probe->Number);
+  }
+  // Worked out by the walks' rules: a wait begun in any walk is for the next physics step, the next frame or the next
+  // end of a frame, and each walk wakes a routine once at most.
+  const auto expected = [&](int i, int frames) {
+    const std::vector<int>& walks = kinds[static_cast<size_t>(i) % kinds.size()];
+    const int times = i % 7 + 1;
+    const int until = std::min(frames, i % 9 == 0 ? 2 : frames);
+    int number = 0, done = 0, need = 1;
+    std::array<int, 3> passes{};
+    const auto wakes = [&](int walk) {
+      if (done >= times || walks[static_cast<size_t>(done) % walks.size()] != walk || passes[walk] < need) return;
+      number += walk == 0 ? 1 : walk == 1 ? 10 : 100;
+      if (++done < times) need = passes[walks[static_cast<size_t>(done) % walks.size()]] + 1;
+    };
+    for (int frame = 0; frame < until; ++frame) {
+      ++passes[1];  // a frame is counted from its start, before its physics steps
+      for (int step = 0; step < frame % 3; ++step) ++passes[0], wakes(0);
+      wakes(1);
+      ++passes[2], wakes(2);
+    }
+    return number;
+  };
+  for (int frame = 0; frame < 10; ++frame) {
+    for (int i = 0; i < 120; ++i)
+      EXPECT_EQ(seen[frame][i], expected(i, frame + 1)) << "p" << i << " after frame " << frame;
+  }
+  EXPECT_EQ(Routines::Count(), 0);
+}
+
 TEST_F(SceneRules, ACallbackMayReplaceItselfAndDiesWithItsOwner) {
   const auto owner = Make("owner");
   std::string heard;
@@ -406,6 +469,47 @@ TEST_F(SceneRules, ChildrenLeaveAHolderWhateverItsOrder) {
     holder->DestroyNow();
     away->DestroyNow();
   }
+}
+
+// A list gathered from a tree is kept while the tree's revision stays the same, so every part or node that joins or
+// leaves anywhere below, and every change of the children's order, must give the top a new one; moving, hiding and
+// showing change no list and leave it alone.
+TEST_F(SceneRules, ATreesRevisionChangesWithEveryPartOrNodeThatJoinsOrLeavesBelowIt) {
+  const auto root = SceneNode::Create("root"), branch = SceneNode::Create("branch", root);
+  const auto leaf = SceneNode::Create("leaf", branch), away = SceneNode::Create("away");
+  Ref<Probe> probe;
+  Ref<SceneNode> twig, copy;
+  const struct {
+    const char* What;
+    std::function<void()> Do;
+    bool Changes;
+  } cases[] = {
+      {"a part added deep below", [&] { probe = leaf->Add<Probe>(); }, true},
+      {"a node made deep below", [&] { twig = SceneNode::Create("twig", leaf); }, true},
+      {"a copy put below", [&] { copy = leaf->Instantiate(branch); }, true},
+      {"children reordered below", [&] { copy->SetSiblingIndex(0); }, true},
+      {"a part destroyed below", [&] { probe->DestroyComponentNow(); }, true},
+      {"a node moved out", [&] { twig->SetParent(away); }, true},
+      {"a node destroyed below, later", [&] { copy->Destroy(), Step(); }, true},
+      {"a node moved, turned, hidden and shown below",
+       [&] {
+         leaf->SetLocalPosition({1, 2, 0});
+         leaf->SetLocalRotation(glm::angleAxis(1.f, Vec3(0, 0, 1)));
+         branch->SetActive(false);
+         branch->SetActive(true);
+         Step();
+       },
+       false},
+  };
+  for (const auto& c : cases) {
+    const uint32_t before = root->BelowRevision();
+    c.Do();
+    EXPECT_EQ(root->BelowRevision() != before, c.Changes) << c.What;
+  }
+  EXPECT_FALSE(copy);
+  EXPECT_EQ(branch->ChildCount(), 1);
+  root->DestroyNow();
+  away->DestroyNow();
 }
 
 TEST_F(SceneRules, TemplatesNestAndCopiesPointIntoThemselves) {

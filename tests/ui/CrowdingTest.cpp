@@ -631,8 +631,9 @@ TEST_F(Crowding, TheNamesOfAFightsSpoilsStandApartByTheirBoxes) {
   }
 }
 
-// Each plate and name places itself among the others on the dialog layer, from lists gathered once a frame: one that
-// comes, goes or is hidden in the middle of a frame counts as it stands at once.
+// Each plate and name places itself among the others on the dialog layer, from lists kept while the layer's tree stays
+// as it was: one that comes, goes or is hidden in the middle of a frame counts as it stands at once, and so does one
+// that comes or goes below another while the layer's own children stay the same.
 TEST_F(Crowding, TheLayersListsFollowItWithinAFrame) {
   EnterWorld();
   Wait(1);
@@ -657,6 +658,37 @@ TEST_F(Crowding, TheLayersListsFollowItWithinAFrame) {
   EXPECT_EQ(shown(), before + 1) << "one destroyed";
   Step(1);
   EXPECT_EQ(shown(), before + 1) << "in the next frame";
+  const Ref<DropItemDialog> nested = SceneNode::Create("Nested", third)->Add<DropItemDialog>();
+  EXPECT_EQ(shown(), before + 2) << "one below another";
+  Step(1);
+  EXPECT_EQ(shown(), before + 2) << "below another, in the next frame";
+  nested->DestroyComponentNow();
+  EXPECT_EQ(shown(), before + 1) << "its part destroyed";
+}
+
+// What the HUD covers is read from its windows' parts as they stand in each frame: a part hidden, shown, copied in or
+// destroyed counts from the next frame on, though the list of a window's parts is kept from frame to frame.
+TEST_F(Crowding, WhatTheHudCoversFollowsItsPartsFromFrameToFrame) {
+  EnterWorld();
+  Wait(1);
+  ASSERT_TRUE(UIWindowControl::This);
+  const Ref<SceneNode> reload = UIWindowControl::This->ReloadBtn->NodeRef();
+  const Vec2 at = UIWindowControl::This->ReloadBtn->MyRect()->ScreenBounds().Center();
+  const Rect2 spot = Rect2::Between(at - Vec2(2), at + Vec2(2));
+  EXPECT_TRUE(HudCover::Covers(spot)) << "the reload button";
+  reload->SetActive(false);
+  Step(1);
+  EXPECT_FALSE(HudCover::Covers(spot)) << "the button hidden";
+  const Ref<SceneNode> copy = reload->Instantiate(reload->Parent());
+  copy->SetActive(true);
+  Step(1);
+  EXPECT_TRUE(HudCover::Covers(spot)) << "a copy shown in its place";
+  copy->DestroyNow();
+  Step(1);
+  EXPECT_FALSE(HudCover::Covers(spot)) << "the copy destroyed";
+  reload->SetActive(true);
+  Step(1);
+  EXPECT_TRUE(HudCover::Covers(spot)) << "the button shown again";
 }
 
 // A toast is read before what it covers. A bubble that it meets gives way to it, as to the HUD; over an open window it

@@ -227,25 +227,29 @@ void Fiber::ResumeAll(Phase phase) {
   const uint64_t counter = CounterOf(phase);
   // Each woken fiber's reads lie apart from the others', and its routine runs too long for the processor to reach the
   // next one's on its own. So the walk keeps the places of the next ones that their copies call due, a few stages
-  // deep, and asks for each in turn: the farthest the fiber, then what it points to. A copy may change before its
-  // turn (another routine stops the fiber), which only wastes a read: the walk itself still asks each in turn.
+  // deep, and asks for each in turn: the farthest the fiber, then what it points to. Those places are the walk's own
+  // list of whom to wake, so each copy is read once a walk: a copy changes only when its own fiber runs or stops, and a
+  // stopped fiber is told by its host, which the walk asks of each before waking it.
   constexpr size_t Distance = 4;
   constexpr size_t Ring = 16;  // at least 3 * Distance
   std::array<size_t, Ring> ahead{};
   size_t found = 0;   // of the places in `ahead`, those written
-  size_t passed = 0;  // and those behind the walk
+  size_t passed = 0;  // and those taken by the walk
   size_t scanned = 0;
+  const size_t count = fibers.size();
   const auto prefetch = [](size_t place, int stage) {
     if (place < fibers.size()) fibers[place]->Prefetch(stage);
   };
-  for (size_t i = 0, count = fibers.size(); i < count; ++i) {
-    if (!sleepers[i].IsDue(phase, counter)) continue;
-    while (passed < found && ahead[passed % Ring] <= i) ++passed;
-    for (scanned = std::max(scanned, i + 1); found - passed < 3 * Distance && scanned < count; ++scanned) {
+  const auto scan = [&] {
+    for (; found - passed < 3 * Distance && scanned < count; ++scanned) {
       if (!sleepers[scanned].IsDue(phase, counter)) continue;
       ahead[found++ % Ring] = scanned;
       prefetch(scanned, 3);
     }
+  };
+  for (scan(); passed < found;) {
+    const size_t i = ahead[passed++ % Ring];
+    scan();
     if (found - passed >= 2 * Distance) prefetch(ahead[(passed + 2 * Distance - 1) % Ring], 2);
     if (found - passed >= Distance) prefetch(ahead[(passed + Distance - 1) % Ring], 1);
     Fiber& fiber = *fibers[i];

@@ -59,6 +59,7 @@ SceneNode& SceneGraph::MakeDetached(std::string name, SceneNode* parent, bool is
   node->TemplateFlag = isTemplate;
   node->ParentNode = parent;
   if (parent) parent->ChildNodes.push_back(node);
+  TellRearranged(parent);
   nodeCount += !isTemplate;
   return *node;
 }
@@ -69,6 +70,7 @@ Component& SceneGraph::Attach(SceneNode& node, const ComponentType& type) {
   part->OwnType = &type;
   node.Parts.push_back(part);
   node.CountHearers();
+  TellRearranged(&node);
   return *part;
 }
 
@@ -124,6 +126,7 @@ void SceneGraph::Link(SceneNode& node, SceneNode* parent) {
   std::vector<SceneNode*>& siblings = SiblingsOf(node);
   node.PlaceHint = static_cast<int>(siblings.size());
   siblings.push_back(&node);
+  TellRearranged(parent);
   node.MarkStale();
   for (Component* part : node.Parts) Guard(part, "WhenParentChanged", [&] { part->WhenParentChanged(); });
   TellChildrenChanged(parent);
@@ -140,6 +143,7 @@ void SceneGraph::Unlink(SceneNode& node) {
   } else {
     EraseLast(siblings, &node);
   }
+  TellRearranged(node.ParentNode);
   TellChildrenChanged(std::exchange(node.ParentNode, nullptr));
 }
 
@@ -285,6 +289,7 @@ void SceneGraph::DestroyNow(Component& part) {
   RunLastHook(part);
   EraseLast(part.OwningNode->Parts, &part);
   part.OwningNode->CountHearers();
+  SceneGraph::TellRearranged(part.OwningNode);
   Bury(part);
 }
 

@@ -19,6 +19,10 @@ class SceneGraph {
   static std::vector<SceneNode*>& SiblingsOf(const SceneNode& node);
   static const std::vector<SceneNode*>& Roots();
   static void TellChildrenChanged(SceneNode* parent);
+  // After the node's parts or children changed: it and every node above it have a new BelowRevision.
+  static void TellRearranged(SceneNode* node) {
+    for (; node; node = node->ParentNode) ++node->Rearranged;
+  }
 
   // Brings the subtrees' activity in line with their flags, running the hooks that this calls for.
   static void Settle(std::span<SceneNode* const> nodes);

@@ -91,6 +91,7 @@ void SceneNode::SetSiblingIndex(int index) {
   auto& siblings = SceneGraph::SiblingsOf(*this);
   if (std::erase(siblings, this) == 0) return;
   siblings.insert(siblings.begin() + Math::Clamp(index, 0, static_cast<int>(siblings.size())), this);
+  SceneGraph::TellRearranged(ParentNode);
   SceneGraph::TellChildrenChanged(ParentNode);
 }
 

@@ -61,6 +61,9 @@ class SceneNode final : public Entity {
   SceneNode* PeekParent() const { return ParentNode; }
   std::span<SceneNode* const> PeekChildren() const { return ChildNodes; }
   std::span<Component* const> PeekComponents() const { return Parts; }
+  // Changes whenever a component or a child joins or leaves this node or any node below it, or children change their
+  // order: a list gathered from the tree stays right while this stays the same.
+  uint32_t BelowRevision() const { return Rearranged; }
 
   // Components, found by any of their base classes
   template <class T>
@@ -238,6 +241,7 @@ class SceneNode final : public Entity {
   bool KeptFlag = false;
   bool LooseOrderFlag = false;
   uint16_t SortingGroups = 0;  // enabled among its components
+  uint32_t Rearranged = 0;     // BelowRevision, in what was padding before the name
 
  public:
   std::string Name;
