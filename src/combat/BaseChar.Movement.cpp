@@ -42,6 +42,9 @@ class Push {
 
 void Slide(BaseChar& c, Vec3 dir, float distance) {
   c.GetNode().SetPosition(ToVec3(c.GetNode().Position() + c.CalulatorDir(dir) * distance));
+  // The wall is looked for a little way ahead only, so a hard push can carry the walker past a wall's face; inside it,
+  // every step would be shut, so she is put back out on open ground.
+  if (c.Pathfinder && c.Pathfinder->IsOverlap()) c.Pathfinder->Adjust();
   c.AdjustPos();
   c.UpdateSorting();
 }
@@ -75,9 +78,15 @@ void BaseChar::SetPos(Vec3 pos) {
 }
 
 Vec3 BaseChar::CalulatorDir(Vec3 dir) {
-  const auto hit =
-      SolidWorld::Raycast(GetNode().Position() + dir * kWallProbe, dir, kWallProbe, Layers::MaskOf("Background"));
+  const Vec2 pos = GetNode().Position();
+  const Layers::Mask walls = Layers::MaskOf("Background");
+  auto hit = SolidWorld::Raycast(pos + Vec2(dir) * kWallProbe, dir, kWallProbe, walls);
   if (!hit) return dir;
+  // Within a probe's length of a wall the probe starts inside it, where the cast knows no face and gives back the
+  // step's own way, so a walker pushing along the wall at a slant stood fast by it; the face is found from her feet.
+  if (hit->Distance <= 0) {
+    if (const auto face = SolidWorld::Raycast(pos, dir, kWallProbe, walls)) hit = face;
+  }
   const Vec2 n = hit->Normal;
   const bool clockwise = std::abs(n.x) > std::abs(n.y) ? dir.y * n.x < 0 : dir.x * n.y > 0;
   Vec2 along = Math::Normalize(clockwise ? Vec2(n.y, -n.x) : Vec2(-n.y, n.x));

@@ -44,7 +44,14 @@ class WindowJourney : public FieldJourney {
   void UseNPC(const std::string& npcID) {
     const Ref<NPC> npc = BgManager::GetNPC(npcID);
     ASSERT_TRUE(npc) << npcID << " is not in the camp";
-    ASSERT_TRUE(WalkTo(Vec2(npc->GetNode().Position()) - Vec2(0, 1.4f))) << "could not reach " << npcID;
+    const Vec2 at(npc->GetNode().Position());
+    const Vec2 front = at - Vec2(0, 1.4f);
+    // From behind a shed a player steers round it to its front, since its walls stand in the straight way.
+    if (LeaderPos().y > front.y) {
+      const Vec2 beside(front.x + (LeaderPos().x < at.x ? -2.5f : 2.5f), front.y);
+      ASSERT_TRUE(WalkTo(beside)) << "could not get round " << npcID;
+    }
+    ASSERT_TRUE(WalkTo(front)) << "could not reach " << npcID;
     Step(5);
     ASSERT_TRUE(InteractionManager::Inst()->NearObj) << "nothing to use by " << npcID;
     Tap(ActionButton());

@@ -235,6 +235,91 @@ TEST_F(World, TheSquadStopsAtABuildingsWallsAndDoesNotWalkThroughThem) {
   }
 }
 
+// Nobody stands inside the walls of the camp's sheds or of a field's building, as they are drawn: walked at from below
+// (beside the door), from above, from the left and from the right, the squad stops outside them. The camp's sheds
+// blocked only a circle round their doorstep, so the leader walked in at their corners and from behind, under the
+// roof. Set down inside (come back to where an older save left her) or knocked in past a wall's face, she walks out.
+TEST_F(World, NobodyStandsInsideTheWallsOfACampShedOrABuildingAndOneSetDownThereWalksOut) {
+  struct Case {
+    const char* what;
+    const char* zone;
+    const char* npc;       // a camp facility, by its id
+    const char* building;  // or a building, by its kind
+    Rect2 walls;           // as drawn, about the ground point
+  };
+  EnterWorld();
+  const auto walls = [](float width, float height) { return Rect2::Between({-width / 2, 0}, {width / 2, height}); };
+  for (const Case& c : {Case{"the workshop", "Zone_X11Y15", "2004", nullptr, walls(1.68f, 0.84f)},
+                        Case{"the bunks", "Zone_X11Y15", "2001", nullptr, walls(1.6f, 0.9f)},
+                        Case{"the storage", "Zone_X11Y15", "2003", nullptr, walls(1.2f, 0.76f)},
+                        Case{"the trading post", "Zone_X11Y15", "2007", nullptr, walls(1.48f, 0.46f)},
+                        Case{"the camp's shed", "Zone_X11Y15", nullptr, "Shed", walls(4, 1.8f)},
+                        Case{"Millbrook's barn", "Zone_X11Y14", nullptr, "Barn", walls(6.8f, 2.6f)}}) {
+    SCOPED_TRACE(c.what);
+    if (BgManager::CurMapID() != c.zone) {
+      Conductor()->MoveMap(c.zone, Vec3(0, 0, 0));
+      ASSERT_TRUE(ArriveIn(c.zone));
+    }
+    CharManager::Inst()->ClearAllEnemys();
+    UIWindowManager::CloseAllPopupWin();
+    Vec2 foot;
+    if (c.npc) {
+      const Ref<NPC> npc = BgManager::GetNPC(c.npc);
+      ASSERT_TRUE(npc);
+      foot = PosOf(npc);
+    } else {
+      Ref<Building> building;
+      for (const Ref<Building>& b : BgManager::Inst()->Buildings) {
+        if (b && b->Data && b->Data->ID == c.building) building = b;
+      }
+      ASSERT_TRUE(building);
+      foot = PosOf(building);
+    }
+    const Rect2 drawn = c.walls.Moved(foot);
+    const auto outside = [&](const std::string& how) {
+      for (const Ref<TeamChar>& member : CharManager::Inst()->Teams) {
+        if (!member || !member->GetNode().IsActiveInTree()) continue;
+        const Vec2 at = PosOf(member);
+        EXPECT_FALSE(drawn.Grown(-0.02f).Contains(at))
+            << member->GetName() << " " << how << " stands in the walls at (" << at.x << ", " << at.y << ")";
+      }
+    };
+    const Vec2 mid = drawn.Center();
+    for (const auto& [side, from, push] :
+         {std::tuple{"from below", Vec2(mid.x - drawn.width * 0.375f, drawn.y - 2.5f), Vec2(0, 1)},
+          {"from above", Vec2(mid.x, drawn.Top() + 2.5f), Vec2(0, -1)},
+          {"from the left", Vec2(drawn.x - 2.5f, mid.y), Vec2(1, 0)},
+          {"from the right", Vec2(drawn.Right() + 2.5f, mid.y), Vec2(-1, 0)}}) {
+      CharManager::Inst()->MoveTeams(from, true);
+      Step(2);
+      const Vec2 home = UIWindowControl::This->MoveCtrl->NodeRef()->Get<GuiRect>()->ScreenBounds().Center();
+      Press(home, kStickFinger);
+      MoveTo(home + push * 90.f * GuiCanvas::ScreenScale(), kStickFinger);
+      Wait(2);
+      Release(kStickFinger);
+      Step(2);
+      ASSERT_EQ(BgManager::CurMapID(), c.zone) << "walked in through the door " << side;
+      outside(std::string("walked at it ") + side);
+    }
+    CharManager::Inst()->MoveTeams(mid, true);
+    Step(2);
+    outside("set down in it");
+    EXPECT_TRUE(WalkTo(Vec2(drawn.Right() + 1, mid.y)))
+        << "set down in it, she stopped at (" << LeaderPos().x << ", " << LeaderPos().y << ")";
+    // A hard knock-back, quicker than the look ahead of a step, carries her past the wall's face; she is put out of it
+    // and walks on.
+    CharManager::Inst()->MoveTeams(Vec2(drawn.Right() + 0.35f, mid.y), true);
+    Step(2);
+    CharManager::LeaderInst()->Knockback(Vec3(-1, 0, 0), 3, 0.1f);
+    Wait(0.5);
+    outside("knocked into it");
+    const Vec2 put = LeaderPos();
+    EXPECT_TRUE(WalkTo(put + Math::Normalize(put - mid)))
+        << "knocked into it and put out at (" << put.x << ", " << put.y << "), she stopped at (" << LeaderPos().x
+        << ", " << LeaderPos().y << ")";
+  }
+}
+
 // The campfire's circle keeps the squad out whether it is set down on it or walks into it, and from outside it the
 // action button still reaches the fire.
 TEST_F(World, TheSquadStandsOutsideTheCampfiresCircleAndStillUsesIt) {
