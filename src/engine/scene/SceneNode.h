@@ -74,7 +74,11 @@ class SceneNode final : public Entity {
   template <class T>
   Ref<T> Get() const {
     for (Component* part : Parts) {
-      if (T* found = dynamic_cast<T*>(part)) return found;
+      if constexpr (std::derived_from<T, Component>) {
+        if (Is<T>(part)) return static_cast<T*>(part);
+      } else if (T* found = dynamic_cast<T*>(part)) {
+        return found;
+      }
     }
     return {};
   }
