@@ -8,6 +8,7 @@
 #include "engine/gui/GuiImage.h"
 #include "engine/gui/GuiLabel.h"
 #include "engine/gui/GuiRect.h"
+#include "engine/gui/GuiScroll.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Screen.h"
 #include "engine/render/SpriteView.h"
@@ -244,6 +245,30 @@ TEST_F(WorldMapPin, TheSquadsPinCoversNothingOfItsTileNorOfTheTilesRoundIt) {
       }
       UIWindowManager::Close<UIWindowWorldMap>();
     }
+  }
+}
+
+// On opening, the whole grid of the Basin is in view, the squad's framed zone and its pin with it, wherever the squad
+// is: at the camp in its middle, or at the Last Strip on its bottom edge, far from the Pumpworks on its top.
+TEST_F(WorldMapPin, TheWholeGridIsInViewOnOpeningWhereverTheSquadIs) {
+  Begin();
+  const auto inside = [](const Rect2& outer, const Rect2& inner) {
+    return inner.x >= outer.x && inner.Right() <= outer.Right() && inner.y >= outer.y && inner.Top() <= outer.Top();
+  };
+  for (const char* mapID : {"Zone_X11Y15", "Zone_X14Y13", "Pumpworks"}) {
+    SCOPED_TRACE(mapID);
+    BgManager::Inst()->LoadMap(MapData::Load(mapID));
+    USER::Data()->World->ActivatedZone = {"Zone_X11Y15", mapID};
+    const auto window = UIWindowManager::Find<UIWindowWorldMap>();
+    window->Show("1", false, false);
+    Step();
+    const Rect2 view = window->Scroll->Viewport()->ScreenBounds();
+    ASSERT_TRUE(std::ranges::any_of(window->Tiles, [](const auto& tile) { return Shown(tile->Pin); }));
+    for (const auto& tile : window->Tiles) {
+      EXPECT_TRUE(inside(view, Bounds(tile->MyRect))) << tile->Data->ZoneID << " is cut off";
+      if (Shown(tile->Pin)) EXPECT_TRUE(inside(view, Bounds(tile->Pin))) << "the squad's frame is cut off";
+    }
+    UIWindowManager::Close<UIWindowWorldMap>();
   }
 }
 
