@@ -14,6 +14,7 @@
 #include "engine/text/WorldText.h"
 #include "foundation/ObjectPool.h"
 #include "foundation/Util.Screen.h"
+#include "monsters/Monster_PC_Aircraft.h"
 #include "monsters/NPCAnim.h"
 #include "monsters/NPCPrefab.h"
 #include "monsters/NPCTeam.h"
@@ -65,6 +66,7 @@ void NPC::Init() {
   if (Interaction) Interaction->GetNode().SetLocalPosition({});
   Data = nullptr;
   IsFlip = false;
+  CalledCraft = nullptr;
   if (Name) {
     if (FontManager::IsValid()) Name->Font = FontManager::CurFont();
     Name->GetNode().SetActive(false);
@@ -249,6 +251,28 @@ void NPC::UpdateResource() {
     Shadow->GetNode().SetActive(true);
     Shadow->GetNode().SetLocalScale(Vec3(ShadowSize));
   }
+  UpdateParkedCraft();
+}
+
+Ref<SceneNode> NPC::ParkedCraft() const {
+  return Prefab && IsHeliport() ? Prefab->GetNode().FindChild("Craft") : nullptr;
+}
+
+void NPC::GiveWayTo(Ref<Monster_PC_Aircraft> aircraft) {
+  CalledCraft = aircraft;
+  UpdateParkedCraft();
+  WaitForCalledCraft.Stop();
+  if (CalledCraft) WaitForCalledCraft = StartRoutine(_ReturnParkedCraft());
+}
+
+void NPC::UpdateParkedCraft() {
+  if (const Ref<SceneNode> craft = ParkedCraft()) craft->SetActive(!CalledCraft);
+}
+
+// The called aircraft is gone once it has flown off and been deleted, or been cleared away with its zone.
+Routine NPC::_ReturnParkedCraft() {
+  co_await Until{[this] { return !CalledCraft; }};
+  UpdateParkedCraft();
 }
 
 std::string NPC::GetNPCID() const { return Data ? Data->NPCID : ""; }

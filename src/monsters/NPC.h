@@ -6,6 +6,7 @@
 
 class CircleSolid;
 class InteractionObj;
+class Monster_PC_Aircraft;
 class NPCAnim;
 class NPCPrefab;
 class NPCTeam;
@@ -36,6 +37,11 @@ class NPC : public BaseObject, public INPC, public IChar {
   bool IsFishing() const;
   // The pad where the squad's aircraft land: its first grade's resource is named "HeliLanding...".
   bool IsHeliport() const;
+  // A landing pad's own craft stands aside for an aircraft called to the pad, which would stand on top of it, and is
+  // back once that one has gone: the pad never shows two, and is empty only while a flight is under way.
+  void GiveWayTo(Ref<Monster_PC_Aircraft> aircraft);
+  // The craft that a landing pad's body shows parked on it; none for any other body.
+  Ref<SceneNode> ParkedCraft() const;
   // A disabled one neither answers nor shows its name, shadow or body, the sprite body excepted.
   void SetEnable(bool enabled);
   // Marks it as wanted by a mission in progress.
@@ -62,4 +68,11 @@ class NPC : public BaseObject, public INPC, public IChar {
   Shared<const NPCInfo> Data;
   bool IsFlip = false;
   float ShadowSize = 0;  // 0 shows no flat shadow
+
+ private:
+  void UpdateParkedCraft();
+  Routine _ReturnParkedCraft();
+
+  LifeRef<Monster_PC_Aircraft> CalledCraft;  // the aircraft the parked craft gives way to
+  RoutineHandle WaitForCalledCraft;
 };

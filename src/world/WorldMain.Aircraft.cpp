@@ -31,6 +31,18 @@ Ref<NPC> NearNPC() {
   return near && near->Owner ? near->Owner.As<NPC>() : nullptr;
 }
 
+// The landing pad by the leader, where an aircraft called to her comes down on the pad's own craft.
+Ref<NPC> NearPad() {
+  const Ref<NPC> npc = NearNPC();
+  return npc && npc->IsHeliport() ? npc : nullptr;
+}
+
+// The aircraft stands where the pad's craft is parked, which gives way to it while it is there.
+template <class T>
+void LandOn(const Ref<NPC>& pad, const LifeRef<T>& aircraft) {
+  if (pad && aircraft) pad->GiveWayTo(aircraft.Lock());
+}
+
 template <class T>
 Routine WhileFlying(LifeRef<T> aircraft) {
   while (aircraft && aircraft->IsFoceMove) co_await NextFrame{};
@@ -38,10 +50,7 @@ Routine WhileFlying(LifeRef<T> aircraft) {
 
 }  // namespace
 
-bool WorldMain::IsAtHeliport() const {
-  const Ref<NPC> npc = NearNPC();
-  return npc && npc->IsHeliport();
-}
+bool WorldMain::IsAtHeliport() const { return static_cast<bool>(NearPad()); }
 
 void WorldMain::CallUH60(const std::string& mapID, Vec3 pos) {
   StopAircraft();
@@ -117,6 +126,7 @@ Routine WorldMain::_CallUH60(Ref<NPC> npc, std::string mapID, Vec3 pos) {
     RemoveAircraftInteraction();
     PlaySmoke(at);
     const LifeRef<Monster_PC_UH60> heli = Monster_PC_UH60::Create();
+    LandOn(npc, heli);
     if (heli) {
       heli->SetPos(at + kApproach);
       heli->PlayOpen(false, true);
@@ -143,9 +153,11 @@ Routine WorldMain::_CallUH60(Ref<NPC> npc, std::string mapID, Vec3 pos) {
 }
 
 Routine WorldMain::_ReturnUH60(Vec3 pos) {
-  if (!IsAtHeliport()) co_return;
+  const Ref<NPC> pad = NearPad();
+  if (!pad) co_return;
   const LifeRef<Monster_PC_UH60> heli = Monster_PC_UH60::Create();
   if (!heli) co_return;
+  LandOn(pad, heli);
   heli->SetPos(pos);
   heli->PlayOpen(true, true);
   const LifeRef<Rope> rope = heli->MakeRope();
@@ -159,10 +171,11 @@ Routine WorldMain::_ReturnUH60(Vec3 pos) {
 }
 
 // The tilt-rotor is called to `at`, lands and waits for the squad to board; a game over meanwhile calls it off.
-Routine WorldMain::_PickUp(MakeOsprey make, Vec3 at, std::shared_ptr<bool> confirm) {
+Routine WorldMain::_PickUp(MakeOsprey make, Vec3 at, Ref<NPC> pad, std::shared_ptr<bool> confirm) {
   RemoveAircraftInteraction();
   PlaySmoke(at);
   const LifeRef<Monster_PC_Osprey> osprey = make();
+  LandOn(pad, osprey);
   if (osprey) {
     osprey->SetPos(at + kApproach);
     osprey->PlayLanding(false, true);
@@ -190,9 +203,11 @@ Routine WorldMain::_Deliver(std::string mapID, Vec3 pos, std::shared_ptr<bool> c
 
 // At a landing pad of the new zone the aircraft is seen setting the squad down and flying off.
 Routine WorldMain::_SetDown(MakeOsprey make, Vec3 pos) {
-  if (!IsAtHeliport()) co_return;
+  const Ref<NPC> pad = NearPad();
+  if (!pad) co_return;
   const LifeRef<Monster_PC_Osprey> osprey = make();
   if (!osprey) co_return;
+  LandOn(pad, osprey);
   osprey->SetPos(pos);
   osprey->PlayLanding(true, true);
   co_await Seconds{2};
@@ -203,7 +218,9 @@ Routine WorldMain::_SetDown(MakeOsprey make, Vec3 pos) {
 
 Routine WorldMain::_CallOsprey(Ref<NPC> npc, std::string mapID, Vec3 pos) {
   const auto confirm = std::make_shared<bool>(true);
-  if (npc && npc->IsHeliport()) co_await _PickUp(&Monster_PC_Osprey::Create, npc->GetNode().Position(), confirm);
+  if (npc && npc->IsHeliport()) {
+    co_await _PickUp(&Monster_PC_Osprey::Create, npc->GetNode().Position(), npc, confirm);
+  }
   co_await _Deliver(std::move(mapID), pos, confirm, &WorldMain::_ReturnOsprey);
 }
 
@@ -212,7 +229,8 @@ Routine WorldMain::_ReturnOsprey(Vec3 pos) { co_await _SetDown(&Monster_PC_Ospre
 Routine WorldMain::_CallEMP(std::string mapID, Vec3 pos) {
   IsCalledEMP = true;
   const auto confirm = std::make_shared<bool>(true);
-  co_await _PickUp(&Monster_PC_Osprey::CreateEMP, CharManager::LeaderPos(), confirm);
+  // Called from beside a landing pad, it comes down by the pad's own craft.
+  co_await _PickUp(&Monster_PC_Osprey::CreateEMP, CharManager::LeaderPos(), NearPad(), confirm);
   co_await _Deliver(std::move(mapID), pos, confirm, &WorldMain::_ReturnEMP);
 }
 

@@ -118,7 +118,7 @@ class WorldMain : public Singleton<WorldMain> {
   Routine _ReturnOsprey(Vec3 pos);
   Routine _ReturnEMP(Vec3 pos);
   using MakeOsprey = Ref<class Monster_PC_Osprey> (*)();
-  Routine _PickUp(MakeOsprey make, Vec3 at, std::shared_ptr<bool> confirm);
+  Routine _PickUp(MakeOsprey make, Vec3 at, Ref<NPC> pad, std::shared_ptr<bool> confirm);
   Routine _Deliver(std::string mapID, Vec3 pos, std::shared_ptr<bool> confirm, Routine (WorldMain::*setDown)(Vec3));
   Routine _SetDown(MakeOsprey make, Vec3 pos);
   Routine _WaitForGameOver(std::shared_ptr<bool> confirm);

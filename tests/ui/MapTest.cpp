@@ -8,6 +8,7 @@
 #include "engine/gui/GuiImage.h"
 #include "engine/gui/GuiLabel.h"
 #include "engine/gui/GuiRect.h"
+#include "engine/gui/GuiScroll.h"
 #include "engine/render/Renderer.h"
 #include "engine/render/Screen.h"
 #include "engine/render/SpriteView.h"
@@ -244,6 +245,30 @@ TEST_F(WorldMapPin, TheSquadsPinCoversNothingOfItsTileNorOfTheTilesRoundIt) {
       }
       UIWindowManager::Close<UIWindowWorldMap>();
     }
+  }
+}
+
+// On opening, the whole grid of the Basin is in view, the squad's framed zone and its pin with it, wherever the squad
+// is: at the camp in its middle, or at the Last Strip on its bottom edge, far from the Pumpworks on its top.
+TEST_F(WorldMapPin, TheWholeGridIsInViewOnOpeningWhereverTheSquadIs) {
+  Begin();
+  const auto inside = [](const Rect2& outer, const Rect2& inner) {
+    return inner.x >= outer.x && inner.Right() <= outer.Right() && inner.y >= outer.y && inner.Top() <= outer.Top();
+  };
+  for (const char* mapID : {"Zone_X11Y15", "Zone_X14Y13", "Pumpworks"}) {
+    SCOPED_TRACE(mapID);
+    BgManager::Inst()->LoadMap(MapData::Load(mapID));
+    USER::Data()->World->ActivatedZone = {"Zone_X11Y15", mapID};
+    const auto window = UIWindowManager::Find<UIWindowWorldMap>();
+    window->Show("1", false, false);
+    Step();
+    const Rect2 view = window->Scroll->Viewport()->ScreenBounds();
+    ASSERT_TRUE(std::ranges::any_of(window->Tiles, [](const auto& tile) { return Shown(tile->Pin); }));
+    for (const auto& tile : window->Tiles) {
+      EXPECT_TRUE(inside(view, Bounds(tile->MyRect))) << tile->Data->ZoneID << " is cut off";
+      if (Shown(tile->Pin)) EXPECT_TRUE(inside(view, Bounds(tile->Pin))) << "the squad's frame is cut off";
+    }
+    UIWindowManager::Close<UIWindowWorldMap>();
   }
 }
 
@@ -543,7 +568,7 @@ TEST_F(Operations, ThePinBobsWithinThePlace) {
 
 // The board's little map is the world map's tiles: each operation of the real board puts its own zone's tile under the
 // pin, with the tiles round it in view, and the camp's tile carries its mark as on the world map.
-class OperationsMap : public Arena {};
+class OperationsMap : public WorldMapPin {};
 
 TEST_F(OperationsMap, EachOperationsZoneLiesUnderThePinAmongTheWorldMapsTiles) {
   Begin();
@@ -572,6 +597,57 @@ TEST_F(OperationsMap, EachOperationsZoneLiesUnderThePinAmongTheWorldMapsTiles) {
   const auto camp = std::ranges::find_if(board->MapTiles, [](const auto& tile) { return tile->Data->IsBaseCamp; });
   ASSERT_NE(camp, board->MapTiles.end());
   EXPECT_TRUE((*camp)->Basecamp->GetNode().IsActiveInTree());
+}
+
+// The operation's pin stands on its zone's tile's edge, as the squad's pin does on the world map, and bobs there: all
+// through its bob it covers nothing of the tile, its picture, level and marks, nor any tile round it, whether the
+// zone is known or not and whether or not its missions are under way (then their mark stands in place of the picture).
+TEST_F(OperationsMap, TheOperationsPinCoversNothingOfItsZonesTileNorOfTheTilesRoundIt) {
+  UseRows(R"(
+MissionInfo:
+  - {MissionID: AtThePumps, MissionName: TXT_MISSION_M0002, MissionType: NPCInteraction, MissionValue: "4001",
+     MIssionCount: 1, MissionZoneID: Pumpworks}
+  - {MissionID: AtTheDepot, MissionName: TXT_MISSION_M0002, MissionType: NPCInteraction, MissionValue: "4001",
+     MIssionCount: 1, MissionZoneID: SunkenDepot}
+)");
+  Begin();
+  USER::GetNPC("3007", true)->Grade = 1;
+  for (const bool underWay : {false, true}) {
+    if (underWay) {
+      USER::Data()->World->ActivatedZone = {"Zone_X11Y15", "Pumpworks", "Sunken_Depot"};
+      for (const char* id : {"AtThePumps", "AtTheDepot"}) ASSERT_TRUE(MissionManager::Inst()->AcceptMission(id)) << id;
+    }
+    UIWindowManager::CloseAllPopupWin();
+    const auto board = UIWindowManager::Show<UIWindowWorldMissionA>();
+    Step();
+    for (int row = 0; row < static_cast<int>(board->LayoutItemList.size()); ++row) {
+      board->SelectItem(row);
+      const std::string zone = board->Data->ZoneID;
+      SCOPED_TRACE(zone + (underWay ? ", under way" : ""));
+      const auto tile = std::ranges::find_if(board->MapTiles, [&](const auto& t) { return t->Data->ZoneID == zone; });
+      ASSERT_NE(tile, board->MapTiles.end());
+      std::vector<std::pair<std::string, Rect2>> covered = {{"its level", TextBounds((*tile)->ZoneLv)}};
+      for (const auto& [what, part] : std::initializer_list<std::pair<const char*, Ref<Component>>>{
+               {"its picture", (*tile)->InfoIcon_A},
+               {"its faint picture", (*tile)->InfoIcon_D},
+               {"its landing pad's mark", (*tile)->HeliLanding},
+               {"its missions' mark", (*tile)->Mission}}) {
+        if (Shown(part)) covered.emplace_back(what, Bounds(part));
+      }
+      EXPECT_EQ(Shown((*tile)->Mission), underWay);
+      for (int frame = 0; frame < 40; ++frame) {  // the bob's whole course
+        Step();
+        const Rect2 pin = Bounds(board->Pin);
+        for (const auto& [what, bounds] : covered) {
+          EXPECT_FALSE(pin.Overlaps(bounds)) << "the pin covers " << what << " at frame " << frame;
+        }
+        for (const auto& other : board->MapTiles) {
+          if (other != *tile) EXPECT_FALSE(Bounds(other->MyRect).Overlaps(pin)) << other->Data->ZoneID;
+        }
+        if (HasFailure()) return;
+      }
+    }
+  }
 }
 
 TEST_F(Operations, AnOperationIsLockedUntilEnoughOthersAreComplete) {

@@ -7,9 +7,12 @@
 #include "data/texts/TextData.h"
 #include "engine/scene/SceneGraph.h"
 #include "engine/storage/Resources.h"
+#include "monsters/Monster_PC_Aircraft.h"
+#include "monsters/NPC.h"
 #include "player/USER.h"
 #include "player/UserData.h"
 #include "player/UserGameTime.h"
+#include "player/UserNPC.h"
 #include "player/inventory/UserInventory.h"
 #include "player/map/UserWorld.h"
 #include "player/online/SocialServiceManager.h"
@@ -23,7 +26,11 @@
 #include "world/GameTimeManager.h"
 #include "world/GameUtil.World.h"
 #include "world/GateManager.h"
+#include "world/InteractionManager.h"
+#include "world/InteractionObj.h"
+#include "world/MapData.h"
 #include "world/WorldMain.h"
+#include "world/ZoneSpawnData.h"
 
 namespace {
 
@@ -244,6 +251,65 @@ TEST_F(WorldRules, AnEmergencyFlightWithoutItsAircraftStillCarriesTheSquad) {
   EXPECT_TRUE(GateManager::Inst()->IsEnabled);
   EXPECT_FALSE(Conductor()->IsCalledEMP);
   EXPECT_FALSE(Conductor()->CoroutineCallAircraft);
+}
+
+// A working landing pad shows its own tilt-rotor parked on it. An aircraft called to the pad comes down where that one
+// stands, and so does the one that sets the squad down at the far pad: while a called aircraft is in the zone the
+// pad's own craft is not shown, and before and after it is, so the pad never shows two crafts and stands empty only
+// while a flight is under way.
+TEST_F(WorldRules, ALandingPadsOwnCraftGivesWayToAnAircraftCalledToIt) {
+  EnterWorld();
+  for (const char* id : {"3005", "3007"}) USER::GetNPC(id, true)->Grade = 1;  // the crew and the pad mended
+  const std::string camp = ZONE_INFO::GetBasecamp()->ZoneDateID, hollows = "Zone_X12Y15";
+  const auto padOf = [](const std::string& mapID) {
+    const auto map = MapData::Load(mapID);
+    if (!map) throw std::runtime_error("no map " + mapID);
+    const auto spawn = std::ranges::find(map->SpawnNpcs, "3007", &ZoneNpcSpawnData::ID);
+    if (spawn == map->SpawnNpcs.end()) throw std::runtime_error("no landing pad in " + mapID);
+    return spawn->Pos();
+  };
+  const auto called = [] {
+    return std::ranges::any_of(CharManager::Inst()->CharList,
+                               [](const Ref<BaseChar>& c) { return c && c.As<Monster_PC_Aircraft>(); });
+  };
+  const auto parked = [] {
+    const Ref<NPC> pad = BgManager::GetNPC("3007");
+    const Ref<SceneNode> craft = pad ? pad->ParkedCraft() : nullptr;
+    return craft ? std::optional(craft->IsActiveSelf()) : std::nullopt;
+  };
+  const struct {
+    const char* Name;
+    void (WorldMain::*Call)(const std::string&, Vec3);
+  } cases[] = {{"the tilt-rotor", &WorldMain::CallOsprey}, {"the helicopter", &WorldMain::CallUH60}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Name);
+    Conductor()->MoveMap(camp, padOf(camp) - Vec3(0, 1, 0));
+    ASSERT_TRUE(StepUntil([&] { return BgManager::CurMapID() == camp && !Conductor()->IsLoading; }, 30));
+    Step(3);
+    ASSERT_EQ(InteractionManager::Inst()->NearObj, BgManager::GetNPC("3007")->Interaction) << "by the pad";
+    ASSERT_EQ(parked(), std::optional(true)) << "before the call";
+
+    (Conductor().Get()->*c.Call)(hollows, padOf(hollows));
+    int shownTogether = 0, seenAway = 0, landedThere = 0;
+    const bool over = StepUntil(
+        [&] {
+          const auto own = parked();
+          if (own && *own && called()) ++shownTogether;
+          if (own && !*own) {
+            ++seenAway;
+            if (!called()) ADD_FAILURE() << "the pad stands empty in " << BgManager::CurMapID();
+          }
+          if (BgManager::CurMapID() == hollows && called()) ++landedThere;
+          return BgManager::CurMapID() == hollows && !Conductor()->IsLoading && !Conductor()->CoroutineCallAircraft;
+        },
+        60);
+    ASSERT_TRUE(over);
+    EXPECT_GT(landedThere, 0) << "the squad was set down at the Hollows' pad";
+    EXPECT_GT(seenAway, 0);
+    EXPECT_EQ(shownTogether, 0) << "frames with both crafts on the pad";
+    EXPECT_FALSE(called());
+    EXPECT_EQ(parked(), std::optional(true)) << "after the flight";
+  }
 }
 
 // The emergency button cools down for 10 s when its flight lands, and only then: a flight stopped on its way (here by

@@ -18,6 +18,7 @@ namespace {
 
 constexpr float TilePitch = 61.34f;
 constexpr float HalfPitch = 30.67f;
+constexpr float GroundAround = 8;  // reference pixels of ground seen round the grid when it opens
 
 }  // namespace
 
@@ -53,22 +54,26 @@ void UIWindowWorldMap::RevealSquad() {
   std::erase(Tiles, nullptr);
   if (!Scroll || Tiles.empty()) return;
   RebuildLayoutGroups();
-  // The squad's zone, or else the middle of all the zones there are.
   const auto here = std::ranges::find_if(Tiles, [](const auto& tile) { return tile->Pin->GetNode().IsActiveSelf(); });
-  Vec2 focus{0};
-  if (here != Tiles.end()) {
-    focus = (*here)->MyRect->AnchoredPosition();
-    // Its pin stands over the tile's top edge, into the tile above: drawn last, no neighbour hides it.
-    (*here)->MyRect->GetNode().MoveToLastSibling();
-  } else {
-    for (const auto& tile : Tiles) focus += tile->MyRect->AnchoredPosition() / static_cast<float>(Tiles.size());
+  // Its frame and pin stand over the tile's edge: drawn last, no neighbour hides them.
+  if (here != Tiles.end()) (*here)->MyRect->GetNode().MoveToLastSibling();
+  // The grid's extent, with a little ground round it.
+  Vec2 low{std::numeric_limits<float>::max()}, high{std::numeric_limits<float>::lowest()};
+  for (const auto& tile : Tiles) {
+    const Vec2 at = tile->MyRect->AnchoredPosition(), half = tile->MyRect->Size() / 2.f + GroundAround;
+    low = glm::min(low, at - half);
+    high = glm::max(high, at + half);
   }
+  const Vec2 squad = here != Tiles.end() ? (*here)->MyRect->AnchoredPosition() : (low + high) / 2.f;
   const Vec2 content = Scroll->Content->Size(), view = Scroll->Viewport()->Size();
-  const auto at = [](float point, float whole, float seen) {
-    return whole > seen ? Math::Clamp01((point + whole / 2 - seen / 2) / (whole - seen)) : 0.5f;
+  // A grid that fits is shown whole, in the middle; a larger one opens on the squad's zone, with as much of the grid
+  // round it as the view holds: centred on the squad alone, a zone at the grid's edge would leave the far side cut.
+  const auto at = [](float point, float lo, float hi, float whole, float seen) {
+    const float focus = hi - lo <= seen ? (lo + hi) / 2 : std::clamp(point, lo + seen / 2, hi - seen / 2);
+    return whole > seen ? Math::Clamp01((focus + whole / 2 - seen / 2) / (whole - seen)) : 0.5f;
   };
-  Scroll->SetHorizontalPosition(at(focus.x, content.x, view.x));
-  Scroll->SetVerticalPosition(at(focus.y, content.y, view.y));
+  Scroll->SetHorizontalPosition(at(squad.x, low.x, high.x, content.x, view.x));
+  Scroll->SetVerticalPosition(at(squad.y, low.y, high.y, content.y, view.y));
 }
 
 std::vector<Ref<UIItemWorldMapTile>> UIWindowWorldMap::SpawnTiles(const std::string& mapID, Ref<SceneNode> node,

@@ -191,8 +191,8 @@ void UIWindowWorldMissionA::Show() {
 void UIWindowWorldMissionA::SetInfo(Ref<LayoutItemWorldMissionA> cell) {
   ShowInfo(cell);
   PinTweener.Complete();
-  // Up from its place in the middle of the clipped map and back: the node's own position counts from the map's
-  // corner, which would lift the pin out of sight.
+  // Up from its place on the edge of the zone's tile and back: the node's own position counts from the map's corner,
+  // which would lift the pin out of sight.
   PinTweener =
       Tween::MoveAnchored(Pin->NodeRef(), {0, 6}, 0.4f).Loops(6, TweenLoop::Yoyo).With(Ease::OutSine).Unscaled();
 }
