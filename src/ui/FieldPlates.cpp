@@ -109,8 +109,9 @@ std::vector<Rect2> FixedObstacles() {
   const Rect2 screen = Rect2::Between({0, 0}, Screen::Size());
   if (BgManager::IsValid()) {
     for (const Ref<Gate>& gate : BgManager::Inst()->Gates) {
-      if (!gate || !gate->Sprite || !gate->Sprite->GetNode().IsActiveInTree()) continue;
-      const Rect2 mark = ScreenRect(*gate->Sprite);
+      const Ref<SpriteView> shown = gate ? gate->ShownMark() : nullptr;
+      if (!shown || !shown->GetNode().IsActiveInTree()) continue;
+      const Rect2 mark = ScreenRect(*shown);
       if (mark.width > 0 && mark.height > 0 && mark.Overlaps(screen)) found.push_back(mark);
     }
   }

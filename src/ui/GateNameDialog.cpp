@@ -31,12 +31,16 @@ float InFromMark(eMapGateDirType dir) {
 
 // How the plate keeps clear of the HUD, in screen pixels.
 constexpr float kScreenInset = 4, kSlideStep = 8;
+// How far in from its place an edge's chevrons may be drawn to stand clear of the HUD, in world units: past the
+// squad's cards over a bottom edge, and no further, lest they be taken for a mark of something else.
+constexpr float kMarkReach = 2.2f;
 
 Rect2 MarkOnScreen(const Gate& gate) {
-  if (!gate.Sprite || !gate.Sprite->GetNode().IsActiveInTree()) return {};
-  const Rect2 local = gate.Sprite->LocalBounds().value_or(Rect2{});
-  const Vec2 a = Util::WorldToScreenPoint(gate.Sprite->GetNode().PointToWorld(Vec3(local.Min(), 0)));
-  const Vec2 b = Util::WorldToScreenPoint(gate.Sprite->GetNode().PointToWorld(Vec3(local.Max(), 0)));
+  const Ref<SpriteView> shown = gate.ShownMark();
+  if (!shown || !shown->GetNode().IsActiveInTree()) return {};
+  const Rect2 local = shown->LocalBounds().value_or(Rect2{});
+  const Vec2 a = Util::WorldToScreenPoint(shown->GetNode().PointToWorld(Vec3(local.Min(), 0)));
+  const Vec2 b = Util::WorldToScreenPoint(shown->GetNode().PointToWorld(Vec3(local.Max(), 0)));
   return Rect2::Between(glm::min(a, b), glm::max(a, b));
 }
 
@@ -100,6 +104,7 @@ void GateNameDialog::OnUpdate() {
 void GateNameDialog::UpdatePos() {
   BaseDialog::UpdatePos();
   if (!Owner) return;
+  LiftMark();
   const Rect2 screen = Rect2::Between({0, 0}, Screen::Size());
   Rect2 box = MyRect()->ScreenBounds();
   // It comes in from the screen's edge with its mark, when that shows there.
@@ -121,6 +126,28 @@ void GateNameDialog::UpdatePos() {
   const Vec3 now = GetNode().Position();
   const Rect2 was = MyRect()->ScreenBounds();
   GetNode().SetPosition(now + Vec3(box.Min() - was.Min(), 0));
+}
+
+void GateNameDialog::LiftMark() {
+  if (!Owner_Gate || !Owner_Gate->Sprite || !Owner_Gate->Mark || !Owner_Gate->Mark->GetNode().IsActiveInTree()) return;
+  SceneNode& mark = Owner_Gate->Mark->GetNode();
+  const Vec3 home = Owner_Gate->Sprite->GetNode().Position();
+  mark.SetPosition(home);
+  const Rect2 shown = MarkOnScreen(*Owner_Gate), screen = Rect2::Between({0, 0}, Screen::Size());
+  if (!shown.Overlaps(screen) || !HudCover::Covers(shown)) return;
+  // In from the box, as the mark lies from it; on the screen, towards its middle from the edge.
+  const Vec2 in(home - Owner_Gate->GetNode().Position());
+  const float length = Math::Length(in);
+  if (length <= 0) return;
+  const Vec2 way = in / length;
+  const Vec2 perUnit = Util::WorldToScreenPoint(home + Vec3(way, 0)) - Util::WorldToScreenPoint(home);
+  const float pixels = Math::Length(perUnit);
+  if (pixels <= 0) return;
+  for (float gone = kSlideStep; gone <= kMarkReach * pixels; gone += kSlideStep) {
+    if (HudCover::Covers(shown.Moved(perUnit * (gone / pixels)))) continue;
+    mark.SetPosition(home + Vec3(way * (gone / pixels), 0));
+    return;
+  }
 }
 
 Rect2 GateNameDialog::ClearOfSquad(const Rect2& box, Vec2 way, const Rect2& inside) {

@@ -58,7 +58,7 @@ void SetWall(Ref<SpriteView> sprite, const std::string& name) {
 
 void Gate::Describe(Schema<Gate>& schema) {
   schema.Inherit<BaseObject>();
-  FIELDS(Sprite, DirType);
+  FIELDS(Sprite, Mark, DirType);
 }
 void GateExit::Describe(Schema<GateExit>& schema) { schema.Inherit<Gate>(); }
 void GateStairsUp::Describe(Schema<GateStairsUp>& schema) { schema.Inherit<Gate>(); }
@@ -88,6 +88,11 @@ void Gate::Init(const std::string& linkMapID, eMapGateDirType dirType, const std
     const Vec2 out = Outward(dirType);
     Sprite->GetNode().SetLocalPosition(ToVec3(-out * kMarkStep));
     Sprite->GetNode().SetLocalAngle(Math::AngleOf(out) - 90);
+  }
+  // The exits and stairs are drawn by their sprite; a pooled edge's chevrons start over it again.
+  if (Mark) {
+    Mark->GetNode().SetActive(Type() == eMapGateType::None);
+    Mark->GetNode().SetLocalPosition({});
   }
   if (const Ref<BoxTrigger> box = GetNode().Get<BoxTrigger>()) {
     if (!BoxSize) BoxSize = box->Size();
@@ -135,6 +140,8 @@ Vec3 Gate::LinkPos() const {
   const Vec3 pos = Sprite ? Sprite->GetNode().Position() : GetNode().Position();
   return {pos.x, pos.y, 0};
 }
+
+Ref<SpriteView> Gate::ShownMark() const { return Mark && Mark->GetNode().IsActiveSelf() ? Mark : Sprite; }
 
 std::string Gate::MinimapIcon() const {
   switch (Type()) {

@@ -29,8 +29,13 @@ class Gate : public BaseObject {
   Vec3 LinkPos() const;
   // What the minimap shows for it; empty for none.
   std::string MinimapIcon() const;
+  // What draws its mark on the ground: the chevrons of a plain gate, the sprite of the others.
+  Ref<SpriteView> ShownMark() const;
 
   Ref<SpriteView> Sprite;
+  // A plain gate's chevrons, over the sprite; they may be drawn in from it where the HUD covers it
+  // (GateNameDialog), while the sprite stays where those who come through stand.
+  Ref<SpriteView> Mark;
   std::string LinkMapID;
   eMapGateDirType DirType = eMapGateDirType::Up;
   std::string StoryStepID;

@@ -7,6 +7,7 @@
 #include "engine/gui/GuiGroup.h"
 #include "engine/gui/GuiLabel.h"
 #include "engine/gui/GuiRect.h"
+#include "engine/physics/TriggerShape.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
 #include "engine/render/SpriteView.h"
@@ -38,6 +39,7 @@
 #include "ui/UIWindowWorldMain.h"
 #include "ui/controls/MobileJoystick_UI.h"
 #include "ui/controls/UIFillButton.h"
+#include "ui/controls/UIItemControlTeam.h"
 #include "ui/framework/UIWindow.h"
 #include "ui/framework/UIWindowManager.h"
 #include "ui/notices/UIItemNotice.h"
@@ -552,6 +554,61 @@ TEST_F(Crowding, AnEdgesPlateMovedOffTheHudStandsClearOfTheSquad) {
       EXPECT_EQ(plate->GetNode().Get<GuiGroup>()->Alpha, 1) << "its plate is hidden";
       Screenshot(Format("Crowding_EdgeOverTheSquad_{0}x{1}_{2}_{3}", width, height, c.Zone, c.To));
     }
+  }
+}
+
+// The chevrons of a zone's bottom edge, whose place lies under the squad's cards while the squad walks along above
+// it, are drawn in from there where the cards leave them seen, still by the edge; the box to walk onto and the place
+// those who come through stand stay where they were, and once nothing covers that place the chevrons lie there again.
+TEST_F(Crowding, ABottomEdgesChevronsAreSeenOverTheSquadsCards) {
+  EnterWorld();
+  USER::SaveStoryStep("Join_4001", eStoryStepState::End);
+  FillSquad();
+  UIWindowControl::This->UpdateTeams();
+  const auto onScreen = [](const SpriteView& sprite, const SceneNode& at) {
+    const Rect2 local = sprite.LocalBounds().value_or(Rect2{});
+    const Vec2 a = Util::WorldToScreenPoint(at.PointToWorld(Vec3(local.Min(), 0)));
+    const Vec2 b = Util::WorldToScreenPoint(at.PointToWorld(Vec3(local.Max(), 0)));
+    return Rect2::Between(glm::min(a, b), glm::max(a, b));
+  };
+  const auto underCards = [](const Rect2& rect) {
+    return std::ranges::any_of(Scene::FindAll<UIItemControlTeam>(), [&](const Ref<UIItemControlTeam>& card) {
+      return card->GetNode().IsActiveInTree() && card->GetNode().Get<GuiRect>()->ScreenBounds().Overlaps(rect);
+    });
+  };
+  for (const auto& [zone, to] : {std::pair{"Zone_X11Y15", "Zone_X11Y14"}, std::pair{"Zone_X10Y15", "Zone_X10Y14"},
+                                 std::pair{"Zone_X12Y15", "Zone_X12Y14"}}) {
+    SCOPED_TRACE(Format("in {0} the edge to {1}", zone, to));
+    WorldMain::Inst()->MoveMap(zone, Vec3(0));
+    ASSERT_TRUE(StepUntil([&] { return BgManager::CurMapID() == zone && !WorldMain::Inst()->IsLoading; }, 30));
+    CharManager::Inst()->ClearAllEnemys();
+    const Ref<Gate> gate = BgManager::FindGate(to);
+    ASSERT_TRUE(gate && gate->Mark && gate->DirType == eMapGateDirType::Down);
+    const Vec3 arrival = gate->LinkPos(), boxAt = gate->GetNode().Position();
+    const Vec3 boxSize = gate->GetNode().Get<BoxTrigger>()->Size();
+    const auto& squad = CharManager::Inst()->Teams;
+    for (size_t i = 0; i < squad.size(); ++i) {
+      squad[i]->SetPos(arrival + Vec3(0.9f * (static_cast<float>(i) - 1.5f), 4.2f, 0));
+    }
+    Wait(1.2);
+    ASSERT_TRUE(underCards(onScreen(*gate->Mark, gate->Sprite->GetNode()))) << "the case shows nothing";
+    const Rect2 shown = onScreen(*gate->Mark, gate->Mark->GetNode()), screen = Rect2::Between({0, 0}, Screen::Size());
+    EXPECT_TRUE(screen.Contains(shown.Min()) && screen.Contains(shown.Max())) << "the chevrons are off the screen";
+    EXPECT_FALSE(underCards(shown)) << "the chevrons lie under the squad's cards";
+    EXPECT_FALSE(HudCover::Covers(shown)) << "the chevrons lie under the HUD";
+    const Vec2 in = Vec2(gate->Mark->GetNode().Position() - arrival);
+    EXPECT_NEAR(in.x, 0, 1e-3f) << "the chevrons have left the edge's line";
+    EXPECT_GT(in.y, 0) << "the chevrons are not drawn in from the edge";
+    EXPECT_LT(in.y, 2.5f) << "the chevrons stand far from the edge";
+    EXPECT_EQ(gate->LinkPos(), arrival) << "those who come through stand elsewhere";
+    EXPECT_EQ(gate->GetNode().Position(), boxAt);
+    EXPECT_EQ(gate->GetNode().Get<BoxTrigger>()->Size(), boxSize);
+    Screenshot(Format("Crowding_BottomEdgeOverTheCards_{0}_{1}", zone, to));
+
+    for (const Ref<TeamChar>& member : squad) member->SetPos(arrival);
+    Wait(1.2);
+    EXPECT_LT(Math::Distance(Vec2(gate->Mark->GetNode().Position()), Vec2(arrival)), 1e-3f)
+        << "the chevrons are not back in their place";
   }
 }
 

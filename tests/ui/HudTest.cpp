@@ -411,7 +411,7 @@ TEST_F(HudInTheField, TheSkillMissionLightsEveryCardAsTheCrewJoins) {
 
 // A zone's edge whose mark lies under the HUD, beside the stick, under the tactical units or the button bar, as it
 // does on the way to it along the track, is still found on the screen: its plate, naming where it leads with an arrow
-// the way out, stands clear of the HUD beside it. The marks and the squad's arrival on them stay where they were.
+// the way out, stands clear of the HUD beside it. The squad's arrival on the marks stays where it was.
 TEST_F(HudInTheField, AnEdgeWhoseMarkLiesUnderTheHudIsStillNamedOnTheScreen) {
   EnterWorld();
   USER::SaveStoryStep("Join_4001", eStoryStepState::End);
@@ -419,10 +419,11 @@ TEST_F(HudInTheField, AnEdgeWhoseMarkLiesUnderTheHudIsStillNamedOnTheScreen) {
     const char *Zone, *To;
     Vec2 From;  // the leader, from the edge's mark
   };
-  const auto screenOf = [](const Ref<SpriteView>& sprite) {
-    const Rect2 local = sprite->LocalBounds().value_or(Rect2{});
-    const Vec2 a = Util::WorldToScreenPoint(sprite->GetNode().PointToWorld(Vec3(local.Min(), 0)));
-    const Vec2 b = Util::WorldToScreenPoint(sprite->GetNode().PointToWorld(Vec3(local.Max(), 0)));
+  // Where the edge's chevrons lie, on the place those who come through stand.
+  const auto screenOf = [](const Gate& gate) {
+    const Rect2 local = gate.Mark->LocalBounds().value_or(Rect2{});
+    const Vec2 a = Util::WorldToScreenPoint(gate.Sprite->GetNode().PointToWorld(Vec3(local.Min(), 0)));
+    const Vec2 b = Util::WorldToScreenPoint(gate.Sprite->GetNode().PointToWorld(Vec3(local.Max(), 0)));
     return Rect2::Between(glm::min(a, b), glm::max(a, b));
   };
   for (const auto [width, height] : {std::pair{1280, 720}, {1024, 768}, {2340, 1080}}) {
@@ -433,10 +434,10 @@ TEST_F(HudInTheField, AnEdgeWhoseMarkLiesUnderTheHudIsStillNamedOnTheScreen) {
       SCOPED_TRACE(Format("{0}x{1}, in {2} the edge to {3}", width, height, c.Zone, c.To));
       ASSERT_TRUE(ArriveAt(c.Zone, {0, 0}));
       const Ref<Gate> gate = BgManager::FindGate(c.To);
-      ASSERT_TRUE(gate);
+      ASSERT_TRUE(gate && gate->Mark);
       CharManager::LeaderInst()->SetPos(gate->LinkPos() + ToVec3(c.From));
       Wait(1.2);
-      const Rect2 mark = screenOf(gate->Sprite), screen = Rect2::Between({0, 0}, Screen::Size());
+      const Rect2 mark = screenOf(*gate), screen = Rect2::Between({0, 0}, Screen::Size());
       ASSERT_TRUE(mark.Overlaps(screen));
       if (width == 1280) EXPECT_TRUE(HudCover::Covers(mark)) << "the case shows nothing";
       Ref<GateNameDialog> plate;
