@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "data/maps/DoorInfo.h"
+#include "data/maps/ZoneInfo.h"
 #include "support/EngineTest.h"
 #include "world/MapData.h"
 #include "world/ZoneSpawnData.h"
@@ -38,6 +39,23 @@ TEST_F(CampaignRoad, ThoseFoundByAThingOfTheirsStandBesideIt) {
       return item.ID == c.ItemID && Math::Distance(item.GetPos(), Vec2(npc->Pos())) < 3;
     };
     EXPECT_TRUE(std::ranges::any_of(map->Obj_F, beside));
+  }
+}
+
+// A zone's landing pad is drawn by its heliport, pad and parked craft in one, and the aircraft called there come down
+// on it: a pad drawn on the ground beside it would be a second one, bare, that nothing ever lands on.
+TEST_F(CampaignRoad, AZonesLandingPadIsDrawnOnce) {
+  for (const auto& zone : ZONE_INFO::All()) {
+    if (!zone || zone->HeliPortNPCID.empty()) continue;
+    SCOPED_TRACE(zone->ZoneID);
+    const auto map = MapData::Load(zone->ZoneDateID);
+    ASSERT_TRUE(map);
+    const auto heliport = std::ranges::find(map->SpawnNpcs, zone->HeliPortNPCID, &ZoneNpcSpawnData::ID);
+    ASSERT_NE(heliport, map->SpawnNpcs.end());
+    const auto padBeside = [&](const MapItemData& item) {
+      return item.ID == "Heli_Pad" && Math::Distance(item.GetPos(), Vec2(heliport->Pos())) < 8;
+    };
+    EXPECT_FALSE(std::ranges::any_of(map->Obj_G, padBeside));
   }
 }
 
