@@ -42,6 +42,24 @@ TEST_F(CampaignRoad, ThoseFoundByAThingOfTheirsStandBesideIt) {
   }
 }
 
+// A place that a mission sends the squad to by a thing there is drawn with that thing, beside the box that the squad
+// reaches: Tally Brand's barrier at the Tollgate booth.
+TEST_F(CampaignRoad, ThePlaceAMissionNamesByAThingShowsIt) {
+  struct Case {
+    const char *Map, *Trigger, *ItemID;
+  };
+  for (const Case& c : {Case{"Zone_X12Y14", "TollBarrier", "Toll_Barrier"}}) {
+    SCOPED_TRACE(c.Trigger);
+    const auto map = MapData::Load(c.Map);
+    ASSERT_TRUE(map);
+    const auto trigger = std::ranges::find(map->Triggers, c.Trigger, &MapTriggerData::Value);
+    ASSERT_NE(trigger, map->Triggers.end());
+    const Rect2 reach = Rect2::Around(trigger->GetPos(), trigger->GetSize() + Vec2(4));
+    const auto there = [&](const MapItemData& item) { return item.ID == c.ItemID && reach.Contains(item.GetPos()); };
+    EXPECT_TRUE(std::ranges::any_of(map->Obj_F, there));
+  }
+}
+
 // A zone's landing pad is drawn by its heliport, pad and parked craft in one, and the aircraft called there come down
 // on it: a pad drawn on the ground beside it would be a second one, bare, that nothing ever lands on.
 TEST_F(CampaignRoad, AZonesLandingPadIsDrawnOnce) {
