@@ -43,12 +43,13 @@ TEST_F(CampaignRoad, ThoseFoundByAThingOfTheirsStandBesideIt) {
 }
 
 // A place that a mission sends the squad to by a thing there is drawn with that thing, beside the box that the squad
-// reaches: Tally Brand's barrier at the Tollgate booth.
+// reaches: Tally Brand's barrier at the Tollgate booth, and the ramp down through the rim into Cinder Quarry's pit.
 TEST_F(CampaignRoad, ThePlaceAMissionNamesByAThingShowsIt) {
   struct Case {
     const char *Map, *Trigger, *ItemID;
   };
-  for (const Case& c : {Case{"Zone_X12Y14", "TollBarrier", "Toll_Barrier"}}) {
+  for (const Case& c :
+       {Case{"Zone_X12Y14", "TollBarrier", "Toll_Barrier"}, Case{"Zone_X13Y15", "QuarryPit", "Haul_Ramp"}}) {
     SCOPED_TRACE(c.Trigger);
     const auto map = MapData::Load(c.Map);
     ASSERT_TRUE(map);
@@ -56,8 +57,17 @@ TEST_F(CampaignRoad, ThePlaceAMissionNamesByAThingShowsIt) {
     ASSERT_NE(trigger, map->Triggers.end());
     const Rect2 reach = Rect2::Around(trigger->GetPos(), trigger->GetSize() + Vec2(4));
     const auto there = [&](const MapItemData& item) { return item.ID == c.ItemID && reach.Contains(item.GetPos()); };
-    EXPECT_TRUE(std::ranges::any_of(map->Obj_F, there));
+    EXPECT_TRUE(std::ranges::any_of(map->Obj_F, there) || std::ranges::any_of(map->Obj_G, there));
   }
+}
+
+// The gap in the quarry's rim is the way down into the pit: the stones strewn along the rim leave it open, so that it
+// reads as a way and nothing there stops the squad.
+TEST_F(CampaignRoad, TheGapInTheQuarrysRimIsOpen) {
+  const auto map = MapData::Load("Zone_X13Y15");
+  ASSERT_TRUE(map);
+  const Rect2 gap{-12, 4, 4, 2};
+  for (const MapItemData& item : map->Obj_F) EXPECT_FALSE(gap.Contains(item.GetPos())) << item.ID;
 }
 
 // A zone's landing pad is drawn by its heliport, pad and parked craft in one, and the aircraft called there come down
