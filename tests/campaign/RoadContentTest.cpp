@@ -3,6 +3,7 @@
 #include "data/maps/DoorInfo.h"
 #include "data/maps/ZoneInfo.h"
 #include "support/EngineTest.h"
+#include "world/BgTile.h"
 #include "world/MapData.h"
 #include "world/ZoneSpawnData.h"
 
@@ -84,6 +85,46 @@ TEST_F(CampaignRoad, AZonesLandingPadIsDrawnOnce) {
       return item.ID == "Heli_Pad" && Math::Distance(item.GetPos(), Vec2(heliport->Pos())) < 8;
     };
     EXPECT_FALSE(std::ranges::any_of(map->Obj_G, padBeside));
+  }
+}
+
+// Open water drawn on a zone's ground is walled off by its blocks all over, so that nobody walks on it and nothing
+// strewn over the dry ground lands on it: a flooded bay's block reaches as far as its water is drawn.
+TEST_F(CampaignRoad, AZonesOpenWaterCannotBeWalkedOn) {
+  const auto inside = [](const std::vector<Vec2>& outline, Vec2 p) {
+    bool in = false;
+    for (size_t i = 0, j = outline.size() - 1; i < outline.size(); j = i++) {
+      const Vec2 a = outline[i], b = outline[j];
+      if ((a.y > p.y) != (b.y > p.y) && p.x < a.x + (p.y - a.y) * (b.x - a.x) / (b.y - a.y)) in = !in;
+    }
+    return in;
+  };
+  const Vec2 tile = BgTile::PieceSize() * 3.f;
+  for (const auto& zone : ZONE_INFO::All()) {
+    const auto map = zone ? MapData::Load(zone->ZoneDateID) : nullptr;
+    if (!map || map->Inside) continue;
+    SCOPED_TRACE(zone->ZoneID);
+    std::vector<std::vector<Vec2>> blocks;
+    for (const MapBlockData& block : map->Blocks) {
+      std::vector<Vec2> outline = block.GetPoints();  // from the block's corner
+      for (Vec2& point : outline) point += block.GetPos();
+      blocks.push_back(std::move(outline));
+    }
+    const Vec2 corner = -Vec2(static_cast<float>(map->W), static_cast<float>(map->H)) * tile / 2.f;
+    for (size_t index = 0; index < map->Tiles.size(); ++index) {
+      if (map->Tiles[index] != "Mere") continue;
+      const Vec2 cell(static_cast<float>(index % static_cast<size_t>(map->W)),
+                      static_cast<float>(index / static_cast<size_t>(map->W)));
+      const Vec2 low = corner + cell * tile;
+      // A unit in from the tile's sides, where the shore's reeds stand.
+      for (float x = low.x + 1; x <= low.x + tile.x - 1; x += 1.5f) {
+        for (float y = low.y + 1; y <= low.y + tile.y - 1; y += 1.5f) {
+          const bool walled = std::ranges::any_of(blocks, [&](const auto& outline) { return inside(outline, {x, y}); });
+          EXPECT_TRUE(walled) << "open water at (" << x << ", " << y << ")";
+          if (!walled) break;
+        }
+      }
+    }
   }
 }
 
