@@ -36,7 +36,9 @@ void BgInside::Set(const std::string& mapInsideID, Vec2 size) {
 }
 
 void BgInside::UpdateSprite() {
-  if (!InsideData || !SpriteCollectionManager::IsValid()) return;
+  if (!InsideData) return;
+  // The manager is made on first use: a game continued in a building lays out this room before anything else of the
+  // world has asked for a sprite.
   SpriteCollectionManager& sprites = *SpriteCollectionManager::Inst();
   if (const Shared<SpriteSheet> ground = sprites.Find("InsideBG")) {
     if (Ground_T) Ground_T->SetSprite(ground, InsideData->Ground_T);

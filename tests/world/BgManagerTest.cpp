@@ -15,6 +15,7 @@
 #include "player/UserGameTime.h"
 #include "player/UserOption.h"
 #include "player/map/UserWorld.h"
+#include "presentation/sprites/SpriteCollectionManager.h"
 #include "support/Arena.h"
 #include "world/BgInside.h"
 #include "world/BgItem.h"
@@ -152,6 +153,21 @@ TEST_F(BgManagerTest, ARoomsShellIsLaidOutRoundItsFloor) {
   EXPECT_EQ(room.Ground_T->Dimensions, Vec2(2000, 500));
   EXPECT_TRUE(room.Ground_T->Sprite());
   EXPECT_TRUE(room.Frame_L->Sprite());
+}
+
+// A game saved in a building goes on in it: the room is the first thing of the world drawn since the start, before
+// any sprite of the world has been asked for, and still has its floor, walls and frames.
+TEST_F(BgManagerTest, ARoomIsDressedWhenItIsTheFirstOfTheWorldDrawn) {
+  SpriteCollectionManager::PerfactClear();
+  ASSERT_FALSE(SpriteCollectionManager::IsValid());
+  Bg->LoadMap(Room(2000, 1000));
+  const BgInside& room = *Bg->Inside;
+  const std::initializer_list<Ref<SpriteView>> parts{room.Ground_T, room.Ground_B, room.Wall_T,
+                                                     room.Wall_B,   room.Frame_L,  room.Frame_R};
+  for (const Ref<SpriteView>& part : parts) {
+    ASSERT_TRUE(part);
+    EXPECT_TRUE(part->Sprite());
+  }
 }
 
 TEST_F(BgManagerTest, TheBarMovesInStepsAndAlwaysEndsFull) {
