@@ -19,6 +19,7 @@
 #include "monsters/EnemyChar.h"
 #include "monsters/Survivor.h"
 #include "monsters/factions/ApexSites.h"
+#include "monsters/wilders/WilderPit.h"
 #include "player/USER.h"
 #include "player/UserData.h"
 #include "player/UserGameTime.h"
@@ -214,6 +215,16 @@ int CampaignBot::EnemiesWithin(float radius) {
   return count;
 }
 
+int CampaignBot::ChasersWithin(float radius) {
+  int count = 0;
+  for (const Ref<BaseChar>& c : std::vector(CharManager::Inst()->CharList)) {
+    const Ref<EnemyChar> e = c.As<EnemyChar>();
+    count += e && e->IsLive() && e->IsEnemy() && !LeftAlone(*e) && !e.As<WilderPit>() &&
+             Math::Distance(PosOf(e), LeaderPos()) < radius;
+  }
+  return count;
+}
+
 bool CampaignBot::LeftAlone(const EnemyChar& e) {
   return dynamic_cast<const Monster_Battle_N_APEX_RadarSite*>(&e) && Done("M0020");
 }
@@ -286,13 +297,15 @@ void CampaignBot::WalkTo(Vec2 goal, float near, double seconds, const std::funct
       aside += elapsed - before;
     }
     // Set upon on the way, the squad turns and fights, then goes on by a new plan.
-    // One that cannot be shot down (hidden, out of reach) is left behind for a while.
+    // One that cannot be shot down (hidden, out of reach) is left behind for a while, and a nest that a play passes
+    // by sets upon nobody.
+    const auto setUpon = [this](float radius) { return PassNests ? ChasersWithin(radius) : EnemiesWithin(radius); };
     if (calm > 0) --calm;
-    if (FightBack && !fighting && calm == 0 && EnemiesWithin(kSetUponWithin) > 0) {
+    if (FightBack && !fighting && calm == 0 && setUpon(kSetUponWithin) > 0) {
       const double before = elapsed;
       Release(StickFinger);
       try {
-        FightUntil([] { return EnemiesWithin(kSetUponWithin + 4) == 0; }, 45);
+        FightUntil([&] { return setUpon(kSetUponWithin + 4) == 0; }, 45);
       } catch (const std::runtime_error&) {
         if (Fallen()) throw;
         calm = Math::RoundToInt(10 / FrameTime);

@@ -66,6 +66,8 @@ class CampaignBot : public WindowJourney {
   // The nearest and the count leave out what the squad leaves alone (see LeftAlone).
   static Ref<EnemyChar> NearestEnemy(float within = 1e9f);
   static int EnemiesWithin(float radius);
+  // As EnemiesWithin, less the Wilders' nests, which cannot follow a walk.
+  static int ChasersWithin(float radius);
   // Whether the squad leaves that one be, as a player who knows the road does: the Hollows' radar mast once its
   // crew's mission is done. It fires nothing itself and calls its troops only at whoever comes near or hits it, so
   // the late road walks round it rather than into its waves.
@@ -197,6 +199,8 @@ class CampaignBot : public WindowJourney {
   std::string StopBefore;
   // Whether a walk stops to fight what comes near.
   bool FightBack = true;
+  // Whether a walk goes on past a nest by the way, stopping only for what comes after the squad.
+  bool PassNests = false;
   // How far a fight goes after an enemy; beyond it the squad holds its ground and lets them come.
   float ChaseWithin = 1e9f;
   // Below this share of her health the leader backs away from what she fights, and lets the crew's guns go on.

@@ -19,7 +19,16 @@ const CampaignBot::Registrar kDov("M0017", [](CampaignBot& bot) {
 
 const CampaignBot::Registrar kHutsRescue("M0018", [](CampaignBot& bot) {
   Journey(bot, kReedmere);
-  RescueSurvivors(bot, kHuts, [] { return CampaignBot::Done("M0018"); });
+  // The eastern hut stands by a nest that outlasts any fight on the way, and a walk that waited on it would leave
+  // what it hatches to follow the squad from hut to hut unanswered.
+  const bool passed = std::exchange(bot.PassNests, true);
+  try {
+    RescueSurvivors(bot, kHuts, [] { return CampaignBot::Done("M0018"); });
+  } catch (...) {
+    bot.PassNests = passed;
+    throw;
+  }
+  bot.PassNests = passed;
 });
 
 const CampaignBot::Registrar kMast("M0019", [](CampaignBot& bot) {

@@ -145,6 +145,46 @@ TEST_F(Enemies, APooledMonstersNextLifeStartsAsAFreshOne) {
   EXPECT_EQ(record->HP, 0);
 }
 
+// The creatures' blows carry no damage of their own, so a creature hits for its table's damage, raised only by its
+// bonus; the dazed Shambler's bent claw is the one that adds a little. The squad's knife is another weapon and keeps
+// its own.
+TEST_F(Enemies, ACreaturesBlowDealsTheCreaturesOwnDamageAndTheSquadsKnifeKeepsItsOwn) {
+  struct Case {
+    const char* MonsterID;
+    int Blow;  // what the weapon adds
+  };
+  for (const Case& c : {Case{"Clawer", 0},
+                        {"Stalker", 0},
+                        {"Brute", 0},
+                        {"WDKing", 0},
+                        {"Pit2", 0},
+                        {"Brood1", 0},
+                        {"PodCharger", 0},
+                        {"ApexTracker", 0},
+                        {"Shambler_Dazed", 16}}) {
+    SCOPED_TRACE(c.MonsterID);
+    const auto monster = Spawn(c.MonsterID, {20, 0}, "Idle");
+    ASSERT_TRUE(monster);
+    const int own = MONSTER_INFO::Get(c.MonsterID)->Damage + c.Blow;
+    EXPECT_EQ(monster->GetDamage(), Math::FloorToInt((1 + monster->GetDamageBonus()) * static_cast<float>(own)));
+    CharManager::DeleteChar(monster);
+  }
+  Step();
+
+  // A Clawer's blow that lands takes what its table says, less the leader's armour.
+  const auto clawer = Spawn("Clawer", {1.5f, 0});
+  clawer->StartBattle(Leader());
+  const int before = Leader()->HP;
+  ASSERT_TRUE(StepUntil([&] { return Leader()->HP < before; }, 10));
+  const float dealt = (1 + clawer->GetDamageBonus()) * static_cast<float>(MONSTER_INFO::Get("Clawer")->Damage);
+  EXPECT_EQ(before - Leader()->HP,
+            Math::FloorToInt(dealt * (1 - Leader()->GetDefense()) * (1 + Leader()->GetDamageReduction())));
+  CharManager::DeleteChar(clawer);
+
+  Equip(Leader(), "19001");
+  EXPECT_EQ(Leader()->MainFireData->GetDamage(), 60);
+}
+
 TEST_F(Enemies, TheFieldsWalkerAndRiflemanCloseInAndHurtTheSquad) {
   for (const char* monsterID : {"Shambler", "Raider"}) {
     Leader()->RecoveryHP(1);
