@@ -108,6 +108,23 @@ TEST_F(Contacts, WhatAHookRemovesOrReusesGetsNoMore) {
   EXPECT_EQ(FlyTo(20), (Words{"+First", "+Third"}));
 }
 
+// A pooled shot is switched off where it last flew and on again at the next muzzle: its first move from there is
+// the one swept, even when it moves in the step that arms it or as far as a jump.
+TEST_F(Contacts, AShotUsedAgainSweepsFromWhereItIsSwitchedOnAgain) {
+  const Ref<Witness> wall = Place<BoxTrigger>("Wall", {10, 0, 0}, {0.2f, 1, 1})->GetNode().Add<Witness>();
+  Bullet->StartSweep();
+  EXPECT_EQ(FlyTo(5), Words{});
+  for (const float muzzle : {20.f, 30.f}) {
+    Bullet->SetComponentEnabled(false);
+    Bullet->GetNode().SetPosition({muzzle, 0, 0});
+    Bullet->SetComponentEnabled(true);
+    EXPECT_EQ(FlyTo(muzzle + 1), Words{}) << muzzle;
+    EXPECT_EQ(FlyTo(muzzle + 2), Words{}) << muzzle;
+  }
+  EXPECT_EQ(FlyTo(0), Words{"+Wall"}) << "a shot sweeps any length";
+  EXPECT_EQ(wall->Take(), Words{"+Bullet"});
+}
+
 TEST_F(Contacts, PassiveTriggersMeetOnlyTheOthers) {
   std::vector<Ref<Witness>> hitBoxes;
   for (const char* name : {"Head", "Chest"}) {

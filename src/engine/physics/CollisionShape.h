@@ -56,14 +56,16 @@ class CollisionShape : public Component {
 
   void PlaceNow() const;
 
-  // Of the fields here, a move reads and writes only those from the index on, which lie in one line with those that the
-  // search for contacts reads first.
-  size_t FiledAt = 0;   // its place in the list of those in the grid
-  int Proxy = NoProxy;  // in the index's tree
+  // Laid out for the walks over the moved shapes. A move (Changed) writes only the fields from the index on, which
+  // open the component's third line, and a derived trigger fills the rest of that line and the next with what its
+  // search reads; those before the index, on the second line, are read only by refiling the shape in the grid (its
+  // margin, which every move asks for), by a tree's moves and by the pairs that are found.
+  uint64_t SerialNumber = 0;
+  uint32_t FiledAt = 0;  // its place in the list of those in the grid
   Vec2 IndexedCenter;
   std::optional<Rect2> GridMargin;  // in the index's grid: the footprint, grown, that its cells were chosen for
   ShapeIndex* Index = nullptr;
   ActiveSlot ChangedSlot;
-  uint64_t SerialNumber = 0;
+  int Proxy = NoProxy;  // in the index's tree
   mutable bool IsPlaced = false;
 };

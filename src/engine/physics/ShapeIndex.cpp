@@ -158,7 +158,7 @@ void ShapeIndex::File(CollisionShape& shape, const Rect2& margin) {
     for (int x = cells.Min.x; x <= cells.Max.x; ++x) Open(x, y).push_back({&shape, margin, cells.Min});
   }
   shape.GridMargin = margin;
-  shape.FiledAt = Filed.size();
+  shape.FiledAt = static_cast<uint32_t>(Filed.size());
   Filed.push_back(&shape);
 }
 
