@@ -261,6 +261,27 @@ TEST_F(Casts, ATriggerIsFoundWhereItsTreeNowPutsIt) {
   }
 }
 
+// Small triggers are filed in the grid and large ones in the tree. One that grows out of the grid and back, time and
+// again, leaves its place in the grid's list to another, which must still be found and moved as it stands.
+TEST_F(Casts, TriggersAreFoundWhereTheyStandWhileOneGrowsOutOfTheGridAndBack) {
+  const Ref<BoxTrigger> box = Place<BoxTrigger>("Box", {});
+  std::vector<Ref<SphereTrigger>> others;
+  for (int i = 0; i < 3; ++i) others.push_back(Place<SphereTrigger>("Other" + std::to_string(i), {}, Vec3(0.4f)));
+  const auto at = [](Vec3 point) { return NamesOf(TriggerWorld::RaycastAll(point - Vec3(0, 0, 1), {0, 0, 1}, 2)); };
+  for (int round = 0; round < 6; ++round) {
+    const float y = round * 2.f, length = round % 2 ? 6.f : 0.5f;
+    box->SetSize({length, 0.5f, 1});
+    box->GetNode().SetPosition({0, y, 0});
+    for (int i = 0; i < 3; ++i) others[i]->GetNode().SetPosition({10.f + 3 * i, y, 0});
+    Step();
+    EXPECT_EQ(at({length / 2 - 0.1f, y, 0}), Words{"Box"}) << round;
+    EXPECT_EQ(at({length / 2 + 0.1f, y, 0}), Words{}) << round;
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(at({10.f + 3 * i, y, 0}), Words{"Other" + std::to_string(i)}) << round;
+    EXPECT_EQ(TriggerWorld::OverlapBox({{0, 0, 0}, {100, 100, 1}}).size(), 4u) << round;
+    EXPECT_EQ(TriggerWorld::OverlapBox({{0, y - 1.5f, 0}, {100, 1, 1}}).size(), 0u) << round;
+  }
+}
+
 TEST_F(Casts, ManySmallTriggersAreEachFoundOnceAndOnlyWhereTheyStand) {
   // Twenty rows of twenty, each across two or four cells of the grid.
   for (int i = 0; i < 400; ++i) Place<SphereTrigger>(std::to_string(i), {i % 20 * 1.5f, i / 20 * 1.5f, 0}, Vec3(0.6f));

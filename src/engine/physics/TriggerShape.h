@@ -68,7 +68,7 @@ class TriggerShape : public CollisionShape {
   Vec2 Middle() const { return Vec2(PlacedBounds().Min + PlacedBounds().Max) / 2.f; }
   // The move to be swept in the coming step.
   Vec2 Travel() const;
-  // Asks the processor for what the search for contacts reads of a settled trigger beyond CollisionShape's first line:
+  // Asks the processor for what the search for contacts reads of a settled trigger beyond the component's first line:
   // the line of its arming, tags and contacts, and that of its bounds and sweep.
   void PrefetchContacts() const {
     __builtin_prefetch(&MovedSlot);
@@ -77,13 +77,12 @@ class TriggerShape : public CollisionShape {
 
   void Listen();
 
-  // A moved trigger is read on four lines: the component's first, CollisionShape's refiling on the second, and the
-  // next two, whose fields, from CollisionShape's index on, are what a move writes, settling reads and writes and the
-  // search for contacts reads, up to the centre and the measures that each kind of trigger keeps right after it. The
-  // form's points, with their count and radius, come after those measures (KeptForm): only the exact tests and casts
-  // read them, for a few of the triggers that move in a step, and they are worked out again from the node's world
-  // matrix, which is the same until the next move, at the first use. A field added before the measures moves them to
-  // a fifth line.
+  // A moved trigger is read on three lines: the component's first, and the two from CollisionShape's index on, which
+  // hold what a move writes, what settling reads and writes and what the search for contacts reads, up to the centre
+  // and the measures that each kind of trigger keeps right after it. The form's points, with their count and radius,
+  // come after those measures (KeptForm): only the exact tests and casts read them, for a few of the triggers that move
+  // in a step, and they are worked out again from the node's world matrix, which is the same until the next move, at
+  // the first use. A field added before the measures moves them to a fourth line.
   bool SweepsAnyLength = false;
   mutable bool HasPoints = false;  // whether the kept form's points are those of its place
   ActiveSlot MovedSlot;
