@@ -210,6 +210,26 @@ TEST_F(Casts, RaysHitFlatTriggersInAndAcrossThePlane) {
   EXPECT_FALSE(TriggerWorld::Raycast({0, -3, -1}, {0, 1, 1}, 9, background));
 }
 
+// A cast for some layers passes by the triggers of other kinds when none of them has stood on those layers.
+TEST_F(Casts, ATriggerIsFoundOnTheLayerThatItsNodeStandsOnWhetherPutThereBeforeOrAfter) {
+  const Ref<SceneNode> early = SceneNode::Create("Early");
+  early->Tag = "crate";
+  early->SetLayer(Layers::Id("Crates"));
+  early->Add<BoxTrigger>();
+  const Ref<BoxTrigger> late = Place<BoxTrigger>("Late", {3, 0, 0}, Vec3(1), 0, "marker");
+  Step();
+  const auto at = [](float x, Layers::Mask mask) {
+    return NamesOf(TriggerWorld::RaycastAll({x, 0, -1}, {0, 0, 1}, 2, mask));
+  };
+  const Layers::Mask crates = Layers::MaskOf("Crates"), markers = Layers::MaskOf("Markers");
+  EXPECT_EQ(at(0, crates), Words{"Early"});
+  EXPECT_EQ(at(3, markers), Words{});
+  EXPECT_EQ(at(3, Layers::Mask{1} << Layers::Default), Words{"Late"});
+  late->GetNode().SetLayer(Layers::Id("Markers"));
+  EXPECT_EQ(at(3, markers), Words{"Late"});
+  EXPECT_EQ(at(3, ~markers), Words{});
+}
+
 TEST_F(Casts, ACrowdIsCutToTheNearest) {
   for (int i = 50; i > 0; --i) Place<SphereTrigger>(std::to_string(i), {i, 0, 0});
   const auto found = TriggerWorld::OverlapBox({{}, {200, 1, 0}});

@@ -16,6 +16,7 @@ class CollisionShape : public Component {
   void WhenEnabled() override;
   void WhenDisabled() override;
   void WhenMoved() override { Changed(); }
+  void WhenLayerChanged() override;
   // Asks the processor for what settling and filing the shape read, ahead of a walk over many (see
   // ActiveList::ForEachAhead): at stage 5 its first line and the one from its index on, at 4 the rest of it and its
   // node, at 3, 2 and 1 the node's parent, grandparent and great-grandparent. Working out the node's world matrix

@@ -19,6 +19,10 @@ class ShapeIndex {
   void Remove(CollisionShape& shape);
   // Appends to `found`, in no particular order but the same for the same changes, each shape once.
   void Query(const Rect2& area, std::vector<CollisionShape*>& found);
+  // False when no shape that it has held stood on any of the layers: a cast for others need not query it.
+  bool MayHold(Layers::Mask mask) const { return (LayersHeld & mask) != 0; }
+  // Of a shape that it holds, whenever the shape's layer may be new to it.
+  void NoteLayer(int layer) { LayersHeld |= Layers::Mask{1} << layer; }
 
  private:
   struct CellRange {
@@ -68,4 +72,5 @@ class ShapeIndex {
   // is still inside, and these lie together where the shapes lie apart.
   std::vector<Rect2> FiledMargins;
   ActiveList<CollisionShape> Changed;
+  Layers::Mask LayersHeld = 0;  // only grows
 };
