@@ -60,11 +60,15 @@ void ShapeIndex::Remove(CollisionShape& shape) {
 
 void ShapeIndex::Query(const Rect2& area, std::vector<CollisionShape*>& found) {
   // Each shape and its node lie apart from the others, and settling one climbs from it to its node and up the stale
-  // ancestors one read after the other: the processor is asked for the next ones' while one is filed.
+  // ancestors one read after the other: the processor is asked for the next ones' while one is filed. Its margin in
+  // the grid is asked for once its place, on the line asked for first, has come.
   if (Changed.Size() > 0) {
     Changed.ForEachAhead<CollisionShape::PrefetchStages>(
         3, [this](CollisionShape& shape) { Update(shape); },
-        [](const CollisionShape& shape, int stage) { shape.Prefetch(stage); });
+        [this](const CollisionShape& shape, int stage) {
+          shape.Prefetch(stage);
+          if (stage == 3 && IsFiled(shape)) __builtin_prefetch(&FiledMargins[FiledAt(shape)]);
+        });
   }
   const b2AABB box = ToAabb(area);
   if (!box.IsValid()) return;
