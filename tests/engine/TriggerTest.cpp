@@ -108,6 +108,23 @@ TEST_F(Contacts, WhatAHookRemovesOrReusesGetsNoMore) {
   EXPECT_EQ(FlyTo(20), (Words{"+First", "+Third"}));
 }
 
+// A pooled shot is switched off where it last flew and on again at the next muzzle: its first move from there is
+// the one swept, even when it moves in the step that arms it or as far as a jump.
+TEST_F(Contacts, AShotUsedAgainSweepsFromWhereItIsSwitchedOnAgain) {
+  const Ref<Witness> wall = Place<BoxTrigger>("Wall", {10, 0, 0}, {0.2f, 1, 1})->GetNode().Add<Witness>();
+  Bullet->StartSweep();
+  EXPECT_EQ(FlyTo(5), Words{});
+  for (const float muzzle : {20.f, 30.f}) {
+    Bullet->SetComponentEnabled(false);
+    Bullet->GetNode().SetPosition({muzzle, 0, 0});
+    Bullet->SetComponentEnabled(true);
+    EXPECT_EQ(FlyTo(muzzle + 1), Words{}) << muzzle;
+    EXPECT_EQ(FlyTo(muzzle + 2), Words{}) << muzzle;
+  }
+  EXPECT_EQ(FlyTo(0), Words{"+Wall"}) << "a shot sweeps any length";
+  EXPECT_EQ(wall->Take(), Words{"+Bullet"});
+}
+
 TEST_F(Contacts, PassiveTriggersMeetOnlyTheOthers) {
   std::vector<Ref<Witness>> hitBoxes;
   for (const char* name : {"Head", "Chest"}) {
@@ -193,6 +210,26 @@ TEST_F(Casts, RaysHitFlatTriggersInAndAcrossThePlane) {
   EXPECT_FALSE(TriggerWorld::Raycast({0, -3, -1}, {0, 1, 1}, 9, background));
 }
 
+// A cast for some layers passes by the triggers of other kinds when none of them has stood on those layers.
+TEST_F(Casts, ATriggerIsFoundOnTheLayerThatItsNodeStandsOnWhetherPutThereBeforeOrAfter) {
+  const Ref<SceneNode> early = SceneNode::Create("Early");
+  early->Tag = "crate";
+  early->SetLayer(Layers::Id("Crates"));
+  early->Add<BoxTrigger>();
+  const Ref<BoxTrigger> late = Place<BoxTrigger>("Late", {3, 0, 0}, Vec3(1), 0, "marker");
+  Step();
+  const auto at = [](float x, Layers::Mask mask) {
+    return NamesOf(TriggerWorld::RaycastAll({x, 0, -1}, {0, 0, 1}, 2, mask));
+  };
+  const Layers::Mask crates = Layers::MaskOf("Crates"), markers = Layers::MaskOf("Markers");
+  EXPECT_EQ(at(0, crates), Words{"Early"});
+  EXPECT_EQ(at(3, markers), Words{});
+  EXPECT_EQ(at(3, Layers::Mask{1} << Layers::Default), Words{"Late"});
+  late->GetNode().SetLayer(Layers::Id("Markers"));
+  EXPECT_EQ(at(3, markers), Words{"Late"});
+  EXPECT_EQ(at(3, ~markers), Words{});
+}
+
 TEST_F(Casts, ACrowdIsCutToTheNearest) {
   for (int i = 50; i > 0; --i) Place<SphereTrigger>(std::to_string(i), {i, 0, 0});
   const auto found = TriggerWorld::OverlapBox({{}, {200, 1, 0}});
@@ -241,6 +278,27 @@ TEST_F(Casts, ATriggerIsFoundWhereItsTreeNowPutsIt) {
     Step();
     EXPECT_TRUE(found(test.inside)) << test.change;
     EXPECT_FALSE(found(test.outside)) << test.change;
+  }
+}
+
+// Small triggers are filed in the grid and large ones in the tree. One that grows out of the grid and back, time and
+// again, leaves its place in the grid's list to another, which must still be found and moved as it stands.
+TEST_F(Casts, TriggersAreFoundWhereTheyStandWhileOneGrowsOutOfTheGridAndBack) {
+  const Ref<BoxTrigger> box = Place<BoxTrigger>("Box", {});
+  std::vector<Ref<SphereTrigger>> others;
+  for (int i = 0; i < 3; ++i) others.push_back(Place<SphereTrigger>("Other" + std::to_string(i), {}, Vec3(0.4f)));
+  const auto at = [](Vec3 point) { return NamesOf(TriggerWorld::RaycastAll(point - Vec3(0, 0, 1), {0, 0, 1}, 2)); };
+  for (int round = 0; round < 6; ++round) {
+    const float y = round * 2.f, length = round % 2 ? 6.f : 0.5f;
+    box->SetSize({length, 0.5f, 1});
+    box->GetNode().SetPosition({0, y, 0});
+    for (int i = 0; i < 3; ++i) others[i]->GetNode().SetPosition({10.f + 3 * i, y, 0});
+    Step();
+    EXPECT_EQ(at({length / 2 - 0.1f, y, 0}), Words{"Box"}) << round;
+    EXPECT_EQ(at({length / 2 + 0.1f, y, 0}), Words{}) << round;
+    for (int i = 0; i < 3; ++i) EXPECT_EQ(at({10.f + 3 * i, y, 0}), Words{"Other" + std::to_string(i)}) << round;
+    EXPECT_EQ(TriggerWorld::OverlapBox({{0, 0, 0}, {100, 100, 1}}).size(), 4u) << round;
+    EXPECT_EQ(TriggerWorld::OverlapBox({{0, y - 1.5f, 0}, {100, 1, 1}}).size(), 0u) << round;
   }
 }
 

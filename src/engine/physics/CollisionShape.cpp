@@ -6,12 +6,17 @@ void CollisionShape::WhenEnabled() {
   static uint64_t enablings = 0;
   SerialNumber = ++enablings;
   Index = &HomeIndex();
+  Index->NoteLayer(GetNode().Layer());
   Changed();
 }
 
 void CollisionShape::WhenDisabled() {
   if (Index) Index->Remove(*this);
   Index = nullptr;
+}
+
+void CollisionShape::WhenLayerChanged() {
+  if (Index) Index->NoteLayer(GetNode().Layer());
 }
 
 void CollisionShape::Changed() {

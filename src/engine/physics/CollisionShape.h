@@ -16,14 +16,19 @@ class CollisionShape : public Component {
   void WhenEnabled() override;
   void WhenDisabled() override;
   void WhenMoved() override { Changed(); }
+  void WhenLayerChanged() override;
   // Asks the processor for what settling and filing the shape read, ahead of a walk over many (see
-  // ActiveList::ForEachAhead): at stage 5 its first lines, at 4 the rest of it and its node, at 3, 2 and 1 the node's
-  // parent, grandparent and great-grandparent. Working out the node's world matrix climbs the stale ones: a hit box
-  // sits on a node of its own under a bone, under the root of a rig that the figure holds.
+  // ActiveList::ForEachAhead): at stage 5 its first line and the one from its index on, at 4 the rest of it and its
+  // node, at 3, 2 and 1 the node's parent, grandparent and great-grandparent. Working out the node's world matrix
+  // climbs the stale ones: a hit box sits on a node of its own under a bone, under the root of a rig that the figure
+  // holds.
   static constexpr int PrefetchStages = 5;
   // Inline, so that a walk's stages, which are constants there, each keep only their own branch.
   void Prefetch(int stage) const {
-    if (stage == PrefetchStages) return PrefetchLines(this, sizeof(CollisionShape));
+    if (stage == PrefetchStages) {
+      __builtin_prefetch(this);
+      return __builtin_prefetch(&Index);
+    }
     if (stage == PrefetchStages - 1) {
       PrefetchOwn();
       return GetNode().PrefetchWorld();
@@ -52,18 +57,20 @@ class CollisionShape : public Component {
  private:
   friend class ShapeIndex;
 
-  static constexpr int NoProxy = -1;
+  static constexpr int NotIndexed = -1;
 
   void PlaceNow() const;
 
-  // Of the fields here, a move reads and writes only those from the index on, which lie in one line with those that the
-  // search for contacts reads first.
-  size_t FiledAt = 0;   // its place in the list of those in the grid
-  int Proxy = NoProxy;  // in the index's tree
-  Vec2 IndexedCenter;
-  std::optional<Rect2> GridMargin;  // in the index's grid: the footprint, grown, that its cells were chosen for
-  ShapeIndex* Index = nullptr;
-  ActiveSlot ChangedSlot;
+  // Laid out for the walks over the moved shapes, which read the component's first line and the two from the index on:
+  // a move (Changed) writes only fields of the first of those, and a derived trigger fills the rest of it and the next
+  // with what settling and its search read. Those before the index, on a line of their own, are read only by a tree's
+  // moves and by the pairs that are found.
   uint64_t SerialNumber = 0;
+  Vec2 IndexedCenter;
+  alignas(EntityArena::Line) ShapeIndex* Index = nullptr;
+  ActiveSlot ChangedSlot;
+  // Where its index holds it: from 0 up a proxy in the tree, from -2 down a place in the list of those in the grid. The
+  // two never hold it at once.
+  int IndexPlace = NotIndexed;
   mutable bool IsPlaced = false;
 };

@@ -60,11 +60,15 @@ void ShapeIndex::Remove(CollisionShape& shape) {
 
 void ShapeIndex::Query(const Rect2& area, std::vector<CollisionShape*>& found) {
   // Each shape and its node lie apart from the others, and settling one climbs from it to its node and up the stale
-  // ancestors one read after the other: the processor is asked for the next ones' while one is filed.
+  // ancestors one read after the other: the processor is asked for the next ones' while one is filed. Its margin in
+  // the grid is asked for once its place, on the line asked for first, has come.
   if (Changed.Size() > 0) {
     Changed.ForEachAhead<CollisionShape::PrefetchStages>(
         3, [this](CollisionShape& shape) { Update(shape); },
-        [](const CollisionShape& shape, int stage) { shape.Prefetch(stage); });
+        [this](const CollisionShape& shape, int stage) {
+          shape.Prefetch(stage);
+          if (stage == 3 && IsFiled(shape)) __builtin_prefetch(&FiledMargins[FiledAt(shape)]);
+        });
   }
   const b2AABB box = ToAabb(area);
   if (!box.IsValid()) return;
@@ -81,8 +85,8 @@ void ShapeIndex::Query(const Rect2& area, std::vector<CollisionShape*>& found) {
   if (min.x > max.x || min.y > max.y) return;
   const CellRange cells = CellsOf(Rect2::Between(min, max));
   if (cells.Count() > static_cast<int64_t>(Filed.size())) {
-    for (CollisionShape* shape : Filed) {
-      if (Reaches(*shape->GridMargin, area)) found.push_back(shape);
+    for (size_t at = 0; at < Filed.size(); ++at) {
+      if (Reaches(FiledMargins[at], area)) found.push_back(Filed[at]);
     }
     return;
   }
@@ -118,8 +122,9 @@ void ShapeIndex::Update(CollisionShape& shape) {
                        glm::all(glm::lessThan(glm::abs(footprint.Center()), Vec2(FarthestInGrid)));
   if (isSmall) {
     Uproot(shape);
-    const bool isInside = shape.GridMargin && glm::all(glm::lessThanEqual(shape.GridMargin->Min(), footprint.Min())) &&
-                          glm::all(glm::lessThanEqual(footprint.Max(), shape.GridMargin->Max()));
+    const Rect2* const margin = IsFiled(shape) ? &FiledMargins[FiledAt(shape)] : nullptr;
+    const bool isInside = margin && glm::all(glm::lessThanEqual(margin->Min(), footprint.Min())) &&
+                          glm::all(glm::lessThanEqual(footprint.Max(), margin->Max()));
     if (!isInside) File(shape, footprint.Grown(Margin));
     return;
   }
@@ -129,43 +134,44 @@ void ShapeIndex::Update(CollisionShape& shape) {
   constexpr float LongestTravel = 2;
   Vec2 travel = footprint.Center() - std::exchange(shape.IndexedCenter, footprint.Center());
   if (Math::LengthSq(travel) > LongestTravel * LongestTravel) travel = {};
-  if (shape.Proxy == CollisionShape::NoProxy) {
-    shape.Proxy = Tree->CreateProxy(box, &shape);
+  if (!IsInTree(shape)) {
+    shape.IndexPlace = Tree->CreateProxy(box, &shape);
     ++InTree;
   } else {
-    Tree->MoveProxy(shape.Proxy, box, {travel.x, travel.y});
+    Tree->MoveProxy(shape.IndexPlace, box, {travel.x, travel.y});
   }
 }
 
 void ShapeIndex::Uproot(CollisionShape& shape) {
-  if (shape.Proxy == CollisionShape::NoProxy) return;
-  Tree->DestroyProxy(shape.Proxy);
-  shape.Proxy = CollisionShape::NoProxy;
+  if (!IsInTree(shape)) return;
+  Tree->DestroyProxy(shape.IndexPlace);
+  shape.IndexPlace = CollisionShape::NotIndexed;
   --InTree;
 }
 
 void ShapeIndex::File(CollisionShape& shape, const Rect2& margin) {
   const CellRange cells = CellsOf(margin);
-  if (shape.GridMargin && CellsOf(*shape.GridMargin) == cells) {
+  if (IsFiled(shape) && CellsOf(FiledMargins[FiledAt(shape)]) == cells) {
     for (int y = cells.Min.y; y <= cells.Max.y; ++y) {
       for (int x = cells.Min.x; x <= cells.Max.x; ++x) EntryIn(x, y, shape).Margin = margin;
     }
-    shape.GridMargin = margin;
+    FiledMargins[FiledAt(shape)] = margin;
     return;
   }
   Unfile(shape);
   for (int y = cells.Min.y; y <= cells.Max.y; ++y) {
     for (int x = cells.Min.x; x <= cells.Max.x; ++x) Open(x, y).push_back({&shape, margin, cells.Min});
   }
-  shape.GridMargin = margin;
-  shape.FiledAt = Filed.size();
+  shape.IndexPlace = FiledPlace(Filed.size());
   Filed.push_back(&shape);
+  FiledMargins.push_back(margin);
 }
 
 // Lists keep their order but for the one that takes the leaver's place.
 void ShapeIndex::Unfile(CollisionShape& shape) {
-  if (!shape.GridMargin) return;
-  const CellRange cells = CellsOf(*shape.GridMargin);
+  if (!IsFiled(shape)) return;
+  const size_t at = FiledAt(shape);
+  const CellRange cells = CellsOf(FiledMargins[at]);
   for (int y = cells.Min.y; y <= cells.Max.y; ++y) {
     for (int x = cells.Min.x; x <= cells.Max.x; ++x) {
       const size_t slot = SlotOf(x, y);
@@ -175,10 +181,12 @@ void ShapeIndex::Unfile(CollisionShape& shape) {
       if (entries.empty()) Close(slot);
     }
   }
-  Filed.back()->FiledAt = shape.FiledAt;
-  Filed[shape.FiledAt] = Filed.back();
+  Filed.back()->IndexPlace = shape.IndexPlace;
+  Filed[at] = Filed.back();
+  FiledMargins[at] = FiledMargins.back();
   Filed.pop_back();
-  shape.GridMargin.reset();
+  FiledMargins.pop_back();
+  shape.IndexPlace = CollisionShape::NotIndexed;
 }
 
 size_t ShapeIndex::SlotOf(int x, int y) const {

@@ -19,6 +19,10 @@ class ShapeIndex {
   void Remove(CollisionShape& shape);
   // Appends to `found`, in no particular order but the same for the same changes, each shape once.
   void Query(const Rect2& area, std::vector<CollisionShape*>& found);
+  // False when no shape that it has held stood on any of the layers: a cast for others need not query it.
+  bool MayHold(Layers::Mask mask) const { return (LayersHeld & mask) != 0; }
+  // Of a shape that it holds, whenever the shape's layer may be new to it.
+  void NoteLayer(int layer) { LayersHeld |= Layers::Mask{1} << layer; }
 
  private:
   struct CellRange {
@@ -30,7 +34,7 @@ class ShapeIndex {
   // A shape in a cell, with what a query asks of it, so that the shapes themselves are only read once found.
   struct Entry {
     CollisionShape* Shape;
-    Rect2 Margin;     // its GridMargin
+    Rect2 Margin;     // the one it was filed for
     Vec2i FirstCell;  // the lowest of the cells that it is filed in
   };
   // The cells are found by open addressing in a table of a power of two, whose keys lie apart from the cells' lists,
@@ -39,6 +43,10 @@ class ShapeIndex {
   static constexpr size_t NoSlot = SIZE_MAX;
 
   static CellRange CellsOf(const Rect2& area);
+  static bool IsInTree(const CollisionShape& shape) { return shape.IndexPlace >= 0; }
+  static bool IsFiled(const CollisionShape& shape) { return shape.IndexPlace < CollisionShape::NotIndexed; }
+  static size_t FiledAt(const CollisionShape& shape) { return static_cast<size_t>(-2 - int64_t{shape.IndexPlace}); }
+  static int FiledPlace(size_t at) { return static_cast<int>(-2 - static_cast<int64_t>(at)); }
   void Update(CollisionShape& shape);
   // Takes it out of the tree, if it is there.
   void Uproot(CollisionShape& shape);
@@ -60,5 +68,9 @@ class ShapeIndex {
   size_t CellsInUse = 0;
   std::vector<std::vector<Entry>> SpareLists;  // those of cells that emptied, kept for their room
   std::vector<CollisionShape*> Filed;          // those in the grid, for a query wider than the cells that they fill
+  // Beside them, the footprint of each, grown, that its cells were chosen for: every move of a shape asks whether it
+  // is still inside, and these lie together where the shapes lie apart.
+  std::vector<Rect2> FiledMargins;
   ActiveList<CollisionShape> Changed;
+  Layers::Mask LayersHeld = 0;  // only grows
 };

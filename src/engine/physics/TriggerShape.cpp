@@ -21,16 +21,19 @@ Box3 TriggerShape::Bounds() const { return Box3::Between(PlacedBounds().Min, Pla
 
 const Prism& TriggerShape::WorldForm() const {
   Settle();
+  Prism& form = KeptForm();
   if (!HasPoints) {
     // The node has not moved since it was placed, or it would have been placed again: the same matrix gives the same
     // points, bit for bit.
     const Prism placed = BuildForm(GetNode().WorldMatrix(), GetNode().PointToWorld(LocalCenter));
-    Form.Points = placed.Points;
-    Form.Count = placed.Count;
-    Form.Radius = placed.Radius;
+    form.Points = placed.Points;
+    form.Count = placed.Count;
+    form.Radius = placed.Radius;
+    form.Min = Placed.Min;
+    form.Max = Placed.Max;
     HasPoints = true;
   }
-  return Form;
+  return form;
 }
 
 void TriggerShape::StartSweep() {
@@ -41,7 +44,7 @@ void TriggerShape::StartSweep() {
 
 void TriggerShape::WhenEnabled() {
   EnabledAt = Clock::Now();
-  SweptFrom.reset();
+  SweptFrom = Vec2(std::numeric_limits<float>::quiet_NaN());
   OwnTag = TagClass(GetNode().Tag);
   HeardTags = 0;
   for (const Component* part : GetNode().PeekComponents()) HeardTags |= part->GetComponentType().HeardTags;
@@ -73,14 +76,12 @@ ShapeIndex& TriggerShape::HomeIndex() const { return ContactFinder::Get().HomeOf
 
 Rect2 TriggerShape::FootprintAlong(Vec2 travel) const {
   const Vec2 low = PlacedBounds().Min;
-  const Vec2 high = Form.Max;
+  const Vec2 high = Placed.Max;
   return Rect2::Between(glm::min(low, low - travel), glm::max(high, high - travel));
 }
 
 void TriggerShape::Place() const {
-  const auto [min, max] = BuildExtent(GetNode().WorldMatrix(), GetNode().PointToWorld(LocalCenter));
-  Form.Min = min;
-  Form.Max = max;
+  Placed = BuildExtent(GetNode().WorldMatrix(), GetNode().PointToWorld(LocalCenter));
   HasPoints = false;
 }
 
@@ -89,17 +90,12 @@ Prism::Extent TriggerShape::BuildExtent(const Mat4& world, Vec3 center) const {
   return {form.Min, form.Max};
 }
 
-// Beyond CollisionShape's lines: the form's bounds with the sweep and the contacts, and the centre, which a derived
-// class's size follows.
-void TriggerShape::PrefetchOwn() const {
-  __builtin_prefetch(&Form.Min);
-  __builtin_prefetch(&Form.Max);
-  __builtin_prefetch(&LocalCenter);
-}
+// Beyond CollisionShape's lines: the one of the bounds, the sweep, the centre and the measures that placing reads.
+void TriggerShape::PrefetchOwn() const { __builtin_prefetch(&Placed); }
 
 Vec2 TriggerShape::Travel() const {
-  if (!SweptFrom) return {};
-  const Vec2 travel = Middle() - *SweptFrom;
+  if (std::isnan(SweptFrom.x)) return {};
+  const Vec2 travel = Middle() - SweptFrom;
   return Math::LengthSq(travel) < (SweepsAnyLength ? Math::Infinity : LongestStride * LongestStride) ? travel : Vec2();
 }
 

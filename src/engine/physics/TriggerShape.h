@@ -34,15 +34,17 @@ class TriggerShape : public CollisionShape {
   void WhenPartAdded(const Component& part) override;
 
   // Two passive triggers never meet. Set it on whatever only waits to be hit or found (hit boxes, walls, markers),
-  // which then costs next to nothing. Read when the trigger is enabled.
+  // which then costs next to nothing. Read when the trigger is enabled. (With Priority below, it lies among the fields
+  // that the search for contacts reads.)
   bool Passive = false;
-  // Of contacts made at the same moment the highest is delivered first: a shield before the body behind it.
-  int Priority = 0;
 
  protected:
   virtual Prism BuildForm(const Mat4& world, Vec3 center) const = 0;
   // BuildForm's bounds, to the bit, which are all that placing keeps.
   virtual Prism::Extent BuildExtent(const Mat4& world, Vec3 center) const;
+  // Where the whole form is kept for WorldForm, which each kind holds after its own measures: beyond the lines that
+  // moving, placing and searching read.
+  virtual Prism& KeptForm() const = 0;
   void Changed() override;
 
  private:
@@ -57,39 +59,46 @@ class TriggerShape : public CollisionShape {
   Rect2 FootprintAlong(Vec2 travel) const;
   void Place() const override;
   void PrefetchOwn() const override;
-  // The form as placed, of which only the bounds (Min and Max) are sure to be current: all that filing it and the
-  // search for candidates read. The points, their count and the radius wait for WorldForm.
-  const Prism& PlacedBounds() const {
+  // The form's bounds as placed: all that filing it and the search for candidates read. The rest of the form waits for
+  // WorldForm.
+  const Prism::Extent& PlacedBounds() const {
     Settle();
-    return Form;
+    return Placed;
   }
   Vec2 Middle() const { return Vec2(PlacedBounds().Min + PlacedBounds().Max) / 2.f; }
   // The move to be swept in the coming step.
   Vec2 Travel() const;
-  // Asks the processor for what the search for contacts reads of a settled trigger: the lines of its tags and sweep,
-  // its contacts and its form.
+  // Asks the processor for what the search for contacts reads of a settled trigger beyond the component's first line:
+  // the line of its arming, tags and contacts, and that of its bounds and sweep.
   void PrefetchContacts() const {
-    __builtin_prefetch(&OwnTag);
-    __builtin_prefetch(&Touching);
-    __builtin_prefetch(&Form.Max);
+    __builtin_prefetch(&MovedSlot);
+    __builtin_prefetch(&Placed);
   }
 
   void Listen();
 
-  // The search for contacts reads of a moved trigger two lines beyond its first: the one from the shape's index to the
-  // start of the form, which also holds what it asks of a candidate before the form, and the one from the form's
-  // bounds on. The points in between, with their count and the radius, are read only by the exact tests and casts,
-  // which meet a few of the triggers that move in a step: placing one keeps only the bounds, and the rest is worked
-  // out again from the node's world matrix, which is the same until the next move, at the first use.
+  // A moved trigger is read on three lines: the component's first, and the two from CollisionShape's index on, which
+  // hold what a move writes, what settling reads and writes and what the search for contacts reads, up to the centre
+  // and the measures that each kind of trigger keeps right after it. The form's points, with their count and radius,
+  // come after those measures (KeptForm): only the exact tests and casts read them, for a few of the triggers that move
+  // in a step, and they are worked out again from the node's world matrix, which is the same until the next move, at
+  // the first use. A field added before the measures moves them to a fourth line.
   bool SweepsAnyLength = false;
-  mutable bool HasPoints = false;  // whether Form's points are those of its place
+  mutable bool HasPoints = false;  // whether the kept form's points are those of its place
   ActiveSlot MovedSlot;
+  float EnabledAt = 0;
+
+ public:
+  // Of contacts made at the same moment the highest is delivered first: a shield before the body behind it.
+  int Priority = 0;
+
+ private:
   uint64_t OwnTag = 0;     // the class of its node's tag
   uint64_t HeardTags = 0;  // the classes of the tags that its node's parts hear
-  float EnabledAt = 0;
-  mutable Prism Form;
-  std::optional<Vec2> SweptFrom;
   std::vector<TriggerShape*> Touching;
+  mutable Prism::Extent Placed;
+  // Where the sweep starts, or not a number before a move is swept.
+  Vec2 SweptFrom{std::numeric_limits<float>::quiet_NaN()};
   Vec3 LocalCenter;
 };
 
@@ -103,9 +112,11 @@ class BoxTrigger : public TriggerShape {
  private:
   Prism BuildForm(const Mat4& world, Vec3 center) const override;
   Prism::Extent BuildExtent(const Mat4& world, Vec3 center) const override;
+  Prism& KeptForm() const override { return Form; }
   Vec3 HalfAxis(const Mat4& world, int axis) const { return world[axis] * (LocalSize[axis] / 2.f); }
 
   Vec3 LocalSize{1};
+  mutable Prism Form;
 };
 
 // Under an uneven scale it stays round, and takes the larger of the x and y factors.
@@ -119,9 +130,11 @@ class SphereTrigger : public TriggerShape {
  private:
   Prism BuildForm(const Mat4& world, Vec3 center) const override;
   Prism::Extent BuildExtent(const Mat4& world, Vec3 center) const override;
+  Prism& KeptForm() const override { return Form; }
   float WorldRadius(const Mat4& world) const;
 
   float LocalRadius = 0.5f;
+  mutable Prism Form;
 };
 
 // Along its node's y axis. The height includes both caps.
@@ -135,7 +148,9 @@ class CapsuleTrigger : public TriggerShape {
 
  private:
   Prism BuildForm(const Mat4& world, Vec3 center) const override;
+  Prism& KeptForm() const override { return Form; }
 
   float LocalRadius = 0.5f;
   float LocalHeight = 2;
+  mutable Prism Form;
 };

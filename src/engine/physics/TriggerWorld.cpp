@@ -12,7 +12,9 @@ constexpr float LongestRay = 1000;
 template <class Measure>
 std::vector<TriggerHit> Nearest(const Rect2& area, Layers::Mask mask, size_t maxHits, Measure measure) {
   std::vector<CollisionShape*> candidates;
-  ContactFinder::Get().ForEachIndex([&](ShapeIndex& index) { index.Query(area, candidates); });
+  ContactFinder::Get().ForEachIndex([&](ShapeIndex& index) {
+    if (index.MayHold(mask)) index.Query(area, candidates);
+  });
   std::vector<TriggerHit> hits;
   for (CollisionShape* candidate : candidates) {
     if (!candidate->IsOnLayers(mask)) continue;
