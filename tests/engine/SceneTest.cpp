@@ -340,6 +340,35 @@ TEST_F(SceneRules, ACallbackMayReplaceItselfAndDiesWithItsOwner) {
   EXPECT_EQ(heard, "ab");
 }
 
+TEST_F(SceneRules, SettingALocalTransformWholeMovesWhatHangsBelowWhicheverPartChanged) {
+  const auto parent = SceneNode::Create("parent"), child = SceneNode::Create("child", parent);
+  child->SetLocalPosition({1, 0, 0});
+  uint8_t watched = 0;
+  parent->WatchLocal(&watched);
+  struct Case {
+    const char* change;
+    Vec3 at;
+    Quat turn;
+    Vec3 scale;
+    Vec3 child;
+  };
+  for (const Case& c : {Case{"the place alone", {0, 5, 0}, Quat(), Vec3(1), {1, 5, 0}},
+                        Case{"the turn alone", {0, 5, 0}, Math::TurnZ(90), Vec3(1), {0, 6, 0}},
+                        Case{"the scale alone", {0, 5, 0}, Math::TurnZ(90), {2, 1, 1}, {0, 7, 0}},
+                        Case{"nothing", {0, 5, 0}, Math::TurnZ(90), {2, 1, 1}, {0, 7, 0}},
+                        Case{"all three", {1, 1, 0}, Quat(), Vec3(1), {2, 1, 0}}}) {
+    child->Position();  // worked out, so that only a change can make it stale again
+    watched = 0;
+    parent->SetLocal(c.at, c.turn, c.scale);
+    EXPECT_EQ(parent->LocalPosition(), c.at) << c.change;
+    EXPECT_EQ(parent->LocalRotation(), c.turn) << c.change;
+    EXPECT_EQ(parent->LocalScale(), c.scale) << c.change;
+    EXPECT_LT(Math::Distance(child->Position(), c.child), 1e-5f) << c.change;
+    EXPECT_EQ(watched, std::string_view(c.change) == "nothing" ? 0 : 1) << c.change;
+  }
+  parent->WatchLocal(nullptr);
+}
+
 TEST_F(SceneRules, TransformsComposeAndReparentingKeepsThePlace) {
   const auto parent = SceneNode::Create("parent"), child = SceneNode::Create("child", parent);
   child->SetLocalPosition({1, 0, 0});

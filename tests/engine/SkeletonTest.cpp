@@ -111,6 +111,25 @@ TEST_F(Skeletons, TracksOverrideOnlyWhatTheyKeyAndCrossFadeWithoutADip) {
   EXPECT_FALSE(View->Tracks.Current(3));
 }
 
+TEST_F(Skeletons, ALoopedClipStartsOverAtEveryPassAndAnUnloopedOneHoldsItsEnd) {
+  // Two seconds from 0 to 10; a pose is taken every quarter of a second, eight a pass.
+  Load("  slide: {length: 2, keys: {a_l.x: [0, 10]}}");
+  std::array<float, 9> pass{};  // the bone in the first pass, by quarter
+  Play(View, "slide", 0, false);
+  for (int quarter = 1; quarter <= 26; ++quarter) {
+    View->Advance(0.25f);
+    if (quarter <= 8) pass[quarter] = At("a_l").x;
+    EXPECT_EQ(At("a_l").x, pass[std::min(quarter, 8)]) << "held, " << quarter;
+  }
+  EXPECT_EQ(pass[8], 10);
+  EXPECT_TRUE(std::ranges::is_sorted(pass));
+  Play(View, "slide", 0, true);
+  for (int quarter = 1; quarter <= 26; ++quarter) {
+    View->Advance(0.25f);
+    EXPECT_EQ(At("a_l").x, pass[quarter % 8]) << "looped, " << quarter;
+  }
+}
+
 // A slot's alpha is the only number of a pose that drawing reads, so the pose keeps it for every later frame, and a
 // copy, which plays nothing, keeps the one it was copied with.
 TEST_F(Skeletons, AClipsSlotAlphaIsDrawnUntilTheNextPoseAndCopiesKeepIt) {

@@ -11,7 +11,12 @@ float MixOf(const TrackEntry& entry) {
 
 float ClipTimeOf(const TrackEntry& entry) {
   const double duration = entry.Clip->Duration, time = std::max(entry.TrackTime, 0.0);
-  return static_cast<float>(entry.Loop ? std::fmod(time, duration) : std::min(time, duration));
+  if (!entry.Loop) return static_cast<float>(std::min(time, duration));
+  // In the first two passes the remainder needs no division: the time itself, then the time less one pass, which is
+  // exact while the time is at most twice the clip. Both are what fmod gives.
+  if (time < duration) return static_cast<float>(time);
+  if (time < 2 * duration) return static_cast<float>(time - duration);
+  return static_cast<float>(std::fmod(time, duration));
 }
 
 void MoveOn(TrackEntry& entry, float seconds) {

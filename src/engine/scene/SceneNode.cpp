@@ -140,9 +140,12 @@ void SceneNode::SetLocalScale(Vec3 scale) {
 }
 
 void SceneNode::SetLocal(Vec3 position, Quat rotation, Vec3 scale) {
-  SetLocalPosition(position);
-  SetLocalRotation(rotation);
-  SetLocalScale(scale);
+  // All three are set before the change is told, and it is told once: a second telling found the node stale and its
+  // watch set, and did nothing.
+  const bool moved = std::exchange(Offset, position) != position;
+  const bool turned = std::exchange(Turn, rotation) != rotation;
+  const bool stretched = std::exchange(Stretch, scale) != scale;
+  if (moved || turned || stretched) LocalChanged();
 }
 
 Quat SceneNode::Rotation() const { return ParentNode ? ParentNode->Rotation() * Turn : Turn; }
