@@ -27,7 +27,7 @@ class CollisionShape : public Component {
   void Prefetch(int stage) const {
     if (stage == PrefetchStages) {
       __builtin_prefetch(this);
-      return __builtin_prefetch(&Index);
+      return __builtin_prefetch(static_cast<const void*>(&Index));
     }
     if (stage == PrefetchStages - 1) {
       PrefetchOwn();
