@@ -52,6 +52,10 @@ class Probe : public Component {
       Number += walk == 0 ? 1 : walk == 1 ? 10 : 100;
     }
   }
+  Routine Await(Routine inner) {
+    co_await std::move(inner);
+    Number = 100;
+  }
   Routine Nest() {
     co_await Count(2);
     co_await Seconds{0.1f};
@@ -227,6 +231,56 @@ TEST_F(SceneRules, ANestOfRoutinesUnwindsInnermostFirstWhetherItEndsOrIsStopped)
   EXPECT_EQ(Routines::Count(), 0);
 }
 
+// Inside `depth` routines of its own, waits for `gate` to open, then for `other` to end, then a frame.
+Routine Gated(std::string name, int depth, std::shared_ptr<int> gate, RoutineHandle other, std::string* told) {
+  struct Leaving {
+    std::string Name;
+    std::string* Told;
+    ~Leaving() { *Told += Name + " "; }
+  } leaving{name, told};
+  if (depth > 0) {
+    co_await Gated(name + "'", depth - 1, std::move(gate), other, told);
+    co_await NextFrame{};
+    co_return;
+  }
+  co_await Until{[gate] { return *gate > 0; }};
+  *told += "open ";
+  co_await other;
+  co_await NextFrame{};
+}
+
+// The innermost of a nest waits for a condition and then for another routine; the nest goes on only once each is over,
+// and stopping it while it waits frees the condition with the frames.
+TEST_F(SceneRules, AWaitInsideANestHoldsUntilItIsOverOrTheNestStops) {
+  const auto probe = Make("p");
+  std::string told;
+  const auto gate = std::make_shared<int>(0);
+  const RoutineHandle other = probe->StartRoutine(probe->Count(6));
+  const RoutineHandle nest = probe->StartRoutine(Gated("a", 2, gate, other, &told));
+  Step(3);
+  EXPECT_EQ(told, "");
+  *gate = 1;
+  Step(2);
+  EXPECT_TRUE(other.IsRunning());
+  EXPECT_EQ(told, "open ");
+  Step();  // the other ends, and the innermost goes on to wait a frame
+  EXPECT_FALSE(other.IsRunning());
+  EXPECT_EQ(told, "open ");
+  Step(3);
+  EXPECT_EQ(told, "open a'' a' a ");
+  EXPECT_FALSE(nest.IsRunning());
+
+  told.clear();
+  *gate = 0;
+  const RoutineHandle stopped = probe->StartRoutine(Gated("b", 2, gate, {}, &told));
+  Step(2);
+  EXPECT_GT(gate.use_count(), 1);
+  stopped.Stop();
+  EXPECT_EQ(told, "b'' b' b ");
+  EXPECT_EQ(gate.use_count(), 1);
+  EXPECT_EQ(Routines::Count(), 0);
+}
+
 TEST_F(SceneRules, ARoutineEndsWithItsHostOrItsOwner) {
   const std::function<void(Probe&)> endings[] = {
       [](Probe& p) { p.GetNode().SetActive(false), p.GetNode().SetActive(true); },
@@ -249,6 +303,18 @@ TEST_F(SceneRules, ARoutineEndsWithItsHostOrItsOwner) {
   EXPECT_FALSE(host->StartRoutine(host->Count(9)));
   EXPECT_EQ(host->Number, 0);
   EXPECT_EQ(Routines::Count(), 0);
+
+  // A nest ends with the owner of any routine in it, whoever owns the one that it runs.
+  for (const int dies : {0, 1, 2}) {
+    const auto other = Make("other"), outer = Make("outer"), inner = Make("inner");
+    const RoutineHandle nest = other->StartRoutine(dies == 2 ? outer->Nest() : outer->Await(inner->Count(9)));
+    Step(1);
+    EXPECT_TRUE(nest.IsRunning());
+    (dies == 1 ? inner : outer)->GetNode().DestroyNow();
+    EXPECT_FALSE(nest.IsRunning()) << dies;
+    Step(1);
+    EXPECT_EQ(Routines::Count(), 0) << dies;
+  }
 }
 
 // Routines that end leave the list at the end of a frame, once they are a quarter of it, and those behind them keep

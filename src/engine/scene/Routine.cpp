@@ -1,64 +1,48 @@
 #include "engine/scene/Routine.h"
 
 #include <array>
+#include <new>
 
 #include "engine/core/Clock.h"
 #include "engine/core/Prefetch.h"
 #include "engine/scene/SceneNode.h"
 
-// A fiber's routines, the one started first at the bottom. Nearly every fiber runs one alone, which it keeps in
-// itself, so that waking it reads no buffer of its own; those that it awaits are stacked beside. Every routine in it
-// has a frame.
-class RoutineStack {
- public:
-  RoutineStack() = default;
-  RoutineStack(RoutineStack&& other) noexcept
-      : Outermost(std::move(other.Outermost)), Nested(std::exchange(other.Nested, {})) {}
-  RoutineStack& operator=(RoutineStack&& other) noexcept {
-    Outermost = std::move(other.Outermost);
-    std::swap(Nested, other.Nested);
-    return *this;
-  }
+// Hands out memory on whole cache lines from the general heap: a fiber and its shared count take 64 bytes, which from
+// the heap's usual 16-byte places lay across two lines in three cases of four, and a walk wakes hundreds of them.
+template <class T>
+struct OnALine {
+  using value_type = T;
+  static constexpr std::align_val_t Line{64};
 
-  bool IsEmpty() const { return !Outermost; }
-  size_t Depth() const { return Outermost ? 1 + Nested.size() : 0; }
-  Routine& Top() { return Nested.empty() ? Outermost : Nested.back(); }
-  const Routine& Top() const { return Nested.empty() ? Outermost : Nested.back(); }
-  void Push(Routine routine) {
-    if (Outermost) {
-      Nested.push_back(std::move(routine));
-    } else {
-      Outermost = std::move(routine);
-    }
+  OnALine() = default;
+  template <class U>
+  OnALine(const OnALine<U>&) {}
+  T* allocate(size_t count) { return static_cast<T*>(::operator new(count * sizeof(T), Line)); }
+  void deallocate(T* memory, size_t count) { ::operator delete(memory, count * sizeof(T), Line); }
+  template <class U>
+  bool operator==(const OnALine<U>&) const {
+    return true;
   }
-  // Ends the innermost.
-  void Pop() {
-    if (Nested.empty()) {
-      Outermost = Routine();
-    } else {
-      Nested.pop_back();
-    }
-  }
-  template <class Test>
-  bool AnyOf(Test test) const {
-    return Outermost && (test(Outermost) || std::ranges::any_of(Nested, test));
-  }
-
- private:
-  Routine Outermost;
-  std::vector<Routine> Nested;
 };
 
-// A started routine, with the routines that it is awaiting stacked on top of it.
+// A started routine, with the routines that it is awaiting stacked on top of it. What waking it reads lies in 48
+// bytes, so that with its shared count it fills one cache line: the innermost routine, the one that it resumes, and
+// the wait. Nearly every fiber runs one routine alone; those that awaited the innermost, and the condition of a wait
+// for one, lie apart until a fiber first needs them. The routines of a nest are mostly members of one part, which
+// then end together, so a fiber notes when its callers' owners are the innermost's and need not be read to wake it.
 struct Fiber {
   enum class Phase : uint8_t { Frame, EndOfFrame, PhysicsStep };
   using Promise = Routine::promise_type;
 
+  // What a routine asks to wait for.
   struct Wait {
-    Phase During = Phase::Frame;
-    uint64_t NotBefore = 0;  // A frame number, or for the other phases a count of their passes.
     double (*Time)() = nullptr;
     double Deadline = 0;
+    std::function<bool()> Condition;
+  };
+
+  struct Rest {
+    std::vector<Routine> Callers;  // the one started first at the bottom
     std::function<bool()> Condition;
   };
 
@@ -67,7 +51,11 @@ struct Fiber {
   static Promise::Suspension Suspend(Promise& promise, Phase phase, Wait wait);
 
   void Push(Routine routine);
+  // Ends the innermost.
+  void Pop();
+  void NoteTheCallersOwners();
   void Stop();
+  void ClearWait();
   bool IsDue(Phase phase) const;
   bool HasLostAnOwner() const;
   void Run();
@@ -75,15 +63,23 @@ struct Fiber {
   // Copies what the walks ask of it to its place beside the list of fibers.
   void List() const;
   // Asks the processor for what waking it reads, ahead of a walk over many fibers: at stage 3 the fiber itself, at 2
-  // the top of its stack and its host, at 1 the frame of the routine that it resumes and the host's node.
+  // its host and what lies apart from it, at 1 the frame of the routine that it resumes and the host's node.
   void Prefetch(int stage) const;
 
   Component* Host = nullptr;  // Null once stopped.
-  RoutineStack Stack;
-  Wait Waiting;
-  bool IsOnCallStack = false;
-  uint32_t Place = 0;  // in the list of fibers; beside the flag, so that a fiber and its shared count keep to 128 bytes
+  Routine Innermost;          // Empty once every routine in it has ended; every routine in it has a frame.
+  std::unique_ptr<Rest> Apart;
+  double Deadline = 0;     // by the clock of a wait of seconds
+  uint64_t NotBefore = 0;  // A frame number, or for the other phases a count of their passes.
+  uint32_t Place = 0;      // in the list of fibers
+  Phase During = Phase::Frame;
+  uint8_t TimeKind = 0;  // 0 for none, else clocks[TimeKind - 1]
+  bool HasCondition : 1 = false;
+  bool IsOnCallStack : 1 = false;
+  // Each of its callers has no owner, or the innermost's: none has lost it unless the innermost has.
+  bool CallersFollow : 1 = true;
 };
+static_assert(sizeof(Fiber) <= 48);
 
 namespace {
 
@@ -128,7 +124,7 @@ uint64_t CounterOf(Fiber::Phase phase) {
 
 RoutineHandle Fiber::Start(Component& host, Routine routine) {
   if (!routine || host.DyingFlag || !host.GetNode().IsActiveInTree()) return {};
-  const auto fiber = fibers.emplace_back(std::make_shared<Fiber>());
+  const auto fiber = fibers.emplace_back(std::allocate_shared<Fiber>(OnALine<Fiber>()));
   sleepers.emplace_back();
   fiber->Place = static_cast<uint32_t>(fibers.size() - 1);
   fiber->Host = &host;
@@ -140,7 +136,43 @@ RoutineHandle Fiber::Start(Component& host, Routine routine) {
 
 void Fiber::Push(Routine routine) {
   routine.Body.promise().Runner = this;
-  Stack.Push(std::move(routine));
+  if (Innermost) {
+    if (!Apart) Apart = std::make_unique<Rest>();
+    Apart->Callers.push_back(std::move(Innermost));
+  }
+  Innermost = std::move(routine);
+  NoteTheCallersOwners();
+}
+
+void Fiber::Pop() {
+  // Its frame is freed once it is out of the stack.
+  const Routine ended = std::exchange(Innermost, Routine());
+  if (Apart && !Apart->Callers.empty()) {
+    Innermost = std::move(Apart->Callers.back());
+    Apart->Callers.pop_back();
+  }
+  NoteTheCallersOwners();
+}
+
+void Fiber::NoteTheCallersOwners() {
+  // A routine's owner is given when it is made and stays; both are alive here when they are one.
+  const Promise* innermost = Innermost ? &Innermost.Body.promise() : nullptr;
+  CallersFollow = !Apart || std::ranges::all_of(Apart->Callers, [innermost](const Routine& caller) {
+    const Promise& promise = caller.Body.promise();
+    return !promise.IsOwned ||
+           (innermost && innermost->IsOwned && innermost->Owner && promise.Owner == innermost->Owner);
+  });
+}
+
+void Fiber::ClearWait() {
+  Deadline = 0;
+  NotBefore = 0;
+  During = Phase::Frame;
+  TimeKind = 0;
+  if (HasCondition) {
+    HasCondition = false;
+    Apart->Condition = nullptr;
+  }
 }
 
 void Fiber::Stop() {
@@ -151,28 +183,32 @@ void Fiber::Stop() {
 }
 
 void Fiber::Release() {
-  Waiting = {};
+  ClearWait();
   List();
-  // Innermost first, as a call stack unwinds.
-  for (auto frames = std::exchange(Stack, {}); !frames.IsEmpty();) frames.Pop();
+  // Innermost first, as a call stack unwinds, and out of the fiber before any is freed.
+  Routine innermost = std::exchange(Innermost, Routine());
+  std::vector<Routine> callers = Apart ? std::exchange(Apart->Callers, {}) : std::vector<Routine>();
+  CallersFollow = true;
+  innermost = Routine();
+  while (!callers.empty()) callers.pop_back();
 }
 
 void Fiber::List() const {
   if (Place >= fibers.size() || fibers[Place].get() != this) return;  // after Routines::Reset
-  sleepers[Place] = {Waiting.Deadline, static_cast<uint32_t>(Waiting.NotBefore), Host != nullptr, Waiting.During,
-                     ClockOf(Waiting.Time)};
+  sleepers[Place] = {Deadline, static_cast<uint32_t>(NotBefore), Host != nullptr, During, TimeKind};
 }
 
 bool Fiber::HasLostAnOwner() const {
-  return Stack.AnyOf([](const Routine& routine) {
+  const auto lost = [](const Routine& routine) {
     const Promise& promise = routine.Body.promise();
     return promise.IsOwned && !promise.Owner;
-  });
+  };
+  return Innermost && (lost(Innermost) || (!CallersFollow && std::ranges::any_of(Apart->Callers, lost)));
 }
 
 bool Fiber::IsDue(Phase phase) const {
-  if (Waiting.During != phase || CounterOf(phase) < Waiting.NotBefore) return false;
-  return !Waiting.Time || !(Waiting.Time() + Tolerance < Waiting.Deadline);
+  if (During != phase || CounterOf(phase) < NotBefore) return false;
+  return !TimeKind || !(clocks[TimeKind - 1]() + Tolerance < Deadline);
 }
 
 bool Sleeper::IsDue(Fiber::Phase phase, uint64_t counter) const {
@@ -187,19 +223,19 @@ void Fiber::Run() {
   const Component* host = Host;
   IsOnCallStack = true;
   try {
-    bool goOn = !Waiting.Condition || HasLostAnOwner() || Waiting.Condition();
+    bool goOn = !HasCondition || HasLostAnOwner() || Apart->Condition();
     while (goOn && Host) {
-      if (Stack.IsEmpty() || HasLostAnOwner()) {
+      if (!Innermost || HasLostAnOwner()) {
         Stop();
         break;
       }
-      Waiting = {};
-      const size_t depth = Stack.Depth();
-      const Routine::Frame frame = Stack.Top().Body;
+      ClearWait();
+      const Routine::Frame frame = Innermost.Body;
       frame.resume();
       if (frame.promise().Thrown) std::rethrow_exception(frame.promise().Thrown);
-      if (frame.done()) Stack.Pop();
-      goOn = Stack.Depth() != depth;
+      if (frame.done()) Pop();
+      // On into a routine that it now awaits, or back into the one that awaited it.
+      goOn = Innermost.Body != frame;
     }
   } catch (...) {
     ReportCaught(host, "a routine");
@@ -213,12 +249,12 @@ void Fiber::Run() {
 void Fiber::Prefetch(int stage) const {
   if (stage == 3) return PrefetchLines(this, sizeof(Fiber));
   if (stage == 2) {
-    if (!Stack.IsEmpty()) __builtin_prefetch(&Stack.Top());
+    if (HasCondition || !CallersFollow) __builtin_prefetch(Apart.get());
     if (Host) __builtin_prefetch(Host);
     return;
   }
   // Its promise, and the body's first locals after it.
-  if (!Stack.IsEmpty()) PrefetchLines(Stack.Top().Body.address(), 128);
+  if (Innermost) PrefetchLines(Innermost.Body.address(), 128);
   if (Host && Host->OwningNode) Host->OwningNode->PrefetchLocal();
 }
 
@@ -280,9 +316,19 @@ void Fiber::ResumeAll(Phase phase) {
 }
 
 Routine::promise_type::Suspension Fiber::Suspend(Promise& promise, Phase phase, Wait wait) {
-  wait.During = phase;
-  wait.NotBefore = CounterOf(phase) + 1;
-  promise.Runner->Waiting = std::move(wait);
+  Fiber& fiber = *promise.Runner;
+  fiber.During = phase;
+  fiber.NotBefore = CounterOf(phase) + 1;
+  fiber.TimeKind = ClockOf(wait.Time);
+  fiber.Deadline = wait.Deadline;
+  if (wait.Condition) {
+    if (!fiber.Apart) fiber.Apart = std::make_unique<Rest>();
+    fiber.Apart->Condition = std::move(wait.Condition);
+    fiber.HasCondition = true;
+  } else if (fiber.HasCondition) {
+    fiber.HasCondition = false;
+    fiber.Apart->Condition = nullptr;
+  }
   return {};
 }
 
