@@ -117,7 +117,8 @@ void NPC::AfterFrame() {
   // A workbench or a kit by which the leader stands would lay its name over hers, and one she stands behind over her:
   // either way it would be read as hers, so the name rises clear. A person's name lifted over a bunched squad would
   // float over someone else: where the squad's plates or figures take the place over their head, it goes under their
-  // feet; so does a thing's, where it would rise further than over one member.
+  // feet; so does a thing's, where it would rise further than over one member, or past the top of the screen, where
+  // it would be cut.
   Name->GetNode().SetLocalPosition({0, Data->Height + kNameRise, 0});
   const auto shown = NameOnScreen();
   std::vector<Rect2> squad = BaseDialog::SquadPlates();
@@ -133,7 +134,8 @@ void NPC::AfterFrame() {
     }
   }
   float rise = shown ? BaseDialog::RiseClearOf(*shown, squad, 2) : 0;
-  const bool underFeet = rise > 0 && (person || rise > kFarthestRise * GuiCanvas::ScreenScale());
+  const bool pastTop = rise > 0 && shown->Top() + rise > Screen::Size().y;
+  const bool underFeet = rise > 0 && (person || rise > kFarthestRise * GuiCanvas::ScreenScale() || pastTop);
   if (underFeet) rise = Util::WorldToScreenPoint(GetNode().Position()).y - kMarkerGap - shown->Top();
   if (rise != 0) {
     const float pixelsPerUnit = Util::WorldToScreenPoint(Vec3(0, 1, 0)).y - Util::WorldToScreenPoint(Vec3()).y;
