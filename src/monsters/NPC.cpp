@@ -8,11 +8,13 @@
 #include "data/texts/TextData.h"
 #include "engine/gui/GuiCanvas.h"
 #include "engine/physics/Solid.h"
+#include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
 #include "engine/render/SpriteView.h"
 #include "engine/scene/Templates.h"
 #include "engine/text/WorldText.h"
 #include "foundation/ObjectPool.h"
+#include "foundation/Util.Drawing.h"
 #include "foundation/Util.Screen.h"
 #include "monsters/Monster_PC_Aircraft.h"
 #include "monsters/NPCAnim.h"
@@ -42,6 +44,7 @@ constexpr float kMarkerGap = 4.f;    // reference pixels from the name to the ta
 // Reference pixels that a thing's name may rise clear of the squad: over one member and her plate, not over a whole
 // file of them, where it would float apart and be read as no one's.
 constexpr float kFarthestRise = 128.f;
+constexpr float kCraftReturnTime = 0.8f;  // seconds a landing pad's craft takes to fade back in
 
 Ref<UIMinimapIconNode> Minimap() {
   const auto overlay = UIWindowWorldMain::Inst();
@@ -114,7 +117,8 @@ void NPC::AfterFrame() {
   // A workbench or a kit by which the leader stands would lay its name over hers, and one she stands behind over her:
   // either way it would be read as hers, so the name rises clear. A person's name lifted over a bunched squad would
   // float over someone else: where the squad's plates or figures take the place over their head, it goes under their
-  // feet; so does a thing's, where it would rise further than over one member.
+  // feet; so does a thing's, where it would rise further than over one member, or past the top of the screen, where
+  // it would be cut.
   Name->GetNode().SetLocalPosition({0, Data->Height + kNameRise, 0});
   const auto shown = NameOnScreen();
   std::vector<Rect2> squad = BaseDialog::SquadPlates();
@@ -130,7 +134,8 @@ void NPC::AfterFrame() {
     }
   }
   float rise = shown ? BaseDialog::RiseClearOf(*shown, squad, 2) : 0;
-  const bool underFeet = rise > 0 && (person || rise > kFarthestRise * GuiCanvas::ScreenScale());
+  const bool pastTop = rise > 0 && shown->Top() + rise > Screen::Size().y;
+  const bool underFeet = rise > 0 && (person || rise > kFarthestRise * GuiCanvas::ScreenScale() || pastTop);
   if (underFeet) rise = Util::WorldToScreenPoint(GetNode().Position()).y - kMarkerGap - shown->Top();
   if (rise != 0) {
     const float pixelsPerUnit = Util::WorldToScreenPoint(Vec3(0, 1, 0)).y - Util::WorldToScreenPoint(Vec3()).y;
@@ -266,13 +271,39 @@ void NPC::GiveWayTo(Ref<Monster_PC_Aircraft> aircraft) {
 }
 
 void NPC::UpdateParkedCraft() {
-  if (const Ref<SceneNode> craft = ParkedCraft()) craft->SetActive(!CalledCraft);
+  const Ref<SceneNode> craft = ParkedCraft();
+  if (!craft) return;
+  craft->SetActive(!CalledCraft);
+  if (const Ref<SpriteView> sprite = craft->Get<SpriteView>()) sprite->Color.a = 1;
 }
 
-// The called aircraft is gone once it has flown off and been deleted, or been cleared away with its zone.
+bool NPC::HasFlownOutOfSight(const Monster_PC_Aircraft& aircraft) const {
+  const Ref<SceneNode> craft = ParkedCraft();
+  const Ref<Camera> camera = Camera::Main();
+  if (!craft || !camera || !aircraft.IsFoceMove) return false;
+  // Aircraft leave a pad to the right; one still to its left is coming in.
+  const float x = aircraft.GetNode().Position().x;
+  if (x <= GetNode().Position().x) return false;
+  const float halfWidth = Util::GetSpriteSize(craft->Get<SpriteView>()).x / 2;
+  return x - halfWidth > Util::GetCameraBounds(camera).Max().x;
+}
+
+// The called aircraft is gone once it has been cleared away with its zone, and, for the eye, once it has flown out of
+// sight: it still flies on to where it is deleted, and the pad would stand bare all that while, so the parked craft
+// comes back then, fading in as one that has taxied back would be seen to.
 Routine NPC::_ReturnParkedCraft() {
-  co_await Until{[this] { return !CalledCraft; }};
+  co_await Until{[this] { return !CalledCraft || HasFlownOutOfSight(*CalledCraft); }};
+  const bool flownOff = static_cast<bool>(CalledCraft);
+  CalledCraft = nullptr;
   UpdateParkedCraft();
+  const Ref<SceneNode> craft = ParkedCraft();
+  const Ref<SpriteView> sprite = craft ? craft->Get<SpriteView>() : nullptr;
+  if (!flownOff || !sprite) co_return;
+  for (float t = 0; t < kCraftReturnTime && sprite; t += Clock::Delta()) {
+    sprite->Color.a = t / kCraftReturnTime;
+    co_await NextFrame{};
+  }
+  if (sprite) sprite->Color.a = 1;
 }
 
 std::string NPC::GetNPCID() const { return Data ? Data->NPCID : ""; }

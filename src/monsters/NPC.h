@@ -38,8 +38,11 @@ class NPC : public BaseObject, public INPC, public IChar {
   // The pad where the squad's aircraft land: its first grade's resource is named "HeliLanding...".
   bool IsHeliport() const;
   // A landing pad's own craft stands aside for an aircraft called to the pad, which would stand on top of it, and is
-  // back once that one has gone: the pad never shows two, and is empty only while a flight is under way.
+  // back once that one has gone: the pad never shows two, and is empty only while a flight is under way. One that flies
+  // off is gone for the eye once it has left the screen, and the parked craft fades back in then.
   void GiveWayTo(Ref<Monster_PC_Aircraft> aircraft);
+  // Whether the aircraft, flying, has left the screen by the side it leaves the pad to.
+  bool HasFlownOutOfSight(const Monster_PC_Aircraft& aircraft) const;
   // The craft that a landing pad's body shows parked on it; none for any other body.
   Ref<SceneNode> ParkedCraft() const;
   // A disabled one neither answers nor shows its name, shadow or body, the sprite body excepted.

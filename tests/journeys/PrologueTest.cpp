@@ -352,4 +352,23 @@ TEST_F(Prologue, AtTheKitItsNameAndMarkerStandClearOfHersAndOfEachOther) {
 TEST_F(Prologue, SkippingAheadBeforeTheKitLeavesNothingOfThePrologueOpen) { FallAndSkipAhead(false, 0); }
 TEST_F(Prologue, SkippingAheadOnTheTrackLeavesNothingOfThePrologueOpen) { FallAndSkipAhead(true, 2); }
 
+// The kit and the survey map are used up where they lie: the game started again from the save lays the track without
+// them, so no hand mark stands over a kit that does nothing when tapped; one not yet used is still there.
+TEST_F(Prologue, TheKitAndTheMapOnceUsedStayGoneAfterARestart) {
+  EnterWorld();
+  Restart(30);
+  EnterWorld();
+  EXPECT_TRUE(BgManager::GetNPC("1001")) << "the kit not yet used";
+  EXPECT_TRUE(BgManager::GetNPC("1002")) << "the survey map not yet picked up";
+  UseNPC("1001");
+  ASSERT_TRUE(StepUntil([] { return Running("M0000-1"); }, 10));
+  UseNPC("1002");
+  ASSERT_TRUE(StepUntil([] { return Running("M0001"); }, 10));
+  Restart(30);
+  EnterWorld();
+  ASSERT_EQ(BgManager::CurMapID(), kBrambles);
+  EXPECT_FALSE(BgManager::GetNPC("1001")) << "the used kit is back";
+  EXPECT_FALSE(BgManager::GetNPC("1002")) << "the survey map picked up is back";
+}
+
 }  // namespace

@@ -1,6 +1,8 @@
 #include "combat/ObjectManager.h"
 #include "combat/fire/FireData.h"
 #include "data/monsters/MonsterInfo.h"
+#include "data/weapons/FireInfo.h"
+#include "data/weapons/ProjectileInfo.h"
 #include "player/USER.h"
 #include "player/UserData.h"
 #include "player/map/UserSpawn.h"
@@ -145,9 +147,16 @@ TEST_F(Enemies, APooledMonstersNextLifeStartsAsAFreshOne) {
   EXPECT_EQ(record->HP, 0);
 }
 
+// The look of what a weapon fires first; empty for none.
+std::string ShotOf(const Shared<FireData>& fire) {
+  if (!fire || fire->FireDic.empty() || fire->FireDic.begin()->second.empty()) return "";
+  const auto projectile = PROJECTILE_INFO::Get(fire->FireDic.begin()->second.front()->ProjectileID);
+  return projectile ? projectile->Resource : "";
+}
+
 // The creatures' blows carry no damage of their own, so a creature hits for its table's damage, raised only by its
-// bonus; the dazed Shambler's bent claw is the one that adds a little. The squad's knife is another weapon and keeps
-// its own.
+// bonus; the dazed Shambler's bent claw is the one that adds a little. They rake with claws of their own, seen as
+// such. The squad's knife is another weapon and keeps its own damage and its own slash.
 TEST_F(Enemies, ACreaturesBlowDealsTheCreaturesOwnDamageAndTheSquadsKnifeKeepsItsOwn) {
   struct Case {
     const char* MonsterID;
@@ -167,6 +176,7 @@ TEST_F(Enemies, ACreaturesBlowDealsTheCreaturesOwnDamageAndTheSquadsKnifeKeepsIt
     ASSERT_TRUE(monster);
     const int own = MONSTER_INFO::Get(c.MonsterID)->Damage + c.Blow;
     EXPECT_EQ(monster->GetDamage(), Math::FloorToInt((1 + monster->GetDamageBonus()) * static_cast<float>(own)));
+    EXPECT_EQ(ShotOf(monster->MainFireData), "ShotClaw");
     CharManager::DeleteChar(monster);
   }
   Step();
@@ -183,6 +193,7 @@ TEST_F(Enemies, ACreaturesBlowDealsTheCreaturesOwnDamageAndTheSquadsKnifeKeepsIt
 
   Equip(Leader(), "19001");
   EXPECT_EQ(Leader()->MainFireData->GetDamage(), 60);
+  EXPECT_EQ(ShotOf(Leader()->MainFireData), "ShotSlash");
 }
 
 TEST_F(Enemies, TheFieldsWalkerAndRiflemanCloseInAndHurtTheSquad) {

@@ -1043,6 +1043,33 @@ TEST_F(Crowding, AThingsNameStandsClearOfAMemberBehindIt) {
   Screenshot("Crowding_NameWithTheSquadInAFile");
 }
 
+// A thing near the top of the screen with a member just behind it, as a landing pad's craft is with the squad come
+// down the road past it: its name, risen over her plate, would be cut by the screen's top, so it goes under the thing,
+// whole, and still clear of every plate.
+TEST_F(Crowding, AThingsNameByTheTopOfTheScreenIsNotCutByIt) {
+  EnterWorld();
+  FillSquad();
+  const Ref<NPC> kit = BgManager::GetNPC("1001");
+  ASSERT_TRUE(kit && kit->Name);
+  const Ref<TeamChar> leader = CharManager::LeaderInst();
+  Ref<TeamChar> behind;
+  for (const Ref<TeamChar>& member : CharManager::Inst()->Teams) {
+    if (member != leader) behind = member;
+  }
+  ASSERT_TRUE(behind);
+  Wait(2);  // for the camera to settle on the leader
+  const float top = Util::GetCameraBounds(Camera::Main()).Max().y;
+  kit->GetNode().SetPosition(Vec3(leader->GetNode().Position().x + 3, top - 1.6f, 0));
+  behind->SetPos(kit->GetNode().Position() + Vec3(0, 0.3f, 0));
+  Step(3);
+  ASSERT_LT(Util::GetCameraBounds(Camera::Main()).Max().y - top, 0.01f) << "the view moved";
+  const Rect2 name = OnScreen(kit->Name);
+  EXPECT_LE(name.Top(), Screen::Size().y) << "the kit's name is cut by the top of the screen";
+  EXPECT_THAT(Covered(name), testing::IsEmpty()) << "the kit's name lies over a plate";
+  EXPECT_EQ(kit->Name->Color.a, 1);
+  Screenshot("Crowding_NameByTheTop");
+}
+
 // A person's name stays by them with the squad bunched just behind: lifted over the members' plates it would stand
 // over one of them, so it goes under the person's feet, clear of every plate.
 TEST_F(Crowding, APersonsNameStaysByThemWithTheSquadBehind) {

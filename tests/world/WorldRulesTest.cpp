@@ -5,8 +5,10 @@
 #include "data/items/ItemInfo.h"
 #include "data/maps/ZoneInfo.h"
 #include "data/texts/TextData.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/SceneGraph.h"
 #include "engine/storage/Resources.h"
+#include "foundation/Util.Screen.h"
 #include "monsters/Monster_PC_Aircraft.h"
 #include "monsters/NPC.h"
 #include "player/USER.h"
@@ -254,9 +256,9 @@ TEST_F(WorldRules, AnEmergencyFlightWithoutItsAircraftStillCarriesTheSquad) {
 }
 
 // A working landing pad shows its own tilt-rotor parked on it. An aircraft called to the pad comes down where that one
-// stands, and so does the one that sets the squad down at the far pad: while a called aircraft is in the zone the
-// pad's own craft is not shown, and before and after it is, so the pad never shows two crafts and stands empty only
-// while a flight is under way.
+// stands, and so does the one that sets the squad down at the far pad: while a called aircraft is in sight the pad's
+// own craft is not shown, and before and after it is, so the pad never shows two crafts and stands empty only while a
+// flight is under way: not for the seconds that the one that set the squad down flies on out of sight.
 TEST_F(WorldRules, ALandingPadsOwnCraftGivesWayToAnAircraftCalledToIt) {
   EnterWorld();
   for (const char* id : {"3005", "3007"}) USER::GetNPC(id, true)->Grade = 1;  // the crew and the pad mended
@@ -271,6 +273,15 @@ TEST_F(WorldRules, ALandingPadsOwnCraftGivesWayToAnAircraftCalledToIt) {
   const auto called = [] {
     return std::ranges::any_of(CharManager::Inst()->CharList,
                                [](const Ref<BaseChar>& c) { return c && c.As<Monster_PC_Aircraft>(); });
+  };
+  // How far past the right of the camera's view the middle of a called aircraft stands, in units; below 0 in view.
+  const auto pastView = [] {
+    float past = -1e9f;
+    for (const Ref<BaseChar>& c : CharManager::Inst()->CharList) {
+      if (c && c.As<Monster_PC_Aircraft>())
+        past = std::max(past, c->GetNode().Position().x - Util::GetCameraBounds(Camera::Main()).Max().x);
+    }
+    return past;
   };
   const auto parked = [] {
     const Ref<NPC> pad = BgManager::GetNPC("3007");
@@ -294,10 +305,11 @@ TEST_F(WorldRules, ALandingPadsOwnCraftGivesWayToAnAircraftCalledToIt) {
     const bool over = StepUntil(
         [&] {
           const auto own = parked();
-          if (own && *own && called()) ++shownTogether;
+          if (own && *own && called() && pastView() < 0) ++shownTogether;
           if (own && !*own) {
             ++seenAway;
-            if (!called()) ADD_FAILURE() << "the pad stands empty in " << BgManager::CurMapID();
+            // Half a craft's width and a little more past the view, it is out of sight.
+            if (!called() || pastView() > 3) ADD_FAILURE() << "the pad stands empty in " << BgManager::CurMapID();
           }
           if (BgManager::CurMapID() == hollows && called()) ++landedThere;
           return BgManager::CurMapID() == hollows && !Conductor()->IsLoading && !Conductor()->CoroutineCallAircraft;
