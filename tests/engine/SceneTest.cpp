@@ -80,6 +80,21 @@ class MoveCounter : public Component {
   int Moves = 0;
 };
 
+// Tells of its frames, and says that it has nothing to do while it naps, until it is woken.
+class Napper : public Component {
+ public:
+  void EachFrame() override {
+    story += GetNode().Name + " ";
+    SetHooksIdle(Napping);
+  }
+  void Wake() {
+    Napping = false;
+    SetHooksIdle(false);
+  }
+  bool Napping = false;
+};
+REGISTER_COMPONENT(Napper);
+
 class SceneRules : public testing::Test {
  protected:
   void SetUp() override { Clock::Reset(0); }
@@ -126,6 +141,34 @@ TEST_F(SceneRules, HooksRunInOrderAndOnlyOnRealChanges) {
   Step();
   EXPECT_EQ(Told(), "T:disabled c:frame c:disabled T:destroyed c:destroyed ");
   EXPECT_FALSE(node);
+}
+
+TEST_F(SceneRules, AnIdlePartIsPassedOverInItsPlaceUntilItIsWoken) {
+  // More parts than the walk looks ahead over, so that idle ones lie on every stage of its look-ahead.
+  std::vector<Ref<Napper>> parts;
+  for (int i = 0; i < 24; ++i) {
+    parts.push_back(SceneNode::Create(std::to_string(i))->Add<Napper>());
+    parts.back()->Napping = i % 3 != 0;
+  }
+  const auto told = [](std::initializer_list<int> names) {
+    std::string all;
+    for (const int name : names) all += std::to_string(name) + " ";
+    return all;
+  };
+  Step();
+  EXPECT_EQ(Told(), told({0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23}))
+      << "each learns in its first frame that it has nothing to do";
+  Step();
+  EXPECT_EQ(Told(), told({0, 3, 6, 9, 12, 15, 18, 21}));
+  parts[23]->Wake();
+  parts[4]->Wake();
+  parts[1]->Wake();
+  Step(2);
+  EXPECT_EQ(Told(), told({0, 1, 3, 4, 6, 9, 12, 15, 18, 21, 23, 0, 1, 3, 4, 6, 9, 12, 15, 18, 21, 23}));
+  parts[4]->Napping = true;
+  parts[3]->Napping = true;
+  Step(2);
+  EXPECT_EQ(Told(), told({0, 1, 3, 4, 6, 9, 12, 15, 18, 21, 23, 0, 1, 6, 9, 12, 15, 18, 21, 23}));
 }
 
 TEST_F(SceneRules, AWalkSurvivesRemovalAndCreation) {
