@@ -120,8 +120,7 @@ class BaseChar : public AnimObject, public IChar {
   static PerRun<bool> Locked;  // no character takes its state step
   int64_t Id = 0;
   Shared<::CharCommonData> CharCommonData;
-  bool IsUpdate = false;    // the creator's switch for the state step
-  bool IsSpawning = false;  // a monster is playing its appearance
+  bool IsSpawning = false;  // a monster is playing its appearance (the switch for the state step is under Battle)
   Ref<TriggerShape> CharCollider;
   Ref<BulletCollider> Comp_BulletCollider_Head, Comp_BulletCollider_BodyT, Comp_BulletCollider_BodyB;
   LifeRef<Shadow> MyShadow;
@@ -166,10 +165,10 @@ class BaseChar : public AnimObject, public IChar {
   // Attacks, and dies of it.
   bool AtkDie(float delay, bool force);
 
-  // What every step of a character reads, whichever section below it belongs to (the spread, the movement, the
-  // target, the weapon, the stun, the hit points, the shield's tick and the weapon's laser and light): declared here
-  // together, in this order, so that it lies on four whole cache lines among those that the scene's walk fetches
-  // ahead, where it lay across five with other sections' fields between.
+  // What every step of a character reads, whichever section it belongs to (the switch for the step, the spread, the
+  // movement, the target, the weapon, the stun, the hit points, the shield's tick and the weapon's laser and light):
+  // declared here together, in this order, so that it lies on four whole cache lines among those that the scene's
+  // walk fetches ahead, where it lay across six with other sections' fields between.
   eState CurState = eState::Idle;
   float AimPenaltyValue = 0;  // the spread, in degrees
   std::deque<Shared<PlayFireData>> PlayFireDatas;
@@ -187,6 +186,7 @@ class BaseChar : public AnimObject, public IChar {
   float BlockPointTime = -1;  // of the shield's next recovery tick; negative for none
   float EndStunTime = 0;      // on the world's clock
   bool IsPlayRotateAim = false;
+  bool IsUpdate = false;        // the creator's switch for the state step (Life in the world)
   LifeRef<LaserPoint> MyLaser;  // these two are the weapon's (Equipment); a step reads the first 16 bytes of each
   LifeRef<LightPoint> MyLight;
 
