@@ -76,8 +76,11 @@ class Component : public Entity {
   // For a class whose per-frame hooks can tell that they would do nothing until a call of its own gives them work:
   // while this holds, the walks pass over the part in its place without calling its hooks or asking for its lines
   // ahead, so that such a part costs them the one line that they read first. Set it only where each of the class's
-  // per-frame hooks would return at once, and clear it wherever that may stop being so.
-  void SetHooksIdle(bool idle) { IdleFlag = idle; }
+  // per-frame hooks would return at once, and clear it wherever that may stop being so. It is written only when it
+  // changes, so that a busy part's hook, which sets it every frame, leaves the line clean.
+  void SetHooksIdle(bool idle) {
+    if (IdleFlag != idle) IdleFlag = idle;
+  }
 
  private:
   friend class SceneGraph;
