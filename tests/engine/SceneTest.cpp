@@ -1,4 +1,6 @@
 #include <gtest/gtest.h>
+#include <sys/mman.h>
+#include <unistd.h>
 
 #include <array>
 #include <cstring>
@@ -757,6 +759,38 @@ TEST(EntityArena, GivesLinesThatNeverOverlapAndReusesFreedOnes) {
   std::memset(heap, 1, Largest + 1);
   arena.Give(heap, Largest + 1);
   EXPECT_EQ(arena.Reserved(), reserved);
+}
+
+// The block that pieces are being carved from holds in memory only what has been carved of it, so that the process
+// grows with what the arena holds and not by a whole block at a time; once full, it still holds what it was given.
+TEST(EntityArena, HoldsOnlyWhatIsCarvedOfItsNewestBlock) {
+  constexpr size_t Line = EntityArena::Line, Largest = EntityArena::LargestLines * Line;
+  const auto page = static_cast<size_t>(sysconf(_SC_PAGESIZE));
+  EntityArena arena;
+  auto* first = static_cast<char*>(arena.Take(Line));
+  const size_t block = arena.Reserved();
+  ASSERT_EQ(reinterpret_cast<uintptr_t>(first) % page, 0u);
+  const auto resident = [&] {
+    std::vector<unsigned char> pages(block / page);
+    EXPECT_EQ(mincore(first, block, pages.data()), 0);
+    return std::ranges::count_if(pages, [](unsigned char state) { return (state & 1) != 0; });
+  };
+  const auto before = resident();
+  std::memset(first, 1, Line);
+  EXPECT_LE(resident() - before, 1) << "of " << block / page << " pages";
+
+  std::vector<char*> pieces;
+  while (arena.Reserved() == block) {
+    pieces.push_back(static_cast<char*>(arena.Take(Largest)));
+    std::memset(pieces.back(), static_cast<int>(pieces.size() % 127), Largest);
+  }
+  ASSERT_GT(pieces.size(), 2u);
+  EXPECT_EQ(std::count(first, first + Line, char{1}), static_cast<ptrdiff_t>(Line));
+  for (size_t i = 0; i < pieces.size(); ++i) {
+    EXPECT_EQ(std::count(pieces[i], pieces[i] + Largest, static_cast<char>((i + 1) % 127)),
+              static_cast<ptrdiff_t>(Largest))
+        << "piece " << i;
+  }
 }
 
 TEST(JsonRecords, AreExactAndReadOverDefaults) {
