@@ -4,7 +4,34 @@
 
 #include "engine/core/Clock.h"
 #include "engine/core/Prefetch.h"
+#include "engine/scene/EntityArena.h"
 #include "engine/scene/SceneNode.h"
+
+namespace {
+
+// Where fibers and the frames of their routines live, apart from the nodes and components: each piece on whole cache
+// lines. From the general heap a fiber with its shared count, 128 bytes, lay across three lines in three cases of four,
+// and a frame's promise and its place to go on from across two in one of two; a walk wakes thousands of them.
+EntityArena& RoutineArena() {
+  static auto* arena = new EntityArena;  // never destroyed, as routines may still end while the process exits
+  return *arena;
+}
+
+template <class T>
+struct OnLines {
+  using value_type = T;
+  OnLines() = default;
+  template <class U>
+  OnLines(const OnLines<U>&) {}
+  T* allocate(size_t count) { return static_cast<T*>(RoutineArena().Take(count * sizeof(T))); }
+  void deallocate(T* memory, size_t count) { RoutineArena().Give(memory, count * sizeof(T)); }
+  template <class U>
+  bool operator==(const OnLines<U>&) const {
+    return true;
+  }
+};
+
+}  // namespace
 
 // A fiber's routines, the one started first at the bottom. Nearly every fiber runs one alone, which it keeps in
 // itself, so that waking it reads no buffer of its own; those that it awaits are stacked beside. Every routine in it
@@ -128,7 +155,7 @@ uint64_t CounterOf(Fiber::Phase phase) {
 
 RoutineHandle Fiber::Start(Component& host, Routine routine) {
   if (!routine || host.DyingFlag || !host.GetNode().IsActiveInTree()) return {};
-  const auto fiber = fibers.emplace_back(std::make_shared<Fiber>());
+  const auto fiber = fibers.emplace_back(std::allocate_shared<Fiber>(OnLines<Fiber>()));
   sleepers.emplace_back();
   fiber->Place = static_cast<uint32_t>(fibers.size() - 1);
   fiber->Host = &host;
@@ -278,6 +305,9 @@ void Fiber::ResumeAll(Phase phase) {
   fibers.resize(kept);
   sleepers.resize(kept);
 }
+
+void* Routine::promise_type::operator new(size_t size) { return RoutineArena().Take(size); }
+void Routine::promise_type::operator delete(void* frame, size_t size) { RoutineArena().Give(frame, size); }
 
 Routine::promise_type::Suspension Fiber::Suspend(Promise& promise, Phase phase, Wait wait) {
   wait.During = phase;
