@@ -120,8 +120,7 @@ class BaseChar : public AnimObject, public IChar {
   static PerRun<bool> Locked;  // no character takes its state step
   int64_t Id = 0;
   Shared<::CharCommonData> CharCommonData;
-  bool IsUpdate = false;    // the creator's switch for the state step
-  bool IsSpawning = false;  // a monster is playing its appearance
+  bool IsSpawning = false;  // a monster is playing its appearance (the switch for the state step is under Battle)
   Ref<TriggerShape> CharCollider;
   Ref<BulletCollider> Comp_BulletCollider_Head, Comp_BulletCollider_BodyT, Comp_BulletCollider_BodyB;
   LifeRef<Shadow> MyShadow;
@@ -166,8 +165,31 @@ class BaseChar : public AnimObject, public IChar {
   // Attacks, and dies of it.
   bool AtkDie(float delay, bool force);
 
+  // What every step of a character reads, whichever section it belongs to (the switch for the step, the spread, the
+  // movement, the target, the weapon, the stun, the hit points, the shield's tick and the weapon's laser and light):
+  // declared here together, in this order, so that it lies on four whole cache lines among those that the scene's
+  // walk fetches ahead, where it lay across six with other sections' fields between.
   eState CurState = eState::Idle;
+  float AimPenaltyValue = 0;  // the spread, in degrees
   std::deque<Shared<PlayFireData>> PlayFireDatas;
+  Vec2 MoveDir{};
+  bool IsMoving = false;
+  bool IsAIMoving = false;  // on a path or a curve
+  bool IsDash = false;
+  bool IsRun = false;
+  float MoveDelay = 0;  // the next path move waits this long
+  LifeRef<BaseObject> Target;
+  float AIUpdateTime = 0;  // the earliest next think while busy
+  eSturnFlag CurSturnType = eSturnFlag::None;
+  Shared<FireData> MainFireData;  // the weapon in hand; never empty
+  int HP = 100;
+  float BlockPointTime = -1;  // of the shield's next recovery tick; negative for none
+  float EndStunTime = 0;      // on the world's clock
+  bool IsPlayRotateAim = false;
+  bool IsUpdate = false;        // the creator's switch for the state step (Life in the world)
+  LifeRef<LaserPoint> MyLaser;  // these two are the weapon's (Equipment); a step reads the first 16 bytes of each
+  LifeRef<LightPoint> MyLight;
+
   Vec3 TargetPos{};  // these three as of the last think
   Vec3 TargetDir{};
   float TargetLen = 0;
@@ -194,22 +216,8 @@ class BaseChar : public AnimObject, public IChar {
   void FireAimPenalty();
   void UpdateAimPenalty();
 
+  // The spread, the target and the movement's own state lie with what every step reads (Battle).
   Vec3 AtkDir{};
-  bool IsPlayRotateAim = false;
-  float AimPenaltyValue = 0;  // the spread, in degrees
-  // The movement's own state, which every step reads (the spread, MoveAble, the aim): declared here, beside the spread
-  // and the weapon, to sit among the lines that the scene's walk fetches ahead, rather than with the rest of Movement
-  // near the end of the object.
-  Vec2 MoveDir{};
-  bool IsMoving = false;
-  bool IsAIMoving = false;  // on a path or a curve
-  bool IsDash = false;
-  bool IsRun = false;
-  // The target, whose handle every step checks, and the next think, which every step that is busy reads: declared here
-  // so that the handle lies whole on the line of the spread and the movement, and the think beside the weapon.
-  LifeRef<BaseObject> Target;
-  float MoveDelay = 0;     // the next path move waits this long
-  float AIUpdateTime = 0;  // the earliest next think while busy
 
   // ---- Attack ----
 
@@ -242,7 +250,7 @@ class BaseChar : public AnimObject, public IChar {
   // The character's own position for a point that it lacks.
   Vec3 GetPointPos(eCharPointType type) const;
 
-  Shared<FireData> MainFireData;  // the weapon in hand; never empty
+  // The weapon in hand lies with what every step reads (Battle).
   std::function<bool()> UnderAttack;
   Vec3 GunPos{};
   float StartAtk = 0;
@@ -295,8 +303,7 @@ class BaseChar : public AnimObject, public IChar {
   // It blinks meanwhile.
   void SetInvincible(float duration);
 
-  eSturnFlag CurSturnType = eSturnFlag::None;
-  float InvincibleTime = 0;
+  float InvincibleTime = 0;  // the stun lies with what every step reads (Battle)
 
   // ---- Health: healing, injury and revival ----
 
@@ -332,8 +339,7 @@ class BaseChar : public AnimObject, public IChar {
   // False for a removed character.
   virtual bool OnRevive(float hpRate, float invincibleTime, float mixDuration);
 
-  int HP = 100;
-  int MaxHP = 100;
+  int MaxHP = 100;  // HP lies with what every step reads (Battle)
   bool IsRecovery = false;
   int RemainRecovery = 0;  // HP still to come from the running heal
   eInjuryType InjuryType = eInjuryType::None;
@@ -383,13 +389,8 @@ class BaseChar : public AnimObject, public IChar {
   void MoveRun(Vec3 dir, float duration);
 
   std::vector<Shared<BuffData>> Buffs;
-  // Every step reads the shield's tick, the stun's end and whether the weapon has a laser or a light (Equipment):
-  // declared together so that the four lie on one cache line, the handles' targets with them, among the lines that the
-  // scene's walk fetches ahead. The shield's own handle, which few steps read, comes after them.
-  float BlockPointTime = -1;  // of the next recovery tick; negative for none
-  float EndStunTime = 0;      // on the world's clock
-  LifeRef<LaserPoint> MyLaser;
-  LifeRef<LightPoint> MyLight;
+  // The shield's tick and the stun's end lie with what every step reads (Battle); the shield's own handle, which few
+  // steps read, does not.
   LifeRef<::Shield> Shield;
 
   // ---- Stats: never cached ----
@@ -506,9 +507,13 @@ class BaseChar : public AnimObject, public IChar {
   virtual bool OnEvent(const std::string& eventName);
 
   eAnimCategory AnimCategory = eAnimCategory::None;
-  Ref<SceneNode> Node_Head, Node_BodyT, Node_BodyB;  // they follow the bones, and carry the hit boxes
-  Ref<SceneNode> Aim;                                // the weapon points at this
-  Ref<SceneNode> AimAxis;                            // and turns about this
+  Ref<SceneNode> Node_Head;  // these three follow the bones, and carry the hit boxes
+  // The aim, which a step that moves or fires reads whole, and the path agent (Movement), which a step on a path reads
+  // each frame: declared between the bones' nodes so that the three handles lie on one line, where they lay on three.
+  Ref<SceneNode> Aim;      // the weapon points at this
+  Ref<SceneNode> AimAxis;  // and turns about this
+  Ref<CharPathfinder> Pathfinder;
+  Ref<SceneNode> Node_BodyT, Node_BodyB;
   Shared<RigSkin> MySkin;
   // The clips' names by kind. Looked up by every moving character every frame, so kept sorted by kind in one short
   // array with each name beside it in another, which a lookup reads where a tree would chase a node a step.
@@ -593,8 +598,7 @@ class BaseChar : public AnimObject, public IChar {
 
   static PerRun<Rect2> MoveRect;
   static PerRun<Rect2> SpawnRect;
-  Ref<CharPathfinder> Pathfinder;
-  bool UsePathfinder = false;
+  bool UsePathfinder = false;      // the agent itself lies beside the aim (Body)
   float MobilityReverseValue = 0;  // lost by turning round at a run
   float SlowRate = 0;              // lost to the ground
   std::map<int, Vec2> FollowerPoints;

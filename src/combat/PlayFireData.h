@@ -24,9 +24,15 @@ class PlayFireData : public SharesItself<PlayFireData> {
   Shared<PlayFireData> SetSpawnAirObj(std::string obj, Vec3 dir, float delay);
   Shared<PlayFireData> SetStart(Callback<> callbackStart);
 
+  // What a step under way reads every frame comes first, beside the owner's handle and the shared count that lies
+  // before the step: two of its lines where it read four.
   LifeRef<BaseChar> Owner;
   bool UpdateAim = false;  // keeps turning the aim to the target until the last shot
-  bool CheckLive = true;   // the shots are dropped while the owner is dead or stunned
+  bool Tracking = false;   // turns the aim to the target for the whole step
+  bool IsStart = false;
+  float EndTime = 0;
+  float UpdateAimTime = 0;
+  bool CheckLive = true;  // the shots are dropped while the owner is dead or stunned
   eAnimClipType ClipType = eAnimClipType::None;
   bool IsPlayOnce = true;
   float AnimTime = 0;
@@ -42,7 +48,6 @@ class PlayFireData : public SharesItself<PlayFireData> {
   std::string Sound;     // of the reload
   float ReloadTime = 0;  // above 0 in a reload step
   int EmptyAmmo = 0;
-  bool Tracking = false;  // turns the aim to the target for the whole step
   float LineRange = 0;
   float LineDuration = 0;
   uint32_t LineLayerMask = 0;
@@ -50,9 +55,6 @@ class PlayFireData : public SharesItself<PlayFireData> {
   std::string SpawnAirObjName;
   Vec3 SpawnAirObjDir{};
   float SpawnAirObjDelay = 0;
-  bool IsStart = false;
-  float EndTime = 0;
-  float UpdateAimTime = 0;
   Callback<> CallbackStart;
 
  private:

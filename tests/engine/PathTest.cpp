@@ -142,6 +142,7 @@ TEST_F(Walking, AWalkSurvivesANewWallAPauseAndAPush) {
 
   walker->SetDestination({0, 10, 0});
   Step(5);
+  EXPECT_GT(Math::Distance(walker->Place(), {10, 0}), 0.2f) << "one that had arrived sets off again";
   walker->SetDestination(PathMover::NoDestination);
   const Vec2 stoppedAt = walker->Place();
   Step(5);

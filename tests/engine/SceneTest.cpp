@@ -1,4 +1,6 @@
 #include <gtest/gtest.h>
+#include <sys/mman.h>
+#include <unistd.h>
 
 #include <array>
 #include <cstring>
@@ -84,6 +86,21 @@ class MoveCounter : public Component {
   int Moves = 0;
 };
 
+// Tells of its frames, and says that it has nothing to do while it naps, until it is woken.
+class Napper : public Component {
+ public:
+  void EachFrame() override {
+    story += GetNode().Name + " ";
+    SetHooksIdle(Napping);
+  }
+  void Wake() {
+    Napping = false;
+    SetHooksIdle(false);
+  }
+  bool Napping = false;
+};
+REGISTER_COMPONENT(Napper);
+
 class SceneRules : public testing::Test {
  protected:
   void SetUp() override { Clock::Reset(0); }
@@ -130,6 +147,34 @@ TEST_F(SceneRules, HooksRunInOrderAndOnlyOnRealChanges) {
   Step();
   EXPECT_EQ(Told(), "T:disabled c:frame c:disabled T:destroyed c:destroyed ");
   EXPECT_FALSE(node);
+}
+
+TEST_F(SceneRules, AnIdlePartIsPassedOverInItsPlaceUntilItIsWoken) {
+  // More parts than the walk looks ahead over, so that idle ones lie on every stage of its look-ahead.
+  std::vector<Ref<Napper>> parts;
+  for (int i = 0; i < 24; ++i) {
+    parts.push_back(SceneNode::Create(std::to_string(i))->Add<Napper>());
+    parts.back()->Napping = i % 3 != 0;
+  }
+  const auto told = [](std::initializer_list<int> names) {
+    std::string all;
+    for (const int name : names) all += std::to_string(name) + " ";
+    return all;
+  };
+  Step();
+  EXPECT_EQ(Told(), told({0, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17, 18, 19, 20, 21, 22, 23}))
+      << "each learns in its first frame that it has nothing to do";
+  Step();
+  EXPECT_EQ(Told(), told({0, 3, 6, 9, 12, 15, 18, 21}));
+  parts[23]->Wake();
+  parts[4]->Wake();
+  parts[1]->Wake();
+  Step(2);
+  EXPECT_EQ(Told(), told({0, 1, 3, 4, 6, 9, 12, 15, 18, 21, 23, 0, 1, 3, 4, 6, 9, 12, 15, 18, 21, 23}));
+  parts[4]->Napping = true;
+  parts[3]->Napping = true;
+  Step(2);
+  EXPECT_EQ(Told(), told({0, 1, 3, 4, 6, 9, 12, 15, 18, 21, 23, 0, 1, 6, 9, 12, 15, 18, 21, 23}));
 }
 
 TEST_F(SceneRules, AWalkSurvivesRemovalAndCreation) {
@@ -780,6 +825,38 @@ TEST(EntityArena, GivesLinesThatNeverOverlapAndReusesFreedOnes) {
   std::memset(heap, 1, Largest + 1);
   arena.Give(heap, Largest + 1);
   EXPECT_EQ(arena.Reserved(), reserved);
+}
+
+// The block that pieces are being carved from holds in memory only what has been carved of it, so that the process
+// grows with what the arena holds and not by a whole block at a time; once full, it still holds what it was given.
+TEST(EntityArena, HoldsOnlyWhatIsCarvedOfItsNewestBlock) {
+  constexpr size_t Line = EntityArena::Line, Largest = EntityArena::LargestLines * Line;
+  const auto page = static_cast<size_t>(sysconf(_SC_PAGESIZE));
+  EntityArena arena;
+  auto* first = static_cast<char*>(arena.Take(Line));
+  const size_t block = arena.Reserved();
+  ASSERT_EQ(reinterpret_cast<uintptr_t>(first) % page, 0u);
+  const auto resident = [&] {
+    std::vector<unsigned char> pages(block / page);
+    EXPECT_EQ(mincore(first, block, pages.data()), 0);
+    return std::ranges::count_if(pages, [](unsigned char state) { return (state & 1) != 0; });
+  };
+  const auto before = resident();
+  std::memset(first, 1, Line);
+  EXPECT_LE(resident() - before, 1) << "of " << block / page << " pages";
+
+  std::vector<char*> pieces;
+  while (arena.Reserved() == block) {
+    pieces.push_back(static_cast<char*>(arena.Take(Largest)));
+    std::memset(pieces.back(), static_cast<int>(pieces.size() % 127), Largest);
+  }
+  ASSERT_GT(pieces.size(), 2u);
+  EXPECT_EQ(std::count(first, first + Line, char{1}), static_cast<ptrdiff_t>(Line));
+  for (size_t i = 0; i < pieces.size(); ++i) {
+    EXPECT_EQ(std::count(pieces[i], pieces[i] + Largest, static_cast<char>((i + 1) % 127)),
+              static_cast<ptrdiff_t>(Largest))
+        << "piece " << i;
+  }
 }
 
 TEST(JsonRecords, AreExactAndReadOverDefaults) {

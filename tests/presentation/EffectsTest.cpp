@@ -81,6 +81,20 @@ TEST_F(Effects, AHolderTimesSortsAndFollowsItsEffect) {
   EXPECT_TRUE(instance->IsUnder(other->NodeRef()));
 }
 
+TEST_F(Effects, AHolderThatHasFollowedNothingFollowsWhatItIsGiven) {
+  Pool("Flash", "{EffectUtil: {PlayTime: 2}}");
+  const auto gun = SceneNode::Create("Gun");
+  const auto holder = PlayEffect::Create("Flash", {});
+  Wait(0.5);
+  holder->SetFollow(gun, {1, 0, 0}, [] { return Vec3(-1, 0, 0); });
+  gun->SetPosition({3, 4, 0});
+  Wait(0.1);
+  EXPECT_LT(Math::Distance(holder->GetNode().Position(), {2, 4, 0}), 1e-5f);
+  gun->SetPosition({-3, 0, 0});
+  Wait(0.1);
+  EXPECT_LT(Math::Distance(holder->GetNode().Position(), {-4, 0, 0}), 1e-5f);
+}
+
 TEST_F(Effects, EveryStyleOfTextEndsOnTimeAndThePoolStopsGrowing) {
   using enum FloatingText::eStyle;
   const struct {

@@ -44,6 +44,7 @@ std::vector<Ref<ParticleView>> ParticleView::Family() const { return GetNode().G
 
 void ParticleView::Begin() {
   Emitting = true;
+  SetHooksIdle(false);
   Time = -Delay;
   Owed = 0;
 }
@@ -81,14 +82,17 @@ void ParticleView::PrefetchHook() const {
 
 void ParticleView::EachFrame() { Advance((Unscaled ? Clock::RealDelta() : Clock::Delta()) * SimulationSpeed); }
 
+// A view that neither emits nor holds particles stays so until it is played (Begin), so its frames are idle until then.
 void ParticleView::Advance(float seconds) {
-  if (!(seconds > 0) || (!Emitting && Particles.empty())) return;
+  if (!Emitting && Particles.empty()) return SetHooksIdle(true);
+  if (!(seconds > 0)) return;
   const Affine place = Placement();
   const Vec2 across = Math::Normalize(place.X), up = Math::Normalize(place.Y);
   const Vec2 gravity = InWorldSpace ? Gravity : Vec2(glm::dot(Gravity, across), glm::dot(Gravity, up));
   for (Particle& particle : Particles) Move(particle, seconds, gravity);
   std::erase_if(Particles, [](const Particle& particle) { return particle.Age >= particle.Life; });
   Emit(std::min(CountDue(seconds), MaxCount - Count()));
+  SetHooksIdle(!Emitting && Particles.empty());
 }
 
 void ParticleView::Move(Particle& particle, float seconds, Vec2 gravity) const {

@@ -37,6 +37,7 @@ void PathMover::RequestPath(Vec3 from, Vec3 to) {
   LeftAt = GetNode().Position();
   NeedsPath = false;
   Arrived = false;
+  SetHooksIdle(false);
 }
 
 void PathMover::Teleport(Vec3 position, bool clearPath) {
@@ -47,6 +48,7 @@ void PathMover::Teleport(Vec3 position, bool clearPath) {
 
 void PathMover::AskForPath() {
   NeedsPath = true;
+  SetHooksIdle(false);
   const Ref<NavGrid> grid = NavGrid::Current();
   if (IgnoreGrid) return RequestPath(GetNode().Position(), Goal);
   if (!grid || QueuedAt == grid) return;
@@ -64,7 +66,9 @@ void PathMover::PrefetchHook() const {
 }
 
 void PathMover::EachFrame() {
-  if (!CanMove || (!NeedsPath && !HasPath())) return;
+  // Without a path to walk or to ask for, it waits for one of the calls above to give it one, and its frames are idle.
+  if (!NeedsPath && !HasPath()) return SetHooksIdle(true);
+  if (!CanMove) return;
   constexpr float Nudge = 0.25f;  // A smaller push leaves the path good enough.
   const Ref<NavGrid> grid = NavGrid::Current();
   const bool isOutdated = (grid && !IgnoreGrid && grid->Revision() != PlannedRevision) ||

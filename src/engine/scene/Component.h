@@ -72,6 +72,16 @@ class Component : public Entity {
   // Its node's layer has changed. Only take note here.
   virtual void WhenLayerChanged() {}
 
+ protected:
+  // For a class whose per-frame hooks can tell that they would do nothing until a call of its own gives them work:
+  // while this holds, the walks pass over the part in its place without calling its hooks or asking for its lines
+  // ahead, so that such a part costs them the one line that they read first. Set it only where each of the class's
+  // per-frame hooks would return at once, and clear it wherever that may stop being so. It is written only when it
+  // changes, so that a busy part's hook, which sets it every frame, leaves the line clean.
+  void SetHooksIdle(bool idle) {
+    if (IdleFlag != idle) IdleFlag = idle;
+  }
+
  private:
   friend class SceneGraph;
   friend struct Fiber;
@@ -83,6 +93,7 @@ class Component : public Entity {
   bool LiveFlag = false;
   bool StartedFlag = false;
   bool DyingFlag = false;
+  bool IdleFlag = false;  // see SetHooksIdle
   ActiveSlot TickSlots[3];
   std::vector<Fiber*> HostedFibers;
 };

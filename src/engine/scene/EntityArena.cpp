@@ -16,9 +16,26 @@
 
 namespace {
 
-// A block is one huge page of the processor's, and asks the system for it as one: a step walks the nodes and parts of a
+// A block is one huge page of the processor's, and lies on one once it is full: a step walks the nodes and parts of a
 // crowd, tens of megabytes, and with small pages nearly every one of them also cost a walk of the page tables.
 constexpr size_t BlockSize = size_t{2} << 20;
+
+// The advice that has the system gather a range onto huge pages at once, where after the hint alone it would do so only
+// in its own time. The C library's headers do not name it yet; a system that lacks it refuses it.
+constexpr int CollapseAdvice = 25;
+
+// The block that pieces are carved from is kept on small pages, so that the process holds only what has been carved of
+// it: on a huge page the whole block is resident from its first piece, and memory would grow by a block whenever what
+// the arena holds crossed a multiple of it. Freed pieces are reused wherever they lie, so only the newest block can be
+// partly carved.
+void KeepOnSmallPages(char* block) { madvise(block, BlockSize, MADV_NOHUGEPAGE); }
+
+// A block that has been carved to its end goes onto one huge page. Both are hints: without them it stays on small
+// pages.
+void GatherOntoAHugePage(char* block) {
+  madvise(block, BlockSize, MADV_HUGEPAGE);
+  madvise(block, BlockSize, CollapseAdvice);
+}
 
 // Under the address sanitizer, memory that no live piece holds may not be touched: a read through a stale pointer,
 // or past the end of a piece, is reported as it would be for the heap.
@@ -69,7 +86,8 @@ void* EntityArena::Take(size_t size) {
     if (static_cast<size_t>(End - Next) < span) {
       auto* block = static_cast<char*>(std::aligned_alloc(BlockSize, BlockSize));
       if (!block) throw std::bad_alloc();
-      madvise(block, BlockSize, MADV_HUGEPAGE);  // a hint: without it the block is made of small pages
+      KeepOnSmallPages(block);
+      if (!Blocks.empty()) GatherOntoAHugePage(Blocks.back());
       Blocks.push_back(block);
       Poison(block, BlockSize);
       Next = block;

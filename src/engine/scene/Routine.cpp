@@ -1,29 +1,37 @@
 #include "engine/scene/Routine.h"
 
 #include <array>
-#include <new>
 
 #include "engine/core/Clock.h"
 #include "engine/core/Prefetch.h"
+#include "engine/scene/EntityArena.h"
 #include "engine/scene/SceneNode.h"
 
-// Hands out memory on whole cache lines from the general heap: a fiber and its shared count take 64 bytes, which from
-// the heap's usual 16-byte places lay across two lines in three cases of four, and a walk wakes hundreds of them.
-template <class T>
-struct OnALine {
-  using value_type = T;
-  static constexpr std::align_val_t Line{64};
+namespace {
 
-  OnALine() = default;
+// Where fibers and the frames of their routines live, apart from the nodes and components: each piece on whole cache
+// lines. From the general heap a fiber and its shared count, 64 bytes, lay across two lines in three cases of four, and
+// a frame's promise and its place to go on from across two in one of two; a walk wakes hundreds of them.
+EntityArena& RoutineArena() {
+  static auto* arena = new EntityArena;  // never destroyed, as routines may still end while the process exits
+  return *arena;
+}
+
+template <class T>
+struct OnLines {
+  using value_type = T;
+  OnLines() = default;
   template <class U>
-  OnALine(const OnALine<U>&) {}
-  T* allocate(size_t count) { return static_cast<T*>(::operator new(count * sizeof(T), Line)); }
-  void deallocate(T* memory, size_t count) { ::operator delete(memory, count * sizeof(T), Line); }
+  OnLines(const OnLines<U>&) {}
+  T* allocate(size_t count) { return static_cast<T*>(RoutineArena().Take(count * sizeof(T))); }
+  void deallocate(T* memory, size_t count) { RoutineArena().Give(memory, count * sizeof(T)); }
   template <class U>
-  bool operator==(const OnALine<U>&) const {
+  bool operator==(const OnLines<U>&) const {
     return true;
   }
 };
+
+}  // namespace
 
 // A started routine, with the routines that it is awaiting stacked on top of it. What waking it reads lies in 48
 // bytes, so that with its shared count it fills one cache line: the innermost routine, the one that it resumes, and
@@ -124,7 +132,7 @@ uint64_t CounterOf(Fiber::Phase phase) {
 
 RoutineHandle Fiber::Start(Component& host, Routine routine) {
   if (!routine || host.DyingFlag || !host.GetNode().IsActiveInTree()) return {};
-  const auto fiber = fibers.emplace_back(std::allocate_shared<Fiber>(OnALine<Fiber>()));
+  const auto fiber = fibers.emplace_back(std::allocate_shared<Fiber>(OnLines<Fiber>()));
   sleepers.emplace_back();
   fiber->Place = static_cast<uint32_t>(fibers.size() - 1);
   fiber->Host = &host;
@@ -314,6 +322,9 @@ void Fiber::ResumeAll(Phase phase) {
   fibers.resize(kept);
   sleepers.resize(kept);
 }
+
+void* Routine::promise_type::operator new(size_t size) { return RoutineArena().Take(size); }
+void Routine::promise_type::operator delete(void* frame, size_t size) { RoutineArena().Give(frame, size); }
 
 Routine::promise_type::Suspension Fiber::Suspend(Promise& promise, Phase phase, Wait wait) {
   Fiber& fiber = *promise.Runner;

@@ -77,6 +77,10 @@ class Routine::promise_type {
   template <std::derived_from<Entity> Self, class... Args>
   explicit promise_type(Self& self, Args&...) : Owner(&self), IsOwned(true) {}
 
+  // Frames start on a cache line, so that waking one reads its promise and its place to go on from on one line.
+  static void* operator new(size_t size);
+  static void operator delete(void* frame, size_t size);
+
   Routine get_return_object() { return Routine(Frame::from_promise(*this)); }
   std::suspend_always initial_suspend() noexcept { return {}; }
   std::suspend_always final_suspend() noexcept { return {}; }

@@ -215,7 +215,7 @@ void SceneGraph::Tick(TickKind kind) {
     list.ForEachAhead(
         HookAhead,
         [&](Component& part) {
-          if (part.StartedFlag) Guard(&part, hook.Name, [&] { (part.*hook.Run)(); });
+          if (part.StartedFlag && !part.IdleFlag) Guard(&part, hook.Name, [&] { (part.*hook.Run)(); });
         },
         [](const Component& part, int stage) { PrefetchHooked(part, stage); });
   }
@@ -224,11 +224,14 @@ void SceneGraph::Tick(TickKind kind) {
 // A crowd's hooks each read a component, its node and what they point to, which lie apart in memory, and a hook is far
 // too long for the processor to reach the next one's data by itself. So the walk asks for them a few components ahead,
 // in three stages, each reading only lines that the stage before asked for: the component's first line, then the rest
-// of it and its node's transform, then what the class's hooks read through its fields.
+// of it and its node's transform, then what the class's hooks read through its fields. A part whose hooks are idle is
+// passed over on its first line, and nothing more of it is asked for.
 void SceneGraph::PrefetchHooked(const Component& part, int stage) {
   const auto* at = reinterpret_cast<const char*>(&part);
   if (stage == 3) {
     __builtin_prefetch(at);
+  } else if (part.IdleFlag) {
+    return;
   } else if (stage == 2) {
     // A character is some thirty lines, but what its step reads lies mostly in the first sixteen.
     const size_t bytes = std::min(part.OwnType->Size, HookLines * 64);

@@ -116,6 +116,7 @@ Ref<PlayEffect> PlayEffect::SetFollow(Ref<SceneNode> follow, Vec3 offset, std::f
                                       std::function<bool()> calFlip) {
   Follow = follow;
   FollowedLife = follow ? follow->Life() : 0;
+  SetHooksIdle(false);
   Offset = offset;
   CalDir = std::move(calDir);
   CalFlip = std::move(calFlip);
@@ -146,4 +147,7 @@ void PlayEffect::EachFrame() {
     if (FollowSorting) SetSortingOrder(GameUtil::CalSortingOrder(Follow->Position()) + 1);
   }
   if (CalDir) SetDir(CalDir(), CalFlip && CalFlip());
+  // A handle that has gone empty stays so, and only SetFollow gives it a node or a direction again: until then the
+  // frames of an effect that follows nothing and turns by nothing are idle.
+  SetHooksIdle(!Follow && !CalDir);
 }
