@@ -111,6 +111,29 @@ TEST_F(Skeletons, TracksOverrideOnlyWhatTheyKeyAndCrossFadeWithoutADip) {
   EXPECT_FALSE(View->Tracks.Current(3));
 }
 
+// A track holds its usual one or two entries itself and more elsewhere; a clip started every quarter of a second while
+// the ones before still fade in piles four up, which must blend in order and drop back one by one.
+TEST_F(Skeletons, ClipsStartedFasterThanTheyFadeBlendInOrderAndDropOut) {
+  Load(
+      "  base: {keys: {a_l.pos: [1, 1]}}\n  ten: {keys: {a_l.x: 10}}\n  twenty: {keys: {a_l.x: 20}}\n"
+      "  thirty: {keys: {a_l.x: 30}}\n  forty: {keys: {a_l.x: 40}}");
+  Play(View, "base", 0, true);
+  Play(View, "ten", 3, false);
+  View->Advance(1);
+  // x after each quarter, with the clip started before it, if any.
+  const std::vector<std::pair<const char*, float>> steps = {{"twenty", 12.5f}, {"thirty", 18.75f}, {"forty", 27.8125f},
+                                                            {nullptr, 33.75f}, {nullptr, 37.5f},   {nullptr, 40}};
+  for (const auto& [clip, x] : steps) {
+    if (clip) Play(View, clip, 3, false)->MixDuration = 1;
+    View->Advance(0.25f);
+    EXPECT_EQ(At("a_l").x, x) << (clip ? clip : "");
+  }
+  View->Tracks.SetEmpty(3, 1);
+  View->Advance(1);
+  EXPECT_EQ(At("a_l").x, 1);
+  EXPECT_FALSE(View->Tracks.Current(3));
+}
+
 TEST_F(Skeletons, ALoopedClipStartsOverAtEveryPassAndAnUnloopedOneHoldsItsEnd) {
   // Two seconds from 0 to 10; a pose is taken every quarter of a second, eight a pass.
   Load("  slide: {length: 2, keys: {a_l.x: [0, 10]}}");

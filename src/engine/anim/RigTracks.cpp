@@ -92,8 +92,7 @@ Shared<TrackEntry> RigTracks::Set(int track, Shared<const RigClip> clip, bool lo
   }
   Tracks[track].Queued = nullptr;
   ++ChangeCount;
-  return entries.emplace_back(
-      MakeShared<TrackEntry>(TrackEntry{.Clip = std::move(clip), .Track = track, .Loop = loop}));
+  return entries.push_back(MakeShared<TrackEntry>(TrackEntry{.Clip = std::move(clip), .Track = track, .Loop = loop}));
 }
 
 Shared<TrackEntry> RigTracks::SetEmpty(int track, float mixDuration) {
@@ -152,7 +151,7 @@ void RigTracks::Advance(Track& track, float seconds, std::vector<FiredEvent>& fi
   // An entry that has faded in hides all before it; an empty one then has nothing left to do.
   for (auto i = std::ssize(entries) - 1; i >= 0; --i) {
     if (MixOf(*entries[i]) < 1) continue;
-    entries.erase(entries.begin(), entries.begin() + i + (entries[i]->Clip ? 0 : 1));
+    entries.EraseFirst(static_cast<size_t>(i) + (entries[i]->Clip ? 0 : 1));
     break;
   }
 }

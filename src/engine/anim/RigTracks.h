@@ -51,26 +51,111 @@ class RigTracks {
   // asked for any.
   bool Apply(int boneCount, std::vector<float>& pose, std::span<const std::string*> shown) const;
   // Asks the processor for what advancing reads, ahead of a walk over many skeletons, one step further each stage:
-  // 2 the tracks, 1 their lists of entries, 0 the entries.
+  // 2 the tracks, which hold their usual one or two entries' handles, 1 the entries, 0 those of a longer list.
   void Prefetch(int stage) const {
     for (const Track& track : Tracks) {
       if (stage == 2) {
         __builtin_prefetch(&track);
       } else if (stage == 1) {
-        __builtin_prefetch(track.Entries.data());
+        if (track.Entries.Spilled()) {
+          __builtin_prefetch(track.Entries.begin());
+        } else {
+          for (const Shared<TrackEntry>& entry : track.Entries) __builtin_prefetch(entry.Get());
+        }
         if (track.Queued) __builtin_prefetch(track.Queued.Get());
-      } else {
+      } else if (track.Entries.Spilled()) {
         for (const Shared<TrackEntry>& entry : track.Entries) __builtin_prefetch(entry.Get());
       }
     }
   }
 
  private:
-  struct Track {
-    std::vector<Shared<TrackEntry>> Entries;  // the current one last, after those that it is fading out
-    Shared<TrackEntry> Queued;
-    float QueuedAt = 0;
+  // A track's entries, the current one last, after those that it is fading out. A track mostly shows one entry, or two
+  // while it fades, so those lie in the track itself and advancing reads no line for the list; a longer one moves
+  // whole to the heap, and back once it is short again.
+  class EntryList {
+   public:
+    EntryList() = default;
+    EntryList(const EntryList& other) { *this = other; }
+    EntryList(EntryList&& other) noexcept { *this = std::move(other); }
+    ~EntryList() = default;
+    EntryList& operator=(const EntryList& other) {
+      if (this == &other) return *this;
+      EntryList copy;
+      for (const Shared<TrackEntry>& entry : other) copy.push_back(entry);
+      return *this = std::move(copy);
+    }
+    EntryList& operator=(EntryList&& other) noexcept {
+      Inline = std::move(other.Inline);
+      Heap = std::move(other.Heap);
+      Count = std::exchange(other.Count, 0);
+      return *this;
+    }
+
+    bool empty() const { return Count == 0; }
+    size_t size() const { return Count; }
+    bool Spilled() const { return Heap != nullptr; }
+    Shared<TrackEntry>* begin() { return Heap ? Heap->data() : Inline.data(); }
+    const Shared<TrackEntry>* begin() const { return Heap ? Heap->data() : Inline.data(); }
+    Shared<TrackEntry>* end() { return begin() + Count; }
+    const Shared<TrackEntry>* end() const { return begin() + Count; }
+    Shared<TrackEntry>& operator[](size_t i) { return begin()[i]; }
+    const Shared<TrackEntry>& operator[](size_t i) const { return begin()[i]; }
+    Shared<TrackEntry>& back() { return begin()[Count - 1]; }
+    const Shared<TrackEntry>& back() const { return begin()[Count - 1]; }
+
+    Shared<TrackEntry>& push_back(Shared<TrackEntry> entry) {
+      if (!Heap && Count < Inline.size()) return Inline[Count++] = std::move(entry);
+      if (!Heap) {
+        Heap = std::make_unique<std::vector<Shared<TrackEntry>>>();
+        Heap->reserve(2 * Inline.size());
+        for (Shared<TrackEntry>& held : Inline) Heap->push_back(std::exchange(held, nullptr));
+      }
+      ++Count;
+      return Heap->emplace_back(std::move(entry));
+    }
+    void pop_back() {
+      if (!Heap) {
+        Inline[--Count] = nullptr;
+        return;
+      }
+      Heap->pop_back();
+      --Count;
+      TakeBack();
+    }
+    // The first `count`, the oldest.
+    void EraseFirst(size_t count) {
+      if (count == 0) return;
+      if (Heap) {
+        Heap->erase(Heap->begin(), Heap->begin() + static_cast<std::ptrdiff_t>(count));
+        Count -= static_cast<uint32_t>(count);
+        return TakeBack();
+      }
+      for (size_t i = count; i < Count; ++i) Inline[i - count] = std::move(Inline[i]);
+      for (size_t i = Count - count; i < Count; ++i) Inline[i] = nullptr;
+      Count -= static_cast<uint32_t>(count);
+    }
+
+   private:
+    // Into the track again, once they fit.
+    void TakeBack() {
+      if (Count > Inline.size()) return;
+      for (size_t i = 0; i < Count; ++i) Inline[i] = std::move((*Heap)[i]);
+      Heap.reset();
+    }
+
+    std::array<Shared<TrackEntry>, 2> Inline;
+    std::unique_ptr<std::vector<Shared<TrackEntry>>> Heap;  // all of them, while there are more than fit
+    uint32_t Count = 0;
   };
+
+  // On a line of its own, which the look-ahead asks for.
+  struct alignas(64) Track {
+    [[no_unique_address]] EntryList Entries;
+    float QueuedAt = 0;  // in what the list leaves free of its last eight bytes
+    Shared<TrackEntry> Queued;
+  };
+  static_assert(sizeof(Track) == 64);
 
   static void Advance(Track& track, float seconds, std::vector<FiredEvent>& fired);
 
