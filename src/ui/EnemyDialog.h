@@ -23,4 +23,7 @@ class EnemyDialog : public BaseDialog {
   Ref<GuiLabel> Name;
   Ref<GuiImage> HP;
   Ref<EnemyChar> MyChar;
+
+ private:
+  float OwnWidth = 0;  // the template's, which a short name keeps
 };

@@ -115,6 +115,32 @@ TEST_F(Dialogs, AMonsterPlateIsDestroyedNotPooled) {
   EXPECT_FALSE(plate);
 }
 
+// A monster's plate is as wide as its level and name, which it shows whole at their own size, as a long name of the
+// late road did not in a plate as narrow as a short one's; a short name keeps the plate's own width.
+TEST_F(Dialogs, AMonsterPlateFitsItsNameAtFullSize) {
+  Begin();
+  float shortWidth = 0;
+  for (const auto& [monsterID, level] : {std::pair{"Shambler", 1}, std::pair{"OlymposBreacher", 1},
+                                         std::pair{"ApexPointman", 12}, std::pair{"Marcus", 22}}) {
+    SCOPED_TRACE(monsterID);
+    const Ref<EnemyChar> monster = SpawnDummy({3, 0}, 200, monsterID);
+    monster->SetLevel(level);
+    const Ref<EnemyDialog> plate = EnemyDialog::Create(monster);
+    ASSERT_TRUE(plate);
+    Step();
+    EXPECT_FLOAT_EQ(plate->Name->ShownSize(), plate->Name->FontSize) << plate->Name->Text;
+    EXPECT_FALSE(plate->Name->Overflows());
+    const float width = plate->MyRect()->Size().x;
+    if (shortWidth == 0) shortWidth = width;
+    EXPECT_GE(width, shortWidth);
+    EXPECT_LE(width, std::max(shortWidth, plate->Name->PreferredWidth() + 16)) << "no wider than its name needs";
+    EXPECT_NEAR(plate->MyRect()->ScreenBounds().Center().x, At(plate).x, 1) << "still centred where it stands";
+    plate->RemovePooly();
+    monster->Remove();
+    Step();
+  }
+}
+
 TEST_F(Dialogs, AnInjuredMemberTurnsDyingWhenTheBarRunsOutOnTheGameClock) {
   Begin({"10001", "10003"});
   StopWorldClock();
