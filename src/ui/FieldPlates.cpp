@@ -143,6 +143,18 @@ std::vector<Rect2> FixedObstacles() {
   return found;
 }
 
+// The names of the map's people and things as they stood in the last frame. They give way to the plates, each as its
+// own rules say, so they are no obstacle to a plate's first places; one sunk far under the feet keeps clear of them.
+std::vector<Rect2> NamesOfTheMap() {
+  std::vector<Rect2> found;
+  if (!BgManager::IsValid()) return found;
+  for (const Ref<NPC>& npc : BgManager::Inst()->Npcs) {
+    if (!npc || !npc->GetNode().IsActiveInTree()) continue;
+    if (const std::optional<Rect2> name = npc->NameOnScreen()) found.push_back(*name);
+  }
+  return found;
+}
+
 float SinkClearOf(Rect2 box, const std::vector<Rect2>& obstacles) {
   const float start = box.y;
   for (size_t sinks = 0; sinks <= obstacles.size(); ++sinks) {
@@ -247,6 +259,7 @@ void LayOut(Layout& layout, std::vector<Entry> plates) {
     if (entry.InSquad) layout.Squad.push_back(figures.back());
   }
   const std::vector<Rect2> fixed = FixedObstacles();
+  std::optional<std::vector<Rect2>> names;  // gathered when a plate first sinks far
   std::vector<Rect2> placed;
   for (size_t i = 0; i < layout.Plates.size(); ++i) {
     const BaseDialog& plate = *layout.Plates[i].Plate;
@@ -275,6 +288,7 @@ void LayOut(Layout& layout, std::vector<Entry> plates) {
     // Over the head, in a stair over the plates placed before it, while that hides nobody; a plate set under the
     // feet comes back only once that place is clear by a margin, so that it does not jump to and fro.
     const Rect2 stair = box.Moved({0, BaseDialog::RiseClearOf(box, placed, kGap)});
+    const float feet = Util::WorldToScreenPoint(plate.Owner->Position()).y;
     Rect2 at = stair;
     bool goesUnder = false;
     std::optional<std::pair<Rect2, bool>> otherWay;  // the way clear it did not take, and whether that is down
@@ -283,7 +297,6 @@ void LayOut(Layout& layout, std::vector<Entry> plates) {
       // a plate leans to the side it stands on. Down it goes only to just under the feet: sunk past someone in
       // front, it would stand under them, and be read as theirs.
       const Rect2 up = box.Moved({0, BaseDialog::RiseClearOf(box, obstacles, kGap)});
-      const float feet = Util::WorldToScreenPoint(plate.Owner->Position()).y;
       Rect2 down = box.Moved({0, feet - kGap - box.Top()});
       const float sink = SinkClearOf(down, obstacles);
       down = down.Moved({0, -sink});
@@ -308,8 +321,20 @@ void LayOut(Layout& layout, std::vector<Entry> plates) {
     if (!seen(at)) {
       std::vector<std::pair<Rect2, bool>> rest{{stair, false}, {box, false}};
       if (otherWay) rest.insert(rest.begin(), *otherWay);
-      auto found = std::ranges::find_if(
-          rest, [&](const auto& place) { return seen(place.first) && Clear(place.first, placed); });
+      const auto seenAndClear = [&](const auto& place) { return seen(place.first) && Clear(place.first, placed); };
+      auto found = std::ranges::find_if(rest, seenAndClear);
+      // Before it lies over another plate, where neither could be read, a member's plate goes down under the feet as
+      // far as it must to clear those in front and the plates set there before it, as those of a squad bunched just
+      // under the mission line stand in a stair under it.
+      if (found == rest.end() && layout.Plates[i].InSquad) {
+        if (!names) names = NamesOfTheMap();
+        std::vector<Rect2> below = obstacles;
+        below.insert(below.end(), names->begin(), names->end());
+        Rect2 sunk = box.Moved({0, feet - kGap - box.Top()});
+        sunk = sunk.Moved({0, -SinkClearOf(sunk, below)});
+        rest.emplace_back(sunk, true);
+        found = std::ranges::find_if(rest, seenAndClear);
+      }
       if (found == rest.end() && layout.Plates[i].InSquad) {
         found = std::ranges::find_if(rest, [&](const auto& place) { return seen(place.first); });
       }

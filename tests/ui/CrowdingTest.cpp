@@ -455,8 +455,9 @@ TEST_F(Crowding, BunchedPlatesStandClearOfEachOtherAndOfTheFigures) {
 }
 
 // A squad in a file up the screen, or bunched, with monsters over it, under the mission line: the way clear climbs
-// into the line or off the screen, yet each member's plate is still seen while the member is, over its owner's head
-// at the last, though it overlaps someone there, as Juno's, the Mule's and Tobias's did not.
+// into the line or off the screen, yet each member's plate is still seen while the member is, as Juno's, the Mule's
+// and Tobias's were not, and over no other member's plate, as three of a squad come through a gate stood over each
+// other: it goes down under the feet as far as it must to stand clear.
 TEST_F(Crowding, EveryMembersPlateIsSeenWhereNoClearPlaceIsLeft) {
   EnterWorld();
   FillSquad();
@@ -494,6 +495,12 @@ TEST_F(Crowding, EveryMembersPlateIsSeenWhereNoClearPlaceIsLeft) {
       EXPECT_EQ(member->TeamDialog->GetNode().Get<GuiGroup>()->Alpha, 1)
           << member->GetName() << "'s plate is hidden at " << plate.y << " to " << plate.Top();
       EXPECT_TRUE(plate.y >= 0 && plate.Top() <= Screen::Size().y) << member->GetName() << "'s plate is off the screen";
+      for (const Ref<TeamChar>& other : squad) {
+        if (other == member) continue;
+        const Rect2 theirs = Extent(other->TeamDialog->NodeRef());
+        EXPECT_FALSE(plate.Overlaps(theirs)) << member->GetName() << "'s plate at " << plate.y << " lies over "
+                                             << other->GetName() << "'s at " << theirs.y;
+      }
     }
     Screenshot(Format("Crowding_NoClearPlace_{0}", c.Name));
   }
