@@ -455,6 +455,26 @@ TEST_F(ZoneMap, TheCampsMapMarksItsFacilitiesAndDarkensWhatIsNotYetSeen) {
   EXPECT_FALSE(dark(pixel({0, 0})));
 }
 
+// The map's title names the zone it shows, as the world map's tiles do not: a stranger who came through a few gates
+// learns there which zone the squad is in. Each zone's name fits the title at its own size.
+TEST_F(ZoneMap, TheMapIsTitledWithItsZonesName) {
+  const auto map = UIWindowManager::Find<UIWindowMap>();
+  for (const auto& [mapID, zoneID] : {std::pair{"Zone_X11Y15", "Lantern"}, std::pair{"Zone_X13Y15", "CinderQuarry"},
+                                      std::pair{"Zone_X13Y13", "KestrelPass"}}) {
+    SCOPED_TRACE(mapID);
+    BgManager::Inst()->LoadMap(MapData::Load(mapID));
+    Step();
+    TapControl("ZoneMap");
+    ASSERT_TRUE(StepUntil([&] { return map->Body->GetNode().IsActiveInTree(); }, 3));
+    const Ref<GuiLabel> title = map->GetNode().FindChild("Title")->Get<GuiLabel>();
+    ASSERT_TRUE(title);
+    EXPECT_EQ(title->Text, STRING::Get(ZONE_INFO::Get(zoneID)->ZoneName));
+    EXPECT_FLOAT_EQ(title->ShownSize(), title->FontSize);
+    TapControl("UIWindowMap/Close");
+    ASSERT_TRUE(StepUntil([&] { return !map->IsShow(); }, 3));
+  }
+}
+
 // The help on pins lies clear of the picture on every shape of screen: over its lower edge it hid the mark of the
 // way out there.
 TEST_F(ZoneMap, TheHelpOnPinsLiesClearOfThePicture) {

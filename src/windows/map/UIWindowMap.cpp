@@ -1,5 +1,6 @@
 #include "windows/map/UIWindowMap.h"
 
+#include "data/maps/ZoneInfo.h"
 #include "data/texts/TextData.h"
 #include "engine/gui/GuiButton.h"
 #include "engine/gui/GuiImage.h"
@@ -14,6 +15,7 @@
 #include "ui/UIItemMinimapIcon.h"
 #include "ui/UIMinimapIconNode.h"
 #include "ui/UIWindowWorldMain.h"
+#include "ui/widgets/UIString.h"
 #include "world/BgManager.h"
 
 REGISTER_COMPONENT(UIWindowMap);
@@ -36,7 +38,7 @@ void AfterPinChange(UIMinimapIconNode& icons, std::string_view noticeKey) {
 
 void UIWindowMap::Describe(Schema<UIWindowMap>& schema) {
   schema.Inherit<UIWindow>();
-  FIELDS(Body, Tex, PinDescRect, AddPinBtn, IconNode);
+  FIELDS(Body, Tex, PinDescRect, AddPinBtn, IconNode, Title);
   OPERATIONS(OnAddPin);
 }
 
@@ -46,6 +48,12 @@ void UIWindowMap::Show() {
   Util::SetActive(Body, false);
   if (BgManager::IsValid()) BgManager::Inst()->MakeScreenShot(true, {this, &UIWindowMap::OnScreenShot});
   const bool outdoors = !BgManager::IsInside();
+  // Which zone this is: nothing else on the screen says so once the squad has come through a few gates.
+  if (Title) {
+    const Shared<const ZoneInfo> zone = BgManager::IsValid() ? BgManager::Inst()->ZoneData : nullptr;
+    Title->key = outdoors && zone && !zone->ZoneName.empty() ? zone->ZoneName : "TXT_MAP_TITLE";
+    Title->UpdateText();
+  }
   Util::SetActive(PinDescRect, outdoors);
   AddPinBtn->Interactable = outdoors;
 }

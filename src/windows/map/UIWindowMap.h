@@ -7,9 +7,10 @@ class GuiRawImage;
 class Texture;
 class UIItemMinimapIcon;
 class UIMinimapIconNode;
+class UIString;
 
-// The map of the whole zone, with its icons. Outdoors a press on the picture sets a numbered pin, three at most, and
-// a press on a pin deletes it.
+// The map of the whole zone, with its icons, titled with the zone's name. Outdoors a press on the picture sets a
+// numbered pin, three at most, and a press on a pin deletes it.
 class UIWindowMap : public UIWindow {
  public:
   static void Describe(Schema<UIWindowMap>& schema);
@@ -29,6 +30,7 @@ class UIWindowMap : public UIWindow {
   Ref<GuiRect> PinDescRect;
   Ref<GuiButton> AddPinBtn;
   Ref<UIMinimapIconNode> IconNode;
+  Ref<UIString> Title;  // the zone's name, or the map's where there is none
 
  private:
   void OnScreenShot(Shared<Texture> picture);
