@@ -496,42 +496,59 @@ TEST_F(BgManagerViewTest, TheWorldMapsPictureShowsTheWholeMap) {
   EXPECT_GT(Bg->ScreenShot->Read().At(1024, 847).g, 100);
 }
 
-// Kestrel Pass's road crosses its scrub on the scrub's own dry ground: on either side of each tile's edge beside the
-// road, west of the checkpoint wall, the ground is the same, where the road's gravel shoulders cut the scrub into
-// blocks with straight seams. Each pair of points straddles such an edge, clear of the asphalt.
-TEST_F(BgManagerViewTest, KestrelPassesRoadCrossesItsScrubWithNoSeam) {
-  Bg->LoadMap(MapData::Load("Zone_X13Y13"));
-  Bg->SetUpdate(true);
-  Bg->MakeScreenShot(false, {});
-  for (int frame = 0; frame < 2; ++frame) GetEngine().Step(FrameTime, true);
-  ASSERT_TRUE(Bg->ScreenShot);
-  const Bitmap picture = Bg->ScreenShot->Read();
-  const Rect2 field = BgManager::RECT_CAM();
-  // The mean colour of a little square of the picture round a point of the field.
-  const auto ground = [&](Vec2 at) {
-    const Vec2 p = (at - field.Min()) / field.Size() * Vec2(picture.Width, picture.Height);
-    Vec3 sum(0);
-    int n = 0;
-    for (int dy = -4; dy <= 4; ++dy) {
-      for (int dx = -4; dx <= 4; ++dx) {
-        const Color32 c = picture.At(int(p.x) + dx, picture.Height - 1 - int(p.y) + dy);
-        sum += Vec3(c.r, c.g, c.b);
-        ++n;
-      }
-    }
-    return sum / float(n);
-  };
+// Scrub meets the ground round it with no straight seam: Kestrel Pass's road crosses it on its own dry ground, where
+// the road's gravel shoulders cut the scrub into blocks, and the quarry's lies in patches in the gravel, where whole
+// tiles of it stood as yellow squares. On either side of each tile's edge there the ground is the same.
+TEST_F(BgManagerViewTest, ScrubMeetsTheGroundRoundItWithNoSeam) {
   struct Edge {
     const char* Name;
-    Vec2 A, B;
+    Vec2 A, B;  // a point on either side, clear of the asphalt
   };
-  for (const Edge& edge : {Edge{"the scrub beside the road down from the Saltworks", {-10, 18}, {-8, 18}},
-                           Edge{"the scrub above the road west", {-14, 15.8f}, {-14, 14.2f}},
-                           Edge{"the scrub below the road west", {-14, -0.8f}, {-14, 0.8f}},
-                           Edge{"the scrub above the crossing", {-30, 14.2f}, {-30, 15.8f}}}) {
-    const Vec3 a = ground(edge.A), b = ground(edge.B);
-    EXPECT_LT(Math::Length(a - b), 16) << edge.Name << ": " << a.x << " " << a.y << " " << a.z << " against " << b.x
-                                       << " " << b.y << " " << b.z;
+  struct Zone {
+    const char* Map;
+    std::vector<Edge> Edges;
+  };
+  const std::vector<Zone> zones{
+      {"Zone_X13Y13",
+       {{"the scrub beside the road down from the Saltworks", {-10, 18}, {-8, 18}},
+        {"the scrub above the road west", {-14, 15.8f}, {-14, 14.2f}},
+        {"the scrub below the road west", {-14, -0.8f}, {-14, 0.8f}},
+        {"the scrub above the crossing", {-30, 14.2f}, {-30, 15.8f}}}},
+      {"Zone_X13Y15",
+       {{"the scrub under the quarry's face, on its west", {-9.3f, 18}, {-8.7f, 18}},
+        {"the scrub under the quarry's face, on its east", {9.3f, 22}, {8.7f, 22}},
+        {"the scrub by the south fence, on its east", {-27.3f, -22}, {-26.7f, -22}},
+        {"the scrub by the south fence, below the road", {-36, -15.3f}, {-36, -14.7f}}}},
+  };
+  for (const Zone& zone : zones) {
+    SCOPED_TRACE(zone.Map);
+    BgManager::ClearObj();
+    Bg->LoadMap(MapData::Load(zone.Map));
+    Bg->SetUpdate(true);
+    Bg->MakeScreenShot(false, {});
+    for (int frame = 0; frame < 2; ++frame) GetEngine().Step(FrameTime, true);
+    ASSERT_TRUE(Bg->ScreenShot);
+    const Bitmap picture = Bg->ScreenShot->Read();
+    const Rect2 field = BgManager::RECT_CAM();
+    // The mean colour of a little square of the picture round a point of the field.
+    const auto ground = [&](Vec2 at) {
+      const Vec2 p = (at - field.Min()) / field.Size() * Vec2(picture.Width, picture.Height);
+      Vec3 sum(0);
+      int n = 0;
+      for (int dy = -4; dy <= 4; ++dy) {
+        for (int dx = -4; dx <= 4; ++dx) {
+          const Color32 c = picture.At(int(p.x) + dx, picture.Height - 1 - int(p.y) + dy);
+          sum += Vec3(c.r, c.g, c.b);
+          ++n;
+        }
+      }
+      return sum / float(n);
+    };
+    for (const Edge& edge : zone.Edges) {
+      const Vec3 a = ground(edge.A), b = ground(edge.B);
+      EXPECT_LT(Math::Length(a - b), 16) << edge.Name << ": " << a.x << " " << a.y << " " << a.z << " against " << b.x
+                                         << " " << b.y << " " << b.z;
+    }
   }
 }
 
