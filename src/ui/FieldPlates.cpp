@@ -1,13 +1,16 @@
 #include "ui/FieldPlates.h"
 
 #include "combat/BaseChar.h"
+#include "combat/CharManager.h"
 #include "data/npcs/NPCInfo.h"
+#include "engine/anim/SkeletonView.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
 #include "engine/render/SpriteView.h"
 #include "foundation/Util.Screen.h"
 #include "monsters/EnemyChar.h"
 #include "monsters/NPC.h"
+#include "monsters/TeamDrone.h"
 #include "ui/CastingDialog.h"
 #include "ui/DropItemDialog.h"
 #include "ui/EnemyDialog.h"
@@ -95,16 +98,17 @@ Rect2 BoxAt(const BaseDialog& plate, Vec3 at) {
   return plate.MyRect()->ScreenBounds().Moved(Vec2(at - now));
 }
 
-Rect2 ScreenRect(const SpriteView& sprite) {
-  const Rect2 local = sprite.LocalBounds().value_or(Rect2{});
-  const Vec2 a = Util::WorldToScreenPoint(sprite.GetNode().PointToWorld(Vec3(local.Min(), 0)));
-  const Vec2 b = Util::WorldToScreenPoint(sprite.GetNode().PointToWorld(Vec3(local.Max(), 0)));
+Rect2 ScreenRect(const Component& drawn, const Rect2& local) {
+  const Vec2 a = Util::WorldToScreenPoint(drawn.GetNode().PointToWorld(Vec3(local.Min(), 0)));
+  const Vec2 b = Util::WorldToScreenPoint(drawn.GetNode().PointToWorld(Vec3(local.Max(), 0)));
   return Rect2::Between(glm::min(a, b), glm::max(a, b));
 }
 
+Rect2 ScreenRect(const SpriteView& sprite) { return ScreenRect(sprite, sprite.LocalBounds().value_or(Rect2{})); }
+
 // What a plate keeps clear of besides the figures and the plates: the marks of the gates, which show where the way
-// goes on, and the bars that hang under someone's feet.
-std::vector<Rect2> FixedObstacles() {
+// goes on, the squad's machines that have no plate of their own, and the bars that hang under someone's feet.
+std::vector<Rect2> FixedObstacles(const std::vector<Entry>& plates) {
   std::vector<Rect2> found;
   const Rect2 screen = Rect2::Between({0, 0}, Screen::Size());
   if (BgManager::IsValid()) {
@@ -126,6 +130,19 @@ std::vector<Rect2> FixedObstacles() {
       const Vec2 a = Util::WorldToScreenPoint(feet - side - Vec3(0, kPersonNameRoom, 0));
       const Vec2 b = Util::WorldToScreenPoint(feet + npc->LocalTop * npc->Scale() + side);
       const Rect2 figure = Rect2::Between(glm::min(a, b), glm::max(a, b));
+      if (figure.Overlaps(screen)) found.push_back(figure);
+    }
+  }
+  // The flying scout hovers by the leader's head, where her plate stands: a plate over it would be read through its
+  // rotors. It is kept clear as it is drawn, high over the ground it stands on.
+  if (CharManager::IsValid()) {
+    for (const auto& [id, drone] : CharManager::Inst()->Drones) {
+      if (!drone || !drone->IsLive() || !drone->GetNode().IsActiveInTree()) continue;
+      if (std::ranges::any_of(plates, [&](const Entry& entry) { return entry.Char == drone.As<BaseChar>(); })) continue;
+      const Ref<SkeletonView> rig = drone->Skeleton();
+      const std::optional<Rect2> drawn = rig && rig->GetNode().IsActiveInTree() ? rig->DrawnBounds() : std::nullopt;
+      if (!drawn) continue;
+      const Rect2 figure = ScreenRect(*rig, *drawn);
       if (figure.Overlaps(screen)) found.push_back(figure);
     }
   }
@@ -246,7 +263,7 @@ void LayOut(Layout& layout, std::vector<Entry> plates) {
     if (entry.Char) figures.push_back(Figure(*entry.Plate, *entry.Char));
     if (entry.InSquad) layout.Squad.push_back(figures.back());
   }
-  const std::vector<Rect2> fixed = FixedObstacles();
+  const std::vector<Rect2> fixed = FixedObstacles(layout.Plates);
   std::vector<Rect2> placed;
   for (size_t i = 0; i < layout.Plates.size(); ++i) {
     const BaseDialog& plate = *layout.Plates[i].Plate;

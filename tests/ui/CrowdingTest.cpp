@@ -3,6 +3,7 @@
 #include "data/items/ItemInfo.h"
 #include "data/missions/MissionInfo.h"
 #include "data/texts/TextData.h"
+#include "engine/anim/SkeletonView.h"
 #include "engine/gui/GuiGraphic.h"
 #include "engine/gui/GuiGroup.h"
 #include "engine/gui/GuiLabel.h"
@@ -16,9 +17,12 @@
 #include "journeys/FieldJourney.h"
 #include "monsters/EnemyChar.h"
 #include "monsters/NPC.h"
+#include "monsters/TeamDrone.h"
 #include "player/GameUtil.Camp.h"
 #include "player/GameUtil.Inventory.h"
 #include "player/USER.h"
+#include "player/UserData.h"
+#include "player/UserNPC.h"
 #include "player/squad/UserChar.h"
 #include "player/story/MissionManager.h"
 #include "player/story/UserStory.h"
@@ -452,6 +456,53 @@ TEST_F(Crowding, BunchedPlatesStandClearOfEachOtherAndOfTheFigures) {
         << ", feet at " << her.Feet.y;
     Screenshot(Format("Crowding_Bunched_{0}", c.Name));
   }
+}
+
+// The squad's flying scout, which has no plate of its own, hovers by the leader's head: no member's plate stands over
+// it, where the scout was seen through Wren's at the Tollgate's tollhouse, as the squad stands and as it walks.
+TEST_F(Crowding, NoPlateStandsOverTheSquadsScout) {
+  EnterWorld();
+  FillSquad();
+  for (const char* id : {"3001", "3002"}) USER::GetNPC(id, true)->Grade = 1;
+  USER::Data()->UpdateDroneSkills();
+  CharManager::Inst()->CheckDrone();
+  const Ref<TeamDrone> scout = CharManager::Inst()->GetDroneEB();
+  ASSERT_TRUE(scout && scout->Skeleton());
+  const auto drawn = [&] {
+    const Ref<SkeletonView> rig = scout->Skeleton();
+    const Rect2 local = rig->DrawnBounds().value_or(Rect2{});
+    const Vec2 a = Util::WorldToScreenPoint(rig->GetNode().PointToWorld(Vec3(local.Min(), 0)));
+    const Vec2 b = Util::WorldToScreenPoint(rig->GetNode().PointToWorld(Vec3(local.Max(), 0)));
+    return Rect2::Between(glm::min(a, b), glm::max(a, b));
+  };
+  int over = 0, looked = 0;
+  const auto look = [&](const char* when) {
+    const Rect2 body = drawn();
+    ++looked;
+    for (const auto& [name, plate] : Plates()) {
+      if (!plate.Overlaps(body)) continue;
+      ++over;
+      ADD_FAILURE() << name << "'s plate lies over the scout " << when << ": " << plate.x << "," << plate.y << " "
+                    << plate.width << "x" << plate.height << " / " << body.x << "," << body.y << " " << body.width
+                    << "x" << body.height;
+    }
+  };
+  for (int frame = 0; frame < 240 && over < 3; ++frame) {
+    Step();
+    if (frame >= 120) look("standing");
+  }
+  Screenshot("Crowding_ScoutStanding");
+  for (const Vec2& way : {Vec2(6, 0), Vec2(0, 5), Vec2(-6, 0)}) {
+    Press(StickHome(), StickFinger);
+    for (int frame = 0; frame < 90 && over < 3; ++frame) {
+      Steer(LeaderPos() + way);
+      Step();
+      look("walking");
+    }
+    Release(StickFinger);
+  }
+  Screenshot("Crowding_ScoutWalking");
+  EXPECT_GT(looked, 0);
 }
 
 // A squad in a file up the screen, or bunched, with monsters over it, under the mission line: the way clear climbs
