@@ -25,6 +25,7 @@
 #include "player/squad/UserChar.h"
 #include "presentation/FontManager.h"
 #include "ui/BaseDialog.h"
+#include "ui/FieldPlates.h"
 #include "ui/HudCover.h"
 #include "ui/InteractionDialog.h"
 #include "ui/UIMinimapIconNode.h"
@@ -121,22 +122,18 @@ void NPC::AfterFrame() {
   // it would be cut.
   Name->GetNode().SetLocalPosition({0, Data->Height + kNameRise, 0});
   const auto shown = NameOnScreen();
-  std::vector<Rect2> squad = BaseDialog::SquadPlates();
+  // The squad's figures and its plates as they are laid out this frame, wherever they were drawn in the last.
+  const std::vector<Rect2> squad = shown ? FieldPlates::Squad() : std::vector<Rect2>();
   const bool person =
       Data->NPCResourceType == eNPCResourceType::Anim || Data->NPCResourceType == eNPCResourceType::Char;
-  if (shown && CharManager::IsValid()) {
-    for (const Ref<TeamChar>& member : CharManager::Inst()->Teams) {
-      if (!member || !member->GetNode().IsActiveInTree()) continue;
-      const Vec3 feet = member->GetNode().Position(), side(member->Radius(), 0, 0);
-      const Vec2 a = Util::WorldToScreenPoint(feet - side);
-      const Vec2 b = Util::WorldToScreenPoint(feet + member->LocalTop * member->Scale() + side);
-      squad.push_back(Rect2::Between(glm::min(a, b), glm::max(a, b)));
-    }
-  }
   float rise = shown ? BaseDialog::RiseClearOf(*shown, squad, 2) : 0;
   const bool pastTop = rise > 0 && shown->Top() + rise > Screen::Size().y;
   const bool underFeet = rise > 0 && (person || rise > kFarthestRise * GuiCanvas::ScreenScale() || pastTop);
-  if (underFeet) rise = Util::WorldToScreenPoint(GetNode().Position()).y - kMarkerGap - shown->Top();
+  // Under the feet it still keeps off a plate that went under its owner's feet there, below it.
+  if (underFeet) {
+    rise = Util::WorldToScreenPoint(GetNode().Position()).y - kMarkerGap - shown->Top();
+    rise -= BaseDialog::SinkClearOf(shown->Moved({0, rise}), squad, 2);
+  }
   if (rise != 0) {
     const float pixelsPerUnit = Util::WorldToScreenPoint(Vec3(0, 1, 0)).y - Util::WorldToScreenPoint(Vec3()).y;
     const float scale = std::abs(GetNode().WorldScale().y);

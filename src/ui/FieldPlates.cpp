@@ -160,14 +160,8 @@ std::vector<Rect2> FixedObstacles(const std::vector<Entry>& plates) {
   return found;
 }
 
-float SinkClearOf(Rect2 box, const std::vector<Rect2>& obstacles) {
-  const float start = box.y;
-  for (size_t sinks = 0; sinks <= obstacles.size(); ++sinks) {
-    const auto covered = std::ranges::find_if(obstacles, [&](const Rect2& other) { return other.Overlaps(box); });
-    if (covered == obstacles.end()) break;
-    box.y = covered->y - kGap - box.height;
-  }
-  return start - box.y;
+float SinkClearOf(const Rect2& box, const std::vector<Rect2>& obstacles) {
+  return BaseDialog::SinkClearOf(box, obstacles, kGap);
 }
 
 bool Clear(const Rect2& box, const std::vector<Rect2>& obstacles) {
@@ -178,6 +172,35 @@ Rect2 Figure(const BaseDialog& plate, const BaseChar& owner) {
   const Vec3 feet = plate.Owner->Position(), side(owner.Radius(), 0, 0);
   const Vec2 a = Util::WorldToScreenPoint(feet - side), b = Util::WorldToScreenPoint(feet + plate.Offset + side);
   return Rect2::Between(glm::min(a, b), glm::max(a, b));
+}
+
+// The place nearest `box` (over its owner's head) that `seen` takes and that lies over none of `placed`: under the
+// owner's feet, sunk below what is placed there, or a box's width or two to either side, level, risen over what is
+// placed there or sunk below it; on the screen from side to side. None when all of them are unseen or taken.
+template <class Seen>
+std::optional<Rect2> NearestFree(const Rect2& box, Vec3 owner, const std::vector<Rect2>& placed, const Seen& seen) {
+  const float feet = Util::WorldToScreenPoint(owner).y;
+  const float screen = Screen::Size().x;
+  std::optional<Rect2> best;
+  float bestCost = 0;
+  const auto consider = [&](const Rect2& place) {
+    if (place.x < 0 || place.Right() > screen || !seen(place) || !Clear(place, placed)) return;
+    const float cost = std::abs(place.x - box.x) + std::abs(place.y - box.y);
+    if (!best || cost < bestCost) {
+      best = place;
+      bestCost = cost;
+    }
+  };
+  for (const float step : {0.f, -1.f, 1.f, -2.f, 2.f}) {
+    const Rect2 column = box.Moved({step * (box.width + kGap), 0});
+    if (step != 0) {
+      consider(column);
+      consider(column.Moved({0, BaseDialog::RiseClearOf(column, placed, kGap)}));
+    }
+    const Rect2 down = column.Moved({0, feet - kGap - column.Top()});
+    consider(down.Moved({0, -SinkClearOf(down, placed)}));
+  }
+  return best;
 }
 
 // Where the name of an item box stands, as a screen rectangle. Its places are over the box, in a stair over the names
@@ -328,7 +351,16 @@ void LayOut(Layout& layout, std::vector<Entry> plates) {
       auto found = std::ranges::find_if(
           rest, [&](const auto& place) { return seen(place.first) && Clear(place.first, placed); });
       if (found == rest.end() && layout.Plates[i].InSquad) {
-        found = std::ranges::find_if(rest, [&](const auto& place) { return seen(place.first); });
+        // A member's plate still has the nearest place that is seen and lies over no plate placed before, though it
+        // hides someone's figure: under her feet, below the plates there, or a plate's width or two to a side, level
+        // with her head or in a stair over the plates there, or below them. Over the plates of a bunch at the top
+        // of the screen, or under the mission line by the screen's side, the places over her head are all taken.
+        if (const std::optional<Rect2> nearest = NearestFree(box, plate.Owner->Position(), placed, seen)) {
+          rest.insert(rest.begin(), {*nearest, nearest->Top() <= Util::WorldToScreenPoint(plate.Owner->Position()).y});
+          found = rest.begin();
+        } else {
+          found = std::ranges::find_if(rest, [&](const auto& place) { return seen(place.first); });
+        }
       }
       if (found != rest.end()) std::tie(at, goesUnder) = *found;
     }

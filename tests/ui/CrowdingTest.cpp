@@ -550,6 +550,59 @@ TEST_F(Crowding, EveryMembersPlateIsSeenWhereNoClearPlaceIsLeft) {
   }
 }
 
+// By the screen's sides, where the mission line and the buttons take the places over a bunch, and under the screen's
+// top, where a stair over members standing side by side would climb off it, every member's plate and a thing's name
+// beside them are still read whole: none is cut by the screen's edge and none lies over another, where the last of
+// the plates' ways fell back on the place over a head though another plate stood there, and a name sent under its
+// thing's feet took no heed of a plate sent under its owner's.
+TEST_F(Crowding, PlatesAndNamesByTheScreensEdgesNeitherOverlapNorAreCut) {
+  EnterWorld();
+  FillSquad();
+  Wait(2);
+  const Ref<NPC> kit = BgManager::GetNPC("1001");
+  ASSERT_TRUE(kit && kit->Name);
+  const Ref<TeamChar> leader = CharManager::LeaderInst();
+  const Vec2 screen = Screen::Size();
+  const auto put = [](Ref<SceneNode> thing, Vec2 at) {
+    const Vec3 world = Camera::Main()->ScreenToWorld(Vec3(at, 0));
+    thing->SetPosition(Vec3(world.x, world.y, 0));
+  };
+  struct Case {
+    const char* Name;
+    Vec2 First;  // the first member's feet, in screen pixels
+    Vec2 Step;   // from one member to the next
+    Vec2 Kit;    // from the first member
+  };
+  for (const Case& c : {Case{"bunched at the left, under the mission line", {6, screen.y / 2 + 60}, {0, -4}, {10, -50}},
+                        Case{"in a file at the right", {screen.x - 30, screen.y / 2 + 60}, {0, -30}, {-10, -10}},
+                        Case{"side by side under the top", {640, screen.y - 100}, {60, 0}, {30, 10}},
+                        Case{"side by side with their heads at the top", {300, screen.y - 85}, {60, 0}, {30, 10}},
+                        Case{"side by side under the top by the kit", {900, screen.y - 120}, {60, 0}, {30, 10}}}) {
+    SCOPED_TRACE(c.Name);
+    Vec2 at = c.First;
+    for (const Ref<TeamChar>& member : CharManager::Inst()->Teams) {
+      if (member == leader) continue;
+      put(member->NodeRef(), at);
+      at += c.Step;
+    }
+    put(kit->NodeRef(), c.First + c.Kit);
+    Step(10);
+    std::vector<std::pair<std::string, Rect2>> shown = Plates();
+    // By the side the HUD may hide the name, which then is no matter.
+    if (kit->Name->Color.a > 0) shown.emplace_back("the kit's name", OnScreen(kit->Name));
+    for (size_t i = 0; i < shown.size(); ++i) {
+      const auto& [name, box] = shown[i];
+      EXPECT_TRUE(box.x >= -0.01f && box.y >= -0.01f && box.Right() <= screen.x + 0.01f &&
+                  box.Top() <= screen.y + 0.01f)
+          << name << " is cut: " << box.x << "," << box.y << " to " << box.Right() << "," << box.Top();
+      for (size_t j = 0; j < i; ++j) {
+        EXPECT_FALSE(box.Overlaps(shown[j].second)) << name << " lies over " << shown[j].first;
+      }
+    }
+    Screenshot(Format("Crowding_ByTheEdges_{0}", c.Name));
+  }
+}
+
 // A zone edge's plate that the HUD moves on towards the middle of the screen, where the squad stands, hides none of the
 // squad: with the members standing where it would land, as they stand about the leader just after coming into a zone,
 // it stands beside them, still off the HUD and on the screen.
