@@ -35,6 +35,8 @@ constexpr int64_t kSeekFrames = 10;
 // leads to (world units), or has left the place it was found from by as much.
 constexpr int64_t kWayFrames = 15;
 constexpr float kCornerReached = 0.75f;
+// How far into what it stands in a target may lie, world units: a facility's footing, a gate's mark by the edge.
+constexpr float kOwnFooting = 2;
 
 // Whether this one counts for the mission, as its death or rescue would be recorded.
 bool Wanted(const MissionInfo& row, const Ref<EnemyChar>& monster) {
@@ -190,10 +192,14 @@ Vec2 UIItemCurrentMission::NextCorner(Vec2 from) {
                      (Planned.Corner == to || Math::Distance(from, Planned.Corner) >= kCornerReached);
   if (fresh) return Planned.Corner;
   Planned = {.From = from, .To = to, .Corner = to, .Revision = grid->Revision(), .Frame = Clock::Frame()};
+  // Straight at it where nothing stands between but what it stands in, as a facility does in its own footing.
+  const Layers::Mask walls = Layers::MaskOf(grid->ObstacleLayer);
+  const float length = Math::Distance(from, to);
+  const std::optional<SolidHit> wall = SolidWorld::Raycast(from, to - from, length, walls);
+  if (!wall || wall->Distance >= length - kOwnFooting) return to;
   // The furthest corner of the way that the leader sees, else the nearest one a step off: the way's own start is where
   // the leader stands, and the corners of a way over the grid keep to the middles of its cells.
   const std::vector<Vec2> way = grid->FindPath(from, to);
-  const Layers::Mask walls = Layers::MaskOf(grid->ObstacleLayer);
   const auto off = [&](Vec2 corner) { return Math::Distance(from, corner) >= kCornerReached; };
   const auto seen = [&](Vec2 corner) {
     return off(corner) && !SolidWorld::Raycast(from, corner - from, Math::Distance(from, corner), walls);

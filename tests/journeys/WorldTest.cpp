@@ -522,7 +522,8 @@ TEST_F(World, AFigureSetDownWhereTwoBlocksMeetWalksOutOnOpenGround) {
 
 // The mission line's arrow shows a way that can be walked: from Cinder Quarry's yard, east of the pit's wall, the
 // stick pushed only where the arrow points takes the squad down the ramp in the rim to Bram by his rig, where the
-// straight line to him ran into the wall. In the open the arrow points straight at its target.
+// straight line to him ran into the wall. In the open the arrow points straight at its target, and so it does at a
+// facility, though the facility's own footing lies between.
 TEST_F(World, TheMissionArrowLeadsRoundTheQuarrysWallIntoThePit) {
   EnterWorld();
   Conductor()->MoveMap("Zone_X13Y15", Vec3(14, 6, 0));
@@ -572,6 +573,21 @@ TEST_F(World, TheMissionArrowLeadsRoundTheQuarrysWallIntoThePit) {
   ASSERT_FALSE(SolidWorld::Raycast(LeaderPos(), to, Math::Length(to), Layers::MaskOf("Background")));
   ASSERT_GT(Math::Length(to), 10);
   EXPECT_GT(glm::dot(way(), Math::Normalize(to)), 0.9999f);
+
+  // And at a facility, which stands in its own footing, as the workshop at Lantern does.
+  Conductor()->MoveMap("Zone_X11Y15", Vec3(7, -1, 0));
+  ASSERT_TRUE(ArriveIn("Zone_X11Y15"));
+  MissionManager::Inst()->AcceptMission("M0005");
+  UIWindowWorldMain::Inst()->Refresh();
+  UIWindowManager::CloseAllPopupWin();
+  Step(20);
+  for (const auto& entry : UIWindowWorldMain::Inst()->MissionList) {
+    if (entry->UserData()->ID == "M0005") line = entry;
+  }
+  ASSERT_TRUE(line && line->ValidTarget);
+  const Vec2 workshop = Vec2(line->TargetPos) - LeaderPos();
+  ASSERT_GT(Math::Length(workshop), 3);
+  EXPECT_GT(glm::dot(way(), Math::Normalize(workshop)), 0.9999f);
 }
 
 TEST_F(World, AfterARestartTheSquadStandsWhereItStoppedWithTheFogAndTheWoundsAsTheyWere) {
