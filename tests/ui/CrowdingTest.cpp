@@ -355,7 +355,9 @@ TEST_F(Crowding, AThingBelowTheScreenShowsNoNameByTheHud) {
 }
 
 // A thing or a member that stands on the screen by its side shows its whole name, moved in from the side that would cut
-// it, as "Tilt-Rotor" and Bram's were; a member who stands off the screen has no plate kept on it.
+// it, as "Tilt-Rotor" and Bram's were; a member who stands off the screen has no plate kept on it. With the member a
+// step in from the thing, where its name is moved in to, the name still rises clear of her plate, where it rose
+// clear at its place half off the screen and was then moved in over the plate.
 TEST_F(Crowding, ANameByTheScreensSideIsMovedInWhole) {
   EnterWorld();
   FillSquad();
@@ -367,20 +369,26 @@ TEST_F(Crowding, ANameByTheScreensSideIsMovedInWhole) {
   const Vec2 screen = Screen::Size();
   // Between the mission line and the buttons under it on the left, and the minimap and the buttons on the right.
   const float height = screen.y / 2 + 60;
+  // Where the name stands over the kit in the open, moved neither in nor up.
+  const Vec2 overTheKit = OnScreen(kit->Name).Center() - Vec2(Util::WorldToScreenPoint(kit->GetNode().Position()));
   for (const float x : {4.f, screen.x - 4}) {
-    SCOPED_TRACE(x < screen.x / 2 ? "at the left" : "at the right");
-    MoveOnScreen(kit->NodeRef(), OnScreen(kit->Name).Center(), Vec2(x, height));
-    const Vec3 feet = Camera::Main()->ScreenToWorld(Vec3(x, height - 60, 0));
-    member->SetPos(Vec3(feet.x, feet.y, 0));
-    Step(2);
-    const Rect2 name = OnScreen(kit->Name), plate = Extent(member->TeamDialog->NodeRef());
-    EXPECT_TRUE(name.x >= -0.5f && name.Right() <= screen.x + 0.5f)
-        << "the kit's name, " << name.x << " to " << name.Right();
-    EXPECT_EQ(kit->Name->Color.a, 1);
-    EXPECT_TRUE(plate.x >= -0.5f && plate.Right() <= screen.x + 0.5f)
-        << "the plate, " << plate.x << " to " << plate.Right();
-    EXPECT_EQ(member->TeamDialog->GetNode().Get<GuiGroup>()->Alpha, 1);
-    Screenshot(Format("Crowding_NamesAtThe{0}", x < screen.x / 2 ? "Left" : "Right"));
+    for (const float inward : {0.f, 102.f}) {
+      SCOPED_TRACE(Format("{0}, the member {1} px in", x < screen.x / 2 ? "at the left" : "at the right", inward));
+      const Vec2 foot = Util::WorldToScreenPoint(kit->GetNode().Position());
+      MoveOnScreen(kit->NodeRef(), foot, Vec2(x, height) - overTheKit);
+      const Vec3 feet = Camera::Main()->ScreenToWorld(Vec3(x < screen.x / 2 ? x + inward : x - inward, height - 60, 0));
+      member->SetPos(Vec3(feet.x, feet.y, 0));
+      Step(2);
+      const Rect2 name = OnScreen(kit->Name), plate = Extent(member->TeamDialog->NodeRef());
+      EXPECT_TRUE(name.x >= -0.5f && name.Right() <= screen.x + 0.5f)
+          << "the kit's name, " << name.x << " to " << name.Right();
+      EXPECT_EQ(kit->Name->Color.a, 1);
+      EXPECT_TRUE(plate.x >= -0.5f && plate.Right() <= screen.x + 0.5f)
+          << "the plate, " << plate.x << " to " << plate.Right();
+      EXPECT_EQ(member->TeamDialog->GetNode().Get<GuiGroup>()->Alpha, 1);
+      EXPECT_FALSE(name.Overlaps(plate)) << "the kit's name lies over her plate";
+      Screenshot(Format("Crowding_NamesAtThe{0}_{1}", x < screen.x / 2 ? "Left" : "Right", inward));
+    }
   }
   const Vec3 away = Camera::Main()->ScreenToWorld(Vec3(-80, height - 60, 0));
   member->SetPos(Vec3(away.x, away.y, 0));
