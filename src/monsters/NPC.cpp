@@ -25,6 +25,7 @@
 #include "player/squad/UserChar.h"
 #include "presentation/FontManager.h"
 #include "ui/BaseDialog.h"
+#include "ui/FieldPlates.h"
 #include "ui/HudCover.h"
 #include "ui/InteractionDialog.h"
 #include "ui/UIMinimapIconNode.h"
@@ -119,33 +120,42 @@ void NPC::AfterFrame() {
   // float over someone else: where the squad's plates or figures take the place over their head, it goes under their
   // feet; so does a thing's, where it would rise further than over one member, or past the top of the screen, where
   // it would be cut.
-  Name->GetNode().SetLocalPosition({0, Data->Height + kNameRise, 0});
-  const auto shown = NameOnScreen();
-  std::vector<Rect2> squad = BaseDialog::SquadPlates();
-  const bool person =
-      Data->NPCResourceType == eNPCResourceType::Anim || Data->NPCResourceType == eNPCResourceType::Char;
-  if (shown && CharManager::IsValid()) {
-    for (const Ref<TeamChar>& member : CharManager::Inst()->Teams) {
-      if (!member || !member->GetNode().IsActiveInTree()) continue;
-      const Vec3 feet = member->GetNode().Position(), side(member->Radius(), 0, 0);
-      const Vec2 a = Util::WorldToScreenPoint(feet - side);
-      const Vec2 b = Util::WorldToScreenPoint(feet + member->LocalTop * member->Scale() + side);
-      squad.push_back(Rect2::Between(glm::min(a, b), glm::max(a, b)));
+  // By the screen's side it is moved in first, so that it rises clear of what stands where it is read.
+  const Vec2 screen = Screen::Size();
+  const float pixelsAcross = Util::WorldToScreenPoint(Vec3(1, 0, 0)).x - Util::WorldToScreenPoint(Vec3()).x;
+  float inward = 0;  // world units
+  const auto place = [&](float height) {
+    Name->GetNode().SetLocalPosition({0, height, 0});
+    if (inward != 0) Name->GetNode().Move(Vec3(inward, 0, 0));
+  };
+  place(Data->Height + kNameRise);
+  if (const auto first = NameOnScreen(); first && screen.x > 0 && screen.y > 0 && pixelsAcross > 0) {
+    const Vec2 feet = Util::WorldToScreenPoint(GetNode().Position());
+    const Vec2 middle = (feet + Vec2(first->Center().x, first->y)) / 2.f;
+    if (middle.x >= 0 && middle.y >= 0 && middle.x <= screen.x && middle.y <= screen.y) {
+      inward = (std::max(0.f, -first->x) - std::max(0.f, first->Right() - screen.x)) / pixelsAcross;
+      place(Data->Height + kNameRise);
     }
   }
+  const auto shown = NameOnScreen();
+  // The squad's figures and its plates as they are laid out this frame, wherever they were drawn in the last.
+  const std::vector<Rect2> squad = shown ? FieldPlates::Squad() : std::vector<Rect2>();
+  const bool person =
+      Data->NPCResourceType == eNPCResourceType::Anim || Data->NPCResourceType == eNPCResourceType::Char;
   float rise = shown ? BaseDialog::RiseClearOf(*shown, squad, 2) : 0;
   const bool pastTop = rise > 0 && shown->Top() + rise > Screen::Size().y;
   const bool underFeet = rise > 0 && (person || rise > kFarthestRise * GuiCanvas::ScreenScale() || pastTop);
-  if (underFeet) rise = Util::WorldToScreenPoint(GetNode().Position()).y - kMarkerGap - shown->Top();
+  // Under the feet it still keeps off a plate that went under its owner's feet there, below it.
+  if (underFeet) {
+    rise = Util::WorldToScreenPoint(GetNode().Position()).y - kMarkerGap - shown->Top();
+    rise -= BaseDialog::SinkClearOf(shown->Moved({0, rise}), squad, 2);
+  }
   if (rise != 0) {
     const float pixelsPerUnit = Util::WorldToScreenPoint(Vec3(0, 1, 0)).y - Util::WorldToScreenPoint(Vec3()).y;
     const float scale = std::abs(GetNode().WorldScale().y);
-    if (pixelsPerUnit > 0 && scale > 0) {
-      Name->GetNode().SetLocalPosition({0, Data->Height + kNameRise + rise / pixelsPerUnit / scale, 0});
-    }
+    if (pixelsPerUnit > 0 && scale > 0) place(Data->Height + kNameRise + rise / pixelsPerUnit / scale);
   }
   std::optional<Rect2> now = NameOnScreen();
-  const Vec2 screen = Screen::Size();
   // A thing that stands mostly below or beside the screen shows no name either: at the screen's edge, by the stick or a
   // button, a name with nothing under it to be seen is read as the HUD's. One that stands on the screen near its side
   // keeps its whole name on the screen, moved in from the side it would be cut by.

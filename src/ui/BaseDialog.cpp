@@ -103,3 +103,13 @@ float BaseDialog::RiseClearOf(Rect2 box, const std::vector<Rect2>& obstacles, fl
   }
   return box.y - start;
 }
+
+float BaseDialog::SinkClearOf(Rect2 box, const std::vector<Rect2>& obstacles, float gap) {
+  const float start = box.y;
+  for (size_t sinks = 0; sinks <= obstacles.size(); ++sinks) {
+    const auto covered = std::ranges::find_if(obstacles, [&](const Rect2& other) { return other.Overlaps(box); });
+    if (covered == obstacles.end()) break;
+    box.y = covered->y - gap - box.height;
+  }
+  return start - box.y;
+}

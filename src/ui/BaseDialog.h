@@ -43,6 +43,8 @@ class BaseDialog : public BaseUI {
   // How far up, in screen pixels, `box` must rise to stand clear of every obstacle that it meets, each rise perhaps
   // onto a higher one; 0 when it meets none.
   static float RiseClearOf(Rect2 box, const std::vector<Rect2>& obstacles, float gap = 1);
+  // How far it must sink, in the same way, to lie clear of them below them.
+  static float SinkClearOf(Rect2 box, const std::vector<Rect2>& obstacles, float gap = 1);
 
   void AfterFrame() override;
 

@@ -1,13 +1,16 @@
 #include "ui/FieldPlates.h"
 
 #include "combat/BaseChar.h"
+#include "combat/CharManager.h"
 #include "data/npcs/NPCInfo.h"
+#include "engine/anim/SkeletonView.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
 #include "engine/render/SpriteView.h"
 #include "foundation/Util.Screen.h"
 #include "monsters/EnemyChar.h"
 #include "monsters/NPC.h"
+#include "monsters/TeamDrone.h"
 #include "ui/CastingDialog.h"
 #include "ui/DropItemDialog.h"
 #include "ui/EnemyDialog.h"
@@ -95,16 +98,17 @@ Rect2 BoxAt(const BaseDialog& plate, Vec3 at) {
   return plate.MyRect()->ScreenBounds().Moved(Vec2(at - now));
 }
 
-Rect2 ScreenRect(const SpriteView& sprite) {
-  const Rect2 local = sprite.LocalBounds().value_or(Rect2{});
-  const Vec2 a = Util::WorldToScreenPoint(sprite.GetNode().PointToWorld(Vec3(local.Min(), 0)));
-  const Vec2 b = Util::WorldToScreenPoint(sprite.GetNode().PointToWorld(Vec3(local.Max(), 0)));
+Rect2 ScreenRect(const Component& drawn, const Rect2& local) {
+  const Vec2 a = Util::WorldToScreenPoint(drawn.GetNode().PointToWorld(Vec3(local.Min(), 0)));
+  const Vec2 b = Util::WorldToScreenPoint(drawn.GetNode().PointToWorld(Vec3(local.Max(), 0)));
   return Rect2::Between(glm::min(a, b), glm::max(a, b));
 }
 
+Rect2 ScreenRect(const SpriteView& sprite) { return ScreenRect(sprite, sprite.LocalBounds().value_or(Rect2{})); }
+
 // What a plate keeps clear of besides the figures and the plates: the marks of the gates, which show where the way
-// goes on, and the bars that hang under someone's feet.
-std::vector<Rect2> FixedObstacles() {
+// goes on, the squad's machines that have no plate of their own, and the bars that hang under someone's feet.
+std::vector<Rect2> FixedObstacles(const std::vector<Entry>& plates) {
   std::vector<Rect2> found;
   const Rect2 screen = Rect2::Between({0, 0}, Screen::Size());
   if (BgManager::IsValid()) {
@@ -129,6 +133,19 @@ std::vector<Rect2> FixedObstacles() {
       if (figure.Overlaps(screen)) found.push_back(figure);
     }
   }
+  // The flying scout hovers by the leader's head, where her plate stands: a plate over it would be read through its
+  // rotors. It is kept clear as it is drawn, high over the ground it stands on.
+  if (CharManager::IsValid()) {
+    for (const auto& [id, drone] : CharManager::Inst()->Drones) {
+      if (!drone || !drone->IsLive() || !drone->GetNode().IsActiveInTree()) continue;
+      if (std::ranges::any_of(plates, [&](const Entry& entry) { return entry.Char == drone.As<BaseChar>(); })) continue;
+      const Ref<SkeletonView> rig = drone->Skeleton();
+      const std::optional<Rect2> drawn = rig && rig->GetNode().IsActiveInTree() ? rig->DrawnBounds() : std::nullopt;
+      if (!drawn) continue;
+      const Rect2 figure = ScreenRect(*rig, *drawn);
+      if (figure.Overlaps(screen)) found.push_back(figure);
+    }
+  }
   if (UIWindowManager::IsValid() && UIWindowManager::Inst()->UIDialog) {
     const SceneNode& layer = *UIWindowManager::Inst()->UIDialog;
     const auto add = [&](const auto& dialogs) {
@@ -143,26 +160,8 @@ std::vector<Rect2> FixedObstacles() {
   return found;
 }
 
-// The names of the map's people and things as they stood in the last frame. They give way to the plates, each as its
-// own rules say, so they are no obstacle to a plate's first places; one sunk far under the feet keeps clear of them.
-std::vector<Rect2> NamesOfTheMap() {
-  std::vector<Rect2> found;
-  if (!BgManager::IsValid()) return found;
-  for (const Ref<NPC>& npc : BgManager::Inst()->Npcs) {
-    if (!npc || !npc->GetNode().IsActiveInTree()) continue;
-    if (const std::optional<Rect2> name = npc->NameOnScreen()) found.push_back(*name);
-  }
-  return found;
-}
-
-float SinkClearOf(Rect2 box, const std::vector<Rect2>& obstacles) {
-  const float start = box.y;
-  for (size_t sinks = 0; sinks <= obstacles.size(); ++sinks) {
-    const auto covered = std::ranges::find_if(obstacles, [&](const Rect2& other) { return other.Overlaps(box); });
-    if (covered == obstacles.end()) break;
-    box.y = covered->y - kGap - box.height;
-  }
-  return start - box.y;
+float SinkClearOf(const Rect2& box, const std::vector<Rect2>& obstacles) {
+  return BaseDialog::SinkClearOf(box, obstacles, kGap);
 }
 
 bool Clear(const Rect2& box, const std::vector<Rect2>& obstacles) {
@@ -173,6 +172,35 @@ Rect2 Figure(const BaseDialog& plate, const BaseChar& owner) {
   const Vec3 feet = plate.Owner->Position(), side(owner.Radius(), 0, 0);
   const Vec2 a = Util::WorldToScreenPoint(feet - side), b = Util::WorldToScreenPoint(feet + plate.Offset + side);
   return Rect2::Between(glm::min(a, b), glm::max(a, b));
+}
+
+// The place nearest `box` (over its owner's head) that `seen` takes and that lies over none of `placed`: under the
+// owner's feet, sunk below what is placed there, or a box's width or two to either side, level, risen over what is
+// placed there or sunk below it; on the screen from side to side. None when all of them are unseen or taken.
+template <class Seen>
+std::optional<Rect2> NearestFree(const Rect2& box, Vec3 owner, const std::vector<Rect2>& placed, const Seen& seen) {
+  const float feet = Util::WorldToScreenPoint(owner).y;
+  const float screen = Screen::Size().x;
+  std::optional<Rect2> best;
+  float bestCost = 0;
+  const auto consider = [&](const Rect2& place) {
+    if (place.x < 0 || place.Right() > screen || !seen(place) || !Clear(place, placed)) return;
+    const float cost = std::abs(place.x - box.x) + std::abs(place.y - box.y);
+    if (!best || cost < bestCost) {
+      best = place;
+      bestCost = cost;
+    }
+  };
+  for (const float step : {0.f, -1.f, 1.f, -2.f, 2.f}) {
+    const Rect2 column = box.Moved({step * (box.width + kGap), 0});
+    if (step != 0) {
+      consider(column);
+      consider(column.Moved({0, BaseDialog::RiseClearOf(column, placed, kGap)}));
+    }
+    const Rect2 down = column.Moved({0, feet - kGap - column.Top()});
+    consider(down.Moved({0, -SinkClearOf(down, placed)}));
+  }
+  return best;
 }
 
 // Where the name of an item box stands, as a screen rectangle. Its places are over the box, in a stair over the names
@@ -258,8 +286,7 @@ void LayOut(Layout& layout, std::vector<Entry> plates) {
     if (entry.Char) figures.push_back(Figure(*entry.Plate, *entry.Char));
     if (entry.InSquad) layout.Squad.push_back(figures.back());
   }
-  const std::vector<Rect2> fixed = FixedObstacles();
-  std::optional<std::vector<Rect2>> names;  // gathered when a plate first sinks far
+  const std::vector<Rect2> fixed = FixedObstacles(layout.Plates);
   std::vector<Rect2> placed;
   for (size_t i = 0; i < layout.Plates.size(); ++i) {
     const BaseDialog& plate = *layout.Plates[i].Plate;
@@ -288,7 +315,6 @@ void LayOut(Layout& layout, std::vector<Entry> plates) {
     // Over the head, in a stair over the plates placed before it, while that hides nobody; a plate set under the
     // feet comes back only once that place is clear by a margin, so that it does not jump to and fro.
     const Rect2 stair = box.Moved({0, BaseDialog::RiseClearOf(box, placed, kGap)});
-    const float feet = Util::WorldToScreenPoint(plate.Owner->Position()).y;
     Rect2 at = stair;
     bool goesUnder = false;
     std::optional<std::pair<Rect2, bool>> otherWay;  // the way clear it did not take, and whether that is down
@@ -297,6 +323,7 @@ void LayOut(Layout& layout, std::vector<Entry> plates) {
       // a plate leans to the side it stands on. Down it goes only to just under the feet: sunk past someone in
       // front, it would stand under them, and be read as theirs.
       const Rect2 up = box.Moved({0, BaseDialog::RiseClearOf(box, obstacles, kGap)});
+      const float feet = Util::WorldToScreenPoint(plate.Owner->Position()).y;
       Rect2 down = box.Moved({0, feet - kGap - box.Top()});
       const float sink = SinkClearOf(down, obstacles);
       down = down.Moved({0, -sink});
@@ -321,22 +348,19 @@ void LayOut(Layout& layout, std::vector<Entry> plates) {
     if (!seen(at)) {
       std::vector<std::pair<Rect2, bool>> rest{{stair, false}, {box, false}};
       if (otherWay) rest.insert(rest.begin(), *otherWay);
-      const auto seenAndClear = [&](const auto& place) { return seen(place.first) && Clear(place.first, placed); };
-      auto found = std::ranges::find_if(rest, seenAndClear);
-      // Before it lies over another plate, where neither could be read, a member's plate goes down under the feet as
-      // far as it must to clear those in front and the plates set there before it, as those of a squad bunched just
-      // under the mission line stand in a stair under it.
+      auto found = std::ranges::find_if(
+          rest, [&](const auto& place) { return seen(place.first) && Clear(place.first, placed); });
       if (found == rest.end() && layout.Plates[i].InSquad) {
-        if (!names) names = NamesOfTheMap();
-        std::vector<Rect2> below = obstacles;
-        below.insert(below.end(), names->begin(), names->end());
-        Rect2 sunk = box.Moved({0, feet - kGap - box.Top()});
-        sunk = sunk.Moved({0, -SinkClearOf(sunk, below)});
-        rest.emplace_back(sunk, true);
-        found = std::ranges::find_if(rest, seenAndClear);
-      }
-      if (found == rest.end() && layout.Plates[i].InSquad) {
-        found = std::ranges::find_if(rest, [&](const auto& place) { return seen(place.first); });
+        // A member's plate still has the nearest place that is seen and lies over no plate placed before, though it
+        // hides someone's figure: under her feet, below the plates there, or a plate's width or two to a side, level
+        // with her head or in a stair over the plates there, or below them. Over the plates of a bunch at the top
+        // of the screen, or under the mission line by the screen's side, the places over her head are all taken.
+        if (const std::optional<Rect2> nearest = NearestFree(box, plate.Owner->Position(), placed, seen)) {
+          rest.insert(rest.begin(), {*nearest, nearest->Top() <= Util::WorldToScreenPoint(plate.Owner->Position()).y});
+          found = rest.begin();
+        } else {
+          found = std::ranges::find_if(rest, [&](const auto& place) { return seen(place.first); });
+        }
       }
       if (found != rest.end()) std::tie(at, goesUnder) = *found;
     }

@@ -8,6 +8,8 @@
 #include "data/texts/TextData.h"
 #include "engine/gui/GuiImage.h"
 #include "engine/gui/GuiLabel.h"
+#include "engine/nav/NavGrid.h"
+#include "engine/physics/SolidWorld.h"
 #include "foundation/GameColor.h"
 #include "foundation/ObjectPool.h"
 #include "foundation/Util.Scene.h"
@@ -29,6 +31,12 @@ namespace {
 // Frames between two looks for the nearest of what a mission wants: a crowd is walked through, and the squad moves
 // little in between.
 constexpr int64_t kSeekFrames = 10;
+// The way to the target is found again after this many frames, or once the leader has come this near the corner it
+// leads to (world units), or has left the place it was found from by as much.
+constexpr int64_t kWayFrames = 15;
+constexpr float kCornerReached = 0.75f;
+// How far into what it stands in a target may lie, world units: a facility's footing, a gate's mark by the edge.
+constexpr float kOwnFooting = 2;
 
 // Whether this one counts for the mission, as its death or rescue would be recorded.
 bool Wanted(const MissionInfo& row, const Ref<EnemyChar>& monster) {
@@ -165,10 +173,43 @@ void UIItemCurrentMission::AfterFrame() {
     if (had != ValidTarget) ShowTarget();
   }
   if (!ValidTarget) return;
-  const Vec3 d = TargetPos - CharManager::LeaderPos();
-  const float length = Math::Length(Vec2(d));
-  if (length > 0) Arrow->GetNode().SetRotation(Math::TurnBetween({0, 1, 0}, Vec3(Vec2(d) / length, 0)));
+  const Vec2 leader(CharManager::LeaderPos());
+  const float length = Math::Length(Vec2(TargetPos) - leader);
+  const Vec2 way = NextCorner(leader) - leader;
+  if (const float turn = Math::Length(way); turn > 0) {
+    Arrow->GetNode().SetRotation(Math::TurnBetween({0, 1, 0}, Vec3(way / turn, 0)));
+  }
   Distance->Text = STRING::GetFormat("TXT_DISTANCE", length);
+}
+
+Vec2 UIItemCurrentMission::NextCorner(Vec2 from) {
+  const Vec2 to(TargetPos);
+  const Ref<NavGrid> grid = BgManager::IsValid() ? BgManager::Inst()->Pathfinder : nullptr;
+  if (!grid) return to;
+  const bool fresh = Planned.To == to && Planned.Revision == grid->Revision() &&
+                     Clock::Frame() - Planned.Frame < kWayFrames &&
+                     Math::Distance(from, Planned.From) < kCornerReached &&
+                     (Planned.Corner == to || Math::Distance(from, Planned.Corner) >= kCornerReached);
+  if (fresh) return Planned.Corner;
+  Planned = {.From = from, .To = to, .Corner = to, .Revision = grid->Revision(), .Frame = Clock::Frame()};
+  // Straight at it where nothing stands between but what it stands in, as a facility does in its own footing.
+  const Layers::Mask walls = Layers::MaskOf(grid->ObstacleLayer);
+  const float length = Math::Distance(from, to);
+  const std::optional<SolidHit> wall = SolidWorld::Raycast(from, to - from, length, walls);
+  if (!wall || wall->Distance >= length - kOwnFooting) return to;
+  // The furthest corner of the way that the leader sees, else the nearest one a step off: the way's own start is where
+  // the leader stands, and the corners of a way over the grid keep to the middles of its cells.
+  const std::vector<Vec2> way = grid->FindPath(from, to);
+  const auto off = [&](Vec2 corner) { return Math::Distance(from, corner) >= kCornerReached; };
+  const auto seen = [&](Vec2 corner) {
+    return off(corner) && !SolidWorld::Raycast(from, corner - from, Math::Distance(from, corner), walls);
+  };
+  if (const auto found = std::ranges::find_if(way.rbegin(), way.rend(), seen); found != way.rend()) {
+    Planned.Corner = *found;
+  } else if (const auto next = std::ranges::find_if(way, off); next != way.end()) {
+    Planned.Corner = *next;
+  }
+  return Planned.Corner;
 }
 
 void UIItemCurrentMission::Remove() {
@@ -178,5 +219,6 @@ void UIItemCurrentMission::Remove() {
   Data = nullptr;
   ValidTarget = false;
   SeeksTarget = false;
+  Planned = {};
   ObjectPool::Despawn(this);
 }

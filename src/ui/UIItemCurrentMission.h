@@ -11,7 +11,8 @@ struct MissionInfo;
 // One line of the mission list in the field: the mission's text, and an arrow with the distance to its target when
 // the target lies in this zone, or to the zone's edge where the way to the mission's zone begins. A mission of this
 // zone that gives no place of its own points at the nearest of what it still wants: a monster it counts, a survivor
-// still to be rescued, or one of the NPCs it marks.
+// still to be rescued, or one of the NPCs it marks. The arrow shows the way that can be walked there: where a wall
+// stands between, it points at the next corner of the way round, as the zone's grid finds it.
 class UIItemCurrentMission : public Component {
  public:
   static void Describe(Schema<UIItemCurrentMission>& schema);
@@ -43,6 +44,15 @@ class UIItemCurrentMission : public Component {
  private:
   void SeekTarget();
   void ShowTarget();
+  // The point the arrow turns to: the next corner of the way from the leader to the target.
+  Vec2 NextCorner(Vec2 from);
+
+  struct Way {
+    Vec2 From{0}, To{0}, Corner{0};
+    int Revision = -1;
+    int64_t Frame = -1;
+  };
+  Way Planned;
 
   Shared<UserMission> _userData;
 };

@@ -325,6 +325,38 @@ TEST_F(Drawing, APagesSoftEdgesDrawAndReadTheSameAfterItIsUploadedAndUnloaded) {
   EXPECT_EQ(page.PixelAt(edge.x, edge.y), straight);
 }
 
+// A page drawn through a whole frame only where its halved copies are sampled keeps only those on the card, a quarter
+// of its memory, and draws the same pixels at every size and turn; drawn larger, it is sent to the card whole again.
+TEST_F(Drawing, APageDrawnOnlySmallKeepsItsHalvedCopiesAloneAndDrawsTheSame) {
+  std::vector<Ref<SpriteView>> crates;
+  for (const auto [scale, angle] :
+       {std::pair{0.35f, 0.0f}, {0.3f, 45.0f}, {0.2f, 30.0f}, {0.1f, 0.0f}, {0.05f, 70.0f}}) {
+    const Ref<SpriteView> crate = Square(Rgba::White);
+    crate->SetSprite(SpriteSheet::Sprite("Samples/Crate"));
+    crate->GetNode().SetLocalPosition({-1.6f + static_cast<float>(crates.size()) * 0.8f, 0, 0});
+    crate->GetNode().SetLocalScale({scale, scale, 1});
+    crate->GetNode().SetLocalAngle(angle);
+    crates.push_back(crate);
+  }
+  const Texture& page = *crates[0]->Sprite()->Texture;
+  const Bitmap whole = Screenshot();
+  EXPECT_FALSE(page.IsHalvedOnCard());
+  Step();
+  EXPECT_EQ(Screenshot().Pixels, whole.Pixels);
+  EXPECT_TRUE(page.IsHalvedOnCard());
+  Step();
+  EXPECT_EQ(Screenshot().Pixels, whole.Pixels);
+
+  crates[0]->GetNode().SetLocalScale({1, 1, 1});
+  const Bitmap larger = Screenshot();
+  EXPECT_FALSE(page.IsHalvedOnCard());
+  Step();
+  EXPECT_EQ(Screenshot().Pixels, larger.Pixels);
+  EXPECT_FALSE(page.IsHalvedOnCard());
+  SpriteSheet::Load("Samples")->UnloadTextures();
+  EXPECT_EQ(Screenshot().Pixels, larger.Pixels);
+}
+
 TEST_F(Drawing, ADrawJoinsAnEarlierBatchOnlyOverWhatItDoesNotCover) {
   Texture page(8, 8), other(8, 8);
   page.BlankUv = Vec2(0.25f, 0.75f);

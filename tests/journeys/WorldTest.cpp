@@ -19,9 +19,13 @@
 #include "player/map/UserSpawn.h"
 #include "player/map/UserWorld.h"
 #include "player/squad/UserChar.h"
+#include "player/story/MissionManager.h"
+#include "player/story/UserStory.h"
 #include "player/story/UserTutorial.h"
 #include "support/GameTest.h"
+#include "ui/UIItemCurrentMission.h"
 #include "ui/UIWindowControl.h"
+#include "ui/UIWindowWorldMain.h"
 #include "ui/controls/MobileJoystick_UI.h"
 #include "ui/controls/UIItemControlFishing.h"
 #include "ui/framework/UIWindowManager.h"
@@ -514,6 +518,76 @@ TEST_F(World, AFigureSetDownWhereTwoBlocksMeetWalksOutOnOpenGround) {
     EXPECT_TRUE(BgManager::PointIsValid(drop)) << "dropped at (" << drop.x << ", " << drop.y << ")";
     SetDownAndWalkTo(c.at, c.open);
   }
+}
+
+// The mission line's arrow shows a way that can be walked: from Cinder Quarry's yard, east of the pit's wall, the
+// stick pushed only where the arrow points takes the squad down the ramp in the rim to Bram by his rig, where the
+// straight line to him ran into the wall. In the open the arrow points straight at its target, and so it does at a
+// facility, though the facility's own footing lies between.
+TEST_F(World, TheMissionArrowLeadsRoundTheQuarrysWallIntoThePit) {
+  EnterWorld();
+  Conductor()->MoveMap("Zone_X13Y15", Vec3(14, 6, 0));
+  ASSERT_TRUE(ArriveIn("Zone_X13Y15"));
+  MissionManager::Inst()->AcceptMission("M0026");
+  UIWindowWorldMain::Inst()->Refresh();
+  Ref<UIItemCurrentMission> line;
+  for (const auto& entry : UIWindowWorldMain::Inst()->MissionList) {
+    if (entry->UserData()->ID == "M0026") line = entry;
+  }
+  ASSERT_TRUE(line && line->ValidTarget);
+  const Vec2 bram(line->TargetPos);
+  const auto clear = [] {
+    for (const Ref<BaseChar>& c : CharManager::Inst()->CharList) {
+      if (const Ref<EnemyChar> monster = c.As<EnemyChar>()) monster->HP = 0;
+    }
+  };
+  clear();
+  UIWindowManager::CloseAllPopupWin();
+  Step(2);
+  const auto way = [&] { return Vec2(line->Arrow->GetNode().Rotation() * Vec3(0, 1, 0)); };
+  const Ref<SceneNode> stick = UIWindowControl::This->MoveCtrl->NodeRef();
+  const Vec2 home = stick->Get<GuiRect>()->ScreenBounds().Center();
+  Press(home, kStickFinger);
+  const bool arrived = StepUntil(
+      [&] {
+        clear();
+        MoveTo(home + Math::Normalize(way()) * 90.f * GuiCanvas::ScreenScale(), kStickFinger);
+        return Math::Distance(bram, LeaderPos()) < 2.5f;
+      },
+      60);
+  Release(kStickFinger);
+  EXPECT_TRUE(arrived) << "stopped at (" << LeaderPos().x << ", " << LeaderPos().y << ")";
+
+  // With nothing between, as along the Brambles track to the survey map, straight at it.
+  Conductor()->MoveMap("Zone_X10Y15", Vec3(-48, 1.5f, 0));
+  ASSERT_TRUE(ArriveIn("Zone_X10Y15"));
+  MissionManager::Inst()->AcceptMission("M0000-1");
+  UIWindowWorldMain::Inst()->Refresh();
+  UIWindowManager::CloseAllPopupWin();
+  Step(20);
+  for (const auto& entry : UIWindowWorldMain::Inst()->MissionList) {
+    if (entry->UserData()->ID == "M0000-1") line = entry;
+  }
+  ASSERT_TRUE(line && line->ValidTarget);
+  const Vec2 map(line->TargetPos), to = map - LeaderPos();
+  ASSERT_FALSE(SolidWorld::Raycast(LeaderPos(), to, Math::Length(to), Layers::MaskOf("Background")));
+  ASSERT_GT(Math::Length(to), 10);
+  EXPECT_GT(glm::dot(way(), Math::Normalize(to)), 0.9999f);
+
+  // And at a facility, which stands in its own footing, as the workshop at Lantern does.
+  Conductor()->MoveMap("Zone_X11Y15", Vec3(7, -1, 0));
+  ASSERT_TRUE(ArriveIn("Zone_X11Y15"));
+  MissionManager::Inst()->AcceptMission("M0005");
+  UIWindowWorldMain::Inst()->Refresh();
+  UIWindowManager::CloseAllPopupWin();
+  Step(20);
+  for (const auto& entry : UIWindowWorldMain::Inst()->MissionList) {
+    if (entry->UserData()->ID == "M0005") line = entry;
+  }
+  ASSERT_TRUE(line && line->ValidTarget);
+  const Vec2 workshop = Vec2(line->TargetPos) - LeaderPos();
+  ASSERT_GT(Math::Length(workshop), 3);
+  EXPECT_GT(glm::dot(way(), Math::Normalize(workshop)), 0.9999f);
 }
 
 TEST_F(World, AfterARestartTheSquadStandsWhereItStoppedWithTheFogAndTheWoundsAsTheyWere) {

@@ -3,6 +3,7 @@
 #include "data/items/ItemInfo.h"
 #include "data/missions/MissionInfo.h"
 #include "data/texts/TextData.h"
+#include "engine/anim/SkeletonView.h"
 #include "engine/gui/GuiGraphic.h"
 #include "engine/gui/GuiGroup.h"
 #include "engine/gui/GuiLabel.h"
@@ -16,9 +17,12 @@
 #include "journeys/FieldJourney.h"
 #include "monsters/EnemyChar.h"
 #include "monsters/NPC.h"
+#include "monsters/TeamDrone.h"
 #include "player/GameUtil.Camp.h"
 #include "player/GameUtil.Inventory.h"
 #include "player/USER.h"
+#include "player/UserData.h"
+#include "player/UserNPC.h"
 #include "player/squad/UserChar.h"
 #include "player/story/MissionManager.h"
 #include "player/story/UserStory.h"
@@ -351,7 +355,9 @@ TEST_F(Crowding, AThingBelowTheScreenShowsNoNameByTheHud) {
 }
 
 // A thing or a member that stands on the screen by its side shows its whole name, moved in from the side that would cut
-// it, as "Tilt-Rotor" and Bram's were; a member who stands off the screen has no plate kept on it.
+// it, as "Tilt-Rotor" and Bram's were; a member who stands off the screen has no plate kept on it. With the member a
+// step in from the thing, where its name is moved in to, the name still rises clear of her plate, where it rose
+// clear at its place half off the screen and was then moved in over the plate.
 TEST_F(Crowding, ANameByTheScreensSideIsMovedInWhole) {
   EnterWorld();
   FillSquad();
@@ -363,20 +369,26 @@ TEST_F(Crowding, ANameByTheScreensSideIsMovedInWhole) {
   const Vec2 screen = Screen::Size();
   // Between the mission line and the buttons under it on the left, and the minimap and the buttons on the right.
   const float height = screen.y / 2 + 60;
+  // Where the name stands over the kit in the open, moved neither in nor up.
+  const Vec2 overTheKit = OnScreen(kit->Name).Center() - Vec2(Util::WorldToScreenPoint(kit->GetNode().Position()));
   for (const float x : {4.f, screen.x - 4}) {
-    SCOPED_TRACE(x < screen.x / 2 ? "at the left" : "at the right");
-    MoveOnScreen(kit->NodeRef(), OnScreen(kit->Name).Center(), Vec2(x, height));
-    const Vec3 feet = Camera::Main()->ScreenToWorld(Vec3(x, height - 60, 0));
-    member->SetPos(Vec3(feet.x, feet.y, 0));
-    Step(2);
-    const Rect2 name = OnScreen(kit->Name), plate = Extent(member->TeamDialog->NodeRef());
-    EXPECT_TRUE(name.x >= -0.5f && name.Right() <= screen.x + 0.5f)
-        << "the kit's name, " << name.x << " to " << name.Right();
-    EXPECT_EQ(kit->Name->Color.a, 1);
-    EXPECT_TRUE(plate.x >= -0.5f && plate.Right() <= screen.x + 0.5f)
-        << "the plate, " << plate.x << " to " << plate.Right();
-    EXPECT_EQ(member->TeamDialog->GetNode().Get<GuiGroup>()->Alpha, 1);
-    Screenshot(Format("Crowding_NamesAtThe{0}", x < screen.x / 2 ? "Left" : "Right"));
+    for (const float inward : {0.f, 102.f}) {
+      SCOPED_TRACE(Format("{0}, the member {1} px in", x < screen.x / 2 ? "at the left" : "at the right", inward));
+      const Vec2 foot = Util::WorldToScreenPoint(kit->GetNode().Position());
+      MoveOnScreen(kit->NodeRef(), foot, Vec2(x, height) - overTheKit);
+      const Vec3 feet = Camera::Main()->ScreenToWorld(Vec3(x < screen.x / 2 ? x + inward : x - inward, height - 60, 0));
+      member->SetPos(Vec3(feet.x, feet.y, 0));
+      Step(2);
+      const Rect2 name = OnScreen(kit->Name), plate = Extent(member->TeamDialog->NodeRef());
+      EXPECT_TRUE(name.x >= -0.5f && name.Right() <= screen.x + 0.5f)
+          << "the kit's name, " << name.x << " to " << name.Right();
+      EXPECT_EQ(kit->Name->Color.a, 1);
+      EXPECT_TRUE(plate.x >= -0.5f && plate.Right() <= screen.x + 0.5f)
+          << "the plate, " << plate.x << " to " << plate.Right();
+      EXPECT_EQ(member->TeamDialog->GetNode().Get<GuiGroup>()->Alpha, 1);
+      EXPECT_FALSE(name.Overlaps(plate)) << "the kit's name lies over her plate";
+      Screenshot(Format("Crowding_NamesAtThe{0}_{1}", x < screen.x / 2 ? "Left" : "Right", inward));
+    }
   }
   const Vec3 away = Camera::Main()->ScreenToWorld(Vec3(-80, height - 60, 0));
   member->SetPos(Vec3(away.x, away.y, 0));
@@ -454,6 +466,53 @@ TEST_F(Crowding, BunchedPlatesStandClearOfEachOtherAndOfTheFigures) {
   }
 }
 
+// The squad's flying scout, which has no plate of its own, hovers by the leader's head: no member's plate stands over
+// it, where the scout was seen through Wren's at the Tollgate's tollhouse, as the squad stands and as it walks.
+TEST_F(Crowding, NoPlateStandsOverTheSquadsScout) {
+  EnterWorld();
+  FillSquad();
+  for (const char* id : {"3001", "3002"}) USER::GetNPC(id, true)->Grade = 1;
+  USER::Data()->UpdateDroneSkills();
+  CharManager::Inst()->CheckDrone();
+  const Ref<TeamDrone> scout = CharManager::Inst()->GetDroneEB();
+  ASSERT_TRUE(scout && scout->Skeleton());
+  const auto drawn = [&] {
+    const Ref<SkeletonView> rig = scout->Skeleton();
+    const Rect2 local = rig->DrawnBounds().value_or(Rect2{});
+    const Vec2 a = Util::WorldToScreenPoint(rig->GetNode().PointToWorld(Vec3(local.Min(), 0)));
+    const Vec2 b = Util::WorldToScreenPoint(rig->GetNode().PointToWorld(Vec3(local.Max(), 0)));
+    return Rect2::Between(glm::min(a, b), glm::max(a, b));
+  };
+  int over = 0, looked = 0;
+  const auto look = [&](const char* when) {
+    const Rect2 body = drawn();
+    ++looked;
+    for (const auto& [name, plate] : Plates()) {
+      if (!plate.Overlaps(body)) continue;
+      ++over;
+      ADD_FAILURE() << name << "'s plate lies over the scout " << when << ": " << plate.x << "," << plate.y << " "
+                    << plate.width << "x" << plate.height << " / " << body.x << "," << body.y << " " << body.width
+                    << "x" << body.height;
+    }
+  };
+  for (int frame = 0; frame < 240 && over < 3; ++frame) {
+    Step();
+    if (frame >= 120) look("standing");
+  }
+  Screenshot("Crowding_ScoutStanding");
+  for (const Vec2& way : {Vec2(6, 0), Vec2(0, 5), Vec2(-6, 0)}) {
+    Press(StickHome(), StickFinger);
+    for (int frame = 0; frame < 90 && over < 3; ++frame) {
+      Steer(LeaderPos() + way);
+      Step();
+      look("walking");
+    }
+    Release(StickFinger);
+  }
+  Screenshot("Crowding_ScoutWalking");
+  EXPECT_GT(looked, 0);
+}
+
 // A squad in a file up the screen, or bunched, with monsters over it, under the mission line: the way clear climbs
 // into the line or off the screen, yet each member's plate is still seen while the member is, as Juno's, the Mule's
 // and Tobias's were not, and over no other member's plate, as three of a squad come through a gate stood over each
@@ -503,6 +562,59 @@ TEST_F(Crowding, EveryMembersPlateIsSeenWhereNoClearPlaceIsLeft) {
       }
     }
     Screenshot(Format("Crowding_NoClearPlace_{0}", c.Name));
+  }
+}
+
+// By the screen's sides, where the mission line and the buttons take the places over a bunch, and under the screen's
+// top, where a stair over members standing side by side would climb off it, every member's plate and a thing's name
+// beside them are still read whole: none is cut by the screen's edge and none lies over another, where the last of
+// the plates' ways fell back on the place over a head though another plate stood there, and a name sent under its
+// thing's feet took no heed of a plate sent under its owner's.
+TEST_F(Crowding, PlatesAndNamesByTheScreensEdgesNeitherOverlapNorAreCut) {
+  EnterWorld();
+  FillSquad();
+  Wait(2);
+  const Ref<NPC> kit = BgManager::GetNPC("1001");
+  ASSERT_TRUE(kit && kit->Name);
+  const Ref<TeamChar> leader = CharManager::LeaderInst();
+  const Vec2 screen = Screen::Size();
+  const auto put = [](Ref<SceneNode> thing, Vec2 at) {
+    const Vec3 world = Camera::Main()->ScreenToWorld(Vec3(at, 0));
+    thing->SetPosition(Vec3(world.x, world.y, 0));
+  };
+  struct Case {
+    const char* Name;
+    Vec2 First;  // the first member's feet, in screen pixels
+    Vec2 Step;   // from one member to the next
+    Vec2 Kit;    // from the first member
+  };
+  for (const Case& c : {Case{"bunched at the left, under the mission line", {6, screen.y / 2 + 60}, {0, -4}, {10, -50}},
+                        Case{"in a file at the right", {screen.x - 30, screen.y / 2 + 60}, {0, -30}, {-10, -10}},
+                        Case{"side by side under the top", {640, screen.y - 100}, {60, 0}, {30, 10}},
+                        Case{"side by side with their heads at the top", {300, screen.y - 85}, {60, 0}, {30, 10}},
+                        Case{"side by side under the top by the kit", {900, screen.y - 120}, {60, 0}, {30, 10}}}) {
+    SCOPED_TRACE(c.Name);
+    Vec2 at = c.First;
+    for (const Ref<TeamChar>& member : CharManager::Inst()->Teams) {
+      if (member == leader) continue;
+      put(member->NodeRef(), at);
+      at += c.Step;
+    }
+    put(kit->NodeRef(), c.First + c.Kit);
+    Step(10);
+    std::vector<std::pair<std::string, Rect2>> shown = Plates();
+    // By the side the HUD may hide the name, which then is no matter.
+    if (kit->Name->Color.a > 0) shown.emplace_back("the kit's name", OnScreen(kit->Name));
+    for (size_t i = 0; i < shown.size(); ++i) {
+      const auto& [name, box] = shown[i];
+      EXPECT_TRUE(box.x >= -0.01f && box.y >= -0.01f && box.Right() <= screen.x + 0.01f &&
+                  box.Top() <= screen.y + 0.01f)
+          << name << " is cut: " << box.x << "," << box.y << " to " << box.Right() << "," << box.Top();
+      for (size_t j = 0; j < i; ++j) {
+        EXPECT_FALSE(box.Overlaps(shown[j].second)) << name << " lies over " << shown[j].first;
+      }
+    }
+    Screenshot(Format("Crowding_ByTheEdges_{0}", c.Name));
   }
 }
 

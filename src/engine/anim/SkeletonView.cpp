@@ -191,6 +191,20 @@ std::optional<Rect2> SkeletonView::LocalBounds() const {
   return RigToNode().Around(Rect2::Between(min, max));
 }
 
+std::optional<Rect2> SkeletonView::DrawnBounds() const {
+  std::optional<Rect2> drawn;
+  for (size_t slot = 0; slot < Slots.size(); ++slot) {
+    const SlotState& state = Slots[slot];
+    if (!state.Sprite || state.Sprite->Name == "Empty" || (Color * state.Color * state.Tint).a <= 0 ||
+        Pose.Alpha(*Source, static_cast<int>(slot)) <= 0)
+      continue;
+    const Rect2 around = (Pose.Bones[Source->Slots[slot].Bone] * state.Place).Around(state.Sprite->Bounds);
+    drawn = drawn ? Rect2::Between(glm::min(drawn->Min(), around.Min()), glm::max(drawn->Max(), around.Max())) : around;
+  }
+  if (!drawn) return std::nullopt;
+  return RigToNode().Around(*drawn);
+}
+
 void SkeletonView::DrawSlots(DrawList& list, int first, int end) const {
   const Affine toWorld = RigToWorld();
   for (int slot = first; slot < end; ++slot) {

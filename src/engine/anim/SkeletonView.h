@@ -66,6 +66,9 @@ class SkeletonView : public Drawable {
   Vec2 BonePosition(int bone) const;
 
   std::optional<Rect2> LocalBounds() const override;
+  // In the node's space, round only what is drawn now: the pose's own sprites that show, with nothing of the node's
+  // point where they stand apart from it, as a flying machine's do from the ground under it. Empty when none shows.
+  std::optional<Rect2> DrawnBounds() const;
   void Draw(DrawList& list) override { DrawSlots(list, 0, std::min(SplitSlot, static_cast<int>(Slots.size()))); }
   void DrawSlots(DrawList& list, int first, int end) const;
   void WhenLoaded() override;

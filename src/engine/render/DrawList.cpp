@@ -258,6 +258,7 @@ void DrawList::Append(const Texture& texture, std::span<const Vertex, CornerCoun
   Batch& batch = batches[index];
   Run& run = runs[index];
   if (texelPixels < FirstLevelTexel) batch.IsOnFirstLevel = false;
+  texture.DrawnWithTexels(texelPixels);
   run.Cover(bounds);
   const auto first = static_cast<uint32_t>(vertexCount);
   Vertex* const added = Room(vertices, vertexCount, corners.size());

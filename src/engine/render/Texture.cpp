@@ -164,16 +164,58 @@ Bitmap Texture::Read() const {
 void Texture::Unload() {
   if (handle != 0) glDeleteTextures(1, &handle);
   handle = 0;
-  if (!file.empty()) bytes = std::vector<uint8_t>();
+  isHalved = false;
+  // Loaded again, it is judged again by how it is drawn.
+  if (!file.empty()) {
+    bytes = std::vector<uint8_t>();
+    isShownWhole = false;
+  }
   isPremultiplied = false;
+}
+
+int Texture::Levels() const {
+  return std::min<int>(1 + Mipmaps, std::bit_width(static_cast<unsigned>(std::max(width, height))));
 }
 
 void Texture::CreateOnCard() const {
   Display::RequireContext();
   glGenTextures(1, &handle);
   glBindTexture(GL_TEXTURE_2D, handle);
-  const int levels = std::min<int>(1 + Mipmaps, std::bit_width(static_cast<unsigned>(std::max(width, height))));
-  glTexStorage2D(GL_TEXTURE_2D, levels, format == TextureFormat::Rgba ? GL_RGBA8 : GL_R8, width, height);
+  glTexStorage2D(GL_TEXTURE_2D, Levels(), format == TextureFormat::Rgba ? GL_RGBA8 : GL_R8, width, height);
+  SetSampling();
+}
+
+bool Texture::MayBeHalved() const {
+  return !isShownWhole && Mipmaps > 0 && uploadFrame < Clock::Frame() && !file.empty() && staleFrom >= staleTo &&
+         format == TextureFormat::Rgba && Filter == TextureFilter::Smooth && !BlankUv && width % 2 == 0 &&
+         height % 2 == 0 && Levels() > 1;
+}
+
+void Texture::Halve() const {
+  const int levels = Levels();
+  GLuint halved = 0;
+  glGenTextures(1, &halved);
+  glBindTexture(GL_TEXTURE_2D, halved);
+  glTexStorage2D(GL_TEXTURE_2D, levels - 1, GL_RGBA8, width / 2, height / 2);
+  SetSampling();
+  GLint previous = 0;
+  glGetIntegerv(GL_READ_FRAMEBUFFER_BINDING, &previous);
+  GLuint framebuffer = 0;
+  glGenFramebuffers(1, &framebuffer);
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, framebuffer);
+  for (int level = 1; level < levels; ++level) {
+    glFramebufferTexture2D(GL_READ_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_TEXTURE_2D, handle, level);
+    glCopyTexSubImage2D(GL_TEXTURE_2D, level - 1, 0, 0, 0, 0, std::max(width >> level, 1),
+                        std::max(height >> level, 1));
+  }
+  glBindFramebuffer(GL_READ_FRAMEBUFFER, static_cast<GLuint>(previous));
+  glDeleteFramebuffers(1, &framebuffer);
+  glDeleteTextures(1, &handle);
+  handle = halved;
+  isHalved = true;
+}
+
+void Texture::SetSampling() const {
   for (GLenum which : {GL_TEXTURE_MIN_FILTER, GL_TEXTURE_MAG_FILTER}) {
     glTexParameteri(GL_TEXTURE_2D, which, Filter == TextureFilter::Smooth ? GL_LINEAR : GL_NEAREST);
   }
@@ -188,10 +230,19 @@ void Texture::CreateOnCard() const {
 }
 
 void Texture::Bind() const {
+  // Drawn larger since, or written to, a halved page is sent to the card again whole.
+  if (isHalved && (isShownWhole || file.empty())) {
+    glDeleteTextures(1, &handle);
+    handle = 0;
+    isHalved = false;
+  }
   if (handle == 0) {
     CreateOnCard();
     staleFrom = 0;
     staleTo = height;
+    uploadFrame = Clock::Frame();
+  } else if (!isHalved && MayBeHalved()) {
+    Halve();
   }
   glBindTexture(GL_TEXTURE_2D, handle);
   if (staleFrom >= staleTo) return;

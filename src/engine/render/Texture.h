@@ -57,6 +57,14 @@ class Texture {
   virtual void Unload();
   // For the renderer: makes this the current texture, uploading what has changed.
   virtual void Bind() const;
+  // For the drawing lists: a sprite of it is drawn with texels this many pixels across on their shorter side, or 0
+  // when that is not known.
+  void DrawnWithTexels(float pixels) const {
+    if (!(pixels > 0 && pixels < SmallestWholeTexel)) isShownWhole = true;
+  }
+  // On the card from its first halved copy down: nothing since it was loaded has drawn it large enough to sample its
+  // full picture.
+  bool IsHalvedOnCard() const { return isHalved; }
 
   std::string Name;
   TextureFilter Filter = TextureFilter::Smooth;  // these three are read when it is first drawn
@@ -67,6 +75,8 @@ class Texture {
 
  protected:
   void CreateOnCard() const;
+  // How many levels the card holds of it whole: the full picture and its halved copies.
+  int Levels() const;
 
   mutable unsigned handle = 0;
 
@@ -77,6 +87,20 @@ class Texture {
   void DecodeFile(std::string_view png) const;
   // The card's form of the bytes of a picture from a file.
   void Premultiply() const;
+  void SetSampling() const;
+  // Whether the card may hold it from its first halved copy down, a quarter of its memory: a page from a file with
+  // halved copies that has been drawn, through a whole frame, only where a halved copy is sampled. With the shaders'
+  // bias of -0.75 the full picture is chosen for texels down to 2^-1.25 pixels (0.42) across; the software renderer,
+  // which measures a turned sprite's scale by the largest step of one texture coordinate along one axis of the screen,
+  // may take its texels for up to 1.41 times their size, and so choose the full picture for texels down to 0.30 pixels.
+  // A fifth of a pixel leaves room for rounding. A smooth page alone, as a sharp one's full picture is magnified
+  // otherwise than its halved copies are shrunk; nor one with a blank patch, which fills sample at any size; and of
+  // even width and height, so that each halved copy keeps its size.
+  bool MayBeHalved() const;
+  // Copies the halved copies into a texture of half the size, where each is sampled at the same texture coordinates
+  // as before and so gives the same pixels, and lets the full one go.
+  void Halve() const;
+  static constexpr float SmallestWholeTexel = 0.2f;
 
   int width;
   int height;
@@ -87,4 +111,7 @@ class Texture {
   mutable bool isPremultiplied = false;  // decoded ahead for the card, so not the picture's own colours
   mutable int staleFrom = 0;             // the rows that the card has not seen
   mutable int staleTo = 0;
+  mutable int uploadFrame = 0;        // the clock's frame in which it was last sent to the card whole
+  mutable bool isShownWhole = false;  // drawn, since it was loaded, where its full picture may be sampled
+  mutable bool isHalved = false;
 };
