@@ -66,10 +66,11 @@ TEST_F(Program, AFailureAtTheStartIsShownInAWindow) {
   const int status = Shell(R"script(
     cp -r "$1/content" pack
     printf '~~~~~~~~~~~~~~~~' | dd of=pack/Data/ItemInfo.txt bs=1 seek=64 conv=notrunc status=none
-    # The box's title is UTF-8, which xdotool's search by name does not read.
+    # The box's title is UTF-8, which xdotool's search by name does not read. A busy display can refuse a look, which
+    # the next one makes up for, so what xdotool says of it is not the game's output.
     box() {
-      for window in $(xdotool search --maxdepth 1 --class ''); do
-        [ "$(xdotool getwindowname $window)" = 'Duskward cannot start' ] && echo $window && return
+      for window in $(xdotool search --maxdepth 1 --class '' 2>/dev/null); do
+        [ "$(xdotool getwindowname $window 2>/dev/null)" = 'Duskward cannot start' ] && echo $window && return
       done
       return 1
     }
