@@ -1,5 +1,7 @@
+#include "combat/previews/CharRTManager.h"
 #include "data/skills/ActiveSkillInfo.h"
 #include "engine/render/Screen.h"
+#include "foundation/startup/LoadingUtil.h"
 #include "gallery/Gallery.h"
 #include "player/USER.h"
 #include "player/UserData.h"
@@ -79,12 +81,21 @@ GALLERY_PAGE(FieldMaps) {
   shoot("Reports");
 }
 
-// The real field, as a new game first sees it, at the three shapes of screen.
+// The real field, as a new game first sees it after the opening, at the three shapes of screen. The game is started
+// from its "Load" scene, as the program starts it: the field draws its figures and things on sorting layers whose ids
+// that scene looks up, and without them they would all lie under the ground.
 GALLERY_PAGE(FieldWorld) {
   USER::Option()->ChooseSpec = true;
   USER::SAVE();
-  Scene::Load("World");
+  Scene::Load("Load");
+  gallery.Wait(2);
+  LoadingUtil::NowLoading("World");
   gallery.Wait(6);
+  // The squad's cards paint their pictures in the two frames after they are made, which the gallery steps without
+  // drawing them; they are painted again in drawn frames.
+  const Ref<CharRTManager> previews = CharRTManager::Inst();
+  previews->UpdateAll();
+  while (!previews->StackUpdateDatas.empty()) gallery.GetEngine().Step(1.0 / 60, true);
   for (const auto [width, height] : {std::pair{1280, 720}, {2340, 1080}, {1024, 768}}) {
     Screen::SetSize(width, height);
     gallery.Wait(1);
