@@ -2,6 +2,8 @@
 
 #include "combat/CharManager.h"
 #include "data/common/SpriteInfo.h"
+#include "data/crafting/ProductionInfo.h"
+#include "data/gathering/GatheringObjInfo.h"
 #include "data/maps/ZoneInfo.h"
 #include "data/missions/MissionInfo.h"
 #include "data/monsters/MonsterInfo.h"
@@ -19,10 +21,14 @@
 #include "player/GameUtil.Camp.h"
 #include "player/USER.h"
 #include "player/UserData.h"
+#include "player/inventory/UserInventory.h"
+#include "player/map/UserSpawn.h"
 #include "player/story/UserMissionCounter.h"
 #include "player/story/UserStory.h"
 #include "world/BgManager.h"
 #include "world/Gate.h"
+#include "world/GatheringObject.h"
+#include "world/InteractionObj.h"
 
 REGISTER_COMPONENT(UIItemCurrentMission);
 
@@ -89,6 +95,52 @@ std::optional<Vec3> NearestWanted(const Shared<const MissionInfo>& row, Vec3 fro
   return nearest;
 }
 
+// The materials that the workshop's recipe for a making mission's product takes and the squad is short of: none when
+// it can be made, or when the mission makes nothing that a recipe makes.
+std::vector<std::string> Lacking(const MissionInfo& row) {
+  std::vector<std::string> lacking;
+  if (row.MissionType != eMissionType::Making) return lacking;
+  const auto recipe = PRODUCTION_INFO::First([&](const ProductionInfo& each) {
+    return !each.IsOnlyDisassemble && !row.MissionValue.empty() && each.ProductItemID == row.MissionValue;
+  });
+  const Shared<UserInventory> inventory = USER::Inventory();
+  if (!recipe || !inventory) return lacking;
+  for (const auto& [itemID, need] : PRODUCTION_INFO::GetMaterials(recipe)) {
+    if (inventory->GetTotalCount(itemID, eStorageType::All) < need) lacking.push_back(itemID);
+  }
+  return lacking;
+}
+
+// Whether searching this one can still give one of `items`: what waits in it once opened, what it always holds before.
+bool Gives(const GatheringObject& found, const std::vector<std::string>& items) {
+  if (!found.Interaction || !found.Interaction->IsValid() || !found.Data) return false;
+  const auto wanted = [&](const std::string& id) { return std::ranges::find(items, id) != items.end(); };
+  if (found.IsOpened()) {
+    return found.UserData && std::ranges::any_of(found.UserData->Items, [&](const Shared<RewardItemData>& item) {
+             return item && wanted(item->ID);
+           });
+  }
+  const GatheringObjInfo& row = *found.Data;
+  return std::ranges::any_of(std::array{&row.Reward1ID, &row.Reward2ID, &row.Reward3ID, &row.Reward4ID, &row.Reward5ID},
+                             [&](const std::string* id) { return wanted(*id); });
+}
+
+// The nearest to `from` of the heaps and crates on this map that can still give one of `items`, drawn or not: those
+// far from the view are put out of the scene until the squad comes near.
+Ref<GatheringObject> NearestSource(const std::vector<std::string>& items, Vec3 from) {
+  Ref<GatheringObject> nearest;
+  if (items.empty() || !BgManager::IsValid()) return nearest;
+  float best = 0;
+  for (const Ref<GatheringObject>& found : BgManager::Inst()->GatheringObjs) {
+    if (!found || !Gives(*found, items)) continue;
+    const float d = Math::Length(Vec2(found->GetNode().Position() - from));
+    if (nearest && d >= best) continue;
+    nearest = found;
+    best = d;
+  }
+  return nearest;
+}
+
 }  // namespace
 
 void UIItemCurrentMission::Describe(Schema<UIItemCurrentMission>& schema) { FIELDS(Icon, Arrow, Name, Distance); }
@@ -132,6 +184,14 @@ void UIItemCurrentMission::UpdateZone(const std::string& zoneID) {
   // With no place of its own, the mission points at what it still wants here, for as long as any of it stands.
   SeeksTarget = !lostInside && Data && !zoneID.empty() && zoneID == Data->MissionZoneID && !ValidTarget;
   if (SeeksTarget) SeekTarget();
+  // A making mission whose recipe the squad cannot pay for points at a heap or crate here that gives what is short.
+  SeeksMaterial = !lostInside && Data && !zoneID.empty() && zoneID == Data->MissionZoneID &&
+                  Data->MissionType == eMissionType::Making;
+  if (SeeksMaterial) {
+    SeekMaterial();
+  } else {
+    MarkSource(nullptr);
+  }
   // A mission in another zone that can be walked to points at the edge where that walk begins.
   if (!ValidTarget && !lostInside && Data && !zoneID.empty() && !Data->MissionZoneID.empty() &&
       Data->MissionZoneID != zoneID) {
@@ -148,6 +208,27 @@ void UIItemCurrentMission::SeekTarget() {
   const std::optional<Vec3> wanted = NearestWanted(Data, CharManager::LeaderPos());
   ValidTarget = wanted.has_value();
   if (wanted) TargetPos = *wanted;
+}
+
+void UIItemCurrentMission::SeekMaterial() {
+  const Ref<GatheringObject> source = NearestSource(Lacking(*Data), CharManager::LeaderPos());
+  MarkSource(source);
+  if (source) {
+    ValidTarget = true;
+    TargetPos = Vec3(Vec2(source->GetNode().Position()), 0);
+    return;
+  }
+  // Paid for, or nothing here gives what is short: the mission's own place, or what it wants.
+  ValidTarget = Data->LocationX != 0 && Data->LocationY != 0;
+  TargetPos = Vec3(Data->LocationX, Data->LocationY, 0);
+  if (SeeksTarget) SeekTarget();
+}
+
+void UIItemCurrentMission::MarkSource(const Ref<GatheringObject>& source) {
+  if (Source == source) return;
+  if (Source && Source->Interaction) Source->Interaction->SetMission(false);
+  Source = source;
+  if (Source && Source->Interaction) Source->Interaction->SetMission(true);
 }
 
 void UIItemCurrentMission::ShowTarget() {
@@ -167,9 +248,13 @@ void UIItemCurrentMission::WhenEnabled() {
 }
 
 void UIItemCurrentMission::AfterFrame() {
-  if (SeeksTarget && Data && Clock::Frame() % kSeekFrames == 0) {
+  if ((SeeksTarget || SeeksMaterial) && Data && Clock::Frame() % kSeekFrames == 0) {
     const bool had = ValidTarget;
-    SeekTarget();
+    if (SeeksMaterial) {
+      SeekMaterial();
+    } else {
+      SeekTarget();
+    }
     if (had != ValidTarget) ShowTarget();
   }
   if (!ValidTarget) return;
@@ -219,6 +304,8 @@ void UIItemCurrentMission::Remove() {
   Data = nullptr;
   ValidTarget = false;
   SeeksTarget = false;
+  SeeksMaterial = false;
+  MarkSource(nullptr);
   Planned = {};
   ObjectPool::Despawn(this);
 }

@@ -2,6 +2,7 @@
 
 #include "engine/anim/Tween.h"
 
+class GatheringObject;
 class GuiImage;
 class GuiLabel;
 class GuiRect;
@@ -11,8 +12,10 @@ struct MissionInfo;
 // One line of the mission list in the field: the mission's text, and an arrow with the distance to its target when
 // the target lies in this zone, or to the zone's edge where the way to the mission's zone begins. A mission of this
 // zone that gives no place of its own points at the nearest of what it still wants: a monster it counts, a survivor
-// still to be rescued, or one of the NPCs it marks. The arrow shows the way that can be walked there: where a wall
-// stands between, it points at the next corner of the way round, as the zone's grid finds it.
+// still to be rescued, or one of the NPCs it marks. A mission to make something at the workshop that the squad cannot
+// yet pay for points at the nearest heap or crate here that gives what it is short of, and marks it as the mission's,
+// until the squad can. The arrow shows the way that can be walked there: where a wall stands between, it points at the
+// next corner of the way round, as the zone's grid finds it.
 class UIItemCurrentMission : public Component {
  public:
   static void Describe(Schema<UIItemCurrentMission>& schema);
@@ -38,11 +41,15 @@ class UIItemCurrentMission : public Component {
   bool ValidTarget = false;
   Vec3 TargetPos{0};  // world units
   Tween BlinkTween;
-  bool ActiveBlink = false;  // asked for while hidden
-  bool SeeksTarget = false;  // the target is what the mission still wants, looked for again as the squad goes
+  bool ActiveBlink = false;     // asked for while hidden
+  bool SeeksTarget = false;     // the target is what the mission still wants, looked for again as the squad goes
+  bool SeeksMaterial = false;   // a making mission in its zone: its target is a source of what the squad is short of
+  Ref<GatheringObject> Source;  // that heap or crate, marked as the mission's
 
  private:
   void SeekTarget();
+  void SeekMaterial();
+  void MarkSource(const Ref<GatheringObject>& source);
   void ShowTarget();
   // The point the arrow turns to: the next corner of the way from the leader to the target.
   Vec2 NextCorner(Vec2 from);

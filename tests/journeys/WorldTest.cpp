@@ -475,6 +475,56 @@ TEST_F(World, TapsJustAfterACatchLeaveTheNoticeUpAndDoNotCastAgain) {
   EXPECT_TRUE(StepUntil([&] { return leader->IsFishing; }, 5)) << "the rod is taken up again once the catch is read";
 }
 
+// The mill pond's mission is counted, and the words on how to fish are said, where the rod reaches the fishing spot: a
+// player who follows the mission line's arrow from the track above down to the west bank stands in reach once it
+// counts, as at the arrow's own end. The area it counted in ran up the bank to where the spot was out of reach, and
+// the arrow ended a step too far from the water.
+TEST_F(World, TheMillPondIsCountedWhereTheRodReachesTheSpot) {
+  EnterWorld();
+  Conductor()->MoveMap("Zone_X11Y14", Vec3(-18, 1, 0));
+  ASSERT_TRUE(ArriveIn("Zone_X11Y14"));
+  MissionManager::Inst()->AcceptMission("M0008-1");
+  UIWindowWorldMain::Inst()->Refresh();
+  Ref<UIItemCurrentMission> line;
+  for (const auto& entry : UIWindowWorldMain::Inst()->MissionList) {
+    if (entry->UserData()->ID == "M0008-1") line = entry;
+  }
+  ASSERT_TRUE(line && line->ValidTarget);
+  const Vec2 mark(line->TargetPos);
+  const auto clear = [] {
+    for (const Ref<BaseChar>& c : CharManager::Inst()->CharList) {
+      if (const Ref<EnemyChar> monster = c.As<EnemyChar>()) monster->HP = 0;
+    }
+  };
+  const auto inReach = [] { return UIWindowControl::This->CurControlType == eControlType::Fishing; };
+  clear();
+  UIWindowManager::CloseAllPopupWin();
+  Step(2);
+  const Shared<UserMission> pond = USER::GetMission("M0008-1");
+  ASSERT_TRUE(pond);
+  const Ref<SceneNode> stick = UIWindowControl::This->MoveCtrl->NodeRef();
+  const Vec2 home = stick->Get<GuiRect>()->ScreenBounds().Center();
+  Press(home, kStickFinger);
+  const bool counted = StepUntil(
+      [&] {
+        clear();
+        const Vec2 way(line->Arrow->GetNode().Rotation() * Vec3(0, 1, 0));
+        MoveTo(home + Math::Normalize(way) * 90.f * GuiCanvas::ScreenScale(), kStickFinger);
+        return pond->IsComplete();
+      },
+      60);
+  Release(kStickFinger);
+  ASSERT_TRUE(counted) << "stopped at (" << LeaderPos().x << ", " << LeaderPos().y << ")";
+  const Vec2 countedAt = LeaderPos();
+  UIWindowManager::CloseAllPopupWin();
+  Step(3);
+  EXPECT_TRUE(inReach()) << "counted at (" << countedAt.x << ", " << countedAt.y << ")";
+
+  CharManager::Inst()->MoveTeams(mark, true);
+  Step(3);
+  EXPECT_TRUE(inReach()) << "the arrow's end at (" << mark.x << ", " << mark.y << ")";
+}
+
 // A figure that ends up inside Millbrook's mill pond or the reeds on its bank (knocked back, or set down with the squad
 // round its leader) is put out on the bank and walks on. Where the pond and the reeds were two solids side by side,
 // the push out of the one left it in the other, where it stood fast whichever way the stick pushed.

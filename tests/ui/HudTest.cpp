@@ -19,6 +19,7 @@
 #include "player/USER.h"
 #include "player/UserData.h"
 #include "player/UserNPC.h"
+#include "player/inventory/UserInventory.h"
 #include "player/map/UserWorld.h"
 #include "player/story/MissionManager.h"
 #include "player/story/UserStory.h"
@@ -40,6 +41,7 @@
 #include "windows/map/UIWindowWorldMap.h"
 #include "world/BgManager.h"
 #include "world/Gate.h"
+#include "world/GatheringObject.h"
 #include "world/InteractionObj.h"
 #include "world/WorldMain.h"
 
@@ -389,6 +391,54 @@ TEST_F(HudInTheField, AMissionWithNoPlacePointsAtTheNearestOfWhatItStillWants) {
   const Ref<NPC> bunks = BgManager::GetNPC("2001");
   ASSERT_TRUE(bunks);
   EXPECT_EQ(Vec2(LineOf("M0012")->TargetPos), Vec2(bunks->GetNode().Position()));
+}
+
+// A mission to make something at the workshop that the squad is short of materials for points at the nearest heap
+// here that gives what is short, marked as the mission's, even from the far side of the camp where the heaps are not
+// yet drawn; then at the next once that one is searched out, and back at the workshop once the squad can pay, or once
+// nothing here is left to give it.
+TEST_F(HudInTheField, AMakingMissionShortOfMaterialsPointsAtAHeapThatGivesThem) {
+  EnterWorld();
+  ASSERT_TRUE(ArriveAt("Zone_X11Y15", {-30, 4}));
+  const auto scrap = [] { return USER::Inventory()->GetTotalCount("50001", eStorageType::All); };
+  USER::UseStack("50001", scrap(), 0, eStorageType::All);
+  USER::AddItem("50001", 2, 0);
+  USER::AddItem("50004", 1, 0);
+  MissionManager::Inst()->AcceptMission("M0005");
+  Step(12);
+  const auto line = LineOf("M0005");
+  ASSERT_TRUE(line);
+  std::vector<Ref<GatheringObject>> heaps;
+  for (const Ref<GatheringObject>& found : BgManager::Inst()->GatheringObjs) {
+    if (found->ID == "ScrapHeap") heaps.push_back(found);
+  }
+  ASSERT_EQ(heaps.size(), 2u);
+  std::ranges::sort(heaps, {}, [](const Ref<GatheringObject>& heap) {
+    return Math::Distance(Vec2(heap->GetNode().Position()), CharManager::LeaderPos());
+  });
+  const Vec2 workshop(7, -7);
+  for (const Ref<GatheringObject>& heap : heaps) {
+    EXPECT_TRUE(line->ValidTarget);
+    EXPECT_TRUE(line->Arrow->GetNode().IsActiveInTree());
+    EXPECT_EQ(Vec2(line->TargetPos), Vec2(heap->GetNode().Position()));
+    EXPECT_TRUE(heap->Interaction->IsMission());
+    if (heap == heaps.back()) break;
+    heap->Clear();
+    Step(12);
+  }
+
+  // Paid for: the workshop again, and the heap no longer the mission's.
+  USER::AddItem("50001", 1, 0);
+  Step(12);
+  EXPECT_EQ(Vec2(line->TargetPos), workshop);
+  EXPECT_FALSE(heaps.back()->Interaction->IsMission());
+
+  // Short again, with the last heap searched out: nothing here gives scrap, and the line keeps to the workshop.
+  USER::UseStack("50001", 1, 0, eStorageType::All);
+  heaps.back()->Clear();
+  Step(12);
+  EXPECT_TRUE(line->ValidTarget);
+  EXPECT_EQ(Vec2(line->TargetPos), workshop);
 }
 
 // The mission that asks for a member's skill lights the squad's skill buttons, and they stay lit as the first of the
