@@ -47,6 +47,7 @@
 #include "ui/framework/UIWindow.h"
 #include "ui/framework/UIWindowManager.h"
 #include "ui/notices/UIItemNotice.h"
+#include "windows/menu/UIWindowHelp.h"
 #include "world/BgManager.h"
 #include "world/DropItemBox.h"
 #include "world/Gate.h"
@@ -934,6 +935,44 @@ TEST_F(Crowding, ALineOverAWindowsTitleGoesToItsPlaceOverTheFieldAsTheWindowClos
   UIWindow::TopWindow->Close();
   Wait(0.5);
   EXPECT_NEAR(lineTop(), overTheField, 1);
+}
+
+// A line that came over the field before a window opened over it, as the call of a bite before the help that
+// nightfall opens, goes into the window's title bar rather than stay over what the window shows; once the window is
+// closed it is back in its place over the field.
+TEST_F(Crowding, ALineOverTheFieldGoesIntoTheTitleBarOfAWindowOpenedOverIt) {
+  EnterWorld();
+  const auto line = [] {
+    const auto shown = Scene::FindAll<UIItemNotice>();
+    return shown.size() == 1 ? Extent(shown[0]->GetNode().FindChild("Shade")) : Rect2{};
+  };
+  NOTICE::Show(STRING::Get("TXT_FISHING_CLICK"));
+  Wait(0.5);
+  const Rect2 overTheField = line();
+  ASSERT_GT(overTheField.width, 0);
+
+  const Ref<UIWindowHelp> help = UIWindowManager::Find<UIWindowHelp>();
+  ASSERT_TRUE(help);
+  help->Show("HELP005");
+  ASSERT_EQ(UIWindow::TopWindow, help);
+  Wait(0.5);
+  const Ref<SceneNode> frame = help->GetNode().FindChild("Frame");
+  const Rect2 bar = frame->FindChild("Header")->Get<GuiRect>()->ScreenBounds();
+  const Ref<GuiLabel> title = frame->FindChild("Title")->Get<GuiLabel>();
+  const float words = title->PreferredWidth() * title->ShownSize() / title->FontSize * GuiCanvas::ScreenScale();
+  const Rect2 name{title->Rect()->ScreenBounds().x, bar.y, words, bar.height};
+  const Rect2 close = frame->FindChild("Close")->Get<GuiRect>()->ScreenBounds();
+  const Rect2 inBar = line();
+  EXPECT_FALSE(inBar.Overlaps(name)) << "over the title";
+  EXPECT_FALSE(inBar.Overlaps(close)) << "over the close button";
+  EXPECT_GE(inBar.y, bar.y - 1) << "over what the window shows";
+  EXPECT_FALSE(inBar.Overlaps(help->GetNode().FindChild("Frame/Body/Topic")->Get<GuiRect>()->ScreenBounds()))
+      << "over the page's heading";
+  Screenshot("Crowding_ToastInTitleBarOfAWindowOpenedOverIt");
+
+  help->Close();
+  Wait(0.5);
+  EXPECT_NEAR(line().y, overTheField.y, 1) << "the line is not back over the field";
 }
 
 // A banner's line a little too long for the room between the HUD's columns is set smaller rather than broken in two,
