@@ -17,13 +17,15 @@ REGISTER_COMPONENT(GateNameDialog);
 namespace {
 
 // How far in from the mark the plate stands, in world units: clear of the leader who arrives on the mark, whose own
-// name stands over the head, so more below a mark at the bottom edge.
+// name stands over the head, so more over a mark at the bottom edge, just over her name. No more, for the camera that
+// follows the leader onto the edge puts the mark in the middle of the screen, and a plate higher up stood by the
+// screen's top, far from its mark. Where the squad's plates stand higher, it goes beside them (ClearOfSquad).
 float InFromMark(eMapGateDirType dir) {
   switch (dir) {
     case eMapGateDirType::Up:
       return 1.6f;
     case eMapGateDirType::Down:
-      return 3.4f;
+      return 2.2f;
     default:
       return 2.8f;
   }

@@ -47,6 +47,7 @@
 #include "ui/framework/UIWindow.h"
 #include "ui/framework/UIWindowManager.h"
 #include "ui/notices/UIItemNotice.h"
+#include "windows/menu/UIWindowHelp.h"
 #include "world/BgManager.h"
 #include "world/DropItemBox.h"
 #include "world/Gate.h"
@@ -676,6 +677,43 @@ TEST_F(Crowding, AnEdgesPlateMovedOffTheHudStandsClearOfTheSquad) {
   }
 }
 
+// A zone's bottom edge names where it leads on a plate in from its chevrons, clear of the leader who stands on them
+// and of her plate, and near enough to be read as theirs: as she steps onto the edge's box to leave, where the camera
+// that follows her puts the chevrons in the middle of the screen, the plate stands over her, not up at the top.
+TEST_F(Crowding, ABottomEdgesPlateStandsByItsChevronsAsTheLeaderStepsOntoIt) {
+  EnterWorld();
+  WorldMain::Inst()->MoveMap("Zone_X11Y15", Vec3(0));
+  ASSERT_TRUE(StepUntil([&] { return BgManager::CurMapID() == "Zone_X11Y15" && !WorldMain::Inst()->IsLoading; }, 30));
+  CharManager::Inst()->ClearAllEnemys();
+  const Ref<Gate> gate = BgManager::FindGate("Zone_X11Y14");
+  ASSERT_TRUE(gate && gate->Mark && gate->DirType == eMapGateDirType::Down);
+  const Ref<TeamChar> leader = CharManager::LeaderInst();
+  const Vec3 arrival = gate->LinkPos(), boxAt = gate->GetNode().Position();
+  for (const float out : {0.f, 0.5f, 1.f}) {
+    SCOPED_TRACE(Format("{0} m out from the chevrons", out));
+    leader->SetPos(arrival + (boxAt - arrival) / Math::Length(Vec2(boxAt - arrival)) * out);
+    Wait(0.8);
+    Ref<GateNameDialog> plate;
+    for (const Ref<GateNameDialog>& each : Scene::FindAll<GateNameDialog>()) {
+      if (each->Owner_Gate == gate && !each->Removed && each->GetNode().IsActiveInTree()) plate = each;
+    }
+    ASSERT_TRUE(plate);
+    const Rect2 box = plate->MyRect()->ScreenBounds(), screen = Rect2::Between({0, 0}, Screen::Size());
+    const Rect2 mark = gate->Mark->LocalBounds().value_or(Rect2{});
+    const Vec2 a = Util::WorldToScreenPoint(gate->Mark->GetNode().PointToWorld(Vec3(mark.Min(), 0)));
+    const Vec2 b = Util::WorldToScreenPoint(gate->Mark->GetNode().PointToWorld(Vec3(mark.Max(), 0)));
+    const Rect2 chevrons = Rect2::Between(glm::min(a, b), glm::max(a, b));
+    const Vec2 feet = Util::WorldToScreenPoint(leader->GetNode().Position());
+    const Rect2 herPlate = Extent(leader->TeamDialog->NodeRef());
+    EXPECT_TRUE(screen.Contains(box.Min()) && screen.Contains(box.Max())) << "its plate is off the screen";
+    EXPECT_FALSE(box.Overlaps(herPlate)) << "the edge's plate lies over the leader's";
+    EXPECT_GT(box.y, chevrons.Top()) << "the plate does not stand in from its chevrons";
+    // As far from them as her figure and plate reach over her feet, and half that again.
+    EXPECT_LT(box.y - chevrons.Top(), 1.5f * (herPlate.Top() - feet.y)) << "the plate stands far from its chevrons";
+    Screenshot(Format("Crowding_BottomEdgesPlateByTheLeader_{0}", out));
+  }
+}
+
 // The chevrons of a zone's bottom edge, whose place lies under the squad's cards while the squad walks along above
 // it, are drawn in from there where the cards leave them seen, still by the edge; the box to walk onto and the place
 // those who come through stand stay where they were, and once nothing covers that place the chevrons lie there again.
@@ -934,6 +972,44 @@ TEST_F(Crowding, ALineOverAWindowsTitleGoesToItsPlaceOverTheFieldAsTheWindowClos
   UIWindow::TopWindow->Close();
   Wait(0.5);
   EXPECT_NEAR(lineTop(), overTheField, 1);
+}
+
+// A line that came over the field before a window opened over it, as the call of a bite before the help that
+// nightfall opens, goes into the window's title bar rather than stay over what the window shows; once the window is
+// closed it is back in its place over the field.
+TEST_F(Crowding, ALineOverTheFieldGoesIntoTheTitleBarOfAWindowOpenedOverIt) {
+  EnterWorld();
+  const auto line = [] {
+    const auto shown = Scene::FindAll<UIItemNotice>();
+    return shown.size() == 1 ? Extent(shown[0]->GetNode().FindChild("Shade")) : Rect2{};
+  };
+  NOTICE::Show(STRING::Get("TXT_FISHING_CLICK"));
+  Wait(0.5);
+  const Rect2 overTheField = line();
+  ASSERT_GT(overTheField.width, 0);
+
+  const Ref<UIWindowHelp> help = UIWindowManager::Find<UIWindowHelp>();
+  ASSERT_TRUE(help);
+  help->Show("HELP005");
+  ASSERT_EQ(UIWindow::TopWindow, help);
+  Wait(0.5);
+  const Ref<SceneNode> frame = help->GetNode().FindChild("Frame");
+  const Rect2 bar = frame->FindChild("Header")->Get<GuiRect>()->ScreenBounds();
+  const Ref<GuiLabel> title = frame->FindChild("Title")->Get<GuiLabel>();
+  const float words = title->PreferredWidth() * title->ShownSize() / title->FontSize * GuiCanvas::ScreenScale();
+  const Rect2 name{title->Rect()->ScreenBounds().x, bar.y, words, bar.height};
+  const Rect2 close = frame->FindChild("Close")->Get<GuiRect>()->ScreenBounds();
+  const Rect2 inBar = line();
+  EXPECT_FALSE(inBar.Overlaps(name)) << "over the title";
+  EXPECT_FALSE(inBar.Overlaps(close)) << "over the close button";
+  EXPECT_GE(inBar.y, bar.y - 1) << "over what the window shows";
+  EXPECT_FALSE(inBar.Overlaps(help->GetNode().FindChild("Frame/Body/Topic")->Get<GuiRect>()->ScreenBounds()))
+      << "over the page's heading";
+  Screenshot("Crowding_ToastInTitleBarOfAWindowOpenedOverIt");
+
+  help->Close();
+  Wait(0.5);
+  EXPECT_NEAR(line().y, overTheField.y, 1) << "the line is not back over the field";
 }
 
 // A banner's line a little too long for the room between the HUD's columns is set smaller rather than broken in two,

@@ -194,8 +194,9 @@ Routine UIWindowNotice::_Play(std::string text, float delay, int layer, float du
   line->Move(how.InTitleBar ? from + kRise : from, from + kRise);
   callback(line);
   // A place taken over a window, in the room of its title bar, would be left hanging over the field when the window
-  // closes, there over the monologue's plate: the line follows the window away.
-  if (const Ref<UIWindow> over = UIWindow::TopWindow) StartRoutine(_LeaveWithWindow(line, layer, over));
+  // closes, there over the monologue's plate, and one taken over the field would stand over what a window opened
+  // after it shows, as the bite's call over the page of the help that nightfall opens: the line follows what is open.
+  StartRoutine(_FollowWindow(line, layer, OpenWindow()));
   if (from == home) co_return;
   // Once the line it took the place of has faded, it moves into its own: when no line of another layer, which it does
   // not fade, still stands there, and at once, for crawling there across a window it would lie over all it passes.
@@ -251,14 +252,20 @@ Vec2 UIWindowNotice::HomeOf(const UIItemNotice& line, int layer, Placing* how) {
   return StartPos(layer) + Vec2(0, rise / unit);
 }
 
-Routine UIWindowNotice::_LeaveWithWindow(Ref<UIItemNotice> line, int layer, Ref<UIWindow> window) {
+Ref<UIWindow> UIWindowNotice::OpenWindow() {
+  const Ref<UIWindow> top = UIWindow::TopWindow;
+  return top && top->IsShow() ? top : nullptr;
+}
+
+Routine UIWindowNotice::_FollowWindow(Ref<UIItemNotice> line, int layer, Ref<UIWindow> window) {
   for (;;) {
     co_await RealSeconds{kHeldLook};
     const auto current = ItemDic.find(layer);
     if (current == ItemDic.end() || current->second != line || !line->IsUpdate()) co_return;
-    if (window && window->IsShow() && UIWindow::TopWindow == window) continue;
+    const Ref<UIWindow> open = OpenWindow();
+    if (open == window) continue;
+    window = open;
     line->MoveQuickly(HomeOf(*line, layer) + kRise);
-    co_return;
   }
 }
 

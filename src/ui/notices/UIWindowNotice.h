@@ -35,8 +35,11 @@ class UIWindowNotice : public UIWindow {
   bool FindsNoRoom(const std::string& text, int layer);
   // Where a line of the layer stands alone, over what is open now.
   static Vec2 HomeOf(const UIItemNotice& line, int layer, Placing* how = nullptr);
-  // Once the window that the line was placed over is closed or covered, to the line's place over what is left.
-  Routine _LeaveWithWindow(Ref<UIItemNotice> line, int layer, Ref<UIWindow> window);
+  // The window open over the field now, if any.
+  static Ref<UIWindow> OpenWindow();
+  // Whenever another window opens over the line's place, or the one it was placed over is closed or covered, to the
+  // line's place over what is open then; `window` is the one open as it was placed, none over the field.
+  Routine _FollowWindow(Ref<UIItemNotice> line, int layer, Ref<UIWindow> window);
   void RemoveItems(Ref<UIItemNotice> item);
 
   std::map<int, Ref<UIItemNotice>> ItemDic;  // The current line of each layer.
