@@ -70,9 +70,7 @@ class World : public GameTest {
   // Sets the squad down at `at` with no monster about and no window open, and expects the leader put on open ground,
   // from where the stick walks it to `open`.
   void SetDownAndWalkTo(Vec2 at, Vec2 open) {
-    for (const Ref<BaseChar>& ch : CharManager::Inst()->CharList) {
-      if (const Ref<EnemyChar> monster = ch.As<EnemyChar>()) monster->HP = 0;
-    }
+    ClearTheMonsters();
     UIWindowManager::CloseAllPopupWin();
     CharManager::Inst()->MoveTeams(at, true);
     Step(2);
@@ -80,6 +78,22 @@ class World : public GameTest {
     const Ref<Solid> wall = SolidWorld::OverlapCircle(put, 0.01f, Layers::MaskOf("Background"));
     EXPECT_FALSE(wall && wall->Contains(put)) << "set down at (" << put.x << ", " << put.y << ")";
     EXPECT_TRUE(WalkTo(open)) << "stopped at (" << LeaderPos().x << ", " << LeaderPos().y << ")";
+  }
+
+  // Every monster on the map falls, as a player clears them before going on.
+  static void ClearTheMonsters() {
+    for (const Ref<BaseChar>& ch : CharManager::Inst()->CharList) {
+      if (const Ref<EnemyChar> monster = ch.As<EnemyChar>()) monster->HP = 0;
+    }
+  }
+
+  // The line of the mission list in the field that shows `missionID`, if any.
+  static Ref<UIItemCurrentMission> MissionLine(const std::string& missionID) {
+    Ref<UIItemCurrentMission> line;
+    for (const auto& entry : UIWindowWorldMain::Inst()->MissionList) {
+      if (entry->UserData()->ID == missionID) line = entry;
+    }
+    return line;
   }
 
   // Waits out a zone move to the end of its map entry.
@@ -98,9 +112,7 @@ class World : public GameTest {
       if (npc && npc->IsFishing()) spot = npc;
     }
     ASSERT_TRUE(spot);
-    for (const Ref<BaseChar>& c : CharManager::Inst()->CharList) {
-      if (const Ref<EnemyChar> monster = c.As<EnemyChar>()) monster->HP = 0;
-    }
+    ClearTheMonsters();
     Step(12);
     ASSERT_TRUE(WalkTo(via));
     const Ref<SceneNode> stick = UIWindowControl::This->MoveCtrl->NodeRef();
@@ -485,19 +497,11 @@ TEST_F(World, TheMillPondIsCountedWhereTheRodReachesTheSpot) {
   ASSERT_TRUE(ArriveIn("Zone_X11Y14"));
   MissionManager::Inst()->AcceptMission("M0008-1");
   UIWindowWorldMain::Inst()->Refresh();
-  Ref<UIItemCurrentMission> line;
-  for (const auto& entry : UIWindowWorldMain::Inst()->MissionList) {
-    if (entry->UserData()->ID == "M0008-1") line = entry;
-  }
+  const Ref<UIItemCurrentMission> line = MissionLine("M0008-1");
   ASSERT_TRUE(line && line->ValidTarget);
   const Vec2 mark(line->TargetPos);
-  const auto clear = [] {
-    for (const Ref<BaseChar>& c : CharManager::Inst()->CharList) {
-      if (const Ref<EnemyChar> monster = c.As<EnemyChar>()) monster->HP = 0;
-    }
-  };
   const auto inReach = [] { return UIWindowControl::This->CurControlType == eControlType::Fishing; };
-  clear();
+  ClearTheMonsters();
   UIWindowManager::CloseAllPopupWin();
   Step(2);
   const Shared<UserMission> pond = USER::GetMission("M0008-1");
@@ -507,7 +511,7 @@ TEST_F(World, TheMillPondIsCountedWhereTheRodReachesTheSpot) {
   Press(home, kStickFinger);
   const bool counted = StepUntil(
       [&] {
-        clear();
+        ClearTheMonsters();
         const Vec2 way(line->Arrow->GetNode().Rotation() * Vec3(0, 1, 0));
         MoveTo(home + Math::Normalize(way) * 90.f * GuiCanvas::ScreenScale(), kStickFinger);
         return pond->IsComplete();
@@ -580,18 +584,10 @@ TEST_F(World, TheMissionArrowLeadsRoundTheQuarrysWallIntoThePit) {
   ASSERT_TRUE(ArriveIn("Zone_X13Y15"));
   MissionManager::Inst()->AcceptMission("M0026");
   UIWindowWorldMain::Inst()->Refresh();
-  Ref<UIItemCurrentMission> line;
-  for (const auto& entry : UIWindowWorldMain::Inst()->MissionList) {
-    if (entry->UserData()->ID == "M0026") line = entry;
-  }
+  Ref<UIItemCurrentMission> line = MissionLine("M0026");
   ASSERT_TRUE(line && line->ValidTarget);
   const Vec2 bram(line->TargetPos);
-  const auto clear = [] {
-    for (const Ref<BaseChar>& c : CharManager::Inst()->CharList) {
-      if (const Ref<EnemyChar> monster = c.As<EnemyChar>()) monster->HP = 0;
-    }
-  };
-  clear();
+  ClearTheMonsters();
   UIWindowManager::CloseAllPopupWin();
   Step(2);
   const auto way = [&] { return Vec2(line->Arrow->GetNode().Rotation() * Vec3(0, 1, 0)); };
@@ -600,7 +596,7 @@ TEST_F(World, TheMissionArrowLeadsRoundTheQuarrysWallIntoThePit) {
   Press(home, kStickFinger);
   const bool arrived = StepUntil(
       [&] {
-        clear();
+        ClearTheMonsters();
         MoveTo(home + Math::Normalize(way()) * 90.f * GuiCanvas::ScreenScale(), kStickFinger);
         return Math::Distance(bram, LeaderPos()) < 2.5f;
       },
@@ -615,9 +611,7 @@ TEST_F(World, TheMissionArrowLeadsRoundTheQuarrysWallIntoThePit) {
   UIWindowWorldMain::Inst()->Refresh();
   UIWindowManager::CloseAllPopupWin();
   Step(20);
-  for (const auto& entry : UIWindowWorldMain::Inst()->MissionList) {
-    if (entry->UserData()->ID == "M0000-1") line = entry;
-  }
+  line = MissionLine("M0000-1");
   ASSERT_TRUE(line && line->ValidTarget);
   const Vec2 map(line->TargetPos), to = map - LeaderPos();
   ASSERT_FALSE(SolidWorld::Raycast(LeaderPos(), to, Math::Length(to), Layers::MaskOf("Background")));
@@ -631,9 +625,7 @@ TEST_F(World, TheMissionArrowLeadsRoundTheQuarrysWallIntoThePit) {
   UIWindowWorldMain::Inst()->Refresh();
   UIWindowManager::CloseAllPopupWin();
   Step(20);
-  for (const auto& entry : UIWindowWorldMain::Inst()->MissionList) {
-    if (entry->UserData()->ID == "M0005") line = entry;
-  }
+  line = MissionLine("M0005");
   ASSERT_TRUE(line && line->ValidTarget);
   const Vec2 workshop = Vec2(line->TargetPos) - LeaderPos();
   ASSERT_GT(Math::Length(workshop), 3);
