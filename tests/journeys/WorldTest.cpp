@@ -1,3 +1,5 @@
+#include <functional>
+
 #include "combat/CharManager.h"
 #include "combat/TeamChar.h"
 #include "data/maps/ZoneInfo.h"
@@ -94,6 +96,43 @@ class World : public GameTest {
       if (entry->UserData()->ID == missionID) line = entry;
     }
     return line;
+  }
+
+  // Takes the squad to `at` in `zone`, takes up `missionID` there with no window open, and gives its line once the
+  // line has had a moment to look for its target; none when the zone is not reached.
+  Ref<UIItemCurrentMission> TakeMissionIn(const std::string& zone, Vec3 at, const std::string& missionID) {
+    Conductor()->MoveMap(zone, at);
+    if (!ArriveIn(zone)) {
+      ADD_FAILURE() << zone << " was not reached";
+      return nullptr;
+    }
+    MissionManager::Inst()->AcceptMission(missionID);
+    UIWindowWorldMain::Inst()->Refresh();
+    UIWindowManager::CloseAllPopupWin();
+    Step(20);
+    return MissionLine(missionID);
+  }
+
+  // The way the line's arrow points, on the ground.
+  static Vec2 ArrowWay(const UIItemCurrentMission& line) {
+    return Vec2(line.Arrow->GetNode().Rotation() * Vec3(0, 1, 0));
+  }
+
+  // The left thumb on the stick, pushing the way the line's arrow points as it turns, with the monsters kept down,
+  // until `there` holds or a minute has passed; then it lets go.
+  [[nodiscard]] bool FollowTheArrow(const UIItemCurrentMission& line, const std::function<bool()>& there) {
+    const Ref<SceneNode> stick = UIWindowControl::This->MoveCtrl->NodeRef();
+    const Vec2 home = stick->Get<GuiRect>()->ScreenBounds().Center();
+    Press(home, kStickFinger);
+    const bool arrived = StepUntil(
+        [&] {
+          ClearTheMonsters();
+          MoveTo(home + Math::Normalize(ArrowWay(line)) * 90.f * GuiCanvas::ScreenScale(), kStickFinger);
+          return there();
+        },
+        60);
+    Release(kStickFinger);
+    return arrived;
   }
 
   // Waits out a zone move to the end of its map entry.
@@ -506,19 +545,8 @@ TEST_F(World, TheMillPondIsCountedWhereTheRodReachesTheSpot) {
   Step(2);
   const Shared<UserMission> pond = USER::GetMission("M0008-1");
   ASSERT_TRUE(pond);
-  const Ref<SceneNode> stick = UIWindowControl::This->MoveCtrl->NodeRef();
-  const Vec2 home = stick->Get<GuiRect>()->ScreenBounds().Center();
-  Press(home, kStickFinger);
-  const bool counted = StepUntil(
-      [&] {
-        ClearTheMonsters();
-        const Vec2 way(line->Arrow->GetNode().Rotation() * Vec3(0, 1, 0));
-        MoveTo(home + Math::Normalize(way) * 90.f * GuiCanvas::ScreenScale(), kStickFinger);
-        return pond->IsComplete();
-      },
-      60);
-  Release(kStickFinger);
-  ASSERT_TRUE(counted) << "stopped at (" << LeaderPos().x << ", " << LeaderPos().y << ")";
+  ASSERT_TRUE(FollowTheArrow(*line, [&] { return pond->IsComplete(); }))
+      << "stopped at (" << LeaderPos().x << ", " << LeaderPos().y << ")";
   const Vec2 countedAt = LeaderPos();
   UIWindowManager::CloseAllPopupWin();
   Step(3);
@@ -590,46 +618,23 @@ TEST_F(World, TheMissionArrowLeadsRoundTheQuarrysWallIntoThePit) {
   ClearTheMonsters();
   UIWindowManager::CloseAllPopupWin();
   Step(2);
-  const auto way = [&] { return Vec2(line->Arrow->GetNode().Rotation() * Vec3(0, 1, 0)); };
-  const Ref<SceneNode> stick = UIWindowControl::This->MoveCtrl->NodeRef();
-  const Vec2 home = stick->Get<GuiRect>()->ScreenBounds().Center();
-  Press(home, kStickFinger);
-  const bool arrived = StepUntil(
-      [&] {
-        ClearTheMonsters();
-        MoveTo(home + Math::Normalize(way()) * 90.f * GuiCanvas::ScreenScale(), kStickFinger);
-        return Math::Distance(bram, LeaderPos()) < 2.5f;
-      },
-      60);
-  Release(kStickFinger);
-  EXPECT_TRUE(arrived) << "stopped at (" << LeaderPos().x << ", " << LeaderPos().y << ")";
+  EXPECT_TRUE(FollowTheArrow(*line, [&] { return Math::Distance(bram, LeaderPos()) < 2.5f; }))
+      << "stopped at (" << LeaderPos().x << ", " << LeaderPos().y << ")";
 
   // With nothing between, as along the Brambles track to the survey map, straight at it.
-  Conductor()->MoveMap("Zone_X10Y15", Vec3(-48, 1.5f, 0));
-  ASSERT_TRUE(ArriveIn("Zone_X10Y15"));
-  MissionManager::Inst()->AcceptMission("M0000-1");
-  UIWindowWorldMain::Inst()->Refresh();
-  UIWindowManager::CloseAllPopupWin();
-  Step(20);
-  line = MissionLine("M0000-1");
+  line = TakeMissionIn("Zone_X10Y15", Vec3(-48, 1.5f, 0), "M0000-1");
   ASSERT_TRUE(line && line->ValidTarget);
   const Vec2 map(line->TargetPos), to = map - LeaderPos();
   ASSERT_FALSE(SolidWorld::Raycast(LeaderPos(), to, Math::Length(to), Layers::MaskOf("Background")));
   ASSERT_GT(Math::Length(to), 10);
-  EXPECT_GT(glm::dot(way(), Math::Normalize(to)), 0.9999f);
+  EXPECT_GT(glm::dot(ArrowWay(*line), Math::Normalize(to)), 0.9999f);
 
   // And at a facility, which stands in its own footing, as the workshop at Lantern does.
-  Conductor()->MoveMap("Zone_X11Y15", Vec3(7, -1, 0));
-  ASSERT_TRUE(ArriveIn("Zone_X11Y15"));
-  MissionManager::Inst()->AcceptMission("M0005");
-  UIWindowWorldMain::Inst()->Refresh();
-  UIWindowManager::CloseAllPopupWin();
-  Step(20);
-  line = MissionLine("M0005");
+  line = TakeMissionIn("Zone_X11Y15", Vec3(7, -1, 0), "M0005");
   ASSERT_TRUE(line && line->ValidTarget);
   const Vec2 workshop = Vec2(line->TargetPos) - LeaderPos();
   ASSERT_GT(Math::Length(workshop), 3);
-  EXPECT_GT(glm::dot(way(), Math::Normalize(workshop)), 0.9999f);
+  EXPECT_GT(glm::dot(ArrowWay(*line), Math::Normalize(workshop)), 0.9999f);
 }
 
 TEST_F(World, AfterARestartTheSquadStandsWhereItStoppedWithTheFogAndTheWoundsAsTheyWere) {
