@@ -7,6 +7,7 @@
 #include "data/maps/ZoneInfo.h"
 #include "data/missions/MissionInfo.h"
 #include "data/monsters/MonsterInfo.h"
+#include "data/npcs/NPCUpgradeInfo.h"
 #include "data/texts/TextData.h"
 #include "engine/gui/GuiImage.h"
 #include "engine/gui/GuiLabel.h"
@@ -21,6 +22,7 @@
 #include "player/GameUtil.Camp.h"
 #include "player/USER.h"
 #include "player/UserData.h"
+#include "player/UserNPC.h"
 #include "player/inventory/UserInventory.h"
 #include "player/map/UserSpawn.h"
 #include "player/story/UserMissionCounter.h"
@@ -95,17 +97,34 @@ std::optional<Vec3> NearestWanted(const Shared<const MissionInfo>& row, Vec3 fro
   return nearest;
 }
 
-// The materials that the workshop's recipe for a making mission's product takes and the squad is short of: none when
-// it can be made, or when the mission makes nothing that a recipe makes.
+// What a mission that takes materials asks for: the workshop's recipe for a making mission's product, or the next
+// grade of the facility that an upgrade mission builds up; none when the mission names neither.
+std::optional<ItemCounts> MaterialsOf(const MissionInfo& row) {
+  if (row.MissionValue.empty()) return std::nullopt;
+  if (row.MissionType == eMissionType::Making) {
+    const auto recipe = PRODUCTION_INFO::First(
+        [&](const ProductionInfo& each) { return !each.IsOnlyDisassemble && each.ProductItemID == row.MissionValue; });
+    if (recipe) return PRODUCTION_INFO::GetMaterials(recipe);
+    return std::nullopt;
+  }
+  if (row.MissionType == eMissionType::NPCUpgrade) {
+    // One not yet met stands at its start grade; asking makes no record of it.
+    Shared<UserNPC> npc = USER::GetNPC(row.MissionValue, false);
+    if (!npc) npc = UserNPC::Create(row.MissionValue);
+    if (!npc || npc->IsUpgradeMax()) return std::nullopt;
+    if (const auto upgrade = NPC_UPGRADE_INFO::Get(npc->ID, npc->Grade)) return NPC_UPGRADE_INFO::GetMaterials(upgrade);
+  }
+  return std::nullopt;
+}
+
+// The materials that a making or upgrade mission takes and the squad is short of: none when it can be paid for, or
+// when the mission asks for nothing that a recipe or an upgrade takes.
 std::vector<std::string> Lacking(const MissionInfo& row) {
   std::vector<std::string> lacking;
-  if (row.MissionType != eMissionType::Making) return lacking;
-  const auto recipe = PRODUCTION_INFO::First([&](const ProductionInfo& each) {
-    return !each.IsOnlyDisassemble && !row.MissionValue.empty() && each.ProductItemID == row.MissionValue;
-  });
+  const std::optional<ItemCounts> materials = MaterialsOf(row);
   const Shared<UserInventory> inventory = USER::Inventory();
-  if (!recipe || !inventory) return lacking;
-  for (const auto& [itemID, need] : PRODUCTION_INFO::GetMaterials(recipe)) {
+  if (!materials || !inventory) return lacking;
+  for (const auto& [itemID, need] : *materials) {
     if (inventory->GetTotalCount(itemID, eStorageType::All) < need) lacking.push_back(itemID);
   }
   return lacking;
@@ -184,9 +203,9 @@ void UIItemCurrentMission::UpdateZone(const std::string& zoneID) {
   // With no place of its own, the mission points at what it still wants here, for as long as any of it stands.
   SeeksTarget = !lostInside && Data && !zoneID.empty() && zoneID == Data->MissionZoneID && !ValidTarget;
   if (SeeksTarget) SeekTarget();
-  // A making mission whose recipe the squad cannot pay for points at a heap or crate here that gives what is short.
+  // A making or upgrade mission that the squad cannot pay for points at a heap or crate here that gives what is short.
   SeeksMaterial = !lostInside && Data && !zoneID.empty() && zoneID == Data->MissionZoneID &&
-                  Data->MissionType == eMissionType::Making;
+                  (Data->MissionType == eMissionType::Making || Data->MissionType == eMissionType::NPCUpgrade);
   if (SeeksMaterial) {
     SeekMaterial();
   } else {

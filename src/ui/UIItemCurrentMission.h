@@ -43,7 +43,7 @@ class UIItemCurrentMission : public Component {
   Tween BlinkTween;
   bool ActiveBlink = false;     // asked for while hidden
   bool SeeksTarget = false;     // the target is what the mission still wants, looked for again as the squad goes
-  bool SeeksMaterial = false;   // a making mission in its zone: its target is a source of what the squad is short of
+  bool SeeksMaterial = false;   // a making or upgrade mission in its zone: its target is a source of what is short
   Ref<GatheringObject> Source;  // that heap or crate, marked as the mission's
 
  private:

@@ -441,6 +441,37 @@ TEST_F(HudInTheField, AMakingMissionShortOfMaterialsPointsAtAHeapThatGivesThem) 
   EXPECT_EQ(Vec2(line->TargetPos), workshop);
 }
 
+// So does a mission to build up a facility whose next grade the squad cannot pay for: the storage's shelving wants
+// scrap that the camp's heaps give, and the line points at the storage once the scrap is in the backpack.
+TEST_F(HudInTheField, AnUpgradeMissionShortOfMaterialsPointsAtAHeapThatGivesThem) {
+  EnterWorld();
+  ASSERT_TRUE(ArriveAt("Zone_X11Y15", {-30, 4}));
+  const auto count = [](const char* id) { return USER::Inventory()->GetTotalCount(id, eStorageType::All); };
+  USER::UseStack("50001", count("50001"), 0, eStorageType::All);
+  USER::AddItem("50001", 1, 0);
+  if (const int timber = count("50002"); timber < 4) USER::AddItem("50002", 4 - timber, 0);
+  MissionManager::Inst()->AcceptMission("M0010");
+  Step(12);
+  const auto line = LineOf("M0010");
+  ASSERT_TRUE(line);
+  Ref<GatheringObject> nearest;
+  for (const Ref<GatheringObject>& found : BgManager::Inst()->GatheringObjs) {
+    const auto far = [](const Ref<GatheringObject>& heap) {
+      return Math::Distance(Vec2(heap->GetNode().Position()), CharManager::LeaderPos());
+    };
+    if (found->ID == "ScrapHeap" && (!nearest || far(found) < far(nearest))) nearest = found;
+  }
+  ASSERT_TRUE(nearest);
+  EXPECT_TRUE(line->ValidTarget);
+  EXPECT_EQ(Vec2(line->TargetPos), Vec2(nearest->GetNode().Position()));
+  EXPECT_TRUE(nearest->Interaction->IsMission());
+
+  USER::AddItem("50001", 4, 0);
+  Step(12);
+  EXPECT_EQ(Vec2(line->TargetPos), Vec2(12, 10));
+  EXPECT_FALSE(nearest->Interaction->IsMission());
+}
+
 // The mission that asks for a member's skill lights the squad's skill buttons, and they stay lit as the first of the
 // crew joins, in the moment that the mission begins: the newcomer's card with the rest.
 TEST_F(HudInTheField, TheSkillMissionLightsEveryCardAsTheCrewJoins) {
