@@ -164,7 +164,9 @@ void UIItemCurrentMission::UpdateInfo() {
   if (Data->MIssionCount > 1) {
     const double count =
         USER::Data()->MissionCounter->GetCount(Data->MissionType, Data->MissionValue, Data->WMissionAID);
-    Name->Text = Format("{0} ({1}/{2})", name, Math::ToInt(count), Data->MIssionCount);
+    // Missions that count the same thing share a counter, which may stand past this one's target when it is taken
+    // up: the line reads no more than the target.
+    Name->Text = Format("{0} ({1}/{2})", name, std::min(Math::ToInt(count), Data->MIssionCount), Data->MIssionCount);
   } else {
     Name->Text = name;
   }

@@ -22,6 +22,7 @@
 #include "player/inventory/UserInventory.h"
 #include "player/map/UserWorld.h"
 #include "player/story/MissionManager.h"
+#include "player/story/UserMissionCounter.h"
 #include "player/story/UserStory.h"
 #include "player/story/UserTutorial.h"
 #include "support/Arena.h"
@@ -306,6 +307,23 @@ TEST_F(HudInTheField, EveryButtonCanBeTouchedAndNoTextIsCutOffOnEachScreen) {
   EXPECT_EQ(UIWindowWorldMain::Inst()->MissionList.size(), 3u);
   EXPECT_FALSE(UIWindowWorldMain::Inst()->Minimap->Icons.empty());
   EXPECT_EQ(UIWindowWorldMain::Inst()->PinArrowList.size(), 1u);
+}
+
+// Missions that count the same thing share a counter, which may stand past a mission's target as it is taken up: its
+// line reads no more than the target, and the count itself where it is short of it.
+TEST_F(HudInTheField, AMissionLineReadsNoMoreThanItsTarget) {
+  EnterWorld();
+  const auto counter = USER::Data()->MissionCounter;
+  counter->SetCount(eMissionType::TypeKill, "Wilder", "", 33);
+  ASSERT_TRUE(MissionManager::Inst()->AcceptMission("M0001"));
+  Step(2);
+  const auto line = LineOf("M0001");
+  ASSERT_TRUE(line);
+  const std::string name = STRING::Get("TXT_MISSION_M0001");
+  EXPECT_EQ(line->Name->Text, Format("{0} (3/3)", name));
+  counter->SetCount(eMissionType::TypeKill, "Wilder", "", 2);
+  line->UpdateInfo();
+  EXPECT_EQ(line->Name->Text, Format("{0} (2/3)", name));
 }
 
 // A mission in another zone that can be walked to points at the edge of this one where the walk begins, the
