@@ -100,6 +100,7 @@ class BgManager : public Singleton<BgManager> {
   static Ref<NPC> GetNPC(std::string_view npcID);
   static std::vector<Ref<NPC>> GetNPCList(const std::vector<std::string>& npcIDs);
   static std::vector<Ref<NPC>> GetNPCByTarget(std::string_view upgradeTarget);
+  // Marks as the mission's the NPCs that a mission in progress names, and the survivors while one counts rescues.
   static void UpdateMissionNPC();
   // Rebuilds its body (with `allUpdate`, everyone's), and the path grid around it.
   static void UpdateNPC(const std::string& npcID, bool allUpdate);
