@@ -2,11 +2,14 @@
 
 #include "combat/CharManager.h"
 #include "data/common/SpriteInfo.h"
+#include "data/crafting/CookingInfo.h"
 #include "data/crafting/ProductionInfo.h"
+#include "data/gathering/FishInfo.h"
 #include "data/gathering/GatheringObjInfo.h"
 #include "data/maps/ZoneInfo.h"
 #include "data/missions/MissionInfo.h"
 #include "data/monsters/MonsterInfo.h"
+#include "data/npcs/NPCActionInfo.h"
 #include "data/texts/TextData.h"
 #include "engine/gui/GuiImage.h"
 #include "engine/gui/GuiLabel.h"
@@ -29,6 +32,8 @@
 #include "world/Gate.h"
 #include "world/GatheringObject.h"
 #include "world/InteractionObj.h"
+#include "world/MapData.h"
+#include "world/ZoneSpawnData.h"
 
 REGISTER_COMPONENT(UIItemCurrentMission);
 
@@ -95,20 +100,72 @@ std::optional<Vec3> NearestWanted(const Shared<const MissionInfo>& row, Vec3 fro
   return nearest;
 }
 
-// The materials that the workshop's recipe for a making mission's product takes and the squad is short of: none when
-// it can be made, or when the mission makes nothing that a recipe makes.
+// The materials that the recipe for a making or cooking mission's product takes and the squad is short of: none when
+// it can be made, or when the mission makes nothing that a recipe of the workshop or the campfire makes.
 std::vector<std::string> Lacking(const MissionInfo& row) {
   std::vector<std::string> lacking;
-  if (row.MissionType != eMissionType::Making) return lacking;
-  const auto recipe = PRODUCTION_INFO::First([&](const ProductionInfo& each) {
-    return !each.IsOnlyDisassemble && !row.MissionValue.empty() && each.ProductItemID == row.MissionValue;
-  });
+  if (row.MissionValue.empty()) return lacking;
+  ItemCounts materials;
+  if (row.MissionType == eMissionType::Making) {
+    const auto recipe = PRODUCTION_INFO::First(
+        [&](const ProductionInfo& each) { return !each.IsOnlyDisassemble && each.ProductItemID == row.MissionValue; });
+    if (recipe) materials = PRODUCTION_INFO::GetMaterials(recipe);
+  } else if (row.MissionType == eMissionType::Cooking) {
+    const auto recipe = COOKING_INFO::First(&CookingInfo::CookingItemID, row.MissionValue);
+    if (recipe) materials = COOKING_INFO::GetMaterials(recipe);
+  }
   const Shared<UserInventory> inventory = USER::Inventory();
-  if (!recipe || !inventory) return lacking;
-  for (const auto& [itemID, need] : PRODUCTION_INFO::GetMaterials(recipe)) {
+  if (!inventory) return lacking;
+  for (const auto& [itemID, need] : materials) {
     if (inventory->GetTotalCount(itemID, eStorageType::All) < need) lacking.push_back(itemID);
   }
   return lacking;
+}
+
+// Whether the item is a fish, which is caught at a fishing spot and given by no heap.
+bool IsFish(const std::string& itemID) { return static_cast<bool>(FISH_INFO::First(&FishInfo::FishItemID, itemID)); }
+
+// Whether a field of that map has a fishing spot where the story stands now.
+bool HasFishingSpot(const std::string& mapID) {
+  const Shared<const MapData> map = MapData::Load(mapID);
+  return map && !map->Inside && std::ranges::any_of(map->SpawnNpcs, [](const ZoneNpcSpawnData& spawn) {
+           const auto action = NPC_ACTION_INFO::Get(spawn.ID);
+           return action && action->IsFunction && action->Function == eFunction::Fishing &&
+                  spawn.ConfirmSpawn(USER::GetStoryStepState(spawn.StoryStepID));
+         });
+}
+
+// Where a fish is caught, seen from `from`: the nearest fishing spot of this field, else the edge where the way to the
+// nearest field that has one begins. Of fields as near by the edges crossed, the gentlest comes first, so that a
+// squad is not sent on into a harder zone for what an easier one gives, and then the one whose edge is nearer.
+std::optional<Vec3> FishingPlace(Vec3 from) {
+  std::optional<Vec3> nearest;
+  if (!BgManager::IsValid() || BgManager::IsInside()) return nearest;
+  float best = 0;
+  for (const Ref<NPC>& npc : BgManager::Inst()->Npcs) {
+    if (!npc || !npc->IsValid() || !npc->IsFishing()) continue;
+    const float d = Math::Length(Vec2(npc->GetNode().Position() - from));
+    if (nearest && d >= best) continue;
+    nearest = Vec3(Vec2(npc->GetNode().Position()), 0);
+    best = d;
+  }
+  if (nearest) return nearest;
+  struct Rank {
+    int fields, level;
+    float distance;
+    auto operator<=>(const Rank&) const = default;
+  };
+  std::optional<Rank> bestRank;
+  for (const BgManager::Way& way : BgManager::WaysOut()) {
+    if (bestRank && way.Fields > bestRank->fields) break;
+    if (!way.Start || !HasFishingSpot(way.MapID)) continue;
+    const auto zone = ZONE_INFO::GetByDataID(way.MapID);
+    const Rank rank{way.Fields, zone ? zone->ZoneLv : 0, Math::Length(Vec2(way.Start->LinkPos() - from))};
+    if (bestRank && !(rank < *bestRank)) continue;
+    bestRank = rank;
+    nearest = way.Start->LinkPos();
+  }
+  return nearest;
 }
 
 // Whether searching this one can still give one of `items`: what waits in it once opened, what it always holds before.
@@ -186,14 +243,6 @@ void UIItemCurrentMission::UpdateZone(const std::string& zoneID) {
   // With no place of its own, the mission points at what it still wants here, for as long as any of it stands.
   SeeksTarget = !lostInside && Data && !zoneID.empty() && zoneID == Data->MissionZoneID && !ValidTarget;
   if (SeeksTarget) SeekTarget();
-  // A making mission whose recipe the squad cannot pay for points at a heap or crate here that gives what is short.
-  SeeksMaterial = !lostInside && Data && !zoneID.empty() && zoneID == Data->MissionZoneID &&
-                  Data->MissionType == eMissionType::Making;
-  if (SeeksMaterial) {
-    SeekMaterial();
-  } else {
-    MarkSource(nullptr);
-  }
   // A mission in another zone that can be walked to points at the edge where that walk begins.
   if (!ValidTarget && !lostInside && Data && !zoneID.empty() && !Data->MissionZoneID.empty() &&
       Data->MissionZoneID != zoneID) {
@@ -202,6 +251,19 @@ void UIItemCurrentMission::UpdateZone(const std::string& zoneID) {
       ValidTarget = true;
       TargetPos = gate->LinkPos();
     }
+  }
+  Home = ValidTarget ? std::optional<Vec3>(TargetPos) : std::nullopt;
+  // A making mission whose recipe the squad cannot pay for points at a heap or crate here that gives what is short; a
+  // cooking mission short of a fish points, in any zone, at where one is caught.
+  const bool inField = !lostInside && Data && !zoneID.empty();
+  HeapsHere = inField && zoneID == Data->MissionZoneID && Data->MissionType == eMissionType::Making;
+  const bool cooking = inField && Data->MissionType == eMissionType::Cooking;
+  SeeksMaterial = HeapsHere || cooking;
+  Catch = cooking ? FishingPlace(CharManager::LeaderPos()) : std::nullopt;
+  if (SeeksMaterial) {
+    SeekMaterial();
+  } else {
+    MarkSource(nullptr);
   }
   ShowTarget();
 }
@@ -213,16 +275,23 @@ void UIItemCurrentMission::SeekTarget() {
 }
 
 void UIItemCurrentMission::SeekMaterial() {
-  const Ref<GatheringObject> source = NearestSource(Lacking(*Data), CharManager::LeaderPos());
+  const std::vector<std::string> lacking = Lacking(*Data);
+  if (Catch && std::ranges::any_of(lacking, IsFish)) {
+    MarkSource(nullptr);
+    ValidTarget = true;
+    TargetPos = *Catch;
+    return;
+  }
+  const Ref<GatheringObject> source = HeapsHere ? NearestSource(lacking, CharManager::LeaderPos()) : nullptr;
   MarkSource(source);
   if (source) {
     ValidTarget = true;
     TargetPos = Vec3(Vec2(source->GetNode().Position()), 0);
     return;
   }
-  // Paid for, or nothing here gives what is short: the mission's own place, or what it wants.
-  ValidTarget = Data->LocationX != 0 && Data->LocationY != 0;
-  TargetPos = Vec3(Data->LocationX, Data->LocationY, 0);
+  // Paid for, or nothing here gives what is short: the mission's own place, what it wants, or the way to its zone.
+  ValidTarget = Home.has_value();
+  if (Home) TargetPos = *Home;
   if (SeeksTarget) SeekTarget();
 }
 
@@ -307,6 +376,9 @@ void UIItemCurrentMission::Remove() {
   ValidTarget = false;
   SeeksTarget = false;
   SeeksMaterial = false;
+  HeapsHere = false;
+  Home.reset();
+  Catch.reset();
   MarkSource(nullptr);
   Planned = {};
   ObjectPool::Despawn(this);

@@ -459,6 +459,45 @@ TEST_F(HudInTheField, AMakingMissionShortOfMaterialsPointsAtAHeapThatGivesThem) 
   EXPECT_EQ(Vec2(line->TargetPos), workshop);
 }
 
+// A mission to cook a fish that the squad has none of points at where one is caught: in the camp, which has no
+// fishing spot, at the edge towards Millbrook's pond, even from beside the nearer edge into the harder Hollows, which
+// has one too; in Millbrook at the pond's spot; and once a fish is held, back the way to the campfire and at it.
+TEST_F(HudInTheField, ACookingMissionShortOfAFishPointsAtWhereOneIsCaught) {
+  EnterWorld();
+  const auto fish = [] { return USER::Inventory()->GetTotalCount("51002", eStorageType::All); };
+  if (fish() > 0) USER::UseStack("51002", fish(), 0, eStorageType::All);
+  USER::AddItem("50002", 2, 0);
+  ASSERT_TRUE(ArriveAt("Zone_X11Y15", {28, 0}));
+  MissionManager::Inst()->AcceptMission("M0009");
+  Step(12);
+  // The line is made anew as each zone loads.
+  const auto line = [] { return LineOf("M0009"); };
+  ASSERT_TRUE(line());
+  const Vec2 campfire(0.5f, 1);
+  const Ref<Gate> toMillbrook = BgManager::FindGate("Zone_X11Y14");
+  ASSERT_TRUE(toMillbrook);
+  EXPECT_TRUE(line()->ValidTarget);
+  EXPECT_TRUE(line()->Arrow->GetNode().IsActiveInTree());
+  EXPECT_EQ(line()->TargetPos, toMillbrook->LinkPos());
+
+  ASSERT_TRUE(ArriveAt("Zone_X11Y14", {-18, 1}));
+  Step(12);
+  const Ref<NPC> spot = BgManager::GetNPC("6001");
+  ASSERT_TRUE(spot && spot->IsFishing() && line());
+  EXPECT_TRUE(line()->ValidTarget);
+  EXPECT_EQ(Vec2(line()->TargetPos), Vec2(spot->GetNode().Position()));
+
+  USER::AddItem("51002", 1, 0);
+  Step(12);
+  const Ref<Gate> toLantern = BgManager::FindGate("Zone_X11Y15");
+  ASSERT_TRUE(toLantern);
+  EXPECT_EQ(line()->TargetPos, toLantern->LinkPos()) << "a fish in the pack: the way back to the campfire";
+
+  ASSERT_TRUE(ArriveAt("Zone_X11Y15", {0, -10}));
+  Step(12);
+  EXPECT_EQ(Vec2(line()->TargetPos), campfire);
+}
+
 // The mission that asks for a member's skill lights the squad's skill buttons, and they stay lit as the first of the
 // crew joins, in the moment that the mission begins: the newcomer's card with the rest.
 TEST_F(HudInTheField, TheSkillMissionLightsEveryCardAsTheCrewJoins) {
