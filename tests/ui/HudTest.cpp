@@ -479,6 +479,7 @@ TEST_F(HudInTheField, ACookingMissionShortOfAFishPointsAtWhereOneIsCaught) {
   EXPECT_TRUE(line()->ValidTarget);
   EXPECT_TRUE(line()->Arrow->GetNode().IsActiveInTree());
   EXPECT_EQ(line()->TargetPos, toMillbrook->LinkPos());
+  Screenshot("Hud_CookingMissionWithNoFishInTheCamp");
 
   ASSERT_TRUE(ArriveAt("Zone_X11Y14", {-18, 1}));
   Step(12);
@@ -486,6 +487,7 @@ TEST_F(HudInTheField, ACookingMissionShortOfAFishPointsAtWhereOneIsCaught) {
   ASSERT_TRUE(spot && spot->IsFishing() && line());
   EXPECT_TRUE(line()->ValidTarget);
   EXPECT_EQ(Vec2(line()->TargetPos), Vec2(spot->GetNode().Position()));
+  Screenshot("Hud_CookingMissionWithNoFishAtThePond");
 
   USER::AddItem("51002", 1, 0);
   Step(12);
