@@ -1,6 +1,7 @@
 #include "monsters/Survivor.h"
 
 #include "data/npcs/NPCActionInfo.h"
+#include "player/GameUtil.Story.h"
 #include "player/map/UserSpawn.h"
 #include "player/story/MissionManager.h"
 #include "world/BgManager.h"
@@ -26,6 +27,11 @@ void Survivor::SetByData(Shared<const MonsterInfo> data, int level, Vec3 pos) {
   EnemyChar::SetByData(data, level, pos);
   if (!Interaction) Interaction = GetNode().GetBelow<InteractionObj>(Among::All);
   if (Interaction) Interaction->Init(this, eInteractionType::NPC, kTalkRadius);
+  UpdateMission();
+}
+
+void Survivor::UpdateMission() {
+  if (IsTargetable()) Interaction->SetMission(!GameUtil::GetProgressMissions(eMissionType::Survivor, {}).empty());
 }
 
 bool Survivor::IsTargetable() const { return Interaction && Interaction->IsValid(); }

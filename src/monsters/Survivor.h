@@ -28,6 +28,8 @@ class Survivor : public EnemyChar, public INPC {
   // The rescue.
   void EndInteraction() override;
   void RemoveInteraction();
+  // Its talk point is marked as the mission's while a mission counts rescues, as any mission's target is.
+  void UpdateMission();
 
   Ref<InteractionObj> Interaction;  // the talk point, a child of the template
 

@@ -2,11 +2,14 @@
 
 #include "combat/CharManager.h"
 #include "data/common/SpriteInfo.h"
+#include "data/crafting/CookingInfo.h"
 #include "data/crafting/ProductionInfo.h"
+#include "data/gathering/FishInfo.h"
 #include "data/gathering/GatheringObjInfo.h"
 #include "data/maps/ZoneInfo.h"
 #include "data/missions/MissionInfo.h"
 #include "data/monsters/MonsterInfo.h"
+#include "data/npcs/NPCActionInfo.h"
 #include "data/npcs/NPCUpgradeInfo.h"
 #include "data/texts/TextData.h"
 #include "engine/gui/GuiImage.h"
@@ -31,6 +34,8 @@
 #include "world/Gate.h"
 #include "world/GatheringObject.h"
 #include "world/InteractionObj.h"
+#include "world/MapData.h"
+#include "world/ZoneSpawnData.h"
 
 REGISTER_COMPONENT(UIItemCurrentMission);
 
@@ -97,37 +102,84 @@ std::optional<Vec3> NearestWanted(const Shared<const MissionInfo>& row, Vec3 fro
   return nearest;
 }
 
-// What a mission that takes materials asks for: the workshop's recipe for a making mission's product, or the next
-// grade of the facility that an upgrade mission builds up; none when the mission names neither.
-std::optional<ItemCounts> MaterialsOf(const MissionInfo& row) {
-  if (row.MissionValue.empty()) return std::nullopt;
+// The materials that a mission asks for: the recipe of the workshop or the campfire for a making or cooking mission's
+// product, or the next grade of the facility that an upgrade mission builds up; none when it names none of these.
+ItemCounts MaterialsOf(const MissionInfo& row) {
+  if (row.MissionValue.empty()) return {};
   if (row.MissionType == eMissionType::Making) {
     const auto recipe = PRODUCTION_INFO::First(
         [&](const ProductionInfo& each) { return !each.IsOnlyDisassemble && each.ProductItemID == row.MissionValue; });
     if (recipe) return PRODUCTION_INFO::GetMaterials(recipe);
-    return std::nullopt;
-  }
-  if (row.MissionType == eMissionType::NPCUpgrade) {
+  } else if (row.MissionType == eMissionType::Cooking) {
+    const auto recipe = COOKING_INFO::First(&CookingInfo::CookingItemID, row.MissionValue);
+    if (recipe) return COOKING_INFO::GetMaterials(recipe);
+  } else if (row.MissionType == eMissionType::NPCUpgrade) {
     // One not yet met stands at its start grade; asking makes no record of it.
     Shared<UserNPC> npc = USER::GetNPC(row.MissionValue, false);
     if (!npc) npc = UserNPC::Create(row.MissionValue);
-    if (!npc || npc->IsUpgradeMax()) return std::nullopt;
+    if (!npc || npc->IsUpgradeMax()) return {};
     if (const auto upgrade = NPC_UPGRADE_INFO::Get(npc->ID, npc->Grade)) return NPC_UPGRADE_INFO::GetMaterials(upgrade);
   }
-  return std::nullopt;
+  return {};
 }
 
-// The materials that a making or upgrade mission takes and the squad is short of: none when it can be paid for, or
-// when the mission asks for nothing that a recipe or an upgrade takes.
+// The materials that a making, cooking or upgrade mission takes and the squad is short of: none when it can be paid
+// for, or when the mission asks for nothing that a recipe or an upgrade takes.
 std::vector<std::string> Lacking(const MissionInfo& row) {
   std::vector<std::string> lacking;
-  const std::optional<ItemCounts> materials = MaterialsOf(row);
+  const ItemCounts materials = MaterialsOf(row);
   const Shared<UserInventory> inventory = USER::Inventory();
-  if (!materials || !inventory) return lacking;
-  for (const auto& [itemID, need] : *materials) {
+  if (!inventory) return lacking;
+  for (const auto& [itemID, need] : materials) {
     if (inventory->GetTotalCount(itemID, eStorageType::All) < need) lacking.push_back(itemID);
   }
   return lacking;
+}
+
+// Whether the item is a fish, which is caught at a fishing spot and given by no heap.
+bool IsFish(const std::string& itemID) { return static_cast<bool>(FISH_INFO::First(&FishInfo::FishItemID, itemID)); }
+
+// Whether a field of that map has a fishing spot where the story stands now.
+bool HasFishingSpot(const std::string& mapID) {
+  const Shared<const MapData> map = MapData::Load(mapID);
+  return map && !map->Inside && std::ranges::any_of(map->SpawnNpcs, [](const ZoneNpcSpawnData& spawn) {
+           const auto action = NPC_ACTION_INFO::Get(spawn.ID);
+           return action && action->IsFunction && action->Function == eFunction::Fishing &&
+                  spawn.ConfirmSpawn(USER::GetStoryStepState(spawn.StoryStepID));
+         });
+}
+
+// Where a fish is caught, seen from `from`: the nearest fishing spot of this field, else the edge where the way to the
+// nearest field that has one begins. Of fields as near by the edges crossed, the gentlest comes first, so that a
+// squad is not sent on into a harder zone for what an easier one gives, and then the one whose edge is nearer.
+std::optional<Vec3> FishingPlace(Vec3 from) {
+  std::optional<Vec3> nearest;
+  if (!BgManager::IsValid() || BgManager::IsInside()) return nearest;
+  float best = 0;
+  for (const Ref<NPC>& npc : BgManager::Inst()->Npcs) {
+    if (!npc || !npc->IsValid() || !npc->IsFishing()) continue;
+    const float d = Math::Length(Vec2(npc->GetNode().Position() - from));
+    if (nearest && d >= best) continue;
+    nearest = Vec3(Vec2(npc->GetNode().Position()), 0);
+    best = d;
+  }
+  if (nearest) return nearest;
+  struct Rank {
+    int fields, level;
+    float distance;
+    auto operator<=>(const Rank&) const = default;
+  };
+  std::optional<Rank> bestRank;
+  for (const BgManager::Way& way : BgManager::WaysOut()) {
+    if (bestRank && way.Fields > bestRank->fields) break;
+    if (!way.Start || !HasFishingSpot(way.MapID)) continue;
+    const auto zone = ZONE_INFO::GetByDataID(way.MapID);
+    const Rank rank{way.Fields, zone ? zone->ZoneLv : 0, Math::Length(Vec2(way.Start->LinkPos() - from))};
+    if (bestRank && !(rank < *bestRank)) continue;
+    bestRank = rank;
+    nearest = way.Start->LinkPos();
+  }
+  return nearest;
 }
 
 // Whether searching this one can still give one of `items`: what waits in it once opened, what it always holds before.
@@ -183,7 +235,9 @@ void UIItemCurrentMission::UpdateInfo() {
   if (Data->MIssionCount > 1) {
     const double count =
         USER::Data()->MissionCounter->GetCount(Data->MissionType, Data->MissionValue, Data->WMissionAID);
-    Name->Text = Format("{0} ({1}/{2})", name, Math::ToInt(count), Data->MIssionCount);
+    // Missions that count the same thing share a counter, which may stand past this one's target when it is taken
+    // up: the line reads no more than the target.
+    Name->Text = Format("{0} ({1}/{2})", name, std::min(Math::ToInt(count), Data->MIssionCount), Data->MIssionCount);
   } else {
     Name->Text = name;
   }
@@ -203,14 +257,6 @@ void UIItemCurrentMission::UpdateZone(const std::string& zoneID) {
   // With no place of its own, the mission points at what it still wants here, for as long as any of it stands.
   SeeksTarget = !lostInside && Data && !zoneID.empty() && zoneID == Data->MissionZoneID && !ValidTarget;
   if (SeeksTarget) SeekTarget();
-  // A making or upgrade mission that the squad cannot pay for points at a heap or crate here that gives what is short.
-  SeeksMaterial = !lostInside && Data && !zoneID.empty() && zoneID == Data->MissionZoneID &&
-                  (Data->MissionType == eMissionType::Making || Data->MissionType == eMissionType::NPCUpgrade);
-  if (SeeksMaterial) {
-    SeekMaterial();
-  } else {
-    MarkSource(nullptr);
-  }
   // A mission in another zone that can be walked to points at the edge where that walk begins.
   if (!ValidTarget && !lostInside && Data && !zoneID.empty() && !Data->MissionZoneID.empty() &&
       Data->MissionZoneID != zoneID) {
@@ -219,6 +265,20 @@ void UIItemCurrentMission::UpdateZone(const std::string& zoneID) {
       ValidTarget = true;
       TargetPos = gate->LinkPos();
     }
+  }
+  Home = ValidTarget ? std::optional<Vec3>(TargetPos) : std::nullopt;
+  // A making or upgrade mission that the squad cannot pay for points at a heap or crate here that gives what is short;
+  // a cooking mission short of a fish points, in any zone, at where one is caught.
+  const bool inField = !lostInside && Data && !zoneID.empty();
+  HeapsHere = inField && zoneID == Data->MissionZoneID &&
+              (Data->MissionType == eMissionType::Making || Data->MissionType == eMissionType::NPCUpgrade);
+  const bool cooking = inField && Data->MissionType == eMissionType::Cooking;
+  SeeksMaterial = HeapsHere || cooking;
+  Catch = cooking ? FishingPlace(CharManager::LeaderPos()) : std::nullopt;
+  if (SeeksMaterial) {
+    SeekMaterial();
+  } else {
+    MarkSource(nullptr);
   }
   ShowTarget();
 }
@@ -230,16 +290,23 @@ void UIItemCurrentMission::SeekTarget() {
 }
 
 void UIItemCurrentMission::SeekMaterial() {
-  const Ref<GatheringObject> source = NearestSource(Lacking(*Data), CharManager::LeaderPos());
+  const std::vector<std::string> lacking = Lacking(*Data);
+  if (Catch && std::ranges::any_of(lacking, IsFish)) {
+    MarkSource(nullptr);
+    ValidTarget = true;
+    TargetPos = *Catch;
+    return;
+  }
+  const Ref<GatheringObject> source = HeapsHere ? NearestSource(lacking, CharManager::LeaderPos()) : nullptr;
   MarkSource(source);
   if (source) {
     ValidTarget = true;
     TargetPos = Vec3(Vec2(source->GetNode().Position()), 0);
     return;
   }
-  // Paid for, or nothing here gives what is short: the mission's own place, or what it wants.
-  ValidTarget = Data->LocationX != 0 && Data->LocationY != 0;
-  TargetPos = Vec3(Data->LocationX, Data->LocationY, 0);
+  // Paid for, or nothing here gives what is short: the mission's own place, what it wants, or the way to its zone.
+  ValidTarget = Home.has_value();
+  if (Home) TargetPos = *Home;
   if (SeeksTarget) SeekTarget();
 }
 
@@ -324,6 +391,9 @@ void UIItemCurrentMission::Remove() {
   ValidTarget = false;
   SeeksTarget = false;
   SeeksMaterial = false;
+  HeapsHere = false;
+  Home.reset();
+  Catch.reset();
   MarkSource(nullptr);
   Planned = {};
   ObjectPool::Despawn(this);

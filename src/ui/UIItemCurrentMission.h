@@ -14,8 +14,10 @@ struct MissionInfo;
 // zone that gives no place of its own points at the nearest of what it still wants: a monster it counts, a survivor
 // still to be rescued, or one of the NPCs it marks. A mission to make something at the workshop that the squad cannot
 // yet pay for points at the nearest heap or crate here that gives what it is short of, and marks it as the mission's,
-// until the squad can. The arrow shows the way that can be walked there: where a wall stands between, it points at the
-// next corner of the way round, as the zone's grid finds it.
+// until the squad can; one to cook a dish that the squad has not the fish for points, in any zone, at the nearest
+// fishing spot of the zone or the edge where the way to the nearest zone that has one begins. The arrow shows the way
+// that can be walked there: where a wall stands between, it points at the next corner of the way round, as the zone's
+// grid finds it.
 class UIItemCurrentMission : public Component {
  public:
   static void Describe(Schema<UIItemCurrentMission>& schema);
@@ -41,10 +43,14 @@ class UIItemCurrentMission : public Component {
   bool ValidTarget = false;
   Vec3 TargetPos{0};  // world units
   Tween BlinkTween;
-  bool ActiveBlink = false;     // asked for while hidden
-  bool SeeksTarget = false;     // the target is what the mission still wants, looked for again as the squad goes
-  bool SeeksMaterial = false;   // a making or upgrade mission in its zone: its target is a source of what is short
+  bool ActiveBlink = false;  // asked for while hidden
+  bool SeeksTarget = false;  // the target is what the mission still wants, looked for again as the squad goes
+  // A making or upgrade mission in its zone, or a cooking mission anywhere: its target is a source of what is short.
+  bool SeeksMaterial = false;
+  bool HeapsHere = false;       // a making or upgrade mission in its zone, where a heap or crate may give it
   Ref<GatheringObject> Source;  // that heap or crate, marked as the mission's
+  std::optional<Vec3> Catch;    // where a fish is caught: a fishing spot here, or the edge on the way to one
+  std::optional<Vec3> Home;     // the target once nothing is short
 
  private:
   void SeekTarget();

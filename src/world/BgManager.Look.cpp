@@ -16,6 +16,7 @@
 #include "foundation/Util.Drawing.h"
 #include "monsters/EnemyChar.h"
 #include "monsters/NPC.h"
+#include "monsters/Survivor.h"
 #include "player/USER.h"
 #include "player/UserData.h"
 #include "player/map/UserWorld.h"
@@ -94,6 +95,12 @@ std::vector<Ref<NPC>> BgManager::GetNPCByTarget(std::string_view upgradeTarget) 
 }
 
 void BgManager::UpdateMissionNPC() {
+  // The survivors stand among the characters, whatever map holds them.
+  if (CharManager::IsValid()) {
+    for (const Ref<BaseChar>& c : std::vector(CharManager::Inst()->CharList)) {
+      if (const Ref<Survivor> survivor = c.As<Survivor>()) survivor->UpdateMission();
+    }
+  }
   if (!IsValid()) return;
   const std::vector<std::string> wanted = USER::GetMissionNPCList();
   for (const Ref<NPC>& npc : std::vector(Inst()->Npcs)) {

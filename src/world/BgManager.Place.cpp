@@ -2,6 +2,7 @@
 
 #include <deque>
 #include <unordered_map>
+#include <unordered_set>
 
 #include "combat/BaseChar.h"
 #include "data/maps/MapInsideInfo.h"
@@ -349,6 +350,29 @@ Ref<Gate> BgManager::FindWayTowards(const std::string& mapID) {
     }
   }
   return nullptr;
+}
+
+std::vector<BgManager::Way> BgManager::WaysOut() {
+  std::vector<Way> ways;
+  if (!IsValid() || !Inst()->CurMapData || Inst()->CurMapData->Inside) return ways;
+  std::unordered_set<std::string> reached{Inst()->CurMapData->ID};
+  for (const Ref<Gate>& gate : Inst()->Gates) {
+    if (!gate || gate->Type() != eMapGateType::None || gate->DirType == eMapGateDirType::Link) continue;
+    if (gate->LinkMapID.empty() || !gate->ConfirmStory() || !reached.insert(gate->LinkMapID).second) continue;
+    ways.push_back({gate->LinkMapID, 1, gate});
+  }
+  for (size_t next = 0; next < ways.size(); ++next) {
+    const Shared<const MapData> map = MapData::Load(ways[next].MapID);
+    if (!map || map->Inside) continue;
+    for (const MapGateData& record : map->Gates) {
+      if (record.Type != eMapGateType::None || record.DirType == eMapGateDirType::Link) continue;
+      if (record.LinkMapID.empty() || reached.contains(record.LinkMapID)) continue;
+      if (!Gate::StoryOpens(record.StoryStepID, record.IsStepNone, record.IsStepStart, record.IsStepEnd)) continue;
+      reached.insert(record.LinkMapID);
+      ways.push_back({record.LinkMapID, ways[next].Fields + 1, ways[next].Start});
+    }
+  }
+  return ways;
 }
 
 void BgManager::RemovePlaced() {

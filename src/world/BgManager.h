@@ -70,6 +70,15 @@ class BgManager : public Singleton<BgManager> {
   // The edge of this field that starts the shortest way over open zone edges to the field `mapID`. None in an
   // interior, in that field itself, or where no open way leads there (a place reached only by air).
   static Ref<Gate> FindWayTowards(const std::string& mapID);
+  // A field that open zone edges lead to from this one, the number of edges crossed on the shortest way there, and the
+  // edge of this one by which that way begins.
+  struct Way {
+    std::string MapID;
+    int Fields = 0;
+    Ref<Gate> Start;
+  };
+  // Every such field, the nearer first, as FindWayTowards walks them. None in an interior.
+  static std::vector<Way> WaysOut();
   // Kept for the map tools; the game places nothing here.
   static void AddBgItem(const std::string& /*objID*/, Vec2 /*pos*/) {}
   // Every obstacle under the parents of blocks, ground and field items, buildings and gathering objects.
@@ -100,6 +109,7 @@ class BgManager : public Singleton<BgManager> {
   static Ref<NPC> GetNPC(std::string_view npcID);
   static std::vector<Ref<NPC>> GetNPCList(const std::vector<std::string>& npcIDs);
   static std::vector<Ref<NPC>> GetNPCByTarget(std::string_view upgradeTarget);
+  // Marks as the mission's the NPCs that a mission in progress names, and the survivors while one counts rescues.
   static void UpdateMissionNPC();
   // Rebuilds its body (with `allUpdate`, everyone's), and the path grid around it.
   static void UpdateNPC(const std::string& npcID, bool allUpdate);

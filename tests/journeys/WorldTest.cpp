@@ -528,8 +528,8 @@ TEST_F(World, TapsJustAfterACatchLeaveTheNoticeUpAndDoNotCastAgain) {
 
 // The mill pond's mission is counted, and the words on how to fish are said, where the rod reaches the fishing spot: a
 // player who follows the mission line's arrow from the track above down to the west bank stands in reach once it
-// counts, as at the arrow's own end. The area it counted in ran up the bank to where the spot was out of reach, and
-// the arrow ended a step too far from the water.
+// counts, as at the arrow's own end, and so does one who comes along the bank from elsewhere. The area it counted in
+// ran up the bank to where the spot was out of reach, and the arrow ended a step too far from the water.
 TEST_F(World, TheMillPondIsCountedWhereTheRodReachesTheSpot) {
   EnterWorld();
   Conductor()->MoveMap("Zone_X11Y14", Vec3(-18, 1, 0));
@@ -554,7 +554,32 @@ TEST_F(World, TheMillPondIsCountedWhereTheRodReachesTheSpot) {
 
   CharManager::Inst()->MoveTeams(mark, true);
   Step(3);
-  EXPECT_TRUE(inReach()) << "the arrow's end at (" << mark.x << ", " << mark.y << ")";
+  EXPECT_TRUE(inReach()) << "the arrow's end at (" << LeaderPos().x << ", " << LeaderPos().y << ")";
+
+  // Nor does it count short of the reach for a squad that comes along the bank from the west, or down it from the
+  // north, a step at a time: the area lay on the bank, where the leader's ring touched it from 0.6 m short of the rod.
+  struct Approach {
+    const char* from;
+    Vec2 start, step;
+  };
+  for (const Approach& a : {Approach{"the west", {-24, -8}, {0.05f, 0}}, {"the north", {-20.6f, -4}, {0, -0.05f}}}) {
+    SCOPED_TRACE(a.from);
+    pond->State = eStoryStepState::Start;
+    CharManager::Inst()->MoveTeams(a.start, true);
+    Step(3);
+    ASSERT_FALSE(pond->IsComplete());
+    Vec2 at = a.start;
+    for (int i = 0; i < 100 && !pond->IsComplete(); ++i) {
+      at += a.step;
+      CharManager::Inst()->MoveTeams(at, true);
+      Step(2);
+    }
+    ASSERT_TRUE(pond->IsComplete());
+    const Vec2 counted = LeaderPos();
+    UIWindowManager::CloseAllPopupWin();
+    Step(3);
+    EXPECT_TRUE(inReach()) << "counted at (" << counted.x << ", " << counted.y << ")";
+  }
 }
 
 // A figure that ends up inside Millbrook's mill pond or the reeds on its bank (knocked back, or set down with the squad

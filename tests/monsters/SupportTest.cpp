@@ -81,6 +81,23 @@ TEST_F(Support, EveryMachineAndTheSurvivorLoadsAndComesBackTheSameFromThePool) {
 
 namespace {
 
+// A survivor's talk point is marked as the mission's, in its blue as every target of a mission is, while a mission
+// counts rescues: one standing as the mission is taken up, and one that comes after; neither once it is done.
+TEST_F(Support, ASurvivorIsMarkedAsTheMissionsWhileAMissionCountsRescues) {
+  UseRows("MissionInfo: [{MissionID: Rescue, MissionName: TXT_MOB_SURVIVOR, MissionType: Survivor, MIssionCount: 2}]");
+  const auto before = Spawn("Survivor", {3, 0}).As<Survivor>();
+  ASSERT_TRUE(before && before->IsTargetable());
+  EXPECT_FALSE(before->Interaction->IsMission());
+  ASSERT_TRUE(MissionManager::Inst()->AcceptMission("Rescue"));
+  EXPECT_TRUE(before->Interaction->IsMission());
+  const auto after = Spawn("Survivor", {-3, 0}).As<Survivor>();
+  ASSERT_TRUE(after);
+  EXPECT_TRUE(after->Interaction->IsMission());
+  MissionManager::Inst()->CompleteMission(USER::GetMission("Rescue"));
+  EXPECT_FALSE(before->Interaction->IsMission());
+  EXPECT_FALSE(after->Interaction->IsMission());
+}
+
 TEST_F(Support, ARescuedSurvivorCountsOnceAndItsRecordStaysDeadThroughAHealOrAHit) {
   UseRows("MissionInfo: [{MissionID: Rescue, MissionName: TXT_MOB_SURVIVOR, MissionType: Survivor, MIssionCount: 5}]");
   ASSERT_TRUE(MissionManager::Inst()->AcceptMission("Rescue"));

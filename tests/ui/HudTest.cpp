@@ -22,6 +22,7 @@
 #include "player/inventory/UserInventory.h"
 #include "player/map/UserWorld.h"
 #include "player/story/MissionManager.h"
+#include "player/story/UserMissionCounter.h"
 #include "player/story/UserStory.h"
 #include "player/story/UserTutorial.h"
 #include "support/Arena.h"
@@ -308,6 +309,23 @@ TEST_F(HudInTheField, EveryButtonCanBeTouchedAndNoTextIsCutOffOnEachScreen) {
   EXPECT_EQ(UIWindowWorldMain::Inst()->PinArrowList.size(), 1u);
 }
 
+// Missions that count the same thing share a counter, which may stand past a mission's target as it is taken up: its
+// line reads no more than the target, and the count itself where it is short of it.
+TEST_F(HudInTheField, AMissionLineReadsNoMoreThanItsTarget) {
+  EnterWorld();
+  const auto counter = USER::Data()->MissionCounter;
+  counter->SetCount(eMissionType::TypeKill, "Wilder", "", 33);
+  ASSERT_TRUE(MissionManager::Inst()->AcceptMission("M0001"));
+  Step(2);
+  const auto line = LineOf("M0001");
+  ASSERT_TRUE(line);
+  const std::string name = STRING::Get("TXT_MISSION_M0001");
+  EXPECT_EQ(line->Name->Text, Format("{0} (3/3)", name));
+  counter->SetCount(eMissionType::TypeKill, "Wilder", "", 2);
+  line->UpdateInfo();
+  EXPECT_EQ(line->Name->Text, Format("{0} (2/3)", name));
+}
+
 // A mission in another zone that can be walked to points at the edge of this one where the walk begins, the
 // nearer way round; one whose zone lies behind an edge the story keeps shut points nowhere.
 TEST_F(HudInTheField, AMissionInAnotherZonePointsAtTheEdgeWhereTheWayThereBegins) {
@@ -470,6 +488,47 @@ TEST_F(HudInTheField, AnUpgradeMissionShortOfMaterialsPointsAtAHeapThatGivesThem
   Step(12);
   EXPECT_EQ(Vec2(line->TargetPos), Vec2(12, 10));
   EXPECT_FALSE(nearest->Interaction->IsMission());
+}
+
+// A mission to cook a fish that the squad has none of points at where one is caught: in the camp, which has no
+// fishing spot, at the edge towards Millbrook's pond, even from beside the nearer edge into the harder Hollows, which
+// has one too; in Millbrook at the pond's spot; and once a fish is held, back the way to the campfire and at it.
+TEST_F(HudInTheField, ACookingMissionShortOfAFishPointsAtWhereOneIsCaught) {
+  EnterWorld();
+  const auto fish = [] { return USER::Inventory()->GetTotalCount("51002", eStorageType::All); };
+  if (fish() > 0) USER::UseStack("51002", fish(), 0, eStorageType::All);
+  USER::AddItem("50002", 2, 0);
+  ASSERT_TRUE(ArriveAt("Zone_X11Y15", {28, 0}));
+  MissionManager::Inst()->AcceptMission("M0009");
+  Step(12);
+  // The line is made anew as each zone loads.
+  const auto line = [] { return LineOf("M0009"); };
+  ASSERT_TRUE(line());
+  const Vec2 campfire(0.5f, 1);
+  const Ref<Gate> toMillbrook = BgManager::FindGate("Zone_X11Y14");
+  ASSERT_TRUE(toMillbrook);
+  EXPECT_TRUE(line()->ValidTarget);
+  EXPECT_TRUE(line()->Arrow->GetNode().IsActiveInTree());
+  EXPECT_EQ(line()->TargetPos, toMillbrook->LinkPos());
+  Screenshot("Hud_CookingMissionWithNoFishInTheCamp");
+
+  ASSERT_TRUE(ArriveAt("Zone_X11Y14", {-18, 1}));
+  Step(12);
+  const Ref<NPC> spot = BgManager::GetNPC("6001");
+  ASSERT_TRUE(spot && spot->IsFishing() && line());
+  EXPECT_TRUE(line()->ValidTarget);
+  EXPECT_EQ(Vec2(line()->TargetPos), Vec2(spot->GetNode().Position()));
+  Screenshot("Hud_CookingMissionWithNoFishAtThePond");
+
+  USER::AddItem("51002", 1, 0);
+  Step(12);
+  const Ref<Gate> toLantern = BgManager::FindGate("Zone_X11Y15");
+  ASSERT_TRUE(toLantern);
+  EXPECT_EQ(line()->TargetPos, toLantern->LinkPos()) << "a fish in the pack: the way back to the campfire";
+
+  ASSERT_TRUE(ArriveAt("Zone_X11Y15", {0, -10}));
+  Step(12);
+  EXPECT_EQ(Vec2(line()->TargetPos), campfire);
 }
 
 // The mission that asks for a member's skill lights the squad's skill buttons, and they stay lit as the first of the

@@ -101,6 +101,7 @@ TEST_F(SquadWindow, AGoalIsClaimedOnceAndItsBonusJoinsTheSummary) {
   const Ref<LayoutItemGoal> cell = window->LayoutItemList.front();
   ASSERT_EQ(cell->UserData, goal) << "a claimable goal comes first";
   EXPECT_TRUE(cell->EnableLevelUp);
+  EXPECT_EQ(cell->BarText->Text, Format("{0}/{0} (100%)", need)) << "the count past the need reads as the need";
   EXPECT_EQ(window->EffectText->Text, "") << "nothing claimed yet";
   ExpectCleanTexts();
 

@@ -47,8 +47,9 @@ void LayoutItemGoal::UpdateInfo() {
   Name->Text = level <= 0 ? name : Format("{0} {1}", name, STRING::GetFormat("TXT_LV", level));
   // A level that asks for no count is reached: a full bar rather than a division by nothing.
   Bar->SetFillAmount(need > 0 ? static_cast<float>(count) / static_cast<float>(need) : 1.0f);
-  BarText->Text = GameUtil::ConvertCulture(
-      Format("{0}/{1} ({2}%)", count, need, static_cast<int>(std::floor(Bar->FillAmount() * 100))));
+  // The count goes on past the level it reaches until that level is claimed: the bar reads no more than its need.
+  BarText->Text = GameUtil::ConvertCulture(Format("{0}/{1} ({2}%)", need > 0 ? std::min(count, need) : count, need,
+                                                  static_cast<int>(std::floor(Bar->FillAmount() * 100))));
 
   const bool max = UserData->IsMax();
   Util::SetActive(Done, max);
