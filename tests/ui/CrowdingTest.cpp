@@ -1265,6 +1265,33 @@ TEST_F(Crowding, AThingsNameByTheTopOfTheScreenIsNotCutByIt) {
   Screenshot("Crowding_NameByTheTop");
 }
 
+// A monster coming down from the top of the screen, its head just under it, shows its whole plate: under its feet,
+// where over its head it would be cut, and it goes back over its head once there is room.
+TEST_F(Crowding, AMonstersPlateByTheTopOfTheScreenIsNotCutByIt) {
+  EnterWorld();
+  FillSquad();
+  Wait(2);  // for the camera to settle on the leader
+  const Ref<EnemyChar> monster = Skirmish::SpawnDummy(LeaderPos() + Vec2(4, 0));
+  if (!monster->EnemyDialog) monster->EnemyDialog = EnemyDialog::Create(monster);
+  ASSERT_TRUE(monster->EnemyDialog);
+  const float top = Util::GetCameraBounds(Camera::Main()).Max().y;
+  const float head = monster->EnemyDialog->Offset.y;
+  for (const float under : {0.3f, 3.f}) {  // from the head to the top of the screen, in metres
+    SCOPED_TRACE(Format("the head {0} m under the top", under));
+    monster->SetPos(Vec3(monster->GetNode().Position().x, top - head - under, 0));
+    Step(3);
+    ASSERT_LT(Util::GetCameraBounds(Camera::Main()).Max().y - top, 0.01f) << "the view moved";
+    const Rect2 plate = Extent(monster->EnemyDialog->NodeRef());
+    const Vec2 feet = Util::WorldToScreenPoint(monster->GetNode().Position());
+    const Vec2 over = Util::WorldToScreenPoint(monster->GetNode().Position() + monster->EnemyDialog->Offset);
+    EXPECT_LE(plate.Top(), Screen::Size().y + 0.01f) << "the plate is cut by the top of the screen";
+    EXPECT_NEAR(plate.Center().x, feet.x, 1) << "the plate has left the monster";
+    EXPECT_THAT(Covered(plate), testing::IsEmpty()) << "the plate lies over a member's";
+    if (under > 2) EXPECT_GE(plate.y, over.y - 1) << "with room over its head the plate is not back there";
+    Screenshot(Format("Crowding_MonsterByTheTop_{0}", under));
+  }
+}
+
 // A person's name stays by them with the squad bunched just behind: lifted over the members' plates it would stand
 // over one of them, so it goes under the person's feet, clear of every plate.
 TEST_F(Crowding, APersonsNameStaysByThemWithTheSquadBehind) {
