@@ -1113,6 +1113,26 @@ TEST_F(Crowding, TheBannerStandsBelowTheSpeakersRing) {
   }
 }
 
+// A thing's name under the top of the screen, where a speaker's line comes over the field, gives way to the line, as
+// it does to the HUD, rather than peep out from under her portrait and words.
+TEST_F(Crowding, AThingsNameGivesWayToASpeakersLine) {
+  EnterWorld();
+  Wait(2);  // for the camera to settle on the leader
+  const Ref<NPC> kit = BgManager::GetNPC("1001");
+  ASSERT_TRUE(kit && kit->Name);
+  UIPopupMonologue::Show(CharManager::LeaderInst()->CharID(), "Lantern. The lamp's still lit.", 4.5f, false, {});
+  Wait(1);
+  const Ref<UIPopupMonologue> talk = *UIPopupMonologue::Inst;
+  ASSERT_TRUE(talk);
+  const Rect2 line = Extent(talk->GetNode().FindChild("Line"));
+  MoveOnScreen(kit->NodeRef(), OnScreen(kit->Name).Center(), Vec2(line.Center().x, line.y + 4));
+  Step(3);
+  EXPECT_TRUE(kit->Name->Color.a == 0 || !OnScreen(kit->Name).Overlaps(line)) << "the kit's name lies under the line";
+  Screenshot("Crowding_NameUnderASpeakersLine");
+  Wait(6);  // the line gone, the name is seen again
+  EXPECT_EQ(kit->Name->Color.a, 1);
+}
+
 // A line that takes the place of another, as a shop's news does the word that a thing is already bought, stands clear
 // of it while it fades, so that neither is read through the other; then it goes to its own place.
 TEST_F(Crowding, ALineStandsClearOfTheOneItTakesThePlaceOf) {
