@@ -304,8 +304,13 @@ void CharManager::MoveTeams(Vec2 pos, bool activeEnable) {
     left.push_back(t->GetName());
     GameUtil::SendBaseCamp(t);
   }
-  if (!left.empty()) {
-    NOTICE::Show(STRING::GetFormat("TXT_MSG_LEFT_TO_RECOVER", Strings::Join(left, ", ")), 0, 0, 5);
+  if (left.size() == 1) {
+    NOTICE::Show(STRING::GetFormat("TXT_MSG_LEFT_TO_RECOVER", left.front()), 0, 0, 5);
+  } else if (!left.empty()) {
+    // More than one: "A, B and C stay", in the words of the language.
+    const std::string last = left.back();
+    left.pop_back();
+    NOTICE::Show(STRING::GetFormat("TXT_MSG_LEFT_TO_RECOVER_MANY", Strings::Join(left, ", "), last), 0, 0, 5);
   }
   if (const Ref<TeamDrone> walker = GetDroneBF(); walker && IsDown(*walker)) {
     if (const Shared<UserNPC> npc = USER::GetNPC(DroneBF, false)) {

@@ -345,6 +345,15 @@ void LayOut(Layout& layout, std::vector<Entry> plates) {
     const auto seen = [&](const Rect2& place) {
       return place.y >= 0 && place.Top() <= layout.ScreenSize.y && !HudCover::Covers(place);
     };
+    if (!seen(at) && !otherWay) {
+      // The stair hid nobody but is not seen, as over one whose head is by the top of the screen: the other way is
+      // down, under the feet, as for a stair that hid someone.
+      const float feet = Util::WorldToScreenPoint(plate.Owner->Position()).y;
+      const Rect2 down = box.Moved({0, feet - kGap - box.Top()});
+      if (const float sink = SinkClearOf(down, obstacles); sink <= box.height / 2) {
+        otherWay = {down.Moved({0, -sink}), true};
+      }
+    }
     if (!seen(at)) {
       std::vector<std::pair<Rect2, bool>> rest{{stair, false}, {box, false}};
       if (otherWay) rest.insert(rest.begin(), *otherWay);

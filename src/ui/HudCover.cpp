@@ -3,11 +3,16 @@
 #include <array>
 
 #include "engine/gui/GuiGraphic.h"
+#include "engine/gui/GuiGroup.h"
+#include "engine/gui/GuiImage.h"
+#include "engine/gui/GuiRect.h"
 #include "engine/render/Screen.h"
+#include "ui/UIPopupMonologue.h"
 #include "ui/UIWindowControl.h"
 #include "ui/UIWindowWorldHud.h"
 #include "ui/UIWindowWorldMain.h"
 #include "ui/notices/UIWindowNotice.h"
+#include "windows/widgets/UIChar.h"
 
 namespace HudCover {
 
@@ -72,8 +77,16 @@ const std::vector<Rect2>& ShownParts() {
       parts->Rects.push_back(box);
     }
   }
-  // A toast line, however wide, is read before what it covers.
+  // A toast line, however wide, is read before what it covers; so is a speaker's line under the top of the screen, her
+  // portrait and the plate of her words.
   std::ranges::copy(UIWindowNotice::ShownLines(), std::back_inserter(parts->Rects));
+  if (const Ref<UIPopupMonologue> line = *UIPopupMonologue::Inst;
+      line && line->Group && line->Group->Alpha >= kFaintest && line->Bg && line->Bg->IsActiveAndEnabled()) {
+    parts->Rects.push_back(line->Bg->Rect()->ScreenBounds());
+    if (line->Char) {
+      if (const auto portrait = line->Char->GetNode().Get<GuiRect>()) parts->Rects.push_back(portrait->ScreenBounds());
+    }
+  }
   return parts->Rects;
 }
 

@@ -190,6 +190,21 @@ TEST_F(Squad, AFallenMemberIsTreatedOnItsMarkerOrLeftBehindAtAGate) {
   EXPECT_TRUE(Scene::FindAll<InjuryObj>().empty());
 }
 
+// Two left behind at once are named together, and the word for them is the plural one.
+TEST_F(Squad, MembersLeftBehindTogetherAreNamedInOneWord) {
+  Begin(kFour);
+  Walk({1, 0}, 2);
+  const Ref<TeamChar> first = Member(2), second = Member(3);
+  Fell(first);
+  Fell(second);
+  Wait(1);
+  Registry().MoveTeams({10, 5}, false);
+  Wait(0.5);
+  EXPECT_TRUE(GuiProbe::Shows(Format("{0} and {1} stay by the campfire", first->GetName(), second->GetName())))
+      << testing::PrintToString(GuiProbe::VisibleTexts());
+  EXPECT_FALSE(GuiProbe::Shows("stays"));
+}
+
 TEST_F(Squad, ARejoiningMemberTakesItsSavedHpAndNothingFromTheLastLifeOfItsBody) {
   Begin(kFour);
   const Ref<TeamChar> body = Member(4);

@@ -1113,6 +1113,26 @@ TEST_F(Crowding, TheBannerStandsBelowTheSpeakersRing) {
   }
 }
 
+// A thing's name under the top of the screen, where a speaker's line comes over the field, gives way to the line, as
+// it does to the HUD, rather than peep out from under her portrait and words.
+TEST_F(Crowding, AThingsNameGivesWayToASpeakersLine) {
+  EnterWorld();
+  Wait(2);  // for the camera to settle on the leader
+  const Ref<NPC> kit = BgManager::GetNPC("1001");
+  ASSERT_TRUE(kit && kit->Name);
+  UIPopupMonologue::Show(CharManager::LeaderInst()->CharID(), "Lantern. The lamp's still lit.", 4.5f, false, {});
+  Wait(1);
+  const Ref<UIPopupMonologue> talk = *UIPopupMonologue::Inst;
+  ASSERT_TRUE(talk);
+  const Rect2 line = Extent(talk->GetNode().FindChild("Line"));
+  MoveOnScreen(kit->NodeRef(), OnScreen(kit->Name).Center(), Vec2(line.Center().x, line.y + 4));
+  Step(3);
+  EXPECT_TRUE(kit->Name->Color.a == 0 || !OnScreen(kit->Name).Overlaps(line)) << "the kit's name lies under the line";
+  Screenshot("Crowding_NameUnderASpeakersLine");
+  Wait(6);  // the line gone, the name is seen again
+  EXPECT_EQ(kit->Name->Color.a, 1);
+}
+
 // A line that takes the place of another, as a shop's news does the word that a thing is already bought, stands clear
 // of it while it fades, so that neither is read through the other; then it goes to its own place.
 TEST_F(Crowding, ALineStandsClearOfTheOneItTakesThePlaceOf) {
@@ -1263,6 +1283,33 @@ TEST_F(Crowding, AThingsNameByTheTopOfTheScreenIsNotCutByIt) {
   EXPECT_THAT(Covered(name), testing::IsEmpty()) << "the kit's name lies over a plate";
   EXPECT_EQ(kit->Name->Color.a, 1);
   Screenshot("Crowding_NameByTheTop");
+}
+
+// A monster coming down from the top of the screen, its head just under it, shows its whole plate: under its feet,
+// where over its head it would be cut, and it goes back over its head once there is room.
+TEST_F(Crowding, AMonstersPlateByTheTopOfTheScreenIsNotCutByIt) {
+  EnterWorld();
+  FillSquad();
+  Wait(2);  // for the camera to settle on the leader
+  const Ref<EnemyChar> monster = Skirmish::SpawnDummy(LeaderPos() + Vec2(4, 0));
+  if (!monster->EnemyDialog) monster->EnemyDialog = EnemyDialog::Create(monster);
+  ASSERT_TRUE(monster->EnemyDialog);
+  const float top = Util::GetCameraBounds(Camera::Main()).Max().y;
+  const float head = monster->EnemyDialog->Offset.y;
+  for (const float under : {0.3f, 3.f}) {  // from the head to the top of the screen, in metres
+    SCOPED_TRACE(Format("the head {0} m under the top", under));
+    monster->SetPos(Vec3(monster->GetNode().Position().x, top - head - under, 0));
+    Step(3);
+    ASSERT_LT(Util::GetCameraBounds(Camera::Main()).Max().y - top, 0.01f) << "the view moved";
+    const Rect2 plate = Extent(monster->EnemyDialog->NodeRef());
+    const Vec2 feet = Util::WorldToScreenPoint(monster->GetNode().Position());
+    const Vec2 over = Util::WorldToScreenPoint(monster->GetNode().Position() + monster->EnemyDialog->Offset);
+    EXPECT_LE(plate.Top(), Screen::Size().y + 0.01f) << "the plate is cut by the top of the screen";
+    EXPECT_NEAR(plate.Center().x, feet.x, 1) << "the plate has left the monster";
+    EXPECT_THAT(Covered(plate), testing::IsEmpty()) << "the plate lies over a member's";
+    if (under > 2) EXPECT_GE(plate.y, over.y - 1) << "with room over its head the plate is not back there";
+    Screenshot(Format("Crowding_MonsterByTheTop_{0}", under));
+  }
 }
 
 // A person's name stays by them with the squad bunched just behind: lifted over the members' plates it would stand

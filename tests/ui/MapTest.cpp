@@ -147,7 +147,11 @@ TEST_F(WorldMapTiles, InTeleportModeOnlyWorkingLandingsFlyAndUnknownZonesListThe
   Open(true, eWorldMapMoreInfoType::NOTHING);
   Step();
   EXPECT_TRUE(Tile("Pad")->Teleport);
-  EXPECT_EQ(Tile("Pad")->BG->Color, Rgba::FromHex(0x44546A));
+  // A landing to choose stands out as a tile from the map's ground, as the tiles that cannot be chosen do.
+  const auto apart = [](Rgba a, Rgba b) { return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b); };
+  const Rgba ground = UIWindowManager::Find<UIWindowWorldMap>()->Scroll->GetNode().Get<GuiImage>()->Color;
+  EXPECT_GT(apart(Tile("Pad")->BG->Color, ground), 0.15f) << "the landing's tile is lost in the map's ground";
+  EXPECT_GT(apart(Tile("Pad")->BG->Color, Tile("Bare")->BG->Color), 0.15f) << "the landing looks like one without";
   EXPECT_TRUE(Tile("Bare")->TeleportNo);
   EXPECT_FALSE(GuiProbe::Shows(STRING::Get("TXT_E_TELEPORT_02")));
 

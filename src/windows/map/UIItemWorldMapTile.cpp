@@ -32,7 +32,7 @@ REGISTER_COMPONENT(UIItemWorldMapTile);
 namespace {
 
 constexpr Rgba Unknown = Rgba::FromHex(0x191A21);
-constexpr Rgba Flyable = Rgba::FromHex(0x44546A);
+constexpr Rgba Flyable = Rgba::FromHex(0x5D7392);  // lighter than the map's ground, so a landing stands out on it
 constexpr Rgba Known = Rgba::FromHex(0x2F3238);
 constexpr float NoticeSeconds = 4;
 
