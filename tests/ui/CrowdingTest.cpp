@@ -31,6 +31,7 @@
 #include "ui/ChatDialog.h"
 #include "ui/DropItemDialog.h"
 #include "ui/EnemyDialog.h"
+#include "ui/FieldPlates.h"
 #include "ui/GateNameDialog.h"
 #include "ui/HudCover.h"
 #include "ui/InteractionDialog.h"
@@ -38,6 +39,7 @@
 #include "ui/TeamDialog.h"
 #include "ui/UIItemCurrentMission.h"
 #include "ui/UIPopupMonologue.h"
+#include "ui/UIPopupProgress.h"
 #include "ui/UIWindowControl.h"
 #include "ui/UIWindowWorldHud.h"
 #include "ui/UIWindowWorldMain.h"
@@ -675,6 +677,44 @@ TEST_F(Crowding, AnEdgesPlateMovedOffTheHudStandsClearOfTheSquad) {
       Screenshot(Format("Crowding_EdgeOverTheSquad_{0}x{1}_{2}_{3}", width, height, c.Zone, c.To));
     }
   }
+}
+
+// While the squad passes a zone's edge, its plate stands clear of the bar that fills meanwhile: at the Brambles'
+// northern lane, whose plate stands in from the chevrons below the squad, it stood under "Moving on...".
+TEST_F(Crowding, AnEdgesPlateStandsClearOfTheBarThatRunsAsTheSquadPassesIt) {
+  EnterWorld();
+  USER::SaveStoryStep("Join_4001", eStoryStepState::End);
+  FillSquad();
+  WorldMain::Inst()->MoveMap("Zone_X10Y15", Vec3(0));
+  ASSERT_TRUE(StepUntil([&] { return BgManager::CurMapID() == "Zone_X10Y15" && !WorldMain::Inst()->IsLoading; }, 30));
+  CharManager::Inst()->ClearAllEnemys();
+  const Ref<Gate> gate = BgManager::FindGate("Zone_X12Y15");
+  ASSERT_TRUE(gate && gate->DirType == eMapGateDirType::Up && gate->ConfirmStory());
+  const auto& squad = CharManager::Inst()->Teams;
+  const Vec3 arrival = gate->LinkPos(), boxAt = gate->GetNode().Position();
+  for (size_t i = 0; i < squad.size(); ++i) {
+    // The leader on the box, the others strung out behind her towards the chevrons.
+    squad[i]->SetPos(boxAt + (arrival - boxAt) * (0.3f * static_cast<float>(i)));
+  }
+  Step(2);
+  CharManager::LeaderInst()->OnEventArea();  // as when she stops there
+  ASSERT_FALSE(UIPopupProgress::Popups->empty()) << "no bar runs on the edge's box";
+  Wait(0.5);
+  ASSERT_FALSE(UIPopupProgress::Popups->empty());
+  Ref<GateNameDialog> plate;
+  for (const Ref<GateNameDialog>& each : Scene::FindAll<GateNameDialog>()) {
+    if (each->Owner_Gate == gate && !each->Removed && each->GetNode().IsActiveInTree()) plate = each;
+  }
+  ASSERT_TRUE(plate);
+  const Rect2 box = plate->MyRect()->ScreenBounds(), screen = Rect2::Between({0, 0}, Screen::Size());
+  EXPECT_FALSE(box.Overlaps(UIPopupProgress::Popups->front()->MyRect()->ScreenBounds()))
+      << "the edge's plate lies under the bar";
+  EXPECT_TRUE(screen.Contains(box.Min()) && screen.Contains(box.Max())) << "its plate is off the screen";
+  EXPECT_FALSE(HudCover::Covers(box)) << "its plate lies under the HUD";
+  for (const Rect2& plateOfSquad : FieldPlates::Squad()) {
+    EXPECT_FALSE(box.Overlaps(plateOfSquad)) << "the edge's plate lies over the squad";
+  }
+  Screenshot("Crowding_EdgesPlateByTheBarOfThePassing");
 }
 
 // A zone's bottom edge names where it leads on a plate in from its chevrons, clear of the leader who stands on them
