@@ -621,6 +621,44 @@ TEST_F(Crowding, PlatesAndNamesByTheScreensEdgesNeitherOverlapNorAreCut) {
   }
 }
 
+// A monster all but off the screen, whose plate's places are all cut by the screen's edge, shows no plate there rather
+// than part of one, as below the screen's bottom, where "Lv 1 Shambler" was read cut in half under the stick; once it
+// comes on, its plate shows whole.
+TEST_F(Crowding, AMonstersPlateCutByTheScreensEdgeIsHiddenUntilItComesOn) {
+  EnterWorld();
+  CharManager::Inst()->ClearAllEnemys();
+  Wait(0.5);
+  const Ref<EnemyChar> monster = Skirmish::SpawnDummy(LeaderPos() + Vec2(4, 0));
+  if (!monster->EnemyDialog) monster->EnemyDialog = EnemyDialog::Create(monster);
+  ASSERT_TRUE(monster->EnemyDialog);
+  const Ref<EnemyDialog> plate = monster->EnemyDialog;
+  const Vec2 screen = Screen::Size();
+  // Where its plate's foot, over its head, stands at that point of the screen.
+  const auto plateFootAt = [&](Vec2 at) {
+    const Vec3 world = Camera::Main()->ScreenToWorld(Vec3(at, 0));
+    monster->SetPos(Vec3(world.x, world.y, 0) - plate->Offset);
+  };
+  struct Case {
+    const char* Name;
+    Vec2 Foot;
+  };
+  for (const Case& c :
+       {Case{"below the bottom", {0.69f * screen.x, -12}}, Case{"off the left", {-20, 0.6f * screen.y}}}) {
+    SCOPED_TRACE(c.Name);
+    plateFootAt(c.Foot);
+    Step(3);
+    const Rect2 box = plate->MyRect()->ScreenBounds();
+    const bool cut = box.x < -0.01f || box.y < -0.01f || box.Right() > screen.x + 0.01f || box.Top() > screen.y + 0.01f;
+    ASSERT_TRUE(cut) << "the case shows nothing";
+    EXPECT_EQ(plate->GetNode().Get<GuiGroup>()->Alpha, 0) << "the plate is read cut by the screen's edge";
+  }
+  plateFootAt({0.69f * screen.x, 0.3f * screen.y});
+  Step(3);
+  const Rect2 box = plate->MyRect()->ScreenBounds();
+  EXPECT_TRUE(box.x >= 0 && box.y >= 0 && box.Right() <= screen.x && box.Top() <= screen.y);
+  EXPECT_EQ(plate->GetNode().Get<GuiGroup>()->Alpha, 1) << "the plate of a monster on the screen is hidden";
+}
+
 // A zone edge's plate that the HUD moves on towards the middle of the screen, where the squad stands, hides none of the
 // squad: with the members standing where it would land, as they stand about the leader just after coming into a zone,
 // it stands beside them, still off the HUD and on the screen.
