@@ -18,6 +18,8 @@ class EnemyDialog : public BaseDialog {
   void OnUpdate() override;
   // Over its owner's head, or clear of the squad and the other monsters there (see FieldPlates).
   void UpdatePos() override;
+  // Hidden while the screen's edge cuts it, besides while it meets the HUD.
+  void AfterFrame() override;
   void RemovePooly() override;
 
   Ref<GuiLabel> Name;

@@ -10,6 +10,7 @@
 #include "foundation/Util.Screen.h"
 #include "ui/FieldPlates.h"
 #include "ui/HudCover.h"
+#include "ui/UIPopupProgress.h"
 #include "world/Gate.h"
 
 REGISTER_COMPONENT(GateNameDialog);
@@ -153,7 +154,12 @@ void GateNameDialog::LiftMark() {
 }
 
 Rect2 GateNameDialog::ClearOfSquad(const Rect2& box, Vec2 way, const Rect2& inside) {
-  const std::vector<Rect2>& squad = FieldPlates::Squad();
+  // The squad's figures and plates, and the timed bars over the field, as the one that fills while the squad passes
+  // this very edge: those stand under the squad, where the plate of a top edge comes to stand.
+  std::vector<Rect2> squad = FieldPlates::Squad();
+  for (const Ref<UIPopupProgress>& bar : *UIPopupProgress::Popups) {
+    if (bar && bar->GetNode().IsActiveInTree()) squad.push_back(bar->MyRect()->ScreenBounds());
+  }
   const auto offSquad = [&](const Rect2& at) {
     return std::ranges::none_of(squad, [&](const Rect2& other) { return other.Overlaps(at); });
   };

@@ -35,8 +35,8 @@ class GateNameDialog : public BaseDialog {
   // whenever the camera rests at the map's foot: then drawn in from there, a step at a time, until clear of it, within
   // a short reach. The gate's box and where those who come through stand do not move.
   void LiftMark();
-  // The nearest place to `box`, within `inside` and off the HUD, that hides none of the squad; `way` is the way in
-  // from the mark towards the middle of the screen.
+  // The nearest place to `box`, within `inside` and off the HUD, that hides none of the squad and lies under no timed
+  // bar; `way` is the way in from the mark towards the middle of the screen.
   Rect2 ClearOfSquad(const Rect2& box, Vec2 way, const Rect2& inside);
   int Side = -1;  // of the ways tried, the one it last took off the squad, tried first at each distance
 };

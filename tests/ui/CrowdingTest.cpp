@@ -31,6 +31,7 @@
 #include "ui/ChatDialog.h"
 #include "ui/DropItemDialog.h"
 #include "ui/EnemyDialog.h"
+#include "ui/FieldPlates.h"
 #include "ui/GateNameDialog.h"
 #include "ui/HudCover.h"
 #include "ui/InteractionDialog.h"
@@ -38,6 +39,7 @@
 #include "ui/TeamDialog.h"
 #include "ui/UIItemCurrentMission.h"
 #include "ui/UIPopupMonologue.h"
+#include "ui/UIPopupProgress.h"
 #include "ui/UIWindowControl.h"
 #include "ui/UIWindowWorldHud.h"
 #include "ui/UIWindowWorldMain.h"
@@ -619,6 +621,44 @@ TEST_F(Crowding, PlatesAndNamesByTheScreensEdgesNeitherOverlapNorAreCut) {
   }
 }
 
+// A monster all but off the screen, whose plate's places are all cut by the screen's edge, shows no plate there rather
+// than part of one, as below the screen's bottom, where "Lv 1 Shambler" was read cut in half under the stick; once it
+// comes on, its plate shows whole.
+TEST_F(Crowding, AMonstersPlateCutByTheScreensEdgeIsHiddenUntilItComesOn) {
+  EnterWorld();
+  CharManager::Inst()->ClearAllEnemys();
+  Wait(0.5);
+  const Ref<EnemyChar> monster = Skirmish::SpawnDummy(LeaderPos() + Vec2(4, 0));
+  if (!monster->EnemyDialog) monster->EnemyDialog = EnemyDialog::Create(monster);
+  ASSERT_TRUE(monster->EnemyDialog);
+  const Ref<EnemyDialog> plate = monster->EnemyDialog;
+  const Vec2 screen = Screen::Size();
+  // Where its plate's foot, over its head, stands at that point of the screen.
+  const auto plateFootAt = [&](Vec2 at) {
+    const Vec3 world = Camera::Main()->ScreenToWorld(Vec3(at, 0));
+    monster->SetPos(Vec3(world.x, world.y, 0) - plate->Offset);
+  };
+  struct Case {
+    const char* Name;
+    Vec2 Foot;
+  };
+  for (const Case& c :
+       {Case{"below the bottom", {0.69f * screen.x, -12}}, Case{"off the left", {-20, 0.6f * screen.y}}}) {
+    SCOPED_TRACE(c.Name);
+    plateFootAt(c.Foot);
+    Step(3);
+    const Rect2 box = plate->MyRect()->ScreenBounds();
+    const bool cut = box.x < -0.01f || box.y < -0.01f || box.Right() > screen.x + 0.01f || box.Top() > screen.y + 0.01f;
+    ASSERT_TRUE(cut) << "the case shows nothing";
+    EXPECT_EQ(plate->GetNode().Get<GuiGroup>()->Alpha, 0) << "the plate is read cut by the screen's edge";
+  }
+  plateFootAt({0.69f * screen.x, 0.3f * screen.y});
+  Step(3);
+  const Rect2 box = plate->MyRect()->ScreenBounds();
+  EXPECT_TRUE(box.x >= 0 && box.y >= 0 && box.Right() <= screen.x && box.Top() <= screen.y);
+  EXPECT_EQ(plate->GetNode().Get<GuiGroup>()->Alpha, 1) << "the plate of a monster on the screen is hidden";
+}
+
 // A zone edge's plate that the HUD moves on towards the middle of the screen, where the squad stands, hides none of the
 // squad: with the members standing where it would land, as they stand about the leader just after coming into a zone,
 // it stands beside them, still off the HUD and on the screen.
@@ -675,6 +715,44 @@ TEST_F(Crowding, AnEdgesPlateMovedOffTheHudStandsClearOfTheSquad) {
       Screenshot(Format("Crowding_EdgeOverTheSquad_{0}x{1}_{2}_{3}", width, height, c.Zone, c.To));
     }
   }
+}
+
+// While the squad passes a zone's edge, its plate stands clear of the bar that fills meanwhile: at the Brambles'
+// northern lane, whose plate stands in from the chevrons below the squad, it stood under "Moving on...".
+TEST_F(Crowding, AnEdgesPlateStandsClearOfTheBarThatRunsAsTheSquadPassesIt) {
+  EnterWorld();
+  USER::SaveStoryStep("Join_4001", eStoryStepState::End);
+  FillSquad();
+  WorldMain::Inst()->MoveMap("Zone_X10Y15", Vec3(0));
+  ASSERT_TRUE(StepUntil([&] { return BgManager::CurMapID() == "Zone_X10Y15" && !WorldMain::Inst()->IsLoading; }, 30));
+  CharManager::Inst()->ClearAllEnemys();
+  const Ref<Gate> gate = BgManager::FindGate("Zone_X12Y15");
+  ASSERT_TRUE(gate && gate->DirType == eMapGateDirType::Up && gate->ConfirmStory());
+  const auto& squad = CharManager::Inst()->Teams;
+  const Vec3 arrival = gate->LinkPos(), boxAt = gate->GetNode().Position();
+  for (size_t i = 0; i < squad.size(); ++i) {
+    // The leader on the box, the others strung out behind her towards the chevrons.
+    squad[i]->SetPos(boxAt + (arrival - boxAt) * (0.3f * static_cast<float>(i)));
+  }
+  Step(2);
+  CharManager::LeaderInst()->OnEventArea();  // as when she stops there
+  ASSERT_FALSE(UIPopupProgress::Popups->empty()) << "no bar runs on the edge's box";
+  Wait(0.5);
+  ASSERT_FALSE(UIPopupProgress::Popups->empty());
+  Ref<GateNameDialog> plate;
+  for (const Ref<GateNameDialog>& each : Scene::FindAll<GateNameDialog>()) {
+    if (each->Owner_Gate == gate && !each->Removed && each->GetNode().IsActiveInTree()) plate = each;
+  }
+  ASSERT_TRUE(plate);
+  const Rect2 box = plate->MyRect()->ScreenBounds(), screen = Rect2::Between({0, 0}, Screen::Size());
+  EXPECT_FALSE(box.Overlaps(UIPopupProgress::Popups->front()->MyRect()->ScreenBounds()))
+      << "the edge's plate lies under the bar";
+  EXPECT_TRUE(screen.Contains(box.Min()) && screen.Contains(box.Max())) << "its plate is off the screen";
+  EXPECT_FALSE(HudCover::Covers(box)) << "its plate lies under the HUD";
+  for (const Rect2& plateOfSquad : FieldPlates::Squad()) {
+    EXPECT_FALSE(box.Overlaps(plateOfSquad)) << "the edge's plate lies over the squad";
+  }
+  Screenshot("Crowding_EdgesPlateByTheBarOfThePassing");
 }
 
 // A zone's bottom edge names where it leads on a plate in from its chevrons, clear of the leader who stands on them

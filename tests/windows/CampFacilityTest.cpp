@@ -2,6 +2,7 @@
 #include "combat/TeamChar.h"
 #include "data/crafting/CookingInfo.h"
 #include "data/crafting/ProductionInfo.h"
+#include "data/crafting/ProductionTypeInfo.h"
 #include "data/npcs/NPCUpgradeInfo.h"
 #include "data/squad/TacticalInfo.h"
 #include "data/texts/TextData.h"
@@ -9,6 +10,7 @@
 #include "engine/gui/GuiControl.h"
 #include "engine/gui/GuiImage.h"
 #include "engine/gui/GuiLabel.h"
+#include "engine/gui/GuiScroll.h"
 #include "engine/gui/GuiToggle.h"
 #include "foundation/Util.Scene.h"
 #include "foundation/Util.Time.h"
@@ -285,6 +287,33 @@ TEST_F(CampFacility, TheWorkshopMakesGrenadesFromStorageAndOnlyShowsItsPlansInTh
   EXPECT_FALSE(IsShown(window->MenuUpgrade));
   EXPECT_TRUE(window->MenuItems.front()->IsOn());
   EXPECT_EQ(window->ProductSubTitle->Text, STRING::Get("TXT_PRODUCT_WEAPONS"));
+}
+
+// Left on the upgrade page at the workshop, the plans opened from the field, which have no upgrade, open on the first
+// kind of product, with its tab lit, its list and the details of its first recipe.
+TEST_F(CampFacility, ThePlansInTheFieldOpenOnTheirFirstTabWhenTheWorkshopWasLeftOnItsUpgrade) {
+  EnterWorld();
+  GameUtil::OnFunction(eFunction::BC_Work, "2004");
+  const auto window = UIWindowManager::Find<UIWindowProduction>();
+  ASSERT_TRUE(window && window->IsShow());
+  // The last kind of product, so that its recipes are the ones kept behind the upgrade page.
+  window->MenuItems[window->MenuItems.size() - 2]->MyToggle->SetOn(true);
+  window->MenuUpgrade->MyToggle->SetOn(true);
+  ASSERT_EQ(window->ProductSubTitle->Text, STRING::Get("TXT_UPGRADE"));
+  window->Close();
+
+  window->ShowHud();
+  ASSERT_TRUE(window->IsShow());
+  EXPECT_FALSE(IsShown(window->MenuUpgrade));
+  EXPECT_FALSE(IsShown(window->ItemUpgrade));
+  EXPECT_TRUE(window->MenuItems.front()->IsOn());
+  EXPECT_EQ(window->ProductSubTitle->Text, STRING::Get("TXT_PRODUCT_WEAPONS"));
+  EXPECT_TRUE(IsShown(window->scrollRect()->NodeRef()));
+  ASSERT_FALSE(window->DataList.empty());
+  ASSERT_TRUE(window->SelectedData);
+  EXPECT_EQ(window->SelectedData->ProductID, window->DataList.front()->ProductID);
+  EXPECT_EQ(window->SelectedData->ProductTypeID, PRODUCTION_TYPE_INFO::GetList().front()->ProductTypeID);
+  ExpectCleanTexts();
 }
 
 TEST_F(CampFacility, AStackAndGrenadesAreStoredAndTheStorageGrowsToItsMaximum) {

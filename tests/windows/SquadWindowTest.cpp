@@ -9,6 +9,7 @@
 #include "data/texts/TextData.h"
 #include "engine/gui/GuiButton.h"
 #include "engine/gui/GuiLabel.h"
+#include "engine/gui/GuiRect.h"
 #include "player/USER.h"
 #include "player/UserData.h"
 #include "player/squad/UserChar.h"
@@ -144,6 +145,37 @@ std::string FillSquad() {
 }
 
 bool CamerasOnLeader() { return CameraFollow::Inst()->Player == CharManager::LeaderInst()->NodeRef(); }
+
+// In every formation, a full squad's dots in the diagram, names and all, stand clear of each other inside its well,
+// as a line abreast's did not, each name over the next one's portrait.
+TEST_F(SquadWindow, TheFormationsDiagramShowsEveryMembersDotClearOfTheOthersInsideItsWell) {
+  EnterWorld();
+  FillSquad();
+  UIWindowWorldHud::Inst()->OnFormation();
+  const auto window = UIWindowManager::Find<UIWindowFormation>();
+  ASSERT_TRUE(window && window->IsShow());
+  ASSERT_EQ(std::ssize(USER::GetTeams()), 4);
+  const Rect2 well = window->CharNode->Parent()->Get<GuiRect>()->ScreenBounds();
+  for (const auto& row : FORMATION_INFO::GetList(eFormationType::Normal)) {
+    USER::Data()->FormationData = row;
+    window->UpdateFormation();
+    std::vector<Rect2> dots;
+    for (const auto& dot : window->Chars) {
+      if (dot->GetNode().IsActiveInTree()) dots.push_back(dot->GetNode().Get<GuiRect>()->ScreenBounds());
+    }
+    ASSERT_EQ(dots.size(), 4u) << row->FormationID;
+    for (size_t i = 0; i < dots.size(); ++i) {
+      const Rect2 inside = well.Grown(0.5f);
+      EXPECT_TRUE(dots[i].x >= inside.x && dots[i].y >= inside.y && dots[i].Right() <= inside.Right() &&
+                  dots[i].Top() <= inside.Top())
+          << row->FormationID << ": dot " << i << " stands out of the well";
+      for (size_t j = i + 1; j < dots.size(); ++j) {
+        EXPECT_FALSE(dots[i].Grown(-0.5f).Overlaps(dots[j])) << row->FormationID << ": dots " << i << " and " << j;
+      }
+    }
+  }
+  ExpectCleanTexts();
+}
 
 TEST_F(SquadWindow, NewLeadersSwapsAndNewcomersKeepEveryMemberOnceAndTheCamerasOnTheLeader) {
   EnterWorld();

@@ -109,8 +109,12 @@ void UIWindowProduction::Show(Shared<UserNPC> npc, const std::string& title) {
   InitMenu();
   UpdateMenu();
   UpdateMenuUpgrade();
-  if (MenuUpgrade && MenuUpgrade->GetNode().IsActiveSelf() && MenuUpgrade->IsOn()) {
+  if (MenuUpgrade && MenuUpgrade->IsOn() && MenuUpgrade->GetNode().IsActiveSelf()) {
     OnMenuUpgrade({});
+  } else if (MenuUpgrade && MenuUpgrade->IsOn() && !MenuItems.empty() && MenuItems.front() != MenuUpgrade) {
+    // Left on the upgrade, which the field's plans do not show: they open on the first kind of product instead.
+    MenuItems.front()->MyToggle->SetOnSilently(true);
+    OnMenu(MenuItems.front()->Data);
   } else {
     Sort();
   }
