@@ -225,6 +225,8 @@ TEST_F(Widgets, SkillNodesDimWhatIsNotLearntAndTabsMarkPointsToSpend) {
   EXPECT_TRUE(node->IsSelected());
   EXPECT_FLOAT_EQ(alpha(), 0.8f);
   EXPECT_FALSE(node->Btn->Interactable);
+  // The skill being read is not greyed like a control out of use, which would show it dimmer than the rest.
+  EXPECT_EQ(node->Btn->ColorFor(node->Btn->State()), Rgba::White);
 
   const auto tab = Make<UIItemSkillTeam>("UI/SkillTeam");
   const Shared<UserChar> wren = Leader()->UserCharData;
