@@ -18,6 +18,7 @@
 #include "support/Arena.h"
 #include "support/GuiProbe.h"
 #include "ui/framework/UIWindowManager.h"
+#include "windows/camp/UIItemNpcInfo.h"
 #include "windows/items/UIItemCompareBar.h"
 #include "windows/items/UIItemCountText.h"
 #include "windows/items/UIItemIcon.h"
@@ -225,6 +226,8 @@ TEST_F(Widgets, SkillNodesDimWhatIsNotLearntAndTabsMarkPointsToSpend) {
   EXPECT_TRUE(node->IsSelected());
   EXPECT_FLOAT_EQ(alpha(), 0.8f);
   EXPECT_FALSE(node->Btn->Interactable);
+  // The skill being read is not greyed like a control out of use, which would show it dimmer than the rest.
+  EXPECT_EQ(node->Btn->ColorFor(node->Btn->State()), Rgba::White);
 
   const auto tab = Make<UIItemSkillTeam>("UI/SkillTeam");
   const Shared<UserChar> wren = Leader()->UserCharData;
@@ -233,6 +236,24 @@ TEST_F(Widgets, SkillNodesDimWhatIsNotLearntAndTabsMarkPointsToSpend) {
     wren->UsedSkillPoint = used;
     tab->Set(Leader());
     EXPECT_THAT(tab->Name->Text, testing::HasSubstr(color)) << used;
+  }
+}
+
+// A facility's text that takes two lines is given two at its full size, the first time it shows as after.
+TEST_F(Widgets, AFacilityPageGivesItsTextTheLinesItTakes) {
+  const auto info = Make<UIItemNpcInfo>("UI/Windows/NpcInfo");
+  ASSERT_TRUE(info);
+  const Ref<GuiRect> page = info->GetNode().Get<GuiRect>();
+  page->SetSize({640, 560});
+  info->Init();
+  page->RebuildLayout();
+  const std::string text =
+      "A lathe for the mechanic: new plans, finer parts and better results from every one of them.";
+  for (int shown = 0; shown < 2; ++shown) {
+    info->SetDesc(text);
+    page->RebuildLayout();
+    EXPECT_EQ(info->Desc->LineCount(), 2) << shown;
+    EXPECT_FLOAT_EQ(info->Desc->ShownSize(), info->Desc->FontSize) << shown;
   }
 }
 

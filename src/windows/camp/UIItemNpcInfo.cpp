@@ -59,7 +59,9 @@ void UIItemNpcInfo::SetDesc(const std::string& desc) {
   Desc->Text = desc;
   Util::SetActive(DescRect, true);
   if (!DescRect) return;
-  DescRect->RebuildLayout();
+  // The column it stands in gives it its width, which it has not had while hidden: the lines are counted at that.
+  const Ref<GuiRect> column = DescRect->ParentRect();
+  (column ? column : DescRect)->RebuildLayout();
   DescRect->SetSize({DescRect->Size().x, static_cast<float>(Desc->LineCount()) * kDescLine});
 }
 
