@@ -14,6 +14,9 @@ void AimDialog::Describe(Schema<AimDialog>& schema) {
 Ref<AimDialog> AimDialog::Create(Ref<BaseChar> owner, bool isLeader) {
   const Ref<AimDialog> dialog = SpawnDialog<AimDialog>();
   if (!dialog) return nullptr;
+  // Under every plate, name and number over the field: the cone runs from the leader's weapon up through her own
+  // plate when she aims up, and over it would hide the name and what rides above its letters.
+  dialog->GetNode().SetSiblingIndex(0);
   dialog->Init();
   dialog->Set(owner);
   dialog->SetActive(isLeader);

@@ -84,6 +84,11 @@ TEST_F(Dialogs, OnlyTheLeaderShowsTheAimAndItTurnsWithTheLeader) {
   Begin({"10001", "10003"});
   EXPECT_TRUE(IsShown(Leader()->AimDialog));
   EXPECT_FALSE(IsShown(Member(2)->AimDialog));
+  // Aimed up, it runs through the leader's own plate: it is drawn under the squad's plates, her own included.
+  for (const auto& member : {Leader(), Member(2)}) {
+    ASSERT_EQ(member->TeamDialog->GetNode().Parent(), Leader()->AimDialog->GetNode().Parent());
+    EXPECT_LT(Leader()->AimDialog->GetNode().SiblingIndex(), member->TeamDialog->GetNode().SiblingIndex());
+  }
   for (const Vec2& stick : {Vec2(0, 1), Vec2(-1, 0), Vec2(1, -1)}) {
     Steer(Math::Normalize(stick));
     Wait(0.5);
