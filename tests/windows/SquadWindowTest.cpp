@@ -1,3 +1,5 @@
+#include <bit>
+
 #include "combat/CharManager.h"
 #include "combat/Enums.h"
 #include "combat/TeamChar.h"
@@ -12,6 +14,7 @@
 #include "engine/gui/GuiRect.h"
 #include "player/USER.h"
 #include "player/UserData.h"
+#include "player/UserOption.h"
 #include "player/squad/UserChar.h"
 #include "player/story/UserGoal.h"
 #include "support/GameTest.h"
@@ -116,6 +119,24 @@ TEST_F(SquadWindow, AGoalIsClaimedOnceAndItsBonusJoinsTheSummary) {
   EXPECT_EQ(window->EffectText->Text,
             ABILITY_INFO::ToString(goal->Data->RewardOptionType, GOAL_INFO::GetTotalRewardValue(goal->Data, reached)));
   EXPECT_EQ(goals->GetOptionValue(goal->Data->RewardOptionType), GOAL_INFO::GetTotalRewardValue(goal->Data, reached));
+}
+
+// The lines said as the goals' window opens, and as a goal opens or is reached, call it by its title, in every
+// language, so that the button it stands behind can be found from what the squad says.
+TEST_F(SquadWindow, TheGoalsWindowIsCalledByItsTitleInTheSquadsLines) {
+  EnterWorld();
+  for (const eLanguage language : EnumValues<eLanguage>()) {
+    SCOPED_TRACE(EnumName(language));
+    USER::Option()->Language = language;
+    const std::string title = STRING::Get("TXT_GOAL_TITLE");
+    ASSERT_FALSE(title.empty());
+    // A line may begin with the word or take it lowered or inflected, as "im Logbuch" and "в журнале" do: all but its
+    // first letter is looked for.
+    const std::string stem = title.substr(std::max(1, std::countl_one(static_cast<unsigned char>(title[0]))));
+    for (const char* line : {"TXT_MONO_G1001", "TXT_MONO_G2001", "TXT_MONO_G3001", "TXT_MONO_G4001"}) {
+      EXPECT_NE(STRING::Get(line).find(stem), std::string::npos) << line << " does not name " << title;
+    }
+  }
 }
 
 // The squad by slot, as saved and as standing in the field; both must hold each member once.
