@@ -18,6 +18,7 @@
 #include "ui/InjuryDialog.h"
 #include "ui/ProgressDialog.h"
 #include "ui/TeamDialog.h"
+#include "ui/UIPopupProgress.h"
 #include "ui/framework/UIWindowManager.h"
 #include "world/BgManager.h"
 #include "world/Gate.h"
@@ -107,7 +108,8 @@ Rect2 ScreenRect(const Component& drawn, const Rect2& local) {
 Rect2 ScreenRect(const SpriteView& sprite) { return ScreenRect(sprite, sprite.LocalBounds().value_or(Rect2{})); }
 
 // What a plate keeps clear of besides the figures and the plates: the marks of the gates, which show where the way
-// goes on, the squad's machines that have no plate of their own, and the bars that hang under someone's feet.
+// goes on, the squad's machines that have no plate of their own, the bars that hang under someone's feet, and the
+// timed bars over the field, as a massed fire's, which stand just under the squad and are drawn over its plates.
 std::vector<Rect2> FixedObstacles(const std::vector<Entry>& plates) {
   std::vector<Rect2> found;
   const Rect2 screen = Rect2::Between({0, 0}, Screen::Size());
@@ -156,6 +158,9 @@ std::vector<Rect2> FixedObstacles(const std::vector<Entry>& plates) {
     add(BaseDialog::OnLayer<CastingDialog>(layer));
     add(BaseDialog::OnLayer<ProgressDialog>(layer));
     add(BaseDialog::OnLayer<InjuryDialog>(layer));
+  }
+  for (const Ref<UIPopupProgress>& bar : *UIPopupProgress::Popups) {
+    if (bar && bar->GetNode().IsActiveInTree()) found.push_back(bar->MyRect()->ScreenBounds());
   }
   return found;
 }

@@ -13,6 +13,7 @@
 #include "engine/render/Screen.h"
 #include "engine/render/SpriteView.h"
 #include "engine/text/WorldText.h"
+#include "foundation/GameColor.h"
 #include "foundation/Util.Screen.h"
 #include "journeys/FieldJourney.h"
 #include "monsters/EnemyChar.h"
@@ -753,6 +754,50 @@ TEST_F(Crowding, AnEdgesPlateStandsClearOfTheBarThatRunsAsTheSquadPassesIt) {
     EXPECT_FALSE(box.Overlaps(plateOfSquad)) << "the edge's plate lies over the squad";
   }
   Screenshot("Crowding_EdgesPlateByTheBarOfThePassing");
+}
+
+// A timed bar over the field, as a massed fire's, stands just under the squad in the middle of the screen and is drawn
+// over the plates there: a member's plate that would lie under it, over her head or under her feet, stands clear of
+// it and is read whole, where Ines's was hidden under the massed fire's bar while she fought in front of the others.
+TEST_F(Crowding, TheSquadsPlatesStandClearOfATimedBarOverTheField) {
+  EnterWorld();
+  FillSquad();
+  CharManager::Inst()->ClearAllEnemys();
+  Wait(1);
+  const Ref<TeamChar> leader = CharManager::LeaderInst();
+  const auto& squad = CharManager::Inst()->Teams;
+  ASSERT_EQ(squad.size(), 4u);
+  const Ref<UIPopupProgress> bar =
+      UIPopupProgress::Play(STRING::Get("TXT_MASSED_FIRE"), GameColor::BurstBar, true, 60, {});
+  Step(2);
+  const Rect2 shown = bar->MyRect()->ScreenBounds();
+  ASSERT_GT(shown.width, 0);
+  const Vec2 head = Util::WorldToScreenPoint(leader->GetNode().Position() + leader->TeamDialog->Offset) -
+                    Util::WorldToScreenPoint(leader->GetNode().Position());
+  struct Case {
+    const char* Name;
+    float Feet;  // screen pixels from the bar's middle up to the first member's feet
+    Vec3 Step;   // from one member to the next
+  };
+  for (const Case& c :
+       {Case{"her head in the bar", -head.y, {0.6f, 0, 0}}, Case{"just over it", 6, {0.2f, 0.25f, 0}},
+        Case{"over it, bunched", 20, {0.1f, 0.1f, 0}}, Case{"in a file down to it", 10, {0, 0.45f, 0}}}) {
+    SCOPED_TRACE(c.Name);
+    const Vec3 first = Camera::Main()->ScreenToWorld(Vec3(shown.Center().x + 30, shown.Center().y + c.Feet, 0));
+    int i = 0;
+    for (const Ref<TeamChar>& member : squad) {
+      if (member != leader) member->SetPos(Vec3(first.x, first.y, 0) + c.Step * float(i++));
+    }
+    Step(3);
+    for (const Ref<TeamChar>& member : squad) {
+      const Rect2 plate = Extent(member->TeamDialog->NodeRef());
+      EXPECT_EQ(member->TeamDialog->GetNode().Get<GuiGroup>()->Alpha, 1) << member->GetName() << "'s plate is hidden";
+      EXPECT_FALSE(plate.Overlaps(shown)) << member->GetName() << "'s plate at " << plate.y << " to " << plate.Top()
+                                          << " lies under the bar at " << shown.y << " to " << shown.Top();
+    }
+    Screenshot(Format("Crowding_PlatesByATimedBar_{0}", c.Name));
+  }
+  bar->Stop();
 }
 
 // A zone's bottom edge names where it leads on a plate in from its chevrons, clear of the leader who stands on them
