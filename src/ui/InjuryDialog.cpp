@@ -66,6 +66,23 @@ void InjuryDialog::UpdateTime() {
   UpdateInfo();
 }
 
+void InjuryDialog::UpdatePos() {
+  BaseDialog::UpdatePos();
+  const Ref<SceneNode> layer = GetNode().Parent();
+  if (!layer || !Owner) return;
+  // Each call rises over those before it in the layer's order, which are placed first.
+  std::vector<Rect2> earlier;
+  for (const Ref<InjuryDialog>& other : OnLayer<InjuryDialog>(*layer)) {
+    if (other.Get() == this) break;
+    if (other && !other->Removed && other->Owner && other->GetNode().IsActiveInTree()) {
+      earlier.push_back(other->MyRect()->ScreenBounds());
+    }
+  }
+  if (const float rise = RiseClearOf(MyRect()->ScreenBounds(), earlier, 2); rise > 0) {
+    GetNode().SetPosition(GetNode().Position() + Vec3(0, rise, 0));
+  }
+}
+
 void InjuryDialog::OnUpdate() {
   BaseDialog::OnUpdate();
   UpdateTime();

@@ -17,6 +17,8 @@ class InjuryDialog : public BaseDialog {
   void UpdateInfo();
   void UpdateTime();
   void OnUpdate() override;
+  // Over its owner, risen clear of the calls of others downed beside it, which would otherwise be read through it.
+  void UpdatePos() override;
 
   Ref<GuiImage> Icon;
   Ref<GuiLabel> State;

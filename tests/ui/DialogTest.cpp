@@ -173,6 +173,31 @@ TEST_F(Dialogs, AnInjuredMemberTurnsDyingWhenTheBarRunsOutOnTheGameClock) {
   EXPECT_FALSE(IsShown(plate->Bar));
 }
 
+// Two members downed side by side call for help one over the other, each read whole.
+TEST_F(Dialogs, CallsForHelpSideBySideStandClearOfEachOther) {
+  Begin({"10001", "10002", "10003"});
+  StopWorldClock();
+  const Vec3 leader = Leader()->GetNode().Position();
+  std::vector<Ref<InjuryDialog>> calls;
+  for (const int slot : {2, 3}) {
+    const Ref<TeamChar> member = Member(slot);
+    Fell(member);
+    member->GetNode().SetPosition(leader + Vec3(2 + 0.2f * static_cast<float>(slot), 0, 0));
+  }
+  Step();
+  Step();
+  for (const int slot : {2, 3}) {
+    ASSERT_TRUE(Member(slot)->Injury && Member(slot)->Injury->MyDialog);
+    calls.push_back(Member(slot)->Injury->MyDialog);
+  }
+  const Rect2 first = calls[0]->MyRect()->ScreenBounds(), second = calls[1]->MyRect()->ScreenBounds();
+  EXPECT_FALSE(first.Overlaps(second)) << "the two calls lie over each other";
+  for (size_t i = 0; i < calls.size(); ++i) {
+    EXPECT_NEAR(At(calls[i]).x, ScreenOf(Member(static_cast<int>(i) + 2)->GetNode().Position()).x, 1)
+        << "each stays over its own member";
+  }
+}
+
 TEST_F(Dialogs, TheReloadFillsOverItsTimeAndStaysFullUntilItEnds) {
   Begin();
   const Ref<TeamDialog> plate = Leader()->TeamDialog;
