@@ -38,6 +38,9 @@ class Missions : public EngineTest {
         - {MissionID: Rest, MissionType: Sleeping, EndStoryStepID: Camp, StoryStepState: End}
         - {MissionID: Raid, MissionType: TypeKill, MissionValue: Wilder, IsWMissionA: true, WMissionAID: Dam}
         - {MissionID: Chat, MissionType: Talking, MissionValue: "4001"}
+        - {MissionID: Sweep, MissionType: TypeKill, MissionValue: Wilder, MIssionCount: 3}
+        - {MissionID: Purge, like: Sweep}
+        - {MissionID: Stray, MissionType: TypeKill, MissionValue: Wilder}
       MonologueInfo:
         - {MonologueID: Once, StoryStepID: All, IsLimit: true, StringID1: TXT_MONO_SP0010}
         - {MonologueID: Late, StoryStepID: Camp, StoryStepState: End, IsAddMission: true, MissionID: Chat,
@@ -97,6 +100,32 @@ TEST_F(Missions, AWaitEndsWithItsSaveAndIsResumedByTheWorld) {
   Wait(0.2);
   EXPECT_EQ(USER::GetStoryStepState("Rest"), End);
   EXPECT_EQ(Exp(), 100);
+}
+
+// A target of several is a total of the shared counter: taken up when the counter already stands there, the mission
+// completes after the wait, and so does one whose wait a quit cut short, once the world resumes.
+TEST_F(Missions, AMissionTakenUpWithItsTotalAlreadyMadeCompletes) {
+  ASSERT_TRUE(Story()->AcceptMission("Cull"));
+  Kill(3);
+  ASSERT_TRUE(USER::IsCompleteMission({"Cull"}));
+  ASSERT_TRUE(Story()->AcceptMission("Sweep"));
+  ASSERT_TRUE(Story()->AcceptMission("Stray"));
+  Wait(1.9);
+  EXPECT_EQ(USER::GetStoryStepState("Sweep"), Start);
+  Wait(0.2);
+  EXPECT_EQ(USER::GetStoryStepState("Sweep"), End) << "its three were killed for the mission before it";
+  EXPECT_EQ(USER::GetStoryStepState("Stray"), Start) << "one that asks for a single kill asks for a new one";
+  Kill(1);
+  EXPECT_EQ(USER::GetStoryStepState("Stray"), End);
+  EXPECT_EQ(Exp(), 300);
+
+  ASSERT_TRUE(Story()->AcceptMission("Purge"));
+  StartAgain();
+  Wait(3);
+  EXPECT_EQ(USER::GetStoryStepState("Purge"), Start);
+  Story()->ResumeWaits();
+  Wait(2.1);
+  EXPECT_EQ(USER::GetStoryStepState("Purge"), End);
 }
 
 TEST_F(Missions, TalkStartsAndCompletesMissionsAndItsRewardsAreSaved) {
