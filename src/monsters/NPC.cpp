@@ -71,6 +71,7 @@ void NPC::Init() {
   Data = nullptr;
   IsFlip = false;
   CalledCraft = nullptr;
+  MissionMark = WayMark = false;
   if (Name) {
     if (FontManager::IsValid()) Name->Font = FontManager::CurFont();
     Name->GetNode().SetActive(false);
@@ -325,7 +326,17 @@ Vec3 NPC::InteractionUIOffset() const { return Data && Data->ShowName ? Vec3(0, 
 std::string NPC::GetName() const { return Data ? STRING::Get(Data->NPCName) : ""; }
 
 void NPC::SetMission(bool isMission) {
-  if (Interaction) Interaction->SetMission(isMission);
+  MissionMark = isMission;
+  ShowMark();
+}
+
+void NPC::SetWayMark(bool marked) {
+  WayMark = marked;
+  ShowMark();
+}
+
+void NPC::ShowMark() {
+  if (Interaction) Interaction->SetMission(MissionMark || WayMark);
 }
 
 bool NPC::IsFishing() const {
