@@ -16,6 +16,7 @@
 #include "foundation/ObjectPool.h"
 #include "foundation/Util.Drawing.h"
 #include "foundation/Util.Screen.h"
+#include "monsters/FieldName.h"
 #include "monsters/Monster_PC_Aircraft.h"
 #include "monsters/NPCAnim.h"
 #include "monsters/NPCPrefab.h"
@@ -37,14 +38,6 @@ REGISTER_COMPONENT(NPC);
 namespace {
 
 constexpr float kTalkRadius = 1.5f;
-// The name stands over the body, and the talk marker over the name: a squad member come to talk stands south of it,
-// where a name on the ground would lie over the member's plate.
-constexpr float kNameRise = 0.34f;   // from the top of the body to the middle of the name
-constexpr float kMarkerLift = 44.f;  // reference pixels from the top of the body to the talk marker, at first
-constexpr float kMarkerGap = 4.f;    // reference pixels from the name to the talk marker above it
-// Reference pixels that a thing's name may rise clear of the squad: over one member and her plate, not over a whole
-// file of them, where it would float apart and be read as no one's.
-constexpr float kFarthestRise = 128.f;
 constexpr float kCraftReturnTime = 0.8f;  // seconds a landing pad's craft takes to fade back in
 
 Ref<UIMinimapIconNode> Minimap() {
@@ -71,6 +64,7 @@ void NPC::Init() {
   Data = nullptr;
   IsFlip = false;
   CalledCraft = nullptr;
+  MissionMark = WayMark = false;
   if (Name) {
     if (FontManager::IsValid()) Name->Font = FontManager::CurFont();
     Name->GetNode().SetActive(false);
@@ -103,7 +97,7 @@ void NPC::UpdateName() {
   const bool show = Data && Data->ShowName;
   if (show) {
     Name->Text = STRING::Get(Data->NPCName);
-    Name->GetNode().SetLocalPosition({0, Data->Height + kNameRise, 0});
+    Name->GetNode().SetLocalPosition({0, Data->Height + FieldName::kNameRise, 0});
   }
   Name->GetNode().SetActive(show);
 }
@@ -115,87 +109,12 @@ void NPC::PrefetchHook() const {
 
 void NPC::AfterFrame() {
   if (!Name || !Name->GetNode().IsActiveInTree() || !Data) return;
-  // A workbench or a kit by which the leader stands would lay its name over hers, and one she stands behind over her:
-  // either way it would be read as hers, so the name rises clear. A person's name lifted over a bunched squad would
-  // float over someone else: where the squad's plates or figures take the place over their head, it goes under their
-  // feet; so does a thing's, where it would rise further than over one member, or past the top of the screen, where
-  // it would be cut.
-  // By the screen's side it is moved in first, so that it rises clear of what stands where it is read.
-  const Vec2 screen = Screen::Size();
-  const float pixelsAcross = Util::WorldToScreenPoint(Vec3(1, 0, 0)).x - Util::WorldToScreenPoint(Vec3()).x;
-  float inward = 0;  // world units
-  const auto place = [&](float height) {
-    Name->GetNode().SetLocalPosition({0, height, 0});
-    if (inward != 0) Name->GetNode().Move(Vec3(inward, 0, 0));
-  };
-  place(Data->Height + kNameRise);
-  if (const auto first = NameOnScreen(); first && screen.x > 0 && screen.y > 0 && pixelsAcross > 0) {
-    const Vec2 feet = Util::WorldToScreenPoint(GetNode().Position());
-    const Vec2 middle = (feet + Vec2(first->Center().x, first->y)) / 2.f;
-    if (middle.x >= 0 && middle.y >= 0 && middle.x <= screen.x && middle.y <= screen.y) {
-      inward = (std::max(0.f, -first->x) - std::max(0.f, first->Right() - screen.x)) / pixelsAcross;
-      place(Data->Height + kNameRise);
-    }
-  }
-  const auto shown = NameOnScreen();
-  // The squad's figures and its plates as they are laid out this frame, wherever they were drawn in the last.
-  const std::vector<Rect2> squad = shown ? FieldPlates::Squad() : std::vector<Rect2>();
   const bool person =
       Data->NPCResourceType == eNPCResourceType::Anim || Data->NPCResourceType == eNPCResourceType::Char;
-  float rise = shown ? BaseDialog::RiseClearOf(*shown, squad, 2) : 0;
-  const bool pastTop = rise > 0 && shown->Top() + rise > Screen::Size().y;
-  const bool underFeet = rise > 0 && (person || rise > kFarthestRise * GuiCanvas::ScreenScale() || pastTop);
-  // Under the feet it still keeps off a plate that went under its owner's feet there, below it.
-  if (underFeet) {
-    rise = Util::WorldToScreenPoint(GetNode().Position()).y - kMarkerGap - shown->Top();
-    rise -= BaseDialog::SinkClearOf(shown->Moved({0, rise}), squad, 2);
-  }
-  if (rise != 0) {
-    const float pixelsPerUnit = Util::WorldToScreenPoint(Vec3(0, 1, 0)).y - Util::WorldToScreenPoint(Vec3()).y;
-    const float scale = std::abs(GetNode().WorldScale().y);
-    if (pixelsPerUnit > 0 && scale > 0) place(Data->Height + kNameRise + rise / pixelsPerUnit / scale);
-  }
-  std::optional<Rect2> now = NameOnScreen();
-  // A thing that stands mostly below or beside the screen shows no name either: at the screen's edge, by the stick or a
-  // button, a name with nothing under it to be seen is read as the HUD's. One that stands on the screen near its side
-  // keeps its whole name on the screen, moved in from the side it would be cut by.
-  bool offScreen = false;
-  if (now && screen.x > 0 && screen.y > 0) {
-    const Vec2 feet = Util::WorldToScreenPoint(GetNode().Position());
-    const Vec2 middle = (feet + Vec2(now->Center().x, now->y)) / 2.f;
-    offScreen = middle.x < 0 || middle.y < 0 || middle.x > screen.x || middle.y > screen.y;
-    const float in = std::max(0.f, -now->x) - std::max(0.f, now->Right() - screen.x);
-    const float pixelsPerUnit = Util::WorldToScreenPoint(Vec3(1, 0, 0)).x - Util::WorldToScreenPoint(Vec3()).x;
-    if (!offScreen && in != 0 && pixelsPerUnit > 0) {
-      Name->GetNode().Move(Vec3(in / pixelsPerUnit, 0, 0));
-      now = NameOnScreen();
-    }
-  }
-  // Its talk marker stands just over the name, wherever that has risen to and however near the view is. Under the
-  // feet it stands beside the name, and stays there: over her head it would rise clear of the squad's plates and
-  // float over the topmost of them, apart from her name.
-  const Ref<InteractionDialog> marker = Interaction ? Interaction->MyDialog.Lock() : nullptr;
-  if (marker && marker->Owner && now && screen.x > 0 && screen.y > 0) {
-    const Vec2 base = Util::WorldToScreenPoint(marker->Owner->Position() + marker->Offset);
-    const Vec2 toReference = Util::DesignSize / screen;  // the inverse of Extension::GetSizeByScreen
-    if (underFeet) {
-      const Rect2 mark = marker->MyRect()->ScreenBounds();
-      const Vec2 at(now->Right() + kMarkerGap / toReference.x + mark.width / 2, now->Center().y - mark.height / 2);
-      marker->UIOffset = ToVec3((at - base) * toReference);
-    } else {
-      marker->UIOffset = Vec3(0, std::max(0.f, now->Top() - base.y) * toReference.y + kMarkerGap, 0);
-    }
-    marker->KeepsPlace = underFeet;
-  }
-  Name->Color.a = offScreen || (now && HudCover::Covers(*now)) ? 0.f : 1.f;
+  FieldName::Place(Name, GetNode(), Data->Height, person, Interaction ? Interaction->MyDialog.Lock() : nullptr);
 }
 
-std::optional<Rect2> NPC::NameOnScreen() const {
-  if (!Name || !Name->GetNode().IsActiveInTree()) return std::nullopt;
-  const Rect2 bounds = Name->WorldBounds();
-  const Vec2 a(Util::WorldToScreenPoint(Vec3(bounds.Min(), 0))), b(Util::WorldToScreenPoint(Vec3(bounds.Max(), 0)));
-  return Rect2::Between(glm::min(a, b), glm::max(a, b));
-}
+std::optional<Rect2> NPC::NameOnScreen() const { return FieldName::OnScreen(Name); }
 
 void NPC::UpdateMoveCol() {
   if (!Col) return;
@@ -320,12 +239,22 @@ std::string NPC::GetNPCID() const { return Data ? Data->NPCID : ""; }
 
 Shared<const NPCActionInfo> NPC::GetNPCActionData() const { return NPC_ACTION_INFO::Get(GetNPCID()); }
 
-Vec3 NPC::InteractionUIOffset() const { return Data && Data->ShowName ? Vec3(0, kMarkerLift, 0) : Vec3(); }
+Vec3 NPC::InteractionUIOffset() const { return Data && Data->ShowName ? Vec3(0, FieldName::kMarkerLift, 0) : Vec3(); }
 
 std::string NPC::GetName() const { return Data ? STRING::Get(Data->NPCName) : ""; }
 
 void NPC::SetMission(bool isMission) {
-  if (Interaction) Interaction->SetMission(isMission);
+  MissionMark = isMission;
+  ShowMark();
+}
+
+void NPC::SetWayMark(bool marked) {
+  WayMark = marked;
+  ShowMark();
+}
+
+void NPC::ShowMark() {
+  if (Interaction) Interaction->SetMission(MissionMark || WayMark);
 }
 
 bool NPC::IsFishing() const {

@@ -47,8 +47,11 @@ class NPC : public BaseObject, public INPC, public IChar {
   Ref<SceneNode> ParkedCraft() const;
   // A disabled one neither answers nor shows its name, shadow or body, the sprite body excepted.
   void SetEnable(bool enabled);
-  // Marks it as wanted by a mission in progress.
+  // Marks it as wanted by a mission in progress: the marks of all are set afresh as a mission starts or ends.
   void SetMission(bool isMission);
+  // Marks it as where a mission's line leads for what the mission is short of, as a fishing spot for a fish to cook.
+  // The mark stands beside the one above, which does not clear it.
+  void SetWayMark(bool marked);
   // Builds its body again, after an upgrade.
   void UpdateResource();
   void ResetResource();
@@ -74,8 +77,10 @@ class NPC : public BaseObject, public INPC, public IChar {
 
  private:
   void UpdateParkedCraft();
+  void ShowMark();
   Routine _ReturnParkedCraft();
 
   LifeRef<Monster_PC_Aircraft> CalledCraft;  // the aircraft the parked craft gives way to
   RoutineHandle WaitForCalledCraft;
+  bool MissionMark = false, WayMark = false;
 };

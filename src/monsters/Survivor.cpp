@@ -1,9 +1,15 @@
 #include "monsters/Survivor.h"
 
+#include "data/monsters/MonsterInfo.h"
 #include "data/npcs/NPCActionInfo.h"
+#include "data/texts/TextData.h"
+#include "engine/text/WorldText.h"
+#include "monsters/FieldName.h"
 #include "player/GameUtil.Story.h"
 #include "player/map/UserSpawn.h"
 #include "player/story/MissionManager.h"
+#include "presentation/FontManager.h"
+#include "ui/InteractionDialog.h"
 #include "world/BgManager.h"
 #include "world/InteractionObj.h"
 #include "world/SpawnManager.h"
@@ -20,11 +26,17 @@ constexpr float kFadeTime = 0.3f;
 
 void Survivor::Describe(Schema<Survivor>& schema) {
   schema.Inherit<EnemyChar>();
-  FIELDS(Interaction);
+  FIELDS(Interaction, Name);
 }
 
 void Survivor::SetByData(Shared<const MonsterInfo> data, int level, Vec3 pos) {
   EnemyChar::SetByData(data, level, pos);
+  if (Name) {
+    if (FontManager::IsValid()) Name->Font = FontManager::CurFont();
+    Name->Text = MonsterData ? STRING::Get(MonsterData->Name) : std::string();
+    Name->GetNode().SetLocalPosition({0, LocalTop.y + FieldName::kNameRise, 0});
+    Name->GetNode().SetActive(!Name->Text.empty());
+  }
   if (!Interaction) Interaction = GetNode().GetBelow<InteractionObj>(Among::All);
   if (Interaction) Interaction->Init(this, eInteractionType::NPC, kTalkRadius);
   UpdateMission();
@@ -32,6 +44,15 @@ void Survivor::SetByData(Shared<const MonsterInfo> data, int level, Vec3 pos) {
 
 void Survivor::UpdateMission() {
   if (IsTargetable()) Interaction->SetMission(!GameUtil::GetProgressMissions(eMissionType::Survivor, {}).empty());
+}
+
+Vec3 Survivor::InteractionUIOffset() const {
+  return Name && Name->GetNode().IsActiveSelf() ? Vec3(0, FieldName::kMarkerLift, 0) : Vec3();
+}
+
+void Survivor::AfterFrame() {
+  if (!Name || !Name->GetNode().IsActiveInTree()) return;
+  FieldName::Place(Name, GetNode(), LocalTop.y, true, Interaction ? Interaction->MyDialog.Lock() : nullptr);
 }
 
 bool Survivor::IsTargetable() const { return Interaction && Interaction->IsValid(); }
@@ -58,6 +79,7 @@ void Survivor::EndInteraction() {
 
 void Survivor::RemoveInteraction() {
   if (Interaction) Interaction->Remove();
+  if (Name) Name->GetNode().SetActive(false);
 }
 
 Routine Survivor::_Exit() {

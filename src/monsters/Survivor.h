@@ -4,9 +4,11 @@
 #include "player/INPC.h"
 
 class InteractionObj;
+class WorldText;
 
-// An unarmed person to rescue. It is on the squad's side and can be talked to; a dialogue that ends well rescues it:
-// it counts for the missions, its saved record dies, and it walks out of the building and fades away.
+// An unarmed person to rescue. It is on the squad's side, shows its name as the people in the field do, and can be
+// talked to; a dialogue that ends well rescues it: it counts for the missions, its saved record dies, and it walks out
+// of the building and fades away.
 class Survivor : public EnemyChar, public INPC {
  public:
   static void Describe(Schema<Survivor>& schema);
@@ -22,6 +24,10 @@ class Survivor : public EnemyChar, public INPC {
   using EnemyChar::SetByData;
   void SetByData(Shared<const MonsterInfo> data, int level, Vec3 pos) override;
   void UpdateMapIcon() override {}
+  // Its talk marker starts over its name.
+  Vec3 InteractionUIOffset() const override;
+  // Its name gives way to the squad as a person's does, and its talk marker keeps by it.
+  void AfterFrame() override;
 
   std::string GetNPCID() const override { return CharID(); }
   Shared<const NPCActionInfo> GetNPCActionData() const override;
@@ -32,6 +38,7 @@ class Survivor : public EnemyChar, public INPC {
   void UpdateMission();
 
   Ref<InteractionObj> Interaction;  // the talk point, a child of the template
+  Ref<WorldText> Name;              // shown until the rescue
 
  private:
   Routine _Exit();

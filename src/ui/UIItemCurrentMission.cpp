@@ -149,21 +149,28 @@ bool HasFishingSpot(const std::string& mapID) {
          });
 }
 
-// Where a fish is caught, seen from `from`: the nearest fishing spot of this field, else the edge where the way to the
-// nearest field that has one begins. Of fields as near by the edges crossed, the gentlest comes first, so that a
-// squad is not sent on into a harder zone for what an easier one gives, and then the one whose edge is nearer.
-std::optional<Vec3> FishingPlace(Vec3 from) {
-  std::optional<Vec3> nearest;
+// The nearest to `from` of this field's fishing spots; none inside or where the field has none.
+Ref<NPC> NearestFishingSpot(Vec3 from) {
+  Ref<NPC> nearest;
   if (!BgManager::IsValid() || BgManager::IsInside()) return nearest;
   float best = 0;
   for (const Ref<NPC>& npc : BgManager::Inst()->Npcs) {
     if (!npc || !npc->IsValid() || !npc->IsFishing()) continue;
     const float d = Math::Length(Vec2(npc->GetNode().Position() - from));
     if (nearest && d >= best) continue;
-    nearest = Vec3(Vec2(npc->GetNode().Position()), 0);
+    nearest = npc;
     best = d;
   }
-  if (nearest) return nearest;
+  return nearest;
+}
+
+// Where a fish is caught, seen from `from`: the nearest fishing spot of this field, else the edge where the way to the
+// nearest field that has one begins. Of fields as near by the edges crossed, the gentlest comes first, so that a
+// squad is not sent on into a harder zone for what an easier one gives, and then the one whose edge is nearer.
+std::optional<Vec3> FishingPlace(Vec3 from, const Ref<NPC>& spot) {
+  std::optional<Vec3> nearest;
+  if (spot) return Vec3(Vec2(spot->GetNode().Position()), 0);
+  if (!BgManager::IsValid() || BgManager::IsInside()) return nearest;
   struct Rank {
     int fields, level;
     float distance;
@@ -274,11 +281,14 @@ void UIItemCurrentMission::UpdateZone(const std::string& zoneID) {
               (Data->MissionType == eMissionType::Making || Data->MissionType == eMissionType::NPCUpgrade);
   const bool cooking = inField && Data->MissionType == eMissionType::Cooking;
   SeeksMaterial = HeapsHere || cooking;
-  Catch = cooking ? FishingPlace(CharManager::LeaderPos()) : std::nullopt;
+  const Ref<NPC> spot = cooking ? NearestFishingSpot(CharManager::LeaderPos()) : nullptr;
+  Catch = cooking ? FishingPlace(CharManager::LeaderPos(), spot) : std::nullopt;
+  CatchSpot = spot;
   if (SeeksMaterial) {
     SeekMaterial();
   } else {
     MarkSource(nullptr);
+    MarkSpot(nullptr);
   }
   ShowTarget();
 }
@@ -293,10 +303,12 @@ void UIItemCurrentMission::SeekMaterial() {
   const std::vector<std::string> lacking = Lacking(*Data);
   if (Catch && std::ranges::any_of(lacking, IsFish)) {
     MarkSource(nullptr);
+    MarkSpot(CatchSpot);
     ValidTarget = true;
     TargetPos = *Catch;
     return;
   }
+  MarkSpot(nullptr);
   const Ref<GatheringObject> source = HeapsHere ? NearestSource(lacking, CharManager::LeaderPos()) : nullptr;
   MarkSource(source);
   if (source) {
@@ -315,6 +327,13 @@ void UIItemCurrentMission::MarkSource(const Ref<GatheringObject>& source) {
   if (Source && Source->Interaction) Source->Interaction->SetMission(false);
   Source = source;
   if (Source && Source->Interaction) Source->Interaction->SetMission(true);
+}
+
+void UIItemCurrentMission::MarkSpot(const Ref<NPC>& spot) {
+  if (Spot == spot) return;
+  if (Spot) Spot->SetWayMark(false);
+  Spot = spot;
+  if (Spot) Spot->SetWayMark(true);
 }
 
 void UIItemCurrentMission::ShowTarget() {
@@ -394,7 +413,9 @@ void UIItemCurrentMission::Remove() {
   HeapsHere = false;
   Home.reset();
   Catch.reset();
+  CatchSpot = nullptr;
   MarkSource(nullptr);
+  MarkSpot(nullptr);
   Planned = {};
   ObjectPool::Despawn(this);
 }

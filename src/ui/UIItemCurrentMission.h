@@ -6,6 +6,7 @@ class GatheringObject;
 class GuiImage;
 class GuiLabel;
 class GuiRect;
+class NPC;
 class UserMission;
 struct MissionInfo;
 
@@ -15,7 +16,8 @@ struct MissionInfo;
 // still to be rescued, or one of the NPCs it marks. A mission to make something at the workshop that the squad cannot
 // yet pay for points at the nearest heap or crate here that gives what it is short of, and marks it as the mission's,
 // until the squad can; one to cook a dish that the squad has not the fish for points, in any zone, at the nearest
-// fishing spot of the zone or the edge where the way to the nearest zone that has one begins. The arrow shows the way
+// fishing spot of the zone, which it marks as the mission's too, or the edge where the way to the nearest zone that has
+// one begins. The arrow shows the way
 // that can be walked there: where a wall stands between, it points at the next corner of the way round, as the zone's
 // grid finds it.
 class UIItemCurrentMission : public Component {
@@ -50,12 +52,15 @@ class UIItemCurrentMission : public Component {
   bool HeapsHere = false;       // a making or upgrade mission in its zone, where a heap or crate may give it
   Ref<GatheringObject> Source;  // that heap or crate, marked as the mission's
   std::optional<Vec3> Catch;    // where a fish is caught: a fishing spot here, or the edge on the way to one
+  Ref<NPC> CatchSpot;           // that fishing spot, when it is one here
+  LifeRef<NPC> Spot;            // the fishing spot marked as the mission's while it leads there
   std::optional<Vec3> Home;     // the target once nothing is short
 
  private:
   void SeekTarget();
   void SeekMaterial();
   void MarkSource(const Ref<GatheringObject>& source);
+  void MarkSpot(const Ref<NPC>& spot);
   void ShowTarget();
   // The point the arrow turns to: the next corner of the way from the leader to the target.
   Vec2 NextCorner(Vec2 from);

@@ -38,6 +38,9 @@ class Missions : public EngineTest {
         - {MissionID: Rest, MissionType: Sleeping, EndStoryStepID: Camp, StoryStepState: End}
         - {MissionID: Raid, MissionType: TypeKill, MissionValue: Wilder, IsWMissionA: true, WMissionAID: Dam}
         - {MissionID: Chat, MissionType: Talking, MissionValue: "4001"}
+        - {MissionID: Sweep, MissionType: TypeKill, MissionValue: Wilder, MIssionCount: 3}
+        - {MissionID: Purge, like: Sweep}
+        - {MissionID: Stray, MissionType: TypeKill, MissionValue: Wilder}
       MonologueInfo:
         - {MonologueID: Once, StoryStepID: All, IsLimit: true, StringID1: TXT_MONO_SP0010}
         - {MonologueID: Late, StoryStepID: Camp, StoryStepState: End, IsAddMission: true, MissionID: Chat,
@@ -99,6 +102,32 @@ TEST_F(Missions, AWaitEndsWithItsSaveAndIsResumedByTheWorld) {
   EXPECT_EQ(Exp(), 100);
 }
 
+// A target of several is a total of the shared counter: taken up when the counter already stands there, the mission
+// completes after the wait, and so does one whose wait a quit cut short, once the world resumes.
+TEST_F(Missions, AMissionTakenUpWithItsTotalAlreadyMadeCompletes) {
+  ASSERT_TRUE(Story()->AcceptMission("Cull"));
+  Kill(3);
+  ASSERT_TRUE(USER::IsCompleteMission({"Cull"}));
+  ASSERT_TRUE(Story()->AcceptMission("Sweep"));
+  ASSERT_TRUE(Story()->AcceptMission("Stray"));
+  Wait(1.9);
+  EXPECT_EQ(USER::GetStoryStepState("Sweep"), Start);
+  Wait(0.2);
+  EXPECT_EQ(USER::GetStoryStepState("Sweep"), End) << "its three were killed for the mission before it";
+  EXPECT_EQ(USER::GetStoryStepState("Stray"), Start) << "one that asks for a single kill asks for a new one";
+  Kill(1);
+  EXPECT_EQ(USER::GetStoryStepState("Stray"), End);
+  EXPECT_EQ(Exp(), 300);
+
+  ASSERT_TRUE(Story()->AcceptMission("Purge"));
+  StartAgain();
+  Wait(3);
+  EXPECT_EQ(USER::GetStoryStepState("Purge"), Start);
+  Story()->ResumeWaits();
+  Wait(2.1);
+  EXPECT_EQ(USER::GetStoryStepState("Purge"), End);
+}
+
 TEST_F(Missions, TalkStartsAndCompletesMissionsAndItsRewardsAreSaved) {
   EXPECT_FALSE(Story()->ShowMonologue("Late"));
   USER::SaveStoryStep("Camp", End);
@@ -152,6 +181,18 @@ TEST_F(Goals, OpenAreAnnouncedAndLevelUp) {
   goals.LevelUp("Cook");
   EXPECT_EQ(goals.LevelUpCount, 0);
   EXPECT_EQ(goals.GetOptions(), (std::vector<OptionData>{{eOptionType::Health, 12}}));
+}
+
+// The logbook offers a goal one level at a time: the count of a level past one still waiting to be taken is no news.
+TEST_F(Goals, AreSaidReachedOnlyAtTheLevelOfferedNext) {
+  goals.AddCount(eGoalType::Cooking, 1);
+  goals.AddCount(eGoalType::Cooking, 9);
+  EXPECT_EQ(spoken, "G2G3");
+  goals.AddCount(eGoalType::Cooking, 10);
+  EXPECT_EQ(spoken, "G2G3") << "the first level is still to be taken";
+  EXPECT_EQ(goals.LevelUpCount, 1);
+  goals.LevelUp("Cook");
+  EXPECT_TRUE(goals.IsReward("Cook")) << "the second is offered as the first is taken";
 }
 
 TEST_F(Goals, OutliveAnEmptyTableAndFollowAChangedOne) {

@@ -18,6 +18,7 @@
 #include "journeys/FieldJourney.h"
 #include "monsters/EnemyChar.h"
 #include "monsters/NPC.h"
+#include "monsters/Survivor.h"
 #include "monsters/TeamDrone.h"
 #include "player/GameUtil.Camp.h"
 #include "player/GameUtil.Inventory.h"
@@ -55,6 +56,7 @@
 #include "world/DropItemBox.h"
 #include "world/Gate.h"
 #include "world/InteractionObj.h"
+#include "world/SpawnManager.h"
 #include "world/WorldMain.h"
 
 namespace {
@@ -1497,6 +1499,41 @@ TEST_F(Crowding, APersonsHandMarkStaysByHerNameWithTheSquadBehind) {
         << "her hand has wandered from her name";
     Screenshot(Format("Crowding_HandWithTheSquadBehind_{0}x{1}", width, height));
   }
+}
+
+// A survivor to be rescued is named as the people of the field are: over its head alone, under its feet with the
+// squad bunched behind it, its hand mark beside the name; once rescued it shows neither.
+TEST_F(Crowding, ASurvivorIsNamedAsAPersonIs) {
+  OdileWithAFullSquad();
+  const Vec3 at(-6, 4, 0);
+  const Ref<Survivor> survivor =
+      SpawnManager::SpawnRealtimeMob("Survivor", 1, at, true, eSpawnEffectType::Fade).As<Survivor>();
+  ASSERT_TRUE(survivor && survivor->Name && survivor->Interaction);
+  CharManager::LeaderInst()->SetPos(at + Vec3(0, 6, 0));
+  Step(30);
+  ASSERT_TRUE(survivor->Name->GetNode().IsActiveInTree()) << "the survivor shows no name";
+  EXPECT_EQ(survivor->Name->Text, STRING::Get("TXT_MOB_SURVIVOR"));
+  const auto feet = [&] { return Util::WorldToScreenPoint(survivor->GetNode().Position()).y; };
+  EXPECT_GT(OnScreen(survivor->Name).y, feet()) << "alone, its name stands over it";
+
+  for (const Ref<TeamChar>& member : CharManager::Inst()->Teams) {
+    if (member) member->SetPos(at + Vec3(0, 0.6f, 0));
+  }
+  Step(4);
+  const Rect2 name = OnScreen(survivor->Name);
+  EXPECT_LT(name.Top(), feet()) << "its name is not under its feet";
+  EXPECT_THAT(Covered(name), testing::IsEmpty()) << "its name lies over a plate";
+  const Ref<InteractionDialog> hand = survivor->Interaction->MyDialog.Lock();
+  ASSERT_TRUE(hand && hand->GetNode().IsActiveInTree());
+  const Rect2 mark = Extent(hand->NodeRef());
+  EXPECT_LT(std::max({mark.x - name.Right(), name.x - mark.Right(), mark.y - name.Top(), name.y - mark.Top()}),
+            12 * GuiCanvas::ScreenScale())
+      << "its hand has wandered from its name";
+  Screenshot("Crowding_SurvivorsNameWithTheSquadBehind");
+
+  survivor->EndInteraction();
+  Step(2);
+  EXPECT_FALSE(survivor->Name->GetNode().IsActiveInTree()) << "rescued, it is no longer named";
 }
 
 }  // namespace

@@ -492,7 +492,8 @@ TEST_F(HudInTheField, AnUpgradeMissionShortOfMaterialsPointsAtAHeapThatGivesThem
 
 // A mission to cook a fish that the squad has none of points at where one is caught: in the camp, which has no
 // fishing spot, at the edge towards Millbrook's pond, even from beside the nearer edge into the harder Hollows, which
-// has one too; in Millbrook at the pond's spot; and once a fish is held, back the way to the campfire and at it.
+// has one too; in Millbrook at the pond's spot, marked as the mission's; and once a fish is held, back the way to the
+// campfire and at it.
 TEST_F(HudInTheField, ACookingMissionShortOfAFishPointsAtWhereOneIsCaught) {
   EnterWorld();
   const auto fish = [] { return USER::Inventory()->GetTotalCount("51002", eStorageType::All); };
@@ -518,10 +519,14 @@ TEST_F(HudInTheField, ACookingMissionShortOfAFishPointsAtWhereOneIsCaught) {
   ASSERT_TRUE(spot && spot->IsFishing() && line());
   EXPECT_TRUE(line()->ValidTarget);
   EXPECT_EQ(Vec2(line()->TargetPos), Vec2(spot->GetNode().Position()));
+  EXPECT_TRUE(spot->Interaction->IsMission()) << "the spot is marked as the mission's, as a heap is";
+  BgManager::UpdateMissionNPC();  // as another mission starts or ends
+  EXPECT_TRUE(spot->Interaction->IsMission());
   Screenshot("Hud_CookingMissionWithNoFishAtThePond");
 
   USER::AddItem("51002", 1, 0);
   Step(12);
+  EXPECT_FALSE(spot->Interaction->IsMission()) << "a fish in the pack";
   const Ref<Gate> toLantern = BgManager::FindGate("Zone_X11Y15");
   ASSERT_TRUE(toLantern);
   EXPECT_EQ(line()->TargetPos, toLantern->LinkPos()) << "a fish in the pack: the way back to the campfire";

@@ -90,7 +90,7 @@ bool MissionManager::AcceptMission(const std::string& missionID) {
   BgManager::UpdateMissionNPC();
   StartNotice(mission->Data, 0, true);
   OnException(mission);
-  WaitIfEndStepReached(mission);
+  WaitIfAlreadyMet(mission);
   return true;
 }
 
@@ -102,15 +102,20 @@ void MissionManager::StartNotice(const Shared<const MissionInfo>& data, float ad
 
 void MissionManager::ResumeWaits() {
   for (const auto& mission : USER::Story()->Missions) {
-    if (mission->IsProgress() && mission->Data) WaitIfEndStepReached(mission);
+    if (mission->IsProgress() && mission->Data) WaitIfAlreadyMet(mission);
   }
 }
 
-void MissionManager::WaitIfEndStepReached(const Shared<UserMission>& mission) {
+void MissionManager::WaitIfAlreadyMet(const Shared<UserMission>& mission) {
   const MissionInfo& row = *mission->Data;
-  if (!row.EndStoryStepID.empty() && USER::ConfirmStoryStep(row.EndStoryStepID, row.StoryStepState)) {
-    StartRoutine(CompleteLater(mission));
-  }
+  const bool stepReached =
+      !row.EndStoryStepID.empty() && USER::ConfirmStoryStep(row.EndStoryStepID, row.StoryStepState);
+  // A target of several is a total of the counter this mission shares, which a mission open beside it may already
+  // have brought there. One that asks for a single one asks for it again.
+  const bool countReached =
+      row.MIssionCount > 1 &&
+      USER::Data()->MissionCounter->GetCount(row.MissionType, row.MissionValue, row.WMissionAID) >= row.MIssionCount;
+  if (stepReached || countReached) StartRoutine(CompleteLater(mission));
 }
 
 Routine MissionManager::CompleteLater(Shared<UserMission> mission) {

@@ -28,8 +28,9 @@ class MissionManager : public DontDestroy<MissionManager> {
   // What certain missions do besides, as they begin and end.
   void OnException(const Shared<UserMission>& mission);
 
-  // A mission whose end step is already reached completes after a short wait, and that wait is not saved. The world
-  // calls this as it starts, to wait again for all such missions.
+  // A mission whose end step is already reached, or whose shared counter already stands at a target of several,
+  // completes after a short wait, and that wait is not saved. The world calls this as it starts, to wait again for
+  // all such missions.
   void ResumeWaits();
   // Drops the delayed completions and dialogues, for the player's state is being replaced.
   void CancelWaits() { StopAllRoutines(); }
@@ -52,7 +53,7 @@ class MissionManager : public DontDestroy<MissionManager> {
 
  private:
   void Finish(const Shared<UserMission>& mission, bool speak);
-  void WaitIfEndStepReached(const Shared<UserMission>& mission);
+  void WaitIfAlreadyMet(const Shared<UserMission>& mission);
   Routine CompleteLater(Shared<UserMission> mission);
   Routine ShowDialogueLater(std::string dialogueID, float delay, Callback<bool> endCallback);
 };
