@@ -892,6 +892,63 @@ TEST_F(Crowding, ABottomEdgesChevronsAreSeenOverTheSquadsCards) {
   }
 }
 
+// A door's chevrons, as the Millbrook barn's, whose place lies under a round button on the right or under the squad's
+// cards, are drawn out from the door where the HUD leaves them seen, as an edge's are: a door has no plate to show the
+// way in. The door and where those who come out stand stay where they were, and in the open the chevrons lie there.
+TEST_F(Crowding, ADoorsChevronsAreSeenOffTheHudsButtons) {
+  EnterWorld();
+  USER::SaveStoryStep("Join_4001", eStoryStepState::End);
+  FillSquad();
+  UIWindowControl::This->UpdateTeams();
+  WorldMain::Inst()->MoveMap("Zone_X11Y14", Vec3(0));
+  ASSERT_TRUE(StepUntil([&] { return BgManager::CurMapID() == "Zone_X11Y14" && !WorldMain::Inst()->IsLoading; }, 30));
+  CharManager::Inst()->ClearAllEnemys();
+  Wait(1);
+  const Ref<Gate> gate = BgManager::FindGate("Barn_1F");
+  ASSERT_TRUE(gate && gate->IsBuildingGate && gate->Mark);
+  // The barn is drawn once the squad comes near it.
+  CharManager::Inst()->MoveTeams(Vec2(gate->LinkPos()) + Vec2(0, -3), true);
+  Wait(1);
+  BgManager::Inst()->UpdateAll();
+  Step(2);
+  ASSERT_TRUE(gate->Mark->GetNode().IsActiveInTree());
+  const Ref<SceneNode> barn = gate->GetNode().Parent();
+  ASSERT_TRUE(barn);
+  const Vec2 screen = Screen::Size();
+  const auto button = UIWindowControl::This->ReloadBtn->MyRect()->ScreenBounds().Center();
+  const auto cards = [] {
+    for (const Ref<UIItemControlTeam>& card : Scene::FindAll<UIItemControlTeam>()) {
+      if (card->GetNode().IsActiveInTree()) return card->GetNode().Get<GuiRect>()->ScreenBounds().Center();
+    }
+    return Vec2();
+  }();
+  ASSERT_NE(cards, Vec2());
+  for (const auto& [where, at] : {std::pair{"under the reload button", button},
+                                  {"under the squad's cards", cards},
+                                  {"in the open", screen / 2.f}}) {
+    SCOPED_TRACE(where);
+    MoveOnScreen(barn, Util::WorldToScreenPoint(gate->Sprite->GetNode().Position()), at);
+    Step(2);
+    const Vec3 home = gate->Sprite->GetNode().Position(), boxAt = gate->GetNode().Position();
+    const bool open = at == screen / 2.f;
+    // Where the chevrons lie over those who come out.
+    const Rect2 mark = gate->Mark->LocalBounds().value_or(Rect2{});
+    const Vec2 a = Util::WorldToScreenPoint(gate->Sprite->GetNode().PointToWorld(Vec3(mark.Min(), 0)));
+    const Vec2 b = Util::WorldToScreenPoint(gate->Sprite->GetNode().PointToWorld(Vec3(mark.Max(), 0)));
+    if (!open)
+      ASSERT_TRUE(HudCover::Covers(Rect2::Between(glm::min(a, b), glm::max(a, b)))) << "the case shows nothing";
+    const Rect2 shown = OnScreen(gate->Mark), bounds = Rect2::Between({0, 0}, screen);
+    EXPECT_TRUE(bounds.Contains(shown.Min()) && bounds.Contains(shown.Max())) << "the chevrons are off the screen";
+    EXPECT_FALSE(HudCover::Covers(shown)) << "the chevrons lie under the HUD";
+    const float moved = Math::Distance(Vec2(gate->Mark->GetNode().Position()), Vec2(home));
+    if (open) EXPECT_LT(moved, 1e-3f) << "the chevrons are not in their place";
+    EXPECT_LT(moved, 3.f) << "the chevrons stand far from the door";
+    EXPECT_EQ(gate->Sprite->GetNode().Position(), home) << "those who come out stand elsewhere";
+    EXPECT_EQ(gate->GetNode().Position(), boxAt);
+    Screenshot(Format("Crowding_DoorsChevrons_{0}", where));
+  }
+}
+
 // A fight's spoils in a heap among the squad and the monster it fought: every box's name can be read, for none lies
 // over another, over a plate or over a figure, and each stays by its box. One whose box lies under the mission line
 // stands clear of it, and is seen.
