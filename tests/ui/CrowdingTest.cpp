@@ -660,6 +660,47 @@ TEST_F(Crowding, AMonstersPlateCutByTheScreensEdgeIsHiddenUntilItComesOn) {
   EXPECT_EQ(plate->GetNode().Get<GuiGroup>()->Alpha, 1) << "the plate of a monster on the screen is hidden";
 }
 
+// A member all but off the screen by its side, as one who trails the squad is, shows no plate cut by the screen's edge,
+// as a monster there shows none; nor does Marcus, whose plate is the widest. Once she comes on, her plate shows whole.
+TEST_F(Crowding, AMembersPlateCutByTheScreensEdgeIsHiddenUntilSheComesOn) {
+  EnterWorld();
+  FillSquad();
+  CharManager::Inst()->ClearAllEnemys();
+  Wait(1);
+  const Ref<TeamChar> member = CharManager::Inst()->Teams.back();
+  ASSERT_TRUE(member && member != CharManager::LeaderInst() && member->TeamDialog);
+  const Ref<EnemyChar> marcus = Skirmish::SpawnDummy(LeaderPos() + Vec2(4, 0), 100'000, "Marcus");
+  if (!marcus->EnemyDialog) marcus->EnemyDialog = EnemyDialog::Create(marcus);
+  ASSERT_TRUE(marcus->EnemyDialog);
+  const Vec2 screen = Screen::Size();
+  const auto put = [](BaseChar& who, Vec2 at) {
+    const Vec3 world = Camera::Main()->ScreenToWorld(Vec3(at, 0));
+    who.SetPos(Vec3(world.x, world.y, 0));
+  };
+  struct Case {
+    const char* Name;
+    Vec2 Feet;  // in screen pixels
+    bool On;    // her middle on the screen
+  };
+  for (const Case& c : {Case{"off the right", {screen.x + 20, screen.y / 2 + 60}, false},
+                        Case{"off the left", {-20, screen.y / 2 + 60}, false},
+                        Case{"just on at the right", {screen.x - 20, screen.y / 2 + 60}, true}}) {
+    SCOPED_TRACE(c.Name);
+    put(*member, c.Feet);
+    put(*marcus, c.Feet - Vec2(0, 150));
+    Step(3);
+    for (const auto& [whose, plate] : {std::pair{"her plate", member->TeamDialog->NodeRef()},
+                                       std::pair{"Marcus's plate", marcus->EnemyDialog->NodeRef()}}) {
+      const Rect2 box = Extent(plate);
+      const bool cut = box.x < -0.5f || box.Right() > screen.x + 0.5f;
+      const float alpha = plate->Get<GuiGroup>()->Alpha;
+      EXPECT_FALSE(cut && alpha > 0) << whose << " is read cut: " << box.x << " to " << box.Right();
+      if (c.On) EXPECT_EQ(alpha, 1) << whose << " on the screen is hidden";
+    }
+    Screenshot(Format("Crowding_PlatesCutByTheSide_{0}", c.Name));
+  }
+}
+
 // A zone edge's plate that the HUD moves on towards the middle of the screen, where the squad stands, hides none of the
 // squad: with the members standing where it would land, as they stand about the leader just after coming into a zone,
 // it stands beside them, still off the HUD and on the screen.
