@@ -46,6 +46,7 @@
 #include "ui/UIWindowWorldMain.h"
 #include "ui/controls/MobileJoystick_UI.h"
 #include "ui/controls/UIFillButton.h"
+#include "ui/controls/UIItemControlFishing.h"
 #include "ui/controls/UIItemControlTeam.h"
 #include "ui/framework/UIWindow.h"
 #include "ui/framework/UIWindowManager.h"
@@ -699,6 +700,45 @@ TEST_F(Crowding, AMembersPlateCutByTheScreensEdgeIsHiddenUntilSheComesOn) {
     }
     Screenshot(Format("Crowding_PlatesCutByTheSide_{0}", c.Name));
   }
+}
+
+// The name of a fish just caught is read over the field clear of the squad, which stands in the middle of the screen
+// where the line of the name stood: "River Fish" stood over Tobias's figure while it was read.
+TEST_F(Crowding, ACaughtFishsNameStandsClearOfTheSquad) {
+  EnterWorld();
+  FillSquad();
+  CharManager::Inst()->ClearAllEnemys();
+  const Ref<TeamChar> leader = CharManager::LeaderInst();
+  const auto& squad = CharManager::Inst()->Teams;
+  // Bunched by her, as the squad stands at a pond's bank.
+  for (size_t i = 0; i < squad.size(); ++i) {
+    if (squad[i] != leader) squad[i]->SetPos(leader->GetNode().Position() + Vec3(0.7f * float(i) - 1, -0.4f, 0));
+  }
+  Wait(1);
+  UIWindowControl::This->OnFishing("6001");
+  const Ref<UIItemControlFishing> panel = UIWindowControl::This->Fishing;
+  ASSERT_TRUE(StepUntil([&] { return panel->BtnClick->IsActiveInTree(); }, 15)) << "no bite";
+  for (int presses = 0; panel->BtnClick->IsActiveInTree() && presses < 20; ++presses) {
+    TapKey("Space");
+    Step();
+  }
+  const std::string names[] = {ITEM_INFO::GetName("51002", 0, false), ITEM_INFO::GetName("51006", 0, false)};
+  bool read = false;
+  for (double waited = 0; waited < 5; waited += 0.1) {
+    Wait(0.1);
+    for (const auto& [text, box] : SeenLines()) {
+      if (std::ranges::find(names, text) == std::end(names)) continue;
+      read = true;
+      for (const Rect2& member : FieldPlates::Squad()) {
+        EXPECT_FALSE(box.Overlaps(member))
+            << text << " at " << box.y << " to " << box.Top() << ", " << waited
+            << " s after the catch, over the squad at " << member.y << " to " << member.Top();
+      }
+    }
+    if (HasFailure()) break;
+  }
+  EXPECT_TRUE(read) << "the fish's name was not shown";
+  Screenshot("Crowding_CaughtFishsName");
 }
 
 // A zone edge's plate that the HUD moves on towards the middle of the screen, where the squad stands, hides none of the
