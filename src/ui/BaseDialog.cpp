@@ -2,6 +2,7 @@
 
 #include "engine/gui/GuiGroup.h"
 #include "engine/gui/GuiImage.h"
+#include "engine/render/Screen.h"
 #include "foundation/ObjectPool.h"
 #include "foundation/Util.Screen.h"
 #include "ui/HudCover.h"
@@ -31,7 +32,15 @@ void BaseDialog::AfterFrame() {
   OnUpdate();
   if (!GivesWayToHud()) return;
   const Ref<GuiGroup> group = GetNode().Get<GuiGroup>();
-  if (group) group->Alpha = HudCover::Covers(MyRect()->ScreenBounds()) ? 0.f : 1.f;
+  if (!group) return;
+  const Rect2 box = MyRect()->ScreenBounds();
+  group->Alpha = HudCover::Covers(box) ? 0.f : 1.f;
+  if (!HidesWhereCut() || group->Alpha <= 0) return;
+  // One moved in to the screen's edge stands on it, give or take the rounding; no more than this is a cut.
+  constexpr float kEdgeSlack = 0.5f;
+  const Rect2 inner = box.Grown(-kEdgeSlack);
+  const Vec2 screen = Screen::Size();
+  if (inner.x < 0 || inner.y < 0 || inner.Right() > screen.x || inner.Top() > screen.y) group->Alpha = 0;
 }
 
 void BaseDialog::SetDialog(Ref<SceneNode> owner, Vec3 offset, Vec3 uiOffset) {

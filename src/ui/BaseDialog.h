@@ -25,6 +25,9 @@ class BaseDialog : public BaseUI {
   virtual void Click() {}
   // Whether it is hidden while it meets the HUD. Kinds that fade themselves keep to their own fading.
   virtual bool GivesWayToHud() const { return true; }
+  // Whether it is hidden, too, while the screen's edge cuts it: a plate whose owner stands all but off the screen
+  // stays with its owner rather than be moved in (see FieldPlates), and is not read in part.
+  virtual bool HidesWhereCut() const { return false; }
   // Whether it rises clear of the squad's plates, as a mark or a place's name by which the leader stands would
   // otherwise hide her own.
   virtual bool GivesWayToSquad() const { return false; }

@@ -3,11 +3,9 @@
 #include <algorithm>
 
 #include "data/texts/TextData.h"
-#include "engine/gui/GuiGroup.h"
 #include "engine/gui/GuiImage.h"
 #include "engine/gui/GuiLabel.h"
 #include "engine/gui/GuiRect.h"
-#include "engine/render/Screen.h"
 #include "monsters/EnemyChar.h"
 #include "ui/FieldPlates.h"
 
@@ -18,8 +16,6 @@ namespace {
 // A name longer than the plate's own width widens it, up to this; only past it is the name drawn smaller.
 constexpr float kMaxWidth = 280;
 constexpr float kNameMargin = 8;  // beside the name, within the plate
-// A plate moved in to the screen's edge stands on it, give or take the rounding; no more than this is a cut.
-constexpr float kEdgeSlack = 0.5f;
 
 }  // namespace
 
@@ -57,17 +53,6 @@ void EnemyDialog::OnUpdate() {
 void EnemyDialog::UpdatePos() {
   BaseDialog::UpdatePos();
   if (Owner) GetNode().SetPosition(FieldPlates::PositionOf(*this));
-}
-
-void EnemyDialog::AfterFrame() {
-  BaseDialog::AfterFrame();
-  // Its monster all but off the screen, a plate that the screen's edge cuts is hidden rather than read in part, as a
-  // thing's name is there; it shows whole once the monster comes on far enough for one of its places to be seen.
-  const Ref<GuiGroup> group = GetNode().Get<GuiGroup>();
-  if (!group || group->Alpha <= 0) return;
-  const Rect2 box = MyRect()->ScreenBounds().Grown(-kEdgeSlack);
-  const Vec2 screen = Screen::Size();
-  if (box.x < 0 || box.y < 0 || box.Right() > screen.x || box.Top() > screen.y) group->Alpha = 0;
 }
 
 // A monster's plate does not go back to the pool.

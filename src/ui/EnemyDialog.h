@@ -19,7 +19,7 @@ class EnemyDialog : public BaseDialog {
   // Over its owner's head, or clear of the squad and the other monsters there (see FieldPlates).
   void UpdatePos() override;
   // Hidden while the screen's edge cuts it, besides while it meets the HUD.
-  void AfterFrame() override;
+  bool HidesWhereCut() const override { return true; }
   void RemovePooly() override;
 
   Ref<GuiLabel> Name;

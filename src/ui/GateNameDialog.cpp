@@ -5,7 +5,6 @@
 #include "engine/gui/GuiImage.h"
 #include "engine/gui/GuiLabel.h"
 #include "engine/render/Screen.h"
-#include "engine/render/SpriteView.h"
 #include "foundation/Util.Scene.h"
 #include "foundation/Util.Screen.h"
 #include "ui/FieldPlates.h"
@@ -34,18 +33,6 @@ float InFromMark(eMapGateDirType dir) {
 
 // How the plate keeps clear of the HUD, in screen pixels.
 constexpr float kScreenInset = 4, kSlideStep = 8;
-// How far in from its place an edge's chevrons may be drawn to stand clear of the HUD, in world units: past the
-// squad's cards over a bottom edge, and no further, lest they be taken for a mark of something else.
-constexpr float kMarkReach = 2.2f;
-
-Rect2 MarkOnScreen(const Gate& gate) {
-  const Ref<SpriteView> shown = gate.ShownMark();
-  if (!shown || !shown->GetNode().IsActiveInTree()) return {};
-  const Rect2 local = shown->LocalBounds().value_or(Rect2{});
-  const Vec2 a = Util::WorldToScreenPoint(shown->GetNode().PointToWorld(Vec3(local.Min(), 0)));
-  const Vec2 b = Util::WorldToScreenPoint(shown->GetNode().PointToWorld(Vec3(local.Max(), 0)));
-  return Rect2::Between(glm::min(a, b), glm::max(a, b));
-}
 
 float TurnOf(eMapGateDirType dir) {
   switch (dir) {
@@ -107,11 +94,12 @@ void GateNameDialog::OnUpdate() {
 void GateNameDialog::UpdatePos() {
   BaseDialog::UpdatePos();
   if (!Owner) return;
-  LiftMark();
+  // Its mark first, for it comes in from the screen's edge with the mark where that is drawn.
+  if (Owner_Gate) Owner_Gate->LiftMark();
   const Rect2 screen = Rect2::Between({0, 0}, Screen::Size());
   Rect2 box = MyRect()->ScreenBounds();
   // It comes in from the screen's edge with its mark, when that shows there.
-  if (!screen.Overlaps(box) && !(Owner_Gate && screen.Overlaps(MarkOnScreen(*Owner_Gate)))) return;
+  if (!screen.Overlaps(box) && !(Owner_Gate && screen.Overlaps(Owner_Gate->MarkOnScreen()))) return;
   if (screen.width <= box.width || screen.height <= box.height) return;
   // Within the screen, a step at a time towards its middle while the HUD covers it: the HUD stands along the
   // screen's sides. No further, for the squad stands in the middle.
@@ -129,28 +117,6 @@ void GateNameDialog::UpdatePos() {
   const Vec3 now = GetNode().Position();
   const Rect2 was = MyRect()->ScreenBounds();
   GetNode().SetPosition(now + Vec3(box.Min() - was.Min(), 0));
-}
-
-void GateNameDialog::LiftMark() {
-  if (!Owner_Gate || !Owner_Gate->Sprite || !Owner_Gate->Mark || !Owner_Gate->Mark->GetNode().IsActiveInTree()) return;
-  SceneNode& mark = Owner_Gate->Mark->GetNode();
-  const Vec3 home = Owner_Gate->Sprite->GetNode().Position();
-  mark.SetPosition(home);
-  const Rect2 shown = MarkOnScreen(*Owner_Gate), screen = Rect2::Between({0, 0}, Screen::Size());
-  if (!shown.Overlaps(screen) || !HudCover::Covers(shown)) return;
-  // In from the box, as the mark lies from it; on the screen, towards its middle from the edge.
-  const Vec2 in(home - Owner_Gate->GetNode().Position());
-  const float length = Math::Length(in);
-  if (length <= 0) return;
-  const Vec2 way = in / length;
-  const Vec2 perUnit = Util::WorldToScreenPoint(home + Vec3(way, 0)) - Util::WorldToScreenPoint(home);
-  const float pixels = Math::Length(perUnit);
-  if (pixels <= 0) return;
-  for (float gone = kSlideStep; gone <= kMarkReach * pixels; gone += kSlideStep) {
-    if (HudCover::Covers(shown.Moved(perUnit * (gone / pixels)))) continue;
-    mark.SetPosition(home + Vec3(way * (gone / pixels), 0));
-    return;
-  }
 }
 
 Rect2 GateNameDialog::ClearOfSquad(const Rect2& box, Vec2 way, const Rect2& inside) {

@@ -31,10 +31,6 @@ class GateNameDialog : public BaseDialog {
   uint32_t GateLife = 0;  // the gate's turn out of its pool, which a gate of the next map does not share
 
  private:
-  // The edge's chevrons where they lie, unless the HUD covers them there, as the squad's cards do a bottom edge's
-  // whenever the camera rests at the map's foot: then drawn in from there, a step at a time, until clear of it, within
-  // a short reach. The gate's box and where those who come through stand do not move.
-  void LiftMark();
   // The nearest place to `box`, within `inside` and off the HUD, that hides none of the squad and lies under no timed
   // bar; `way` is the way in from the mark towards the middle of the screen.
   Rect2 ClearOfSquad(const Rect2& box, Vec2 way, const Rect2& inside);

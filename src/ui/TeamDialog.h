@@ -22,6 +22,8 @@ class TeamDialog : public BaseDialog {
   void OnUpdate() override;
   // Over its owner's head, or clear of the others there (see FieldPlates).
   void UpdatePos() override;
+  // Hidden while the screen's edge cuts it, as a monster's is, for a member who trails the squad off the screen's side.
+  bool HidesWhereCut() const override { return true; }
 
   Ref<GuiLabel> Name, Ammo;
   Ref<GuiImage> BarHP, BarShield, Reload;

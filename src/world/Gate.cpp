@@ -2,11 +2,14 @@
 
 #include "data/maps/MapInsideInfo.h"
 #include "engine/physics/TriggerShape.h"
+#include "engine/render/Screen.h"
 #include "engine/render/SpriteView.h"
+#include "foundation/Util.Screen.h"
 #include "player/USER.h"
 #include "player/story/MissionManager.h"
 #include "presentation/sprites/SpriteCollectionManager.h"
 #include "ui/GateNameDialog.h"
+#include "ui/HudCover.h"
 #include "world/BgManager.h"
 
 REGISTER_COMPONENT(Gate);
@@ -50,6 +53,11 @@ Vec2 Outward(eMapGateDirType dir) {
   return {0, 1};
 }
 
+// How the chevrons are drawn in clear of the HUD: a step in screen pixels, and how far in from their place they may
+// go, in world units: past the squad's cards over a bottom edge, and no further, lest they be taken for a mark of
+// something else.
+constexpr float kLiftStep = 8, kMarkReach = 2.2f;
+
 void SetWall(Ref<SpriteView> sprite, const std::string& name) {
   if (sprite) SpriteCollectionExtension::SetSprite(sprite, kInsideWall, name);
 }
@@ -59,6 +67,7 @@ void SetWall(Ref<SpriteView> sprite, const std::string& name) {
 void Gate::Describe(Schema<Gate>& schema) {
   schema.Inherit<BaseObject>();
   FIELDS(Sprite, Mark, DirType);
+  schema.Order(1000);  // after the camera has followed the squad, or the chevrons would be lifted a frame late
 }
 void GateExit::Describe(Schema<GateExit>& schema) { schema.Inherit<Gate>(); }
 void GateStairsUp::Describe(Schema<GateStairsUp>& schema) { schema.Inherit<Gate>(); }
@@ -142,6 +151,49 @@ Vec3 Gate::LinkPos() const {
 }
 
 Ref<SpriteView> Gate::ShownMark() const { return Mark && Mark->GetNode().IsActiveSelf() ? Mark : Sprite; }
+
+Rect2 Gate::MarkOnScreen() const {
+  const Ref<SpriteView> shown = ShownMark();
+  if (!shown || !shown->GetNode().IsActiveInTree()) return {};
+  const Rect2 local = shown->LocalBounds().value_or(Rect2{});
+  const Vec2 a = Util::WorldToScreenPoint(shown->GetNode().PointToWorld(Vec3(local.Min(), 0)));
+  const Vec2 b = Util::WorldToScreenPoint(shown->GetNode().PointToWorld(Vec3(local.Max(), 0)));
+  return Rect2::Between(glm::min(a, b), glm::max(a, b));
+}
+
+void Gate::LiftMark() {
+  if (!Sprite || !Mark || !Mark->GetNode().IsActiveInTree()) return;
+  SceneNode& mark = Mark->GetNode();
+  const Vec3 home = Sprite->GetNode().Position();
+  mark.SetPosition(home);
+  const Rect2 shown = MarkOnScreen(), screen = Rect2::Between({0, 0}, Screen::Size());
+  if (!shown.Overlaps(screen) || !HudCover::Covers(shown)) return;
+  // In from the box, as the mark lies from it; on the screen, towards its middle from the edge, out of a door.
+  const Vec2 in(home - GetNode().Position());
+  const float length = Math::Length(in);
+  if (length <= 0) return;
+  const Vec2 way = in / length, side(-way.y, way.x);
+  const float pixels = Math::Length(Util::WorldToScreenPoint(home + Vec3(way, 0)) - Util::WorldToScreenPoint(home));
+  if (pixels <= 0) return;
+  std::vector<Vec2> ways{way};
+  if (IsBuildingGate) {
+    ways.insert(ways.end(), {side, -side, Math::Normalize(way + side), Math::Normalize(way - side),
+                             Math::Normalize(side - way), Math::Normalize(-side - way), -way});
+  }
+  for (float gone = kLiftStep; gone <= kMarkReach * pixels; gone += kLiftStep) {
+    for (const Vec2& each : ways) {
+      const Vec3 at = home + Vec3(each * (gone / pixels), 0);
+      const Vec2 moved = Util::WorldToScreenPoint(at) - Util::WorldToScreenPoint(home);
+      const Rect2 there = shown.Moved(moved);
+      if (HudCover::Covers(there)) continue;
+      if (IsBuildingGate && !(screen.Contains(there.Min()) && screen.Contains(there.Max()))) continue;
+      mark.SetPosition(at);
+      return;
+    }
+  }
+}
+
+void Gate::AfterFrame() { LiftMark(); }
 
 std::string Gate::MinimapIcon() const {
   switch (Type()) {

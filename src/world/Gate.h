@@ -31,10 +31,20 @@ class Gate : public BaseObject {
   std::string MinimapIcon() const;
   // What draws its mark on the ground: the chevrons of a plain gate, the sprite of the others.
   Ref<SpriteView> ShownMark() const;
+  // Where that mark is drawn, in screen pixels; empty while it is hidden.
+  Rect2 MarkOnScreen() const;
+  // The chevrons where they lie, unless the HUD covers them there, as the squad's cards do a bottom edge's whenever
+  // the camera rests at the map's foot: then drawn in from there, a step at a time, until clear of it, within a short
+  // reach. An edge's go in along the way in from the edge. A door's, which no plate names, go to the nearest place
+  // clear of it: out from the door first, as under a round button on the right, then to its sides or over it. The
+  // gate's box and where those who come through stand do not move.
+  void LiftMark();
+  // After the camera has moved, as the plates do.
+  void AfterFrame() override;
 
   Ref<SpriteView> Sprite;
-  // A plain gate's chevrons, over the sprite; they may be drawn in from it where the HUD covers it
-  // (GateNameDialog), while the sprite stays where those who come through stand.
+  // A plain gate's chevrons, over the sprite; they may be drawn in from it where the HUD covers it (LiftMark), while
+  // the sprite stays where those who come through stand.
   Ref<SpriteView> Mark;
   std::string LinkMapID;
   eMapGateDirType DirType = eMapGateDirType::Up;

@@ -47,6 +47,7 @@
 #include "ui/UIWindowWorldMain.h"
 #include "ui/controls/MobileJoystick_UI.h"
 #include "ui/controls/UIFillButton.h"
+#include "ui/controls/UIItemControlFishing.h"
 #include "ui/controls/UIItemControlTeam.h"
 #include "ui/framework/UIWindow.h"
 #include "ui/framework/UIWindowManager.h"
@@ -662,6 +663,86 @@ TEST_F(Crowding, AMonstersPlateCutByTheScreensEdgeIsHiddenUntilItComesOn) {
   EXPECT_EQ(plate->GetNode().Get<GuiGroup>()->Alpha, 1) << "the plate of a monster on the screen is hidden";
 }
 
+// A member all but off the screen by its side, as one who trails the squad is, shows no plate cut by the screen's edge,
+// as a monster there shows none; nor does Marcus, whose plate is the widest. Once she comes on, her plate shows whole.
+TEST_F(Crowding, AMembersPlateCutByTheScreensEdgeIsHiddenUntilSheComesOn) {
+  EnterWorld();
+  FillSquad();
+  CharManager::Inst()->ClearAllEnemys();
+  Wait(1);
+  const Ref<TeamChar> member = CharManager::Inst()->Teams.back();
+  ASSERT_TRUE(member && member != CharManager::LeaderInst() && member->TeamDialog);
+  const Ref<EnemyChar> marcus = Skirmish::SpawnDummy(LeaderPos() + Vec2(4, 0), 100'000, "Marcus");
+  if (!marcus->EnemyDialog) marcus->EnemyDialog = EnemyDialog::Create(marcus);
+  ASSERT_TRUE(marcus->EnemyDialog);
+  const Vec2 screen = Screen::Size();
+  const auto put = [](BaseChar& who, Vec2 at) {
+    const Vec3 world = Camera::Main()->ScreenToWorld(Vec3(at, 0));
+    who.SetPos(Vec3(world.x, world.y, 0));
+  };
+  struct Case {
+    const char* Name;
+    Vec2 Feet;  // in screen pixels
+    bool On;    // her middle on the screen
+  };
+  for (const Case& c : {Case{"off the right", {screen.x + 20, screen.y / 2 + 60}, false},
+                        Case{"off the left", {-20, screen.y / 2 + 60}, false},
+                        Case{"just on at the right", {screen.x - 20, screen.y / 2 + 60}, true}}) {
+    SCOPED_TRACE(c.Name);
+    put(*member, c.Feet);
+    put(*marcus, c.Feet - Vec2(0, 150));
+    Step(3);
+    for (const auto& [whose, plate] : {std::pair{"her plate", member->TeamDialog->NodeRef()},
+                                       std::pair{"Marcus's plate", marcus->EnemyDialog->NodeRef()}}) {
+      const Rect2 box = Extent(plate);
+      const bool cut = box.x < -0.5f || box.Right() > screen.x + 0.5f;
+      const float alpha = plate->Get<GuiGroup>()->Alpha;
+      EXPECT_FALSE(cut && alpha > 0) << whose << " is read cut: " << box.x << " to " << box.Right();
+      if (c.On) EXPECT_EQ(alpha, 1) << whose << " on the screen is hidden";
+    }
+    Screenshot(Format("Crowding_PlatesCutByTheSide_{0}", c.Name));
+  }
+}
+
+// The name of a fish just caught is read over the field clear of the squad, which stands in the middle of the screen
+// where the line of the name stood: "River Fish" stood over Tobias's figure while it was read.
+TEST_F(Crowding, ACaughtFishsNameStandsClearOfTheSquad) {
+  EnterWorld();
+  FillSquad();
+  CharManager::Inst()->ClearAllEnemys();
+  const Ref<TeamChar> leader = CharManager::LeaderInst();
+  const auto& squad = CharManager::Inst()->Teams;
+  // Bunched by her, as the squad stands at a pond's bank.
+  for (size_t i = 0; i < squad.size(); ++i) {
+    if (squad[i] != leader) squad[i]->SetPos(leader->GetNode().Position() + Vec3(0.7f * float(i) - 1, -0.4f, 0));
+  }
+  Wait(1);
+  UIWindowControl::This->OnFishing("6001");
+  const Ref<UIItemControlFishing> panel = UIWindowControl::This->Fishing;
+  ASSERT_TRUE(StepUntil([&] { return panel->BtnClick->IsActiveInTree(); }, 15)) << "no bite";
+  for (int presses = 0; panel->BtnClick->IsActiveInTree() && presses < 20; ++presses) {
+    TapKey("Space");
+    Step();
+  }
+  const std::string names[] = {ITEM_INFO::GetName("51002", 0, false), ITEM_INFO::GetName("51006", 0, false)};
+  bool read = false;
+  for (double waited = 0; waited < 5; waited += 0.1) {
+    Wait(0.1);
+    for (const auto& [text, box] : SeenLines()) {
+      if (std::ranges::find(names, text) == std::end(names)) continue;
+      read = true;
+      for (const Rect2& member : FieldPlates::Squad()) {
+        EXPECT_FALSE(box.Overlaps(member))
+            << text << " at " << box.y << " to " << box.Top() << ", " << waited
+            << " s after the catch, over the squad at " << member.y << " to " << member.Top();
+      }
+    }
+    if (HasFailure()) break;
+  }
+  EXPECT_TRUE(read) << "the fish's name was not shown";
+  Screenshot("Crowding_CaughtFishsName");
+}
+
 // A zone edge's plate that the HUD moves on towards the middle of the screen, where the squad stands, hides none of the
 // squad: with the members standing where it would land, as they stand about the leader just after coming into a zone,
 // it stands beside them, still off the HUD and on the screen.
@@ -891,6 +972,63 @@ TEST_F(Crowding, ABottomEdgesChevronsAreSeenOverTheSquadsCards) {
     Wait(1.2);
     EXPECT_LT(Math::Distance(Vec2(gate->Mark->GetNode().Position()), Vec2(arrival)), 1e-3f)
         << "the chevrons are not back in their place";
+  }
+}
+
+// A door's chevrons, as the Millbrook barn's, whose place lies under a round button on the right or under the squad's
+// cards, are drawn out from the door where the HUD leaves them seen, as an edge's are: a door has no plate to show the
+// way in. The door and where those who come out stand stay where they were, and in the open the chevrons lie there.
+TEST_F(Crowding, ADoorsChevronsAreSeenOffTheHudsButtons) {
+  EnterWorld();
+  USER::SaveStoryStep("Join_4001", eStoryStepState::End);
+  FillSquad();
+  UIWindowControl::This->UpdateTeams();
+  WorldMain::Inst()->MoveMap("Zone_X11Y14", Vec3(0));
+  ASSERT_TRUE(StepUntil([&] { return BgManager::CurMapID() == "Zone_X11Y14" && !WorldMain::Inst()->IsLoading; }, 30));
+  CharManager::Inst()->ClearAllEnemys();
+  Wait(1);
+  const Ref<Gate> gate = BgManager::FindGate("Barn_1F");
+  ASSERT_TRUE(gate && gate->IsBuildingGate && gate->Mark);
+  // The barn is drawn once the squad comes near it.
+  CharManager::Inst()->MoveTeams(Vec2(gate->LinkPos()) + Vec2(0, -3), true);
+  Wait(1);
+  BgManager::Inst()->UpdateAll();
+  Step(2);
+  ASSERT_TRUE(gate->Mark->GetNode().IsActiveInTree());
+  const Ref<SceneNode> barn = gate->GetNode().Parent();
+  ASSERT_TRUE(barn);
+  const Vec2 screen = Screen::Size();
+  const auto button = UIWindowControl::This->ReloadBtn->MyRect()->ScreenBounds().Center();
+  const auto cards = [] {
+    for (const Ref<UIItemControlTeam>& card : Scene::FindAll<UIItemControlTeam>()) {
+      if (card->GetNode().IsActiveInTree()) return card->GetNode().Get<GuiRect>()->ScreenBounds().Center();
+    }
+    return Vec2();
+  }();
+  ASSERT_NE(cards, Vec2());
+  for (const auto& [where, at] : {std::pair{"under the reload button", button},
+                                  {"under the squad's cards", cards},
+                                  {"in the open", screen / 2.f}}) {
+    SCOPED_TRACE(where);
+    MoveOnScreen(barn, Util::WorldToScreenPoint(gate->Sprite->GetNode().Position()), at);
+    Step(2);
+    const Vec3 home = gate->Sprite->GetNode().Position(), boxAt = gate->GetNode().Position();
+    const bool open = at == screen / 2.f;
+    // Where the chevrons lie over those who come out.
+    const Rect2 mark = gate->Mark->LocalBounds().value_or(Rect2{});
+    const Vec2 a = Util::WorldToScreenPoint(gate->Sprite->GetNode().PointToWorld(Vec3(mark.Min(), 0)));
+    const Vec2 b = Util::WorldToScreenPoint(gate->Sprite->GetNode().PointToWorld(Vec3(mark.Max(), 0)));
+    if (!open)
+      ASSERT_TRUE(HudCover::Covers(Rect2::Between(glm::min(a, b), glm::max(a, b)))) << "the case shows nothing";
+    const Rect2 shown = OnScreen(gate->Mark), bounds = Rect2::Between({0, 0}, screen);
+    EXPECT_TRUE(bounds.Contains(shown.Min()) && bounds.Contains(shown.Max())) << "the chevrons are off the screen";
+    EXPECT_FALSE(HudCover::Covers(shown)) << "the chevrons lie under the HUD";
+    const float moved = Math::Distance(Vec2(gate->Mark->GetNode().Position()), Vec2(home));
+    if (open) EXPECT_LT(moved, 1e-3f) << "the chevrons are not in their place";
+    EXPECT_LT(moved, 3.f) << "the chevrons stand far from the door";
+    EXPECT_EQ(gate->Sprite->GetNode().Position(), home) << "those who come out stand elsewhere";
+    EXPECT_EQ(gate->GetNode().Position(), boxAt);
+    Screenshot(Format("Crowding_DoorsChevrons_{0}", where));
   }
 }
 

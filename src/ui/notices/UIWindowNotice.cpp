@@ -6,6 +6,7 @@
 #include "engine/render/Screen.h"
 #include "foundation/ObjectPool.h"
 #include "foundation/Util.Screen.h"
+#include "ui/FieldPlates.h"
 #include "ui/NOTICE.h"
 #include "ui/UIPopupGathering.h"
 #include "ui/notices/UIItemNotice.h"
@@ -28,7 +29,9 @@ constexpr float kSettle = 0.3f;        // seconds for lines to go to their place
 Vec2 StartPos(int layer) { return {0, layer == 1 ? 0 : layer == 2 ? -150 : 150}; }
 
 // What a line at rest is not to lie over, in screen pixels: the title bar of the open window, for over it the line
-// would hide which window it is, and the loot of an opened crate, which is read as the line comes.
+// would hide which window it is, and the loot of an opened crate, which is read as the line comes. Over the field, the
+// squad's figures and plates, which stand in the middle of the screen, where a line of the middle layer, as a caught
+// fish's name, stood over them.
 std::vector<Rect2> KeptClear() {
   std::vector<Rect2> kept;
   const Ref<UIWindow> top = UIWindow::TopWindow;
@@ -36,6 +39,7 @@ std::vector<Rect2> KeptClear() {
   if (const Ref<GuiRect> bar = header && header->IsActiveInTree() ? header->Get<GuiRect>() : nullptr) {
     kept.push_back(bar->ScreenBounds());
   }
+  if (!top || !top->IsShow()) std::ranges::copy(FieldPlates::Squad(), std::back_inserter(kept));
   if (const Ref<UIPopupGathering> loot = *UIPopupGathering::Inst; loot && loot->GetNode().IsActiveInTree()) {
     if (const Ref<GuiRect> rect = loot->GetNode().Get<GuiRect>()) kept.push_back(rect->ScreenBounds());
   }
@@ -248,7 +252,16 @@ bool UIWindowNotice::FindsNoRoom(const std::string& text, int layer) {
 
 Vec2 UIWindowNotice::HomeOf(const UIItemNotice& line, int layer, Placing* how) {
   const float unit = Extension::GetSizeByScreen({0, 1, 0}).y;
-  const float rise = ClearRise(line, StartPos(layer), StartPos(layer) + kRise, {}, how).value_or(0);
+  // Over the field, kept clear of the squad, it keeps clear of the lines of the other layers too, which stand apart
+  // where nothing moves them.
+  std::vector<Rect2> others;
+  if (!OpenWindow() && Made) {
+    for (const auto& [each, shown] : Made->ItemDic) {
+      const auto box = each != layer && shown && shown.Get() != &line ? shown->ShownBox() : std::nullopt;
+      if (box) others.push_back(*box);
+    }
+  }
+  const float rise = ClearRise(line, StartPos(layer), StartPos(layer) + kRise, others, how).value_or(0);
   return StartPos(layer) + Vec2(0, rise / unit);
 }
 
