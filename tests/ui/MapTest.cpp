@@ -57,8 +57,8 @@ MapZonePosInfo:
 ZoneInfo:
   - defaults: {MaxProgress: 0.5}
   - {ZoneID: Camp, ZoneLv: 1, IsBaseCamp: true, ZoneDateID: MapCamp}
-  - {ZoneID: Pad, ZoneLv: 4, ZoneDateID: MapPad, HeliPortNPCID: "3005"}
-  - {ZoneID: Bare, ZoneLv: 6, ZoneDateID: MapBare, MaxProgress: 0}
+  - {ZoneID: Pad, ZoneLv: 4, ZoneDateID: MapPad, HeliPortNPCID: "3005", InfoIcon: Zone_Hollows}
+  - {ZoneID: Bare, ZoneLv: 6, ZoneDateID: MapBare, MaxProgress: 0, InfoIcon: Zone_Brambles}
   - {ZoneID: Dark, ZoneLv: 9, ZoneDateID: MapDark}
 MissionInfo:
   - {MissionID: InTheDark, MissionName: TXT_MISSION_M0002, MissionType: NPCInteraction, MissionValue: "4001",
@@ -122,6 +122,15 @@ TEST_F(WorldMapTiles, TilesShowWhatIsDiscoveredAndHowFarItIsExplored) {
     EXPECT_FALSE(bounds(pad->Progress->GetNode()).Overlaps(bounds(*mark))) << mark->Name << " lies under the read-out";
   }
   EXPECT_THAT(GuiProbe::TextFaults(), testing::IsEmpty());
+  // The read-out and the done mark stand over the zone's picture, which shows faintly under them so that they are read
+  // clear of it; with nothing to read out it shows whole.
+  for (const std::string zone : {"Pad", "Bare"}) {
+    ASSERT_TRUE(Shown(Tile(zone)->InfoIcon_A)) << zone;
+    EXPECT_LE(Tile(zone)->InfoIcon_A->Color.a, 0.35f) << zone << "'s picture cuts up the read-out over it";
+  }
+  Open(false, eWorldMapMoreInfoType::NOTHING);
+  EXPECT_EQ(Tile("Pad")->InfoIcon_A->Color, Rgba::White);
+  Open(false, eWorldMapMoreInfoType::PROGRESS);
 
   // The unknown zone is a dark, blank tile, which only its missions make pressable.
   const auto dark = Tile("Dark");

@@ -34,6 +34,7 @@ namespace {
 constexpr Rgba Unknown = Rgba::FromHex(0x191A21);
 constexpr Rgba Flyable = Rgba::FromHex(0x5D7392);  // lighter than the map's ground, so a landing stands out on it
 constexpr Rgba Known = Rgba::FromHex(0x2F3238);
+constexpr Rgba UnderReadOut{1, 1, 1, 0.3f};  // a zone's picture under its explored share or done mark
 constexpr float NoticeSeconds = 4;
 
 // The explored share of a zone's map, as a percentage of what counts as fully explored.
@@ -161,6 +162,10 @@ void UIItemWorldMapTile::UpdateMoreInfo() {
     default:
       break;
   }
+  // The read-out and the done mark stand where the zone's picture is, which shows faintly beneath them so that it
+  // does not cut up the figures read over it.
+  const bool readOver = Progress->GetNode().IsActiveSelf() || Done->GetNode().IsActiveSelf();
+  if (InfoIcon_A) InfoIcon_A->Color = readOver ? UnderReadOut : Rgba::White;
 }
 
 void UIItemWorldMapTile::OnClick() {
