@@ -35,8 +35,8 @@ void Place(const Ref<WorldText>& name, const SceneNode& owner, float height, boo
   // A workbench or a kit by which the leader stands would lay its name over hers, and one she stands behind over her:
   // either way it would be read as hers, so the name rises clear. A person's name lifted over a bunched squad would
   // float over someone else: where the squad's plates or figures take the place over their head, it goes under their
-  // feet; so does a thing's, where it would rise further than over one member, or past the top of the screen, where
-  // it would be cut.
+  // feet; so does a thing's, where it would rise further than over one member, and anyone's that would stand past the
+  // top of the screen, risen or not, where it would be cut.
   // By the screen's side it is moved in first, so that it rises clear of what stands where it is read.
   const Vec2 screen = Screen::Size();
   const float pixelsAcross = Util::WorldToScreenPoint(Vec3(1, 0, 0)).x - Util::WorldToScreenPoint(Vec3()).x;
@@ -58,8 +58,8 @@ void Place(const Ref<WorldText>& name, const SceneNode& owner, float height, boo
   // The squad's figures and its plates as they are laid out this frame, wherever they were drawn in the last.
   const std::vector<Rect2> squad = shown ? FieldPlates::Squad() : std::vector<Rect2>();
   float rise = shown ? BaseDialog::RiseClearOf(*shown, squad, 2) : 0;
-  const bool pastTop = rise > 0 && shown->Top() + rise > Screen::Size().y;
-  const bool underFeet = rise > 0 && (person || rise > kFarthestRise * GuiCanvas::ScreenScale() || pastTop);
+  const bool pastTop = shown && shown->Top() + rise > Screen::Size().y;
+  const bool underFeet = (rise > 0 && (person || rise > kFarthestRise * GuiCanvas::ScreenScale())) || pastTop;
   // Under the feet it still keeps off a plate that went under its owner's feet there, below it.
   if (underFeet) {
     rise = Util::WorldToScreenPoint(owner.Position()).y - kMarkerGap - shown->Top();

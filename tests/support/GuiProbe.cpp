@@ -150,6 +150,17 @@ const char* NumberFault(const GuiLabel& label) {
 
 }  // namespace
 
+Rect2 InkOf(GuiLabel& label) {
+  const Rect2 box = label.Rect()->ScreenBounds();
+  const Vec2 units = label.Rect()->Size();
+  if (units.x <= 0 || units.y <= 0 || label.FontSize <= 0) return box;
+  const float scale = label.ShownSize() / label.FontSize;
+  const Vec2 size =
+      glm::min(box.Size(), Vec2(label.PreferredWidth(), label.PreferredHeight()) * scale * box.Size() / units);
+  const Vec2 at = box.Min() + (box.Size() - size) * FractionOf(label.Align);
+  return Rect2::Between(at, at + size);
+}
+
 std::vector<std::string> TextFaults() {
   std::vector<std::string> faults;
   for (const Ref<GuiLabel>& label : VisibleLabels()) {
@@ -168,18 +179,6 @@ struct Piece {
   Rect2 Box;
   std::string What;
 };
-
-// Where the letters stand, rather than the whole rectangle that they may use.
-Rect2 InkOf(GuiLabel& label) {
-  const Rect2 box = label.Rect()->ScreenBounds();
-  const Vec2 units = label.Rect()->Size();
-  if (units.x <= 0 || units.y <= 0 || label.FontSize <= 0) return box;
-  const float scale = label.ShownSize() / label.FontSize;
-  const Vec2 size =
-      glm::min(box.Size(), Vec2(label.PreferredWidth(), label.PreferredHeight()) * scale * box.Size() / units);
-  const Vec2 at = box.Min() + (box.Size() - size) * FractionOf(label.Align);
-  return Rect2::Between(at, at + size);
-}
 
 bool IsInToast(const SceneNode& node) { return node.GetAbove<UIItemNotice>() || node.GetAbove<UIItemProductAlarm>(); }
 

@@ -18,6 +18,9 @@ std::vector<std::string> VisibleTexts();
 // Whether a visible text contains this.
 bool Shows(std::string_view text);
 
+// Where a label's letters stand on the screen, rather than the whole rectangle that they may use.
+Rect2 InkOf(GuiLabel& label);
+
 // One line for each visible label that overflows its rectangle or lacks a glyph.
 std::vector<std::string> TextFaults();
 // One line for each two things over the field that lie over each other: what stands over things in the world (plates,

@@ -1523,7 +1523,8 @@ TEST_F(Crowding, AThingsNameStandsClearOfAMemberBehindIt) {
 
 // A thing near the top of the screen with a member just behind it, as a landing pad's craft is with the squad come
 // down the road past it: its name, risen over her plate, would be cut by the screen's top, so it goes under the thing,
-// whole, and still clear of every plate.
+// whole, and still clear of every plate. So does the name of one with nobody by it, as the camp's fire by the top of
+// the screen, whose name over it stood half above the screen.
 TEST_F(Crowding, AThingsNameByTheTopOfTheScreenIsNotCutByIt) {
   EnterWorld();
   FillSquad();
@@ -1546,6 +1547,22 @@ TEST_F(Crowding, AThingsNameByTheTopOfTheScreenIsNotCutByIt) {
   EXPECT_THAT(Covered(name), testing::IsEmpty()) << "the kit's name lies over a plate";
   EXPECT_EQ(kit->Name->Color.a, 1);
   Screenshot("Crowding_NameByTheTop");
+
+  // Alone, with the middle of its name on the top of the screen where it stands over it.
+  behind->SetPos(leader->GetNode().Position() + Vec3(-2, 0, 0));
+  kit->GetNode().SetPosition(Vec3(leader->GetNode().Position().x + 3, top - 3, 0));
+  Step(3);
+  const Rect2 over = OnScreen(kit->Name);
+  const float middle = Util::WorldToScreenPoint(Vec3(0, top, 0)).y - over.Center().y;
+  kit->GetNode().Move(
+      Vec3(0, middle / (Util::WorldToScreenPoint(Vec3(0, 1, 0)).y - Util::WorldToScreenPoint(Vec3()).y), 0));
+  Step(3);
+  ASSERT_LT(Util::GetCameraBounds(Camera::Main()).Max().y - top, 0.01f) << "the view moved";
+  const Rect2 alone = OnScreen(kit->Name);
+  EXPECT_LE(alone.Top(), Screen::Size().y) << "the lone kit's name is cut by the top of the screen";
+  EXPECT_LT(alone.Top(), Util::WorldToScreenPoint(kit->GetNode().Position()).y) << "and not under the kit";
+  EXPECT_EQ(kit->Name->Color.a, 1);
+  Screenshot("Crowding_LoneNameByTheTop");
 }
 
 // A monster coming down from the top of the screen, its head just under it, shows its whole plate: under its feet,

@@ -136,6 +136,25 @@ TEST_F(InventoryWindow, BothOrdersAreStableInBothDirections) {
   EXPECT_EQ(InventorySort::Flip(static_cast<eInventorySorting>(7)), static_cast<eInventorySorting>(7));
 }
 
+// The order's button names the order clear of the arrow beside it, in every language and either way, as "Nach Datum"
+// did not, shrunk into the arrow's place.
+TEST_F(InventoryWindow, TheOrdersNameStandsClearOfItsArrowInEveryLanguage) {
+  const auto window = Open();
+  const Ref<GuiLabel> name = window->SortingText;
+  const Ref<GuiRect> arrow = window->SortingIcon->Get<GuiRect>();
+  for (const eLanguage language : EnumValues<eLanguage>()) {
+    USER::Option()->Language = language;
+    for (int flip = 0; flip < 2; ++flip) {
+      window->OnSorting();
+      Step();
+      SCOPED_TRACE(EnumName(language) + " " + name->Text);
+      const Rect2 ink = GuiProbe::InkOf(*name), mark = arrow->ScreenBounds();
+      EXPECT_LT(ink.Right(), mark.x) << "the name runs into the arrow";
+      EXPECT_FALSE(name->Overflows());
+    }
+  }
+}
+
 TEST_F(InventoryWindow, EquippingAndMountingKeepEveryItemOnce) {
   Equip(Leader(), kHandgun, 0);
   Equip(Leader(), kShield, 0);
