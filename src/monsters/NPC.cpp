@@ -145,10 +145,22 @@ void NPC::AfterFrame() {
   float rise = shown ? BaseDialog::RiseClearOf(*shown, squad, 2) : 0;
   const bool pastTop = rise > 0 && shown->Top() + rise > Screen::Size().y;
   const bool underFeet = rise > 0 && (person || rise > kFarthestRise * GuiCanvas::ScreenScale() || pastTop);
-  // Under the feet it still keeps off a plate that went under its owner's feet there, below it.
+  const Ref<InteractionDialog> marker = Interaction ? Interaction->MyDialog.Lock() : nullptr;
+  const bool marked = marker && marker->Owner && marker->GetNode().IsActiveInTree();
+  // Under the feet the talk marker stands beside the name, centred on it: the one and the other, side by side.
+  const auto withMarker = [&](const Rect2& name) {
+    if (!marked || screen.x <= 0 || screen.y <= 0) return name;
+    const Rect2 mark = marker->MyRect()->ScreenBounds();
+    const Vec2 min(name.x, std::min(name.y, name.Center().y - mark.height / 2));
+    const Vec2 max(name.Right() + kMarkerGap * screen.x / Util::DesignSize.x + mark.width,
+                   std::max(name.Top(), name.Center().y + mark.height / 2));
+    return Rect2::Between(min, max);
+  };
+  // Under the feet it still keeps off a plate that went under its owner's feet there, below it, and so does the
+  // marker beside it, which is taller than the name and would reach up over that plate.
   if (underFeet) {
     rise = Util::WorldToScreenPoint(GetNode().Position()).y - kMarkerGap - shown->Top();
-    rise -= BaseDialog::SinkClearOf(shown->Moved({0, rise}), squad, 2);
+    rise -= BaseDialog::SinkClearOf(withMarker(shown->Moved({0, rise})), squad, 2);
   }
   if (rise != 0) {
     const float pixelsPerUnit = Util::WorldToScreenPoint(Vec3(0, 1, 0)).y - Util::WorldToScreenPoint(Vec3()).y;
@@ -174,7 +186,6 @@ void NPC::AfterFrame() {
   // Its talk marker stands just over the name, wherever that has risen to and however near the view is. Under the
   // feet it stands beside the name, and stays there: over her head it would rise clear of the squad's plates and
   // float over the topmost of them, apart from her name.
-  const Ref<InteractionDialog> marker = Interaction ? Interaction->MyDialog.Lock() : nullptr;
   if (marker && marker->Owner && now && screen.x > 0 && screen.y > 0) {
     const Vec2 base = Util::WorldToScreenPoint(marker->Owner->Position() + marker->Offset);
     const Vec2 toReference = Util::DesignSize / screen;  // the inverse of Extension::GetSizeByScreen

@@ -1497,6 +1497,25 @@ TEST_F(Crowding, APersonsHandMarkStaysByHerNameWithTheSquadBehind) {
         << "her hand has wandered from her name";
     Screenshot(Format("Crowding_HandWithTheSquadBehind_{0}x{1}", width, height));
   }
+
+  // With one member in front of her and the rest over her head, her name goes under her feet and sinks below that
+  // member's plate; her hand beside it, taller than the name, keeps off the plate too.
+  Screen::SetSize(1280, 720);
+  const auto& squad = CharManager::Inst()->Teams;
+  for (const auto [dx, dy] : {std::pair{0.6f, -0.4f}, {0.3f, -1.8f}, {0.f, -2.f}, {-0.6f, -2.2f}}) {
+    SCOPED_TRACE(Format("in front by {0}, {1}", dx, dy));
+    for (size_t i = 0; i < squad.size(); ++i) {
+      squad[i]->SetPos(at + (i == 1 ? Vec3(dx, dy, 0) : Vec3(-0.8f + 0.8f * float(i), dy - 0.6f, 0)));
+    }
+    Step(3);
+    const Ref<InteractionDialog> hand = odile->Interaction->MyDialog.Lock();
+    ASSERT_TRUE(hand && hand->GetNode().IsActiveInTree());
+    const Rect2 mark = Extent(hand->NodeRef()), name = OnScreen(odile->Name);
+    EXPECT_LT(name.Top(), Util::WorldToScreenPoint(at).y) << "her name is not under her feet";
+    EXPECT_THAT(Covered(mark), testing::IsEmpty()) << "her hand lies over a plate";
+    EXPECT_THAT(Covered(name), testing::IsEmpty()) << "her name lies over a plate";
+  }
+  Screenshot("Crowding_HandWithAMemberInFront");
 }
 
 }  // namespace
