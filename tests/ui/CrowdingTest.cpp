@@ -50,6 +50,8 @@
 #include "ui/framework/UIWindow.h"
 #include "ui/framework/UIWindowManager.h"
 #include "ui/notices/UIItemNotice.h"
+#include "windows/inventory/UIWindowInventory.h"
+#include "windows/inventory/UIWindowItemInfo.h"
 #include "windows/menu/UIWindowHelp.h"
 #include "world/BgManager.h"
 #include "world/DropItemBox.h"
@@ -1133,6 +1135,28 @@ TEST_F(Crowding, ALineOverTheFieldGoesIntoTheTitleBarOfAWindowOpenedOverIt) {
   help->Close();
   Wait(0.5);
   EXPECT_NEAR(line().y, overTheField.y, 1) << "the line is not back over the field";
+}
+
+// An item's card has no title bar: a line that comes while it is open, as the one that says the last bandage is still
+// taking effect, stands beside the card and its buttons, not over the item's name and kind at the card's head.
+TEST_F(Crowding, ALineOverAnItemsCardStandsBesideIt) {
+  EnterWorld();
+  TapControl("Backpack");
+  ASSERT_TRUE(StepUntil([] { return UIWindowManager::IsShow<UIWindowInventory>(); }, 2));
+  const Ref<UIWindowItemInfo> info = UIWindowManager::Find<UIWindowItemInfo>();
+  ASSERT_TRUE(info);
+  info->Show(USER::AddItem("62002", 4, 0).front(), false);
+  Wait(1);
+  ASSERT_EQ(UIWindow::TopWindow, info);
+  const Rect2 card = Extent(info->GetNode().FindChild("Content/Main"));
+  NOTICE::Show(STRING::Get("TXT_E_USEITEM_03"));
+  Wait(1);
+  const auto lines = Scene::FindAll<UIItemNotice>();
+  ASSERT_EQ(lines.size(), 1u);
+  const Rect2 line = Extent(lines[0]->GetNode().FindChild("Shade"));
+  EXPECT_FALSE(line.Overlaps(card)) << "over the card";
+  EXPECT_TRUE(line.Overlaps(Rect2::Between({0, 0}, Screen::Size()))) << "off the screen";
+  Screenshot("Crowding_ToastBesideAnItemsCard");
 }
 
 // A banner's line a little too long for the room between the HUD's columns is set smaller rather than broken in two,
