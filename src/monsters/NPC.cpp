@@ -143,8 +143,10 @@ void NPC::AfterFrame() {
   const bool person =
       Data->NPCResourceType == eNPCResourceType::Anim || Data->NPCResourceType == eNPCResourceType::Char;
   float rise = shown ? BaseDialog::RiseClearOf(*shown, squad, 2) : 0;
-  const bool pastTop = rise > 0 && shown->Top() + rise > Screen::Size().y;
-  const bool underFeet = rise > 0 && (person || rise > kFarthestRise * GuiCanvas::ScreenScale() || pastTop);
+  // Past the top of the screen, risen there or standing there over a head just under it, the name would be cut.
+  const float feetY = Util::WorldToScreenPoint(GetNode().Position()).y;
+  const bool pastTop = shown && shown->Top() + rise > screen.y && (rise > 0 || (feetY >= 0 && feetY <= screen.y));
+  const bool underFeet = (rise > 0 && (person || rise > kFarthestRise * GuiCanvas::ScreenScale())) || pastTop;
   const Ref<InteractionDialog> marker = Interaction ? Interaction->MyDialog.Lock() : nullptr;
   const bool marked = marker && marker->Owner && marker->GetNode().IsActiveInTree();
   // Under the feet the talk marker stands beside the name, centred on it: the one and the other, side by side.
@@ -159,7 +161,7 @@ void NPC::AfterFrame() {
   // Under the feet it still keeps off a plate that went under its owner's feet there, below it, and so does the
   // marker beside it, which is taller than the name and would reach up over that plate.
   if (underFeet) {
-    rise = Util::WorldToScreenPoint(GetNode().Position()).y - kMarkerGap - shown->Top();
+    rise = feetY - kMarkerGap - shown->Top();
     rise -= BaseDialog::SinkClearOf(withMarker(shown->Moved({0, rise})), squad, 2);
   }
   if (rise != 0) {

@@ -1499,6 +1499,33 @@ TEST_F(Crowding, APersonsNameStaysByThemWithTheSquadBehind) {
   Screenshot("Crowding_PersonsNameWithTheSquadInAFile");
 }
 
+// A thing or a person just under the top of the screen has its name under its feet, read whole, rather than over its
+// head where the top of the screen cuts it, as the campfire's was under the radio's line.
+TEST_F(Crowding, ANameByTheTopOfTheScreenGoesUnderItsFeet) {
+  const Ref<NPC> odile = OdileWithAFullSquad();
+  const Ref<NPC> fire = BgManager::GetNPC("2002");
+  ASSERT_TRUE(odile && odile->Name && fire && fire->Name);
+  const Vec2 screen = Screen::Size();
+  for (const Ref<NPC>& one : {fire, odile}) {
+    SCOPED_TRACE(one->GetName());
+    // Alone in the middle of the screen its name stands over its head; raised till the top of the screen cuts a
+    // little of that name off.
+    const Vec2 apart(screen.x * 0.7f, screen.y * 0.4f);
+    MoveOnScreen(one->NodeRef(), Util::WorldToScreenPoint(one->GetNode().Position()), apart);
+    Step(3);
+    const float over = OnScreen(one->Name).Top() - apart.y;
+    ASSERT_GT(over, 0);
+    MoveOnScreen(one->NodeRef(), apart, Vec2(apart.x, screen.y - over + 8 * GuiCanvas::ScreenScale()));
+    Step(3);
+    ASSERT_TRUE(one->Name->GetNode().IsActiveInTree());
+    const Rect2 name = OnScreen(one->Name);
+    EXPECT_LE(name.Top(), screen.y) << "cut by the top of the screen";
+    EXPECT_LT(name.Top(), Util::WorldToScreenPoint(one->GetNode().Position()).y) << "not under its feet";
+    EXPECT_EQ(one->Name->Color.a, 1);
+  }
+  Screenshot("Crowding_NameByTheTopOfTheScreen");
+}
+
 // Her hand mark stays by her name: with the squad bunched behind her it does not rise clear of their plates, to float
 // over the topmost of them, apart from her, but stands beside her name under her feet.
 TEST_F(Crowding, APersonsHandMarkStaysByHerNameWithTheSquadBehind) {
