@@ -58,12 +58,25 @@ void Place(const Ref<WorldText>& name, const SceneNode& owner, float height, boo
   // The squad's figures and its plates as they are laid out this frame, wherever they were drawn in the last.
   const std::vector<Rect2> squad = shown ? FieldPlates::Squad() : std::vector<Rect2>();
   float rise = shown ? BaseDialog::RiseClearOf(*shown, squad, 2) : 0;
-  const bool pastTop = shown && shown->Top() + rise > Screen::Size().y;
+  // Past the top of the screen, risen there or standing there over a head just under it, the name would be cut.
+  const float feetY = Util::WorldToScreenPoint(owner.Position()).y;
+  const bool pastTop = shown && shown->Top() + rise > screen.y && (rise > 0 || (feetY >= 0 && feetY <= screen.y));
   const bool underFeet = (rise > 0 && (person || rise > kFarthestRise * GuiCanvas::ScreenScale())) || pastTop;
-  // Under the feet it still keeps off a plate that went under its owner's feet there, below it.
+  const bool marked = marker && marker->Owner && marker->GetNode().IsActiveInTree();
+  // Under the feet the talk marker stands beside the name, centred on it: the one and the other, side by side.
+  const auto withMarker = [&](const Rect2& box) {
+    if (!marked || screen.x <= 0 || screen.y <= 0) return box;
+    const Rect2 mark = marker->MyRect()->ScreenBounds();
+    const Vec2 min(box.x, std::min(box.y, box.Center().y - mark.height / 2));
+    const Vec2 max(box.Right() + kMarkerGap * screen.x / Util::DesignSize.x + mark.width,
+                   std::max(box.Top(), box.Center().y + mark.height / 2));
+    return Rect2::Between(min, max);
+  };
+  // Under the feet it still keeps off a plate that went under its owner's feet there, below it, and so does the
+  // marker beside it, which is taller than the name and would reach up over that plate.
   if (underFeet) {
-    rise = Util::WorldToScreenPoint(owner.Position()).y - kMarkerGap - shown->Top();
-    rise -= BaseDialog::SinkClearOf(shown->Moved({0, rise}), squad, 2);
+    rise = feetY - kMarkerGap - shown->Top();
+    rise -= BaseDialog::SinkClearOf(withMarker(shown->Moved({0, rise})), squad, 2);
   }
   if (rise != 0) {
     const float pixelsPerUnit = Util::WorldToScreenPoint(Vec3(0, 1, 0)).y - Util::WorldToScreenPoint(Vec3()).y;

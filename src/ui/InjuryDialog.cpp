@@ -4,8 +4,11 @@
 #include "data/texts/TextData.h"
 #include "engine/gui/GuiImage.h"
 #include "engine/gui/GuiLabel.h"
+#include "engine/gui/GuiRect.h"
+#include "engine/render/Screen.h"
 #include "foundation/GameColor.h"
 #include "foundation/Util.Scene.h"
+#include "foundation/Util.Screen.h"
 #include "world/GameTimeManager.h"
 
 REGISTER_COMPONENT(InjuryDialog);
@@ -81,6 +84,14 @@ void InjuryDialog::UpdatePos() {
   if (const float rise = RiseClearOf(MyRect()->ScreenBounds(), earlier, 2); rise > 0) {
     GetNode().SetPosition(GetNode().Position() + Vec3(0, rise, 0));
   }
+  // A member downed on the screen by its top or its side calls in words read whole: the call is moved in from the
+  // edge that would cut it, down over her rather than past the top.
+  const Vec2 screen = Screen::Size();
+  const Vec2 feet = Util::WorldToScreenPoint(Owner->Position());
+  if (feet.x < 0 || feet.y < 0 || feet.x > screen.x || feet.y > screen.y) return;
+  const Rect2 box = MyRect()->ScreenBounds();
+  const Vec2 in(std::max(0.f, -box.x) - std::max(0.f, box.Right() - screen.x), -std::max(0.f, box.Top() - screen.y));
+  if (in != Vec2(0)) GetNode().SetPosition(GetNode().Position() + Vec3(in, 0));
 }
 
 void InjuryDialog::OnUpdate() {

@@ -52,6 +52,8 @@
 #include "ui/framework/UIWindow.h"
 #include "ui/framework/UIWindowManager.h"
 #include "ui/notices/UIItemNotice.h"
+#include "windows/inventory/UIWindowInventory.h"
+#include "windows/inventory/UIWindowItemInfo.h"
 #include "windows/menu/UIWindowHelp.h"
 #include "world/BgManager.h"
 #include "world/DropItemBox.h"
@@ -1275,6 +1277,28 @@ TEST_F(Crowding, ALineOverTheFieldGoesIntoTheTitleBarOfAWindowOpenedOverIt) {
   EXPECT_NEAR(line().y, overTheField.y, 1) << "the line is not back over the field";
 }
 
+// An item's card has no title bar: a line that comes while it is open, as the one that says the last bandage is still
+// taking effect, stands beside the card and its buttons, not over the item's name and kind at the card's head.
+TEST_F(Crowding, ALineOverAnItemsCardStandsBesideIt) {
+  EnterWorld();
+  TapControl("Backpack");
+  ASSERT_TRUE(StepUntil([] { return UIWindowManager::IsShow<UIWindowInventory>(); }, 2));
+  const Ref<UIWindowItemInfo> info = UIWindowManager::Find<UIWindowItemInfo>();
+  ASSERT_TRUE(info);
+  info->Show(USER::AddItem("62002", 4, 0).front(), false);
+  Wait(1);
+  ASSERT_EQ(UIWindow::TopWindow, info);
+  const Rect2 card = Extent(info->GetNode().FindChild("Content/Main"));
+  NOTICE::Show(STRING::Get("TXT_E_USEITEM_03"));
+  Wait(1);
+  const auto lines = Scene::FindAll<UIItemNotice>();
+  ASSERT_EQ(lines.size(), 1u);
+  const Rect2 line = Extent(lines[0]->GetNode().FindChild("Shade"));
+  EXPECT_FALSE(line.Overlaps(card)) << "over the card";
+  EXPECT_TRUE(line.Overlaps(Rect2::Between({0, 0}, Screen::Size()))) << "off the screen";
+  Screenshot("Crowding_ToastBesideAnItemsCard");
+}
+
 // A banner's line a little too long for the room between the HUD's columns is set smaller rather than broken in two,
 // for a second line would reach up over the monologue's plate; a much longer one still wraps.
 TEST_F(Crowding, ABannerALittleTooLongIsSetSmallerRatherThanBroken) {
@@ -1632,6 +1656,33 @@ TEST_F(Crowding, APersonsNameStaysByThemWithTheSquadBehind) {
   Screenshot("Crowding_PersonsNameWithTheSquadInAFile");
 }
 
+// A thing or a person just under the top of the screen has its name under its feet, read whole, rather than over its
+// head where the top of the screen cuts it, as the campfire's was under the radio's line.
+TEST_F(Crowding, ANameByTheTopOfTheScreenGoesUnderItsFeet) {
+  const Ref<NPC> odile = OdileWithAFullSquad();
+  const Ref<NPC> fire = BgManager::GetNPC("2002");
+  ASSERT_TRUE(odile && odile->Name && fire && fire->Name);
+  const Vec2 screen = Screen::Size();
+  for (const Ref<NPC>& one : {fire, odile}) {
+    SCOPED_TRACE(one->GetName());
+    // Alone in the middle of the screen its name stands over its head; raised till the top of the screen cuts a
+    // little of that name off.
+    const Vec2 apart(screen.x * 0.7f, screen.y * 0.4f);
+    MoveOnScreen(one->NodeRef(), Util::WorldToScreenPoint(one->GetNode().Position()), apart);
+    Step(3);
+    const float over = OnScreen(one->Name).Top() - apart.y;
+    ASSERT_GT(over, 0);
+    MoveOnScreen(one->NodeRef(), apart, Vec2(apart.x, screen.y - over + 8 * GuiCanvas::ScreenScale()));
+    Step(3);
+    ASSERT_TRUE(one->Name->GetNode().IsActiveInTree());
+    const Rect2 name = OnScreen(one->Name);
+    EXPECT_LE(name.Top(), screen.y) << "cut by the top of the screen";
+    EXPECT_LT(name.Top(), Util::WorldToScreenPoint(one->GetNode().Position()).y) << "not under its feet";
+    EXPECT_EQ(one->Name->Color.a, 1);
+  }
+  Screenshot("Crowding_NameByTheTopOfTheScreen");
+}
+
 // Her hand mark stays by her name: with the squad bunched behind her it does not rise clear of their plates, to float
 // over the topmost of them, apart from her, but stands beside her name under her feet.
 TEST_F(Crowding, APersonsHandMarkStaysByHerNameWithTheSquadBehind) {
@@ -1654,6 +1705,25 @@ TEST_F(Crowding, APersonsHandMarkStaysByHerNameWithTheSquadBehind) {
         << "her hand has wandered from her name";
     Screenshot(Format("Crowding_HandWithTheSquadBehind_{0}x{1}", width, height));
   }
+
+  // With one member in front of her and the rest over her head, her name goes under her feet and sinks below that
+  // member's plate; her hand beside it, taller than the name, keeps off the plate too.
+  Screen::SetSize(1280, 720);
+  const auto& squad = CharManager::Inst()->Teams;
+  for (const auto [dx, dy] : {std::pair{0.6f, -0.4f}, {0.3f, -1.8f}, {0.f, -2.f}, {-0.6f, -2.2f}}) {
+    SCOPED_TRACE(Format("in front by {0}, {1}", dx, dy));
+    for (size_t i = 0; i < squad.size(); ++i) {
+      squad[i]->SetPos(at + (i == 1 ? Vec3(dx, dy, 0) : Vec3(-0.8f + 0.8f * float(i), dy - 0.6f, 0)));
+    }
+    Step(3);
+    const Ref<InteractionDialog> hand = odile->Interaction->MyDialog.Lock();
+    ASSERT_TRUE(hand && hand->GetNode().IsActiveInTree());
+    const Rect2 mark = Extent(hand->NodeRef()), name = OnScreen(odile->Name);
+    EXPECT_LT(name.Top(), Util::WorldToScreenPoint(at).y) << "her name is not under her feet";
+    EXPECT_THAT(Covered(mark), testing::IsEmpty()) << "her hand lies over a plate";
+    EXPECT_THAT(Covered(name), testing::IsEmpty()) << "her name lies over a plate";
+  }
+  Screenshot("Crowding_HandWithAMemberInFront");
 }
 
 // A survivor to be rescued is named as the people of the field are: over its head alone, under its feet with the

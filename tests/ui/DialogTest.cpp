@@ -10,6 +10,7 @@
 #include "engine/gui/GuiLabel.h"
 #include "engine/gui/GuiRect.h"
 #include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
 #include "engine/text/WorldText.h"
 #include "foundation/GameColor.h"
 #include "foundation/ObjectPool.h"
@@ -224,6 +225,34 @@ TEST_F(Dialogs, CallsForHelpSideBySideStandClearOfEachOther) {
   for (size_t i = 0; i < calls.size(); ++i) {
     EXPECT_NEAR(At(calls[i]).x, ScreenOf(Member(static_cast<int>(i) + 2)->GetNode().Position()).x, 1)
         << "each stays over its own member";
+  }
+}
+
+// A member downed by the top of the screen, or by its side, calls for help in words read whole: the call is moved in
+// from the edge that would cut it, and stays over her where there is room.
+TEST_F(Dialogs, ACallForHelpByTheScreensEdgeIsReadWhole) {
+  Begin({"10001", "10003"});
+  StopWorldClock();
+  const Ref<TeamChar> member = Member(2);
+  Fell(member);
+  Step();
+  ASSERT_TRUE(member->Injury && member->Injury->MyDialog);
+  const Ref<InjuryDialog> call = member->Injury->MyDialog;
+  const Vec2 screen = Screen::Size();
+  for (const Vec2& feet : {Vec2(screen.x / 2, screen.y - 12), Vec2(6, screen.y / 2), Vec2(screen.x - 6, screen.y / 2),
+                           Vec2(screen.x / 2, screen.y / 2)}) {
+    SCOPED_TRACE(Format("her feet at {0}, {1}", feet.x, feet.y));
+    const Vec3 at = Camera::Main()->ScreenToWorld(Vec3(feet, 0));
+    member->GetNode().SetPosition(Vec3(at.x, at.y, 0));
+    Step();
+    Step();
+    const Rect2 box = call->MyRect()->ScreenBounds();
+    EXPECT_GE(box.x, 0) << "cut by the left of the screen";
+    EXPECT_LE(box.Right(), screen.x) << "cut by the right of the screen";
+    EXPECT_LE(box.Top(), screen.y) << "cut by the top of the screen";
+    if (feet.y < screen.y / 2 + 1) {
+      EXPECT_GT(box.y, ScreenOf(member->GetNode().Position()).y) << "not over her, with room over her";
+    }
   }
 }
 

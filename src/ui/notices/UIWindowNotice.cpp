@@ -82,9 +82,23 @@ std::optional<Rect2> WindowFrame() {
   // A window of the kit has its frame; a small one of its own has a panel for body.
   Ref<SceneNode> frame = top->GetNode().FindChild("Frame");
   if (!frame) frame = top->GetNode().FindChild("Body");
-  const Ref<GuiRect> rect = frame && frame->IsActiveInTree() ? frame->Get<GuiRect>() : nullptr;
-  if (!rect) return std::nullopt;
-  return rect->ScreenBounds();
+  if (const Ref<GuiRect> rect = frame && frame->IsActiveInTree() ? frame->Get<GuiRect>() : nullptr) {
+    return rect->ScreenBounds();
+  }
+  // An item's card has neither: what it shows is the card, the one it is compared with and the buttons hung under
+  // it, which stand in a box of their content far wider than they are. Its frame is what is drawn there.
+  const Ref<SceneNode> content = top->GetNode().FindChild("Content");
+  if (!content || !content->IsActiveInTree()) return std::nullopt;
+  std::optional<Rect2> drawn;
+  for (const Ref<GuiGraphic>& graphic : content->GetAllBelow<GuiGraphic>()) {
+    if (!graphic->IsActiveAndEnabled() || graphic->Color.a * graphic->RenderAlpha < 0.05f || !graphic->Rect()) {
+      continue;
+    }
+    const Rect2 box = graphic->Rect()->ScreenBounds();
+    if (box.width <= 0 || box.height <= 0) continue;
+    drawn = drawn ? Rect2::Between(glm::min(drawn->Min(), box.Min()), glm::max(drawn->Max(), box.Max())) : box;
+  }
+  return drawn;
 }
 
 // How far up (in screen pixels, down when less than 0) a line that is to rise from `from` to `to` must stand to keep
