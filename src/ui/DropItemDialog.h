@@ -18,6 +18,8 @@ class DropItemDialog : public BaseDialog {
   void UpdateIcon();
   // Over its box, or clear of the plates, the figures and the other boxes' names there (see FieldPlates).
   void UpdatePos() override;
+  // Hidden while the screen's edge cuts it, as a monster's plate is: a box left behind by the side shows no "fle".
+  bool HidesWhereCut() const override { return true; }
 
   Ref<GuiLabel> Name;
   Ref<GuiImage> Icon_Def, Icon_Lost;

@@ -323,6 +323,36 @@ TEST_F(Crowding, PlatesAndNamesInTheFieldGiveWayToTheHud) {
   }
 }
 
+// A box left behind by the screen's side shows no part of its name there: by the stick, where the name cannot be
+// moved in clear of the HUD, "fle" of "Drover Rifle" stood at the left edge as the squad walked on from the wreck.
+// Once the box is in, its name shows whole.
+TEST_F(Crowding, ABoxsNameCutByTheScreensSideIsHiddenUntilItComesOn) {
+  EnterWorld();
+  const Ref<DropItemBox> box = ABoxAhead();
+  ASSERT_TRUE(box && box->Dialog);
+  const Ref<DropItemDialog> name = box->Dialog;
+  const Vec2 screen = Screen::Size();
+  const float half = name->MyRect()->ScreenBounds().width / 2;
+  struct Case {
+    const char* Name;
+    Vec2 At;  // the box, in screen pixels from the bottom left
+    bool Whole;
+  };
+  for (const Case& c :
+       {Case{"off the left by the stick", {-40, 40}, false}, Case{"further off by the stick", {-100, 40}, false},
+        Case{"off the left in the open", {-40, screen.y / 2 + 60}, true},
+        Case{"in from the left", {half + 40, screen.y / 2 + 60}, true}}) {
+    SCOPED_TRACE(c.Name);
+    MoveOnScreen(box->NodeRef(), Util::WorldToScreenPoint(box->GetNode().Position()), c.At);
+    Step(2);
+    const Rect2 shown = name->MyRect()->ScreenBounds();
+    const float alpha = name->GetNode().Get<GuiGroup>()->Alpha;
+    const bool cut = shown.x < -0.5f && shown.Right() > 0;
+    EXPECT_FALSE(cut && alpha > 0) << "read cut: " << shown.x << " to " << shown.Right();
+    if (c.Whole) EXPECT_EQ(alpha, 1) << "hidden on the screen at " << shown.x << " to " << shown.Right();
+  }
+}
+
 // A box on the ground beside the stick, at the screen's edge: its name does not climb over the stick and the buttons
 // above it to stand far off, by another thing, as if it were that thing's; it stays by its box, or gives way to the
 // HUD.
