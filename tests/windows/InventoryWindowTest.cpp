@@ -1,12 +1,15 @@
 #include <gmock/gmock.h>
 
+#include "combat/CharManager.h"
 #include "combat/PlayData.h"
+#include "combat/TeamChar.h"
 #include "data/items/ItemInfo.h"
 #include "data/texts/TextData.h"
 #include "engine/gui/GuiButton.h"
 #include "engine/gui/GuiLabel.h"
 #include "engine/gui/GuiRect.h"
 #include "engine/gui/GuiScroll.h"
+#include "foundation/GameType.h"
 #include "player/USER.h"
 #include "player/UserOption.h"
 #include "player/inventory/UserInventory.h"
@@ -226,6 +229,40 @@ TEST_F(InventoryWindow, TheCardBesideIsMarkedAsTheWornOne) {
   Step(2);
   EXPECT_FALSE(Info()->CompareItemInfo->GetNode().IsActiveInTree());
   EXPECT_FALSE(GuiProbe::Shows(equipped));
+}
+
+// The repair buttons are dimmed while nothing they would mend is worn down, and take taps once something is: a sound
+// rifle's card and the squad's whole kit.
+TEST_F(InventoryWindow, TheRepairButtonsAreDimmedWhileThereIsNothingToRepair) {
+  USER::AddItem(GameType::RepairToolsID, 20, 0);
+  const auto window = Open();
+  const Shared<UserItemData> rifle = USER::AddItem(kRifle, 0);
+  const auto repair = [] { return Info()->Repair->Get<GuiButton>(); };
+  Info()->Show(rifle, false);
+  Step();
+  ASSERT_TRUE(Info()->Repair->IsActiveInTree());
+  EXPECT_FALSE(repair()->Interactable) << "a sound rifle";
+  rifle->SetDurability(static_cast<float>(rifle->Data->Durability) / 2);
+  Info()->Show(rifle, false);
+  Step();
+  EXPECT_TRUE(repair()->Interactable) << "a worn one";
+  Info()->OnRepair();
+  EXPECT_EQ(rifle->DurabilityRate(), 1.f);
+  EXPECT_FALSE(repair()->Interactable) << "repaired";
+  Info()->Close();
+
+  const UserItems kit = CharManager::Inst()->GetTeamNeedRepairItems();
+  ASSERT_TRUE(kit.empty());
+  window->UpdateRepair();
+  EXPECT_FALSE(window->AllRepairBtn->Interactable) << "the squad's kit is sound";
+  Shared<UserItemData> worn;
+  for (const auto& item : CharManager::Inst()->Teams.front()->EquipedItems) {
+    if (ITEM_INFO::UseDurability(item->Data)) worn = item.As<UserItemData>();
+  }
+  ASSERT_TRUE(worn);
+  worn->SetDurability(static_cast<float>(worn->Data->Durability) / 2);
+  window->UpdateRepair();
+  EXPECT_TRUE(window->AllRepairBtn->Interactable);
 }
 
 TEST_F(InventoryWindow, TakingApartYieldsOnceAndTheBackKeyCancels) {

@@ -109,7 +109,7 @@ void UIWindowBackpackList::OnTab(Ref<GuiToggle> toggle) {
 
 void UIWindowInventory::Describe(Schema<UIWindowInventory>& schema) {
   schema.Inherit<UIWindowBackpackList>();
-  FIELDS(Teams, Char, Buff, Weapon, AllRepairValue);
+  FIELDS(Teams, Char, Buff, Weapon, AllRepairValue, AllRepairBtn);
   schema.Operation("OnTeam", static_cast<void (UIWindowInventory::*)(Ref<GuiToggle>)>(&UIWindowInventory::OnTeam));
   OPERATIONS(OnRepair, OnBulletInfo, OnTrash);
 }
@@ -246,6 +246,8 @@ void UIWindowInventory::UpdateRepair() {
   const int need = GameUtil::CalRepairTools(CharManager::Inst()->GetTeamNeedRepairItems());
   AllRepairValue->Text = Format("{0}/{1}", held, need);
   AllRepairValue->Color = held < need ? GameColor::NotEnough : Rgba::White;
+  // With nothing worn that is worn down the button is dimmed, rather than a tap that does nothing.
+  if (AllRepairBtn) AllRepairBtn->Interactable = need > 0;
 }
 
 void UIWindowInventory::OnRepair() {

@@ -97,6 +97,7 @@ class UIWindowInventory : public UIWindowBackpackList {
   Ref<UIItemInventoryBuff> Buff;
   Ref<UIItemInventoryWeapon> Weapon;
   Ref<GuiLabel> AllRepairValue;
+  Ref<GuiButton> AllRepairBtn;
   bool IsInit = false;
 
  private:

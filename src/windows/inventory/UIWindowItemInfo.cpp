@@ -6,6 +6,7 @@
 #include "combat/previews/CharRTManager.h"
 #include "data/items/ItemInfo.h"
 #include "data/weapons/WeaponInfo.h"
+#include "engine/gui/GuiButton.h"
 #include "engine/gui/GuiLabel.h"
 #include "engine/gui/GuiToggle.h"
 #include "foundation/GameColor.h"
@@ -301,6 +302,8 @@ void UIWindowItemInfo::UpdateBtn() {
     const int need = GameUtil::CalRepairTools(owned);
     RepairValue->Text = Format("{0}", -need);
     RepairValue->Color = need > 0 ? GameColor::NeedRepair : Rgba::White;
+    // Whole, the item has nothing to repair: the button is dimmed rather than a tap that does nothing.
+    if (const auto button = Repair->Get<GuiButton>()) button->Interactable = need > 0;
   }
   if (showEat) EatTeamValue->Text = Format("-{0}", CharManager::Inst()->GetEatTeams().size());
 
