@@ -204,6 +204,9 @@ void NPC::UpdateParkedCraft() {
   if (!craft) return;
   craft->SetActive(!CalledCraft);
   if (const Ref<SpriteView> sprite = craft->Get<SpriteView>()) sprite->Color.a = 1;
+  // The pad's name is its craft's, which goes with it: left over the pad, it would name the empty ground while the
+  // called aircraft comes in or flies off, and a helicopter standing there.
+  if (Name && Data && Data->ShowName) Name->GetNode().SetActive(!CalledCraft);
 }
 
 bool NPC::HasFlownOutOfSight(const Monster_PC_Aircraft& aircraft) const {
@@ -269,7 +272,7 @@ void NPC::SetEnable(bool enabled) {
   if (Char) Char->GetNode().SetActive(enabled);
   if (Anim) Anim->GetNode().SetActive(enabled);
   if (Interaction) Interaction->GetNode().SetActive(enabled && Data && Data->IsInteraction);
-  if (Name) Name->GetNode().SetActive(enabled && Data && Data->ShowName);
+  if (Name) Name->GetNode().SetActive(enabled && Data && Data->ShowName && !CalledCraft);
 }
 
 void NPC::Remove() {

@@ -39,7 +39,8 @@ class NPC : public BaseObject, public INPC, public IChar {
   bool IsHeliport() const;
   // A landing pad's own craft stands aside for an aircraft called to the pad, which would stand on top of it, and is
   // back once that one has gone: the pad never shows two, and is empty only while a flight is under way. One that flies
-  // off is gone for the eye once it has left the screen, and the parked craft fades back in then.
+  // off is gone for the eye once it has left the screen, and the parked craft fades back in then. The pad's name, the
+  // craft's, is shown while the craft is.
   void GiveWayTo(Ref<Monster_PC_Aircraft> aircraft);
   // Whether the aircraft, flying, has left the screen by the side it leaves the pad to.
   bool HasFlownOutOfSight(const Monster_PC_Aircraft& aircraft) const;

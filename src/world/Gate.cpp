@@ -175,22 +175,32 @@ void Gate::LiftMark() {
   const Vec2 way = in / length, side(-way.y, way.x);
   const float pixels = Math::Length(Util::WorldToScreenPoint(home + Vec3(way, 0)) - Util::WorldToScreenPoint(home));
   if (pixels <= 0) return;
-  std::vector<Vec2> ways{way};
-  if (IsBuildingGate) {
-    ways.insert(ways.end(), {side, -side, Math::Normalize(way + side), Math::Normalize(way - side),
-                             Math::Normalize(side - way), Math::Normalize(-side - way), -way});
-  }
-  for (float gone = kLiftStep; gone <= kMarkReach * pixels; gone += kLiftStep) {
-    for (const Vec2& each : ways) {
-      const Vec3 at = home + Vec3(each * (gone / pixels), 0);
-      const Vec2 moved = Util::WorldToScreenPoint(at) - Util::WorldToScreenPoint(home);
-      const Rect2 there = shown.Moved(moved);
-      if (HudCover::Covers(there)) continue;
-      if (IsBuildingGate && !(screen.Contains(there.Min()) && screen.Contains(there.Max()))) continue;
-      mark.SetPosition(at);
-      return;
+  const auto lift = [&](const std::vector<Vec2>& ways) {
+    for (float gone = kLiftStep; gone <= kMarkReach * pixels; gone += kLiftStep) {
+      for (const Vec2& each : ways) {
+        const Vec3 at = home + Vec3(each * (gone / pixels), 0);
+        const Vec2 moved = Util::WorldToScreenPoint(at) - Util::WorldToScreenPoint(home);
+        const Rect2 there = shown.Moved(moved);
+        if (HudCover::Covers(there)) continue;
+        if (IsBuildingGate && !(screen.Contains(there.Min()) && screen.Contains(there.Max()))) continue;
+        mark.SetPosition(at);
+        return true;
+      }
     }
+    return false;
+  };
+  if (IsBuildingGate) {
+    lift({way, side, -side, Math::Normalize(way + side), Math::Normalize(way - side), Math::Normalize(side - way),
+          Math::Normalize(-side - way), -way});
+    return;
   }
+  if (lift({way})) return;
+  // Straight in, the HUD may go on covering the way, as a bottom edge's between the last squad card and the round
+  // buttons beside it does at the map's foot: then in aslant, towards the middle of the screen.
+  const Vec2 centre = Screen::Size() / 2.f, from = shown.Center();
+  const Vec2 across = Util::WorldToScreenPoint(home + Vec3(side, 0)) - Util::WorldToScreenPoint(home);
+  const float towards = glm::dot(across, centre - from);
+  if (std::abs(towards) > 0) lift({Math::Normalize(way + (towards > 0 ? side : -side))});
 }
 
 void Gate::AfterFrame() { LiftMark(); }

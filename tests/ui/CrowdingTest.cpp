@@ -1007,6 +1007,68 @@ TEST_F(Crowding, ABottomEdgesChevronsAreSeenOverTheSquadsCards) {
   }
 }
 
+// With the camera at rest at the map's foot, a bottom edge's chevrons may lie at the end of the last squad card, below
+// the round buttons beside it, which cover the way straight in as far as they may be drawn: they are drawn in aslant,
+// towards the middle of the screen, clear of both, and still by the edge.
+TEST_F(Crowding, ABottomEdgesChevronsBesideTheLastCardAreSeenAtTheMapsFoot) {
+  EnterWorld();
+  USER::SaveStoryStep("Join_4001", eStoryStepState::End);
+  FillSquad();
+  UIWindowControl::This->UpdateTeams();
+  for (const auto& [zone, to] : {std::pair{"Zone_X11Y15", "Zone_X11Y14"}, std::pair{"Zone_X10Y15", "Zone_X10Y14"}}) {
+    SCOPED_TRACE(Format("in {0} the edge to {1}", zone, to));
+    WorldMain::Inst()->MoveMap(zone, Vec3(0));
+    ASSERT_TRUE(StepUntil([&] { return BgManager::CurMapID() == zone && !WorldMain::Inst()->IsLoading; }, 30));
+    CharManager::Inst()->ClearAllEnemys();
+    const Ref<Gate> gate = BgManager::FindGate(to);
+    ASSERT_TRUE(gate && gate->Mark && gate->DirType == eMapGateDirType::Down);
+    const Vec3 arrival = gate->LinkPos(), boxAt = gate->GetNode().Position();
+    const auto& squad = CharManager::Inst()->Teams;
+    // Where the chevrons lie over those who come through.
+    const auto place = [&] {
+      const Rect2 local = gate->Mark->LocalBounds().value_or(Rect2{});
+      const Vec2 a = Util::WorldToScreenPoint(gate->Sprite->GetNode().PointToWorld(Vec3(local.Min(), 0)));
+      const Vec2 b = Util::WorldToScreenPoint(gate->Sprite->GetNode().PointToWorld(Vec3(local.Max(), 0)));
+      return Rect2::Between(glm::min(a, b), glm::max(a, b));
+    };
+    // The squad a little above the edge, and to its side, so that the camera rests at the foot with the chevrons'
+    // place over the last card's right end.
+    const auto standAt = [&](float right) {
+      for (size_t i = 0; i < squad.size(); ++i) {
+        squad[i]->SetPos(arrival + Vec3(right + 0.9f * (static_cast<float>(i) - 1.5f), 2.5f, 0));
+      }
+      Wait(3);
+      return place().x;
+    };
+    const float pixels = Util::WorldToScreenPoint(Vec3(1, 0, 0)).x - Util::WorldToScreenPoint(Vec3(0)).x;
+    const float home = standAt(0);
+    const Ref<UIItemControlTeam> last = [] {
+      Ref<UIItemControlTeam> last;
+      for (const Ref<UIItemControlTeam>& card : Scene::FindAll<UIItemControlTeam>()) {
+        if (!card->GetNode().IsActiveInTree()) continue;
+        if (!last ||
+            card->GetNode().Get<GuiRect>()->ScreenBounds().x > last->GetNode().Get<GuiRect>()->ScreenBounds().x)
+          last = card;
+      }
+      return last;
+    }();
+    ASSERT_TRUE(last);
+    const Rect2 card = last->GetNode().Get<GuiRect>()->ScreenBounds();
+    standAt((home - (card.Right() - 12)) / pixels);
+    ASSERT_TRUE(place().Overlaps(card) && HudCover::Covers(place())) << "the case shows nothing";
+    const Rect2 shown = OnScreen(gate->Mark), screen = Rect2::Between({0, 0}, Screen::Size());
+    EXPECT_TRUE(screen.Contains(shown.Min()) && screen.Contains(shown.Max())) << "the chevrons are off the screen";
+    EXPECT_FALSE(shown.Overlaps(card)) << "the chevrons lie under the last card";
+    EXPECT_FALSE(HudCover::Covers(shown)) << "the chevrons lie under the HUD";
+    const Vec2 in = Vec2(gate->Mark->GetNode().Position() - arrival);
+    EXPECT_GT(in.y, 0) << "the chevrons are not drawn in from the edge";
+    EXPECT_LT(Math::Length(in), 2.5f) << "the chevrons stand far from the edge";
+    EXPECT_EQ(gate->LinkPos(), arrival) << "those who come through stand elsewhere";
+    EXPECT_EQ(gate->GetNode().Position(), boxAt);
+    Screenshot(Format("Crowding_BottomEdgeBesideTheLastCard_{0}_{1}", zone, to));
+  }
+}
+
 // A door's chevrons, as the Millbrook barn's, whose place lies under a round button on the right or under the squad's
 // cards, are drawn out from the door where the HUD leaves them seen, as an edge's are: a door has no plate to show the
 // way in. The door and where those who come out stand stay where they were, and in the open the chevrons lie there.

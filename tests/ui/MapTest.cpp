@@ -285,6 +285,31 @@ TEST_F(WorldMapPin, TheWholeGridIsInViewOnOpeningWhereverTheSquadIs) {
   }
 }
 
+// Inside a building, whose own map is no tile of the world, the pin stands on the zone whose building it is, the one
+// the squad came in from: from the farmhouse's upper floor that is the zone beyond the way out down its stairs.
+TEST_F(WorldMapPin, InsideABuildingThePinStandsOnTheZoneItWasEnteredFrom) {
+  Begin();
+  const struct {
+    const char* Inside;
+    const char* Zone;
+  } cases[] = {{"Barn_1F", "Zone_X11Y14"}, {"Tollhouse", "Zone_X12Y14"}, {"Farmhouse_2F", "Zone_X12Y15"}};
+  USER::Data()->World->ActivatedZone = {"Zone_X11Y15", "Zone_X11Y14", "Zone_X12Y14", "Zone_X12Y15"};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Inside);
+    BgManager::Inst()->LoadMap(MapData::Load(c.Inside));
+    ASSERT_TRUE(BgManager::IsInside());
+    const auto window = UIWindowManager::Find<UIWindowWorldMap>();
+    window->Show("1", false, false);
+    Step();
+    std::vector<std::string> pinned;
+    for (const auto& tile : window->Tiles) {
+      if (Shown(tile->Pin)) pinned.push_back(tile->Data->ZoneDateID);
+    }
+    EXPECT_THAT(pinned, testing::ElementsAre(c.Zone));
+    UIWindowManager::Close<UIWindowWorldMap>();
+  }
+}
+
 // A stranger tells the Basin's zones apart by their pictures, known or not: each zone but the camp, which has its own
 // mark, has a picture of its own, which a known zone shows while no mission is there.
 TEST_F(WorldMapPin, EveryZoneOfTheBasinShowsAPictureOfItsOwn) {

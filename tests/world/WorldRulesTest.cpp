@@ -8,6 +8,7 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/SceneGraph.h"
 #include "engine/storage/Resources.h"
+#include "engine/text/WorldText.h"
 #include "foundation/Util.Screen.h"
 #include "monsters/Monster_PC_Aircraft.h"
 #include "monsters/NPC.h"
@@ -258,7 +259,8 @@ TEST_F(WorldRules, AnEmergencyFlightWithoutItsAircraftStillCarriesTheSquad) {
 // A working landing pad shows its own tilt-rotor parked on it. An aircraft called to the pad comes down where that one
 // stands, and so does the one that sets the squad down at the far pad: while a called aircraft is in sight the pad's
 // own craft is not shown, and before and after it is, so the pad never shows two crafts and stands empty only while a
-// flight is under way: not for the seconds that the one that set the squad down flies on out of sight.
+// flight is under way: not for the seconds that the one that set the squad down flies on out of sight. The pad's name
+// is its craft's, and goes with it: it names no empty pad while a called one comes in or flies off.
 TEST_F(WorldRules, ALandingPadsOwnCraftGivesWayToAnAircraftCalledToIt) {
   EnterWorld();
   for (const char* id : {"3005", "3007"}) USER::GetNPC(id, true)->Grade = 1;  // the crew and the pad mended
@@ -288,6 +290,10 @@ TEST_F(WorldRules, ALandingPadsOwnCraftGivesWayToAnAircraftCalledToIt) {
     const Ref<SceneNode> craft = pad ? pad->ParkedCraft() : nullptr;
     return craft ? std::optional(craft->IsActiveSelf()) : std::nullopt;
   };
+  const auto named = [] {
+    const Ref<NPC> pad = BgManager::GetNPC("3007");
+    return pad && pad->Name && pad->Name->GetNode().IsActiveInTree();
+  };
   const struct {
     const char* Name;
     void (WorldMain::*Call)(const std::string&, Vec3);
@@ -299,15 +305,17 @@ TEST_F(WorldRules, ALandingPadsOwnCraftGivesWayToAnAircraftCalledToIt) {
     Step(3);
     ASSERT_EQ(InteractionManager::Inst()->NearObj, BgManager::GetNPC("3007")->Interaction) << "by the pad";
     ASSERT_EQ(parked(), std::optional(true)) << "before the call";
+    EXPECT_TRUE(named()) << "before the call";
 
     (Conductor().Get()->*c.Call)(hollows, padOf(hollows));
-    int shownTogether = 0, seenAway = 0, landedThere = 0;
+    int shownTogether = 0, seenAway = 0, landedThere = 0, namedAway = 0;
     const bool over = StepUntil(
         [&] {
           const auto own = parked();
           if (own && *own && called() && pastView() < 0) ++shownTogether;
           if (own && !*own) {
             ++seenAway;
+            if (named()) ++namedAway;
             // Half a craft's width and a little more past the view, it is out of sight.
             if (!called() || pastView() > 3) ADD_FAILURE() << "the pad stands empty in " << BgManager::CurMapID();
           }
@@ -319,8 +327,10 @@ TEST_F(WorldRules, ALandingPadsOwnCraftGivesWayToAnAircraftCalledToIt) {
     EXPECT_GT(landedThere, 0) << "the squad was set down at the Hollows' pad";
     EXPECT_GT(seenAway, 0);
     EXPECT_EQ(shownTogether, 0) << "frames with both crafts on the pad";
+    EXPECT_EQ(namedAway, 0) << "frames with the pad's name and not its craft";
     EXPECT_FALSE(called());
     EXPECT_EQ(parked(), std::optional(true)) << "after the flight";
+    EXPECT_TRUE(named()) << "after the flight";
   }
 }
 

@@ -91,13 +91,15 @@ void UIItemWorldMapTile::Refresh(bool teleport, bool emp, eWorldMapMoreInfoType 
   }
   const bool c = ZONE_INFO::EnabledHeliLanding(Data);
   const bool here = Data->ZoneDateID == BgManager::CurMapID();
+  // Inside a building, whose own map is no tile, the squad is in the zone it came in from.
+  const bool squadHere = here || (BgManager::IsInside() && Data->ZoneID == BgManager::ZoneID());
   Teleport = teleport && c && !here;
   TeleportNo = teleport && !c && !here;
   BG->Color = Teleport ? Flyable : Known;
   Btn->Interactable = a || Teleport || TeleportNo;
 
   ZoneLv->Text = STRING::GetFormat("TXT_LV", Data->ZoneLv);
-  Util::SetActive(Pin, here);
+  Util::SetActive(Pin, squadHere);
   Util::SetActive(Basecamp, Data->IsBaseCamp);
   Util::SetActive(HeliLanding, c);
   Util::SetActive(ZoneLv, !Data->IsBaseCamp);
