@@ -76,6 +76,15 @@ class Crowding : public FieldJourney {
     return boxes.empty() ? Ref<DropItemBox>() : boxes.front();
   }
 
+  // The squad moved into `zone`, its monsters gone, and that zone's bottom edge to `to`; none if it has no such edge.
+  Ref<Gate> BottomEdgeOf(const std::string& zone, const std::string& to) {
+    WorldMain::Inst()->MoveMap(zone, Vec3(0));
+    if (!StepUntil([&] { return BgManager::CurMapID() == zone && !WorldMain::Inst()->IsLoading; }, 30)) return {};
+    CharManager::Inst()->ClearAllEnemys();
+    const Ref<Gate> gate = BgManager::FindGate(to);
+    return gate && gate->Mark && gate->DirType == eMapGateDirType::Down ? gate : Ref<Gate>();
+  }
+
   // After `seconds` one line is left, standing where a line alone stands (`alone`, from AloneOverTheWorkshop).
   void ExpectAloneInItsPlace(double seconds, float alone) {
     Wait(seconds);
@@ -974,11 +983,8 @@ TEST_F(Crowding, ABottomEdgesChevronsAreSeenOverTheSquadsCards) {
   for (const auto& [zone, to] : {std::pair{"Zone_X11Y15", "Zone_X11Y14"}, std::pair{"Zone_X10Y15", "Zone_X10Y14"},
                                  std::pair{"Zone_X12Y15", "Zone_X12Y14"}}) {
     SCOPED_TRACE(Format("in {0} the edge to {1}", zone, to));
-    WorldMain::Inst()->MoveMap(zone, Vec3(0));
-    ASSERT_TRUE(StepUntil([&] { return BgManager::CurMapID() == zone && !WorldMain::Inst()->IsLoading; }, 30));
-    CharManager::Inst()->ClearAllEnemys();
-    const Ref<Gate> gate = BgManager::FindGate(to);
-    ASSERT_TRUE(gate && gate->Mark && gate->DirType == eMapGateDirType::Down);
+    const Ref<Gate> gate = BottomEdgeOf(zone, to);
+    ASSERT_TRUE(gate);
     const Vec3 arrival = gate->LinkPos(), boxAt = gate->GetNode().Position();
     const Vec3 boxSize = gate->GetNode().Get<BoxTrigger>()->Size();
     const auto& squad = CharManager::Inst()->Teams;
@@ -1017,11 +1023,8 @@ TEST_F(Crowding, ABottomEdgesChevronsBesideTheLastCardAreSeenAtTheMapsFoot) {
   UIWindowControl::This->UpdateTeams();
   for (const auto& [zone, to] : {std::pair{"Zone_X11Y15", "Zone_X11Y14"}, std::pair{"Zone_X10Y15", "Zone_X10Y14"}}) {
     SCOPED_TRACE(Format("in {0} the edge to {1}", zone, to));
-    WorldMain::Inst()->MoveMap(zone, Vec3(0));
-    ASSERT_TRUE(StepUntil([&] { return BgManager::CurMapID() == zone && !WorldMain::Inst()->IsLoading; }, 30));
-    CharManager::Inst()->ClearAllEnemys();
-    const Ref<Gate> gate = BgManager::FindGate(to);
-    ASSERT_TRUE(gate && gate->Mark && gate->DirType == eMapGateDirType::Down);
+    const Ref<Gate> gate = BottomEdgeOf(zone, to);
+    ASSERT_TRUE(gate);
     const Vec3 arrival = gate->LinkPos(), boxAt = gate->GetNode().Position();
     const auto& squad = CharManager::Inst()->Teams;
     // Where the chevrons lie over those who come through.
