@@ -204,9 +204,10 @@ void NPC::UpdateParkedCraft() {
   if (!craft) return;
   craft->SetActive(!CalledCraft);
   if (const Ref<SpriteView> sprite = craft->Get<SpriteView>()) sprite->Color.a = 1;
-  // The pad's name is its craft's, which goes with it: left over the pad, it would name the empty ground while the
-  // called aircraft comes in or flies off, and a helicopter standing there.
+  // The pad's name and its mark are its craft's, which go with it: left over the pad, they would name and offer the
+  // empty ground while the called aircraft comes in or flies off, and a helicopter standing there.
   if (Name && Data && Data->ShowName) Name->GetNode().SetActive(!CalledCraft);
+  if (Interaction) Interaction->ShowDialog(!CalledCraft);
 }
 
 bool NPC::HasFlownOutOfSight(const Monster_PC_Aircraft& aircraft) const {

@@ -23,6 +23,7 @@
 #include "player/story/UserTutorial.h"
 #include "support/GameTest.h"
 #include "support/TableRows.h"
+#include "ui/InteractionDialog.h"
 #include "ui/UIWindowWorldHud.h"
 #include "ui/controls/UIFillButton.h"
 #include "world/BgManager.h"
@@ -294,6 +295,11 @@ TEST_F(WorldRules, ALandingPadsOwnCraftGivesWayToAnAircraftCalledToIt) {
     const Ref<NPC> pad = BgManager::GetNPC("3007");
     return pad && pad->Name && pad->Name->GetNode().IsActiveInTree();
   };
+  const auto marked = [] {
+    const Ref<NPC> pad = BgManager::GetNPC("3007");
+    const auto mark = pad && pad->Interaction ? pad->Interaction->MyDialog.Lock() : nullptr;
+    return mark && mark->GetNode().IsActiveInTree();
+  };
   const struct {
     const char* Name;
     void (WorldMain::*Call)(const std::string&, Vec3);
@@ -306,9 +312,10 @@ TEST_F(WorldRules, ALandingPadsOwnCraftGivesWayToAnAircraftCalledToIt) {
     ASSERT_EQ(InteractionManager::Inst()->NearObj, BgManager::GetNPC("3007")->Interaction) << "by the pad";
     ASSERT_EQ(parked(), std::optional(true)) << "before the call";
     EXPECT_TRUE(named()) << "before the call";
+    EXPECT_TRUE(marked()) << "before the call";
 
     (Conductor().Get()->*c.Call)(hollows, padOf(hollows));
-    int shownTogether = 0, seenAway = 0, landedThere = 0, namedAway = 0;
+    int shownTogether = 0, seenAway = 0, landedThere = 0, namedAway = 0, markedAway = 0;
     const bool over = StepUntil(
         [&] {
           const auto own = parked();
@@ -316,6 +323,7 @@ TEST_F(WorldRules, ALandingPadsOwnCraftGivesWayToAnAircraftCalledToIt) {
           if (own && !*own) {
             ++seenAway;
             if (named()) ++namedAway;
+            if (marked()) ++markedAway;
             // Half a craft's width and a little more past the view, it is out of sight.
             if (!called() || pastView() > 3) ADD_FAILURE() << "the pad stands empty in " << BgManager::CurMapID();
           }
@@ -328,9 +336,11 @@ TEST_F(WorldRules, ALandingPadsOwnCraftGivesWayToAnAircraftCalledToIt) {
     EXPECT_GT(seenAway, 0);
     EXPECT_EQ(shownTogether, 0) << "frames with both crafts on the pad";
     EXPECT_EQ(namedAway, 0) << "frames with the pad's name and not its craft";
+    EXPECT_EQ(markedAway, 0) << "frames with the pad's mark and not its craft";
     EXPECT_FALSE(called());
     EXPECT_EQ(parked(), std::optional(true)) << "after the flight";
     EXPECT_TRUE(named()) << "after the flight";
+    EXPECT_TRUE(marked()) << "after the flight";
   }
 }
 
