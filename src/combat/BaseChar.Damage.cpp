@@ -2,7 +2,6 @@
 
 #include "combat/body/CharCommonData.h"
 #include "combat/fire/Projectile.h"
-#include "data/looks/SkeletonInfo.h"
 #include "data/weapons/ProjectileInfo.h"
 #include "data/weapons/WeaponInfo.h"
 #include "engine/anim/SkeletonView.h"
@@ -71,13 +70,8 @@ bool BaseChar::OnDamage(Ref<BaseObject> attacker, Ref<Projectile> p, int damage,
   const bool hasImpactPoint = p && !p->IsMelee() && !p->IsGround() && !p->IsExplosion();
   EffectCtrl::Damage(this, hasImpactPoint ? p->GetNode().Position() : Center(), p ? p->Dir : Vec3(0, 1, 0), damage,
                      hitType);
-  if (hitType == eHitType::Head && HasHead()) EffectCtrl::Headshot(this);
+  if (hitType == eHitType::Head) EffectCtrl::Headshot(this);
   return true;
-}
-
-bool BaseChar::HasHead() const {
-  const auto body = CharCommonData ? SKELETON_INFO::Get(CharCommonData->SkeletonID) : nullptr;
-  return !body || !body->NoHead;
 }
 
 void BaseChar::OnAddBuff(Shared<const ProjectileInfo> data, int dotDmg) {

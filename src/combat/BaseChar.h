@@ -431,8 +431,6 @@ class BaseChar : public AnimObject, public IChar {
   virtual float GetDamageReduction() const;
   virtual float GetHeadShotDamage() const;
   virtual float GetHeadShotDefense() const;
-  // Whether the head's box is a head, and a hit there a headshot; a nest's caps and a radar's mast are only weak spots.
-  bool HasHead() const;
   // Seconds between attacks.
   virtual float GetFireRate() const;
   virtual float GetFireRateRatio() const;

@@ -183,18 +183,6 @@ TEST_F(Goals, OpenAreAnnouncedAndLevelUp) {
   EXPECT_EQ(goals.GetOptions(), (std::vector<OptionData>{{eOptionType::Health, 12}}));
 }
 
-// The logbook offers a goal one level at a time: the count of a level past one still waiting to be taken is no news.
-TEST_F(Goals, AreSaidReachedOnlyAtTheLevelOfferedNext) {
-  goals.AddCount(eGoalType::Cooking, 1);
-  goals.AddCount(eGoalType::Cooking, 9);
-  EXPECT_EQ(spoken, "G2G3");
-  goals.AddCount(eGoalType::Cooking, 10);
-  EXPECT_EQ(spoken, "G2G3") << "the first level is still to be taken";
-  EXPECT_EQ(goals.LevelUpCount, 1);
-  goals.LevelUp("Cook");
-  EXPECT_TRUE(goals.IsReward("Cook")) << "the second is offered as the first is taken";
-}
-
 TEST_F(Goals, OutliveAnEmptyTableAndFollowAChangedOne) {
   goals.AddCount(eGoalType::Cooking, 12);
   goals.LevelUp("Cook");

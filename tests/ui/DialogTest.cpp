@@ -11,12 +11,10 @@
 #include "engine/gui/GuiRect.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
-#include "engine/text/WorldText.h"
 #include "foundation/GameColor.h"
 #include "foundation/ObjectPool.h"
 #include "foundation/Util.Screen.h"
 #include "player/GameUtil.Squad.h"
-#include "presentation/effects/FloatingText.h"
 #include "support/Arena.h"
 #include "support/GameTest.h"
 #include "ui/AimDialog.h"
@@ -146,33 +144,6 @@ TEST_F(Dialogs, AMonsterPlateFitsItsNameAtFullSize) {
     plate->RemovePooly();
     monster->Remove();
     Step();
-  }
-}
-
-// A hit on the head's box is called a headshot over what has a head, a raider's or a runner's; over a nest, whose box
-// there is its caps, or a radar's mast, it deals the head's damage with no call, where "HEADSHOT!" stood over a spore
-// nest.
-TEST_F(Dialogs, AHeadshotIsCalledOnlyOverAHead) {
-  Begin();
-  const auto calls = [] {
-    int found = 0;
-    for (const Ref<WorldText>& text : Scene::FindAll<WorldText>()) {
-      if (text->GetNode().IsActiveInTree() && text->Text == "HEADSHOT!") ++found;
-    }
-    return found;
-  };
-  for (const auto& [monsterID, called] : {std::pair{"Shambler", true}, std::pair{"Runner", true},
-                                          std::pair{"Pit2", false}, std::pair{"ApexRadar6", false}}) {
-    SCOPED_TRACE(monsterID);
-    Wait(3);  // the calls before have gone
-    const Ref<EnemyChar> monster = SpawnDummy({3, 0}, 100'000, monsterID);
-    ASSERT_EQ(calls(), 0);
-    const int hp = monster->HP;
-    EXPECT_TRUE(monster->OnDamage(Leader(), nullptr, 10, eHitType::Head));
-    EXPECT_EQ(monster->HP, hp - 10) << "the hit dealt nothing";
-    Step();
-    EXPECT_EQ(calls(), called ? 1 : 0);
-    monster->Remove();
   }
 }
 

@@ -16,17 +16,12 @@
 #include "ui/MESSAGE.h"
 #include "ui/UIWindowWorldHud.h"
 #include "windows/menu/UIWindowPause.h"
-#include "windows/title/UIWindowSpec.h"
 
 namespace {
 
 class PauseWindow : public GameTest {
  protected:
   static bool PauseShown() { return UIWindowManager::IsShow<UIWindowPause>(); }
-  template <typename T>
-  static bool IsShown() {
-    return UIWindowManager::IsShow<T>();
-  }
   static bool HudShown() {
     const auto hud = UIWindowWorldHud::Inst();
     return hud && hud->GetNode().IsActiveInTree();
@@ -78,34 +73,6 @@ TEST_F(PauseWindow, OptionsChangeOnTheSpotAndOfflineNothingLoads) {
     EXPECT_FALSE(pause->BtnLoad->IsActiveInTree());
     EXPECT_TRUE(GuiProbe::Shows("--:--"));
   }
-}
-
-// The quality in use closes the choices, asking nothing and staying in the field; a new one asks, since the game
-// goes back to the title for it.
-TEST_F(PauseWindow, TheGraphicsQualityInUseIsChosenWithoutGoingToTheTitle) {
-  EnterWorld();
-  TapKey("Escape");
-  ASSERT_TRUE(StepUntil(PauseShown, 2));
-  const Shared<UserOption> option = USER::Option();
-  option->ChooseSpec = true;
-  option->Spec = eSpec::HIGH;
-
-  TapControl("Spec/Value");
-  ASSERT_TRUE(StepUntil(IsShown<UIWindowSpec>, 2));
-  TapControl("UIWindowSpec/High");
-  ASSERT_TRUE(StepUntil([] { return !IsShown<UIWindowSpec>(); }, 2));
-  EXPECT_FALSE(MESSAGE::IsShow());
-  Step(2);
-  EXPECT_EQ(Scene::Name(), "World");
-  EXPECT_TRUE(PauseShown());
-
-  TapControl("Spec/Value");
-  ASSERT_TRUE(StepUntil(IsShown<UIWindowSpec>, 2));
-  TapControl("UIWindowSpec/Low");
-  ASSERT_TRUE(StepUntil(MESSAGE::IsShow, 2));
-  TapControl("OK");
-  EXPECT_EQ(option->Spec, eSpec::LOW);
-  ASSERT_TRUE(StepUntil([] { return Scene::Name() != "World"; }, 5)) << "back to the title";
 }
 
 }  // namespace

@@ -10,8 +10,8 @@ DEFINE_TABLE(std::string, SkeletonInfo) {
   COLUMNS(Radius, Height, HeightAim, Offset, Pos);
   COLUMNS(Scale).Positive();
   COLUMNS(Rot, BoneAim, BoneHead, BoneHeadPos, BoneHeadSize, BoneBodyT, BoneBodyTPos, BoneBodyTSize, BoneBodyB,
-          BoneBodyBPos, BoneBodyBSize, NoHead, UseGun, BoneGun1, BoneGunPos1, BoneGun2, BoneGunPos2, BoneGun3,
-          BoneGunPos3, BoneShield);
+          BoneBodyBPos, BoneBodyBSize, UseGun, BoneGun1, BoneGunPos1, BoneGun2, BoneGunPos2, BoneGun3, BoneGunPos3,
+          BoneShield);
 }
 
 std::string SKELETON_INFO::GetSlotID(std::string_view id) {

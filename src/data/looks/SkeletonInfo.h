@@ -27,9 +27,6 @@ struct SkeletonInfo {
   std::string BoneBodyB;
   Vec3 BoneBodyBPos;
   Vec2 BoneBodyBSize;
-  // The head's box is a weak spot of a body that has no head, as a nest's caps or a radar's mast: a hit there deals
-  // a head's damage, but is no headshot.
-  bool NoHead = false;
 
   bool UseGun = false;  // has the "2H_", "1H_" and "UH_" bones of weapon parts
   // Gun points, and the muzzle relative to each.

@@ -71,9 +71,7 @@ void UserGoal::Open(eGoalType type) {
 
 void UserGoal::CheckReward(eGoalType type, int cur) {
   for (const auto& goal : GoalsOf(type)) {
-    // Only the level that the logbook offers next is news: it shows a goal one level at a time, so a later level's
-    // count, reached while an earlier level waits to be taken, changes nothing there.
-    if (!goal->Valid() || goal->IsMax() || GOAL_INFO::GetGoalCount(goal->Data, goal->Level + 1) != cur) continue;
+    if (!goal->Valid() || goal->IsMax() || !GOAL_INFO::IsRewardCount(goal->Data, cur)) continue;
     Event_Monologue(kReachedMonologues[Rng::Int(0, kReachedMonologues.size())], {STRING::Get(goal->Data->GoalName)});
   }
 }

@@ -42,8 +42,6 @@ void UIWindowSpec::Close() {
 
 void UIWindowSpec::SelectSpec(eSpec spec) {
   if (!USER::Option()->ChooseSpec) return Apply(spec);
-  // The quality in use needs no trip to the title: the choices close and the game goes on.
-  if (IsPopup && spec == USER::Option()->Spec) return UIWindow::Close();
   MESSAGE::Show(eMessageType::OK, STRING::Get("TXT_GAME_RETURN_START_SCENE"),
                 {this, [spec](eMessageResultType) { Apply(spec); }});
 }
