@@ -43,6 +43,7 @@ TEST_P(FirstStart, AsksForTheGraphicsLevelOnceAndReachesTheTitle) {
   Launch();
   ASSERT_EQ(Scene::Name(), "Spec");
   TapKey("Escape");
+  EXPECT_TRUE(GuiProbe::Shows(STRING::Get("TXT_SPEC_NOTE"))) << "it can be changed later in the options";
   Screenshot("FirstStart");
   TapControl("Low");
   EXPECT_THAT(WatchTheTitle(), testing::ElementsAre("TXT_INTRO_LOADING", "TXT_INTRO_LOGIN_AOS", "TXT_INTRO_VERSION"));

@@ -16,6 +16,7 @@
 #include "ui/MESSAGE.h"
 #include "ui/UIWindowWorldHud.h"
 #include "windows/menu/UIWindowPause.h"
+#include "windows/title/UIWindowSpec.h"
 
 namespace {
 
@@ -72,6 +73,29 @@ TEST_F(PauseWindow, OptionsChangeOnTheSpotAndOfflineNothingLoads) {
   if (!pause->IsInitLoadTime) {
     EXPECT_FALSE(pause->BtnLoad->IsActiveInTree());
     EXPECT_TRUE(GuiProbe::Shows("--:--"));
+  }
+}
+
+// Opened from the options, the graphics choice marks the level in use, and does not say that it can be changed later
+// in the options, which is where it is.
+TEST_F(PauseWindow, TheGraphicsChoiceMarksTheLevelInUse) {
+  EnterWorld();
+  TapKey("Escape");
+  ASSERT_TRUE(StepUntil(PauseShown, 2));
+  for (const eSpec inUse : {eSpec::HIGH, eSpec::LOW}) {
+    SCOPED_TRACE(EnumName(inUse));
+    USER::Option()->Spec = inUse;
+    TapControl("Spec/Value");
+    ASSERT_TRUE(StepUntil([] { return UIWindowManager::IsShow<UIWindowSpec>(); }, 2));
+    const SceneNode& levels = *UIWindowManager::Find<UIWindowSpec>()->GetNode().FindChild("Frame/Body/Levels");
+    for (const auto& [name, spec] :
+         {std::pair{"Low", eSpec::LOW}, {"High", eSpec::HIGH}, {"VeryHigh", eSpec::VERYHIGH}}) {
+      EXPECT_EQ(levels.FindChild(std::string(name) + "/Selection")->IsActiveInTree(), spec == inUse) << name;
+    }
+    EXPECT_FALSE(GuiProbe::Shows(STRING::Get("TXT_SPEC_NOTE")));
+    ExpectCleanTexts();
+    TapControl("UIWindowSpec/Close");
+    ASSERT_TRUE(StepUntil([] { return !UIWindowManager::IsShow<UIWindowSpec>(); }, 2));
   }
 }
 

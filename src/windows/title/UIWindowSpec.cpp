@@ -2,6 +2,8 @@
 
 #include "data/texts/TextData.h"
 #include "engine/gui/GuiButton.h"
+#include "engine/gui/GuiImage.h"
+#include "engine/gui/GuiLabel.h"
 #include "foundation/Util.Scene.h"
 #include "foundation/startup/LoadingUtil.h"
 #include "foundation/startup/SpecMain.h"
@@ -24,7 +26,7 @@ void Apply(eSpec spec) {
 
 void UIWindowSpec::Describe(Schema<UIWindowSpec>& schema) {
   schema.Inherit<UIWindow>();
-  FIELDS(CloseBtn);
+  FIELDS(CloseBtn, LowMark, HighMark, VeryHighMark, Note);
   OPERATIONS(SelectSpec, OnLow, OnHigh, OnVeryHigh);
 }
 
@@ -33,6 +35,11 @@ void UIWindowSpec::Show() {
   IsPopup = IsOverlay = !IsStatic;
   ShowSound = IsPopup ? eSoundType::S_UI_BT_OPEN : eSoundType::NONE;
   Util::SetActive(CloseBtn, IsPopup);
+  Util::SetActive(Note, !IsPopup);
+  const eSpec inUse = IsPopup ? USER::Option()->Spec : eSpec::NONE;
+  Util::SetActive(LowMark, inUse == eSpec::LOW);
+  Util::SetActive(HighMark, inUse == eSpec::HIGH);
+  Util::SetActive(VeryHighMark, inUse == eSpec::VERYHIGH);
   UIWindow::Show();
 }
 

@@ -4,8 +4,11 @@
 #include "ui/framework/UIWindow.h"
 
 class GuiButton;
+class GuiImage;
+class GuiLabel;
 
-// The choice of graphics level: the whole "Spec" scene at the first start, and later a popup over the options.
+// The choice of graphics level: the whole "Spec" scene at the first start, and later a popup over the options, where
+// the level in use is marked and the note that it can be changed later is left out.
 class UIWindowSpec : public UIWindow {
  public:
   static void Describe(Schema<UIWindowSpec>& schema);
@@ -21,4 +24,6 @@ class UIWindowSpec : public UIWindow {
 
  private:
   Ref<GuiButton> CloseBtn;
+  Ref<GuiImage> LowMark, HighMark, VeryHighMark;
+  Ref<GuiLabel> Note;
 };
