@@ -24,6 +24,7 @@
 #include "windows/items/UIItemDisassemble.h"
 #include "windows/items/UIItemInventoryWeapon.h"
 #include "windows/items/UIItemItemInfo.h"
+#include "windows/items/UIItemWeapon.h"
 
 using testing::ElementsAre;
 
@@ -156,6 +157,22 @@ TEST_F(InventoryWindow, TheOrdersNameStandsClearOfItsArrowInEveryLanguage) {
       EXPECT_FALSE(name->Overflows());
     }
   }
+}
+
+// The weapon's mastery bar holds its figure with room over and under it, and stands clear of the name over it and the
+// picture under it, as the 13-unit figure did not in a 16-unit bar that the picture's well ran into.
+TEST_F(InventoryWindow, TheMasteryBarHoldsItsFigureClearOfTheNameAndThePicture) {
+  const auto window = Open();
+  Step();
+  const UIItemInventoryWeapon& panel = *window->Weapon;
+  const Rect2 bar = panel.ExpRate->GetNode().Parent()->Get<GuiRect>()->ScreenBounds();
+  const Rect2 figure = GuiProbe::InkOf(*panel.ExpRate), name = GuiProbe::InkOf(*panel.Name);
+  const Rect2 picture = panel.Weapon->Btn->GetNode().Get<GuiRect>()->ScreenBounds();
+  const float unit = bar.width / panel.ExpRate->GetNode().Parent()->Get<GuiRect>()->Size().x;
+  EXPECT_GE(bar.height - figure.height, 2.5f * unit) << "the figure fills the bar";
+  EXPECT_FALSE(bar.Overlaps(picture)) << "the picture's well runs into the bar";
+  EXPECT_FALSE(bar.Overlaps(name)) << "the bar runs into the name";
+  EXPECT_THAT(GuiProbe::TextFaults(), testing::IsEmpty());
 }
 
 TEST_F(InventoryWindow, EquippingAndMountingKeepEveryItemOnce) {
