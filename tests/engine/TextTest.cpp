@@ -44,6 +44,9 @@ TEST(TextLayout, LinesBreakWhereEachScriptAllows) {
   EXPECT_THAT(WrapLike("ab\n\ncd\n", "wide enough"), ElementsAre("ab\n", "\n", "cd\n", ""));
   EXPECT_THAT(WrapLike("nnnnnnn", "nnn"), ElementsAre("nnn", "nnn", "n"));
   EXPECT_THAT(WrapLike("門が閉まる。戻れ", "門が閉まる"), ElementsAre("門が閉ま", "る。戻れ"));
+  EXPECT_THAT(WrapLike("メインのアクティブスキル", "メインのアクティブスキ"),
+              ElementsAre("メインの", "アクティブスキル"));
+  EXPECT_THAT(WrapLike("スキル・セカンドウィンド", "スキル・セカンド"), ElementsAre("スキル・", "セカンドウィンド"));
   EXPECT_THAT(WrapLike("문이 닫히기", "문이 닫히"), ElementsAre("문이 ", "닫히기"));
   EXPECT_THAT(WrapLike("ภาษาไทยง่าย", "ภาษาไท"), ElementsAre("ภาษา", "ไทยง่าย"));
   EXPECT_THAT(WrapLike("<color=#FF0000>one</color> <color=#00FF00>two</color>", "one t"),

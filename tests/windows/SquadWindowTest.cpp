@@ -22,6 +22,7 @@
 #include "ui/MESSAGE.h"
 #include "ui/UIWindowWorldHud.h"
 #include "ui/framework/UIWindowManager.h"
+#include "ui/widgets/UIString.h"
 #include "windows/squad/UIWindowFormation.h"
 #include "windows/squad/UIWindowFormationChange.h"
 #include "windows/squad/UIWindowGoal.h"
@@ -86,6 +87,23 @@ TEST_F(SquadWindow, AFreshMemberHasNoPointAndResetOpensNothingUntilOneIsSpent) {
   EXPECT_FALSE(window->Info->Action->GetNode().IsActiveInTree());
   window->OnResetSkill();
   EXPECT_FALSE(MESSAGE::IsShow()) << "nothing spent, nothing to give back";
+}
+
+// The active skill's caption keeps its word whole in every language: in Japanese "アクティブスキル" is drawn smaller
+// on one line, where it broke after "アクティブス".
+TEST_F(SquadWindow, TheActiveSkillsCaptionKeepsItsWordWhole) {
+  EnterWorld();
+  const auto window = UIWindowManager::Show<UIWindowSkill>();
+  const Ref<SceneNode> caption = window->GetNode().FindChild("Frame/Body/Active/Caption");
+  const Ref<GuiLabel> label = caption->Get<GuiLabel>();
+  for (const eLanguage language : EnumValues<eLanguage>()) {
+    USER::Option()->Language = language;
+    caption->Get<UIString>()->UpdateText();
+    Step();
+    SCOPED_TRACE(EnumName(language) + " " + label->Text);
+    EXPECT_LE(label->ShownLineCount(), std::ssize(Strings::Split(label->Text, ' ')));
+    EXPECT_FALSE(label->Overflows());
+  }
 }
 
 TEST_F(SquadWindow, AGoalIsClaimedOnceAndItsBonusJoinsTheSummary) {

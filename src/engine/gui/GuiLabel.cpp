@@ -18,6 +18,8 @@ float GuiLabel::PreferredHeight() { return std::ceil(Extent(LinesAt(FontSize, Re
 
 int GuiLabel::LineCount() { return static_cast<int>(LinesAt(FontSize, Rect()->Size().x).size()); }
 
+int GuiLabel::ShownLineCount() { return static_cast<int>(FitInto(Rect()->Size()).Shown.size()); }
+
 std::vector<int> GuiLabel::LineStarts() {
   std::vector<int> starts;
   for (const TextLayout::Line& line : LinesAt(FontSize, Rect()->Size().x)) starts.push_back(line.Offset);

@@ -15,6 +15,8 @@ class GuiLabel : public GuiGraphic, public TextBlock {
   float PreferredHeight();
   Vec2 PreferredSize() override { return {PreferredWidth(), PreferredHeight()}; }
   int LineCount();
+  // Of the lines as drawn, at the size it is drawn at.
+  int ShownLineCount();
   // For each line, the byte of Text at which it starts.
   std::vector<int> LineStarts();
 

@@ -12,6 +12,11 @@ namespace {
 bool IsThai(uint32_t code) { return code >= 0x0E01 && code <= 0x0E5B; }
 bool IsHangul(uint32_t code) { return code >= 0xAC00 && code <= 0xD7A3; }
 bool IsDigit(uint32_t code) { return code >= '0' && code <= '9'; }
+// Katakana, with its long vowel mark and the half-width forms; not the middle dot, which stands between words.
+bool IsKatakana(uint32_t code) {
+  return (code >= 0x30A1 && code <= 0x30FA) || code == 0x30FC || (code >= 0x31F0 && code <= 0x31FF) ||
+         (code >= 0xFF66 && code <= 0xFF9F);
+}
 
 void AllowBetweenThaiWords(std::span<const uint32_t> text, std::vector<bool>& breaks) {
   static const std::unique_ptr<ThBrk, void (*)(ThBrk*)> dictionary(th_brk_new(nullptr), th_brk_delete);
@@ -36,7 +41,9 @@ std::vector<bool> FindLineBreaks(std::span<const uint32_t> text) {
   set_linebreaks_utf32(text.data(), text.size(), nullptr, rules.data());
   for (size_t i = 0; i + 1 < text.size(); ++i) {
     const bool insideKoreanWord = (IsHangul(text[i]) || IsDigit(text[i])) && IsHangul(text[i + 1]);
-    breaks[i] = rules[i] == LINEBREAK_ALLOWBREAK && !insideKoreanWord;
+    // A word written in katakana, as a borrowed word is, is kept whole as a Latin one is.
+    const bool insideKatakanaWord = IsKatakana(text[i]) && IsKatakana(text[i + 1]);
+    breaks[i] = rules[i] == LINEBREAK_ALLOWBREAK && !insideKoreanWord && !insideKatakanaWord;
   }
   if (std::any_of(text.begin(), text.end(), IsThai)) AllowBetweenThaiWords(text, breaks);
   return breaks;
