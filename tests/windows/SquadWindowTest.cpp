@@ -187,6 +187,31 @@ bool CamerasOnLeader() { return CameraFollow::Inst()->Player == CharManager::Lea
 
 // In every formation, a full squad's dots in the diagram, names and all, stand clear of each other inside its well,
 // as a line abreast's did not, each name over the next one's portrait.
+// A follower's two orders are named at one size in every language, that at which the longer fits, where "Send to
+// Camp" was drawn smaller than "Swap places" over it.
+TEST_F(SquadWindow, AFollowersTwoOrdersAreNamedAtOneSizeInEveryLanguage) {
+  EnterWorld();
+  FillSquad();
+  UIWindowWorldHud::Inst()->OnFormation();
+  const auto window = UIWindowManager::Find<UIWindowFormation>();
+  ASSERT_TRUE(window && window->IsShow());
+  for (const eLanguage language : EnumValues<eLanguage>()) {
+    USER::Option()->Language = language;
+    for (const Ref<UIItemFormationTeam>& card : window->Teams) {
+      if (!card->Team->IsActiveInTree()) continue;
+      const Ref<GuiLabel> pos = card->Team->FindChild("Pos/Label")->Get<GuiLabel>();
+      const Ref<GuiLabel> camp = card->Team->FindChild("Camp/Label")->Get<GuiLabel>();
+      for (const Ref<GuiLabel>& label : {pos, camp}) label->GetNode().Get<UIString>()->UpdateText();
+      card->Set(card->Data);
+      Step();
+      SCOPED_TRACE(EnumName(language) + " " + camp->Text);
+      EXPECT_EQ(pos->ShownSize(), camp->ShownSize());
+      EXPECT_FALSE(pos->Overflows() || camp->Overflows());
+    }
+  }
+  ExpectCleanTexts();
+}
+
 TEST_F(SquadWindow, TheFormationsDiagramShowsEveryMembersDotClearOfTheOthersInsideItsWell) {
   EnterWorld();
   FillSquad();

@@ -3,6 +3,8 @@
 #include "data/chars/CharInfo.h"
 #include "data/texts/TextData.h"
 #include "engine/gui/GuiLabel.h"
+#include "engine/gui/GuiRect.h"
+#include "foundation/Extension.Gui.h"
 #include "foundation/Util.Scene.h"
 #include "player/GameUtil.Squad.h"
 #include "player/USER.h"
@@ -16,7 +18,7 @@
 REGISTER_COMPONENT(UIItemFormationTeam);
 
 void UIItemFormationTeam::Describe(Schema<UIItemFormationTeam>& schema) {
-  FIELDS(Char, Name, Leader, Team);
+  FIELDS(Char, Name, Leader, Team, PosLabel, CampLabel);
   OPERATIONS(OnChangeLeader, OnChangePos, OnBaseCamp);
 }
 
@@ -31,6 +33,15 @@ void UIItemFormationTeam::Set(Shared<UserChar> userChar) {
   }
   Util::SetActive(Leader, Data->TeamSlot == 1);
   Util::SetActive(Team, Data->TeamSlot != 1);
+  SizeOrders();
+}
+
+void UIItemFormationTeam::SizeOrders() {
+  if (!PosLabel || !CampLabel) return;
+  if (OrderTextSize <= 0) OrderTextSize = PosLabel->FontSize;
+  PosLabel->FontSize = CampLabel->FontSize = OrderTextSize;
+  Extension::RebuildLayoutGroups(GetNode().Get<GuiRect>());
+  PosLabel->FontSize = CampLabel->FontSize = std::min(PosLabel->ShownSize(), CampLabel->ShownSize());
 }
 
 // A leader change needs someone to lead; an exchange of places needs two followers.

@@ -19,5 +19,12 @@ class UIItemFormationTeam : public Component {
   Ref<UIChar> Char;
   Ref<GuiLabel> Name;  // optional
   Ref<SceneNode> Leader, Team;
+  Ref<GuiLabel> PosLabel, CampLabel;  // optional: the names of a follower's two orders
   Shared<UserChar> Data;
+
+ private:
+  // Sets the two orders' names at one size, the one at which the longer fits, so that neither looks the lesser.
+  void SizeOrders();
+
+  float OrderTextSize = 0;  // the names' size in the template
 };
