@@ -4,6 +4,7 @@
 #include "data/missions/MissionInfo.h"
 #include "data/texts/TextData.h"
 #include "engine/anim/SkeletonView.h"
+#include "engine/gui/GuiCanvas.h"
 #include "engine/gui/GuiGraphic.h"
 #include "engine/gui/GuiGroup.h"
 #include "engine/gui/GuiLabel.h"
@@ -28,6 +29,8 @@
 #include "player/squad/UserChar.h"
 #include "player/story/MissionManager.h"
 #include "player/story/UserStory.h"
+#include "presentation/effects/EffectCtrl.h"
+#include "presentation/effects/FloatingText.h"
 #include "support/Skirmish.h"
 #include "ui/BaseDialog.h"
 #include "ui/ChatDialog.h"
@@ -1854,6 +1857,58 @@ TEST_F(Crowding, ASurvivorIsNamedAsAPersonIs) {
   survivor->EndInteraction();
   Step(2);
   EXPECT_FALSE(survivor->Name->GetNode().IsActiveInTree()) << "rescued, it is no longer named";
+}
+
+// The numbers of a hit and the call of a headshot fly off over the field, which the HUD is drawn over: by the round
+// buttons on the right, the buttons over the stick, the squad's cards and the buttons at the top, where a shot from
+// the squad sent them under a button or they started under one, they fly another way or start a little further in,
+// and are read whole all their short life, still by what was hit.
+TEST_F(Crowding, AHitsNumbersAreReadClearOfTheHud) {
+  EnterWorld();
+  CharManager::Inst()->ClearAllEnemys();
+  Wait(0.5);
+  const Ref<EnemyChar> monster = Skirmish::SpawnDummy(LeaderPos() + Vec2(4, 0));
+  const Vec2 screen = Screen::Size();
+  struct Case {
+    const char* Name;
+    const char* Shot;
+    Vec2 At;  // of the screen, where the monster's middle stands
+  };
+  for (const Case& c :
+       {Case{"by the round buttons", "Buttons", {0.727f, 0.292f}}, Case{"over the stick", "Stick", {0.164f, 0.417f}},
+        Case{"over the cards", "Cards", {0.375f, 0.104f}},
+        Case{"under the buttons at the top", "TopButtons", {0.27f, 0.854f}}}) {
+    SCOPED_TRACE(c.Name);
+    const Vec3 world = Camera::Main()->ScreenToWorld(Vec3(c.At * screen, 0));
+    monster->SetPos(Vec3(world.x, world.y, 0) - monster->LocalCenter);
+    Step();
+    ASSERT_TRUE(CharManager::IsInView(Ref<BaseChar>(monster))) << "the squad would not shoot it there";
+    const Vec3 hit = monster->Center();
+    EffectCtrl::Damage(monster, hit, Math::Normalize(hit - ToVec3(LeaderPos()) - Vec3(0, 0.8f, 0)), 123,
+                       eHitType::Head);
+    EffectCtrl::Headshot(monster);
+    std::vector<Ref<WorldText>> texts;
+    for (const Ref<TM_TextEffect>& text : Scene::FindAll<TM_TextEffect>()) {
+      if (text->GetNode().IsActiveInTree()) texts.push_back(text->GetNode().Get<WorldText>());
+    }
+    ASSERT_EQ(texts.size(), 2u);
+    const Vec2 hitOnScreen = Util::WorldToScreenPoint(hit);
+    for (const Ref<WorldText>& text : texts) {
+      EXPECT_LT(Math::Distance(OnScreen(text).Center(), hitOnScreen), 240 * GuiCanvas::ScreenScale())
+          << text->Text << " stands far from what was hit";
+    }
+    for (int frame = 0; frame < 90; ++frame) {
+      for (const Ref<WorldText>& text : texts) {
+        // Once slapped down, as the headshot's call is, from twice its size.
+        const bool read =
+            text->GetNode().IsActiveInTree() && text->Color.a > 0.2f && text->GetNode().LocalScale().x <= 1.001f;
+        if (read)
+          ASSERT_FALSE(HudCover::Covers(OnScreen(text))) << text->Text << " under the HUD after " << frame << " frames";
+      }
+      if (frame == 12) Screenshot(Format("Crowding_HitNumbers_{0}", c.Shot));
+      Step();
+    }
+  }
 }
 
 }  // namespace

@@ -1,13 +1,18 @@
 #include "presentation/effects/FloatingText.h"
 
 #include "combat/ObjectManager.h"
+#include "engine/gui/GuiCanvas.h"
+#include "engine/render/Camera.h"
+#include "engine/render/Screen.h"
 #include "engine/render/SortingGroup.h"
 #include "engine/text/WorldText.h"
 #include "foundation/ObjectPool.h"
 #include "foundation/Util.Geometry.h"
 #include "foundation/Util.Random.h"
+#include "foundation/Util.Screen.h"
 #include "presentation/FontManager.h"
 #include "presentation/Sorting.h"
+#include "ui/HudCover.h"
 
 REGISTER_COMPONENT(TM_TextEffect);
 REGISTER_COMPONENT(TextEffect);
@@ -15,6 +20,8 @@ REGISTER_COMPONENT(TextDelayEffect);
 REGISTER_COMPONENT(TextStampEffect);
 
 const Vec3 Rise{0, 0.2f, 0};
+constexpr float kStampSlant = 30;         // degrees either way
+constexpr float kFarthestMoveDir = 3.5f;  // the most of a MoveDir text's reach, which is drawn at random
 
 void FloatingText::Describe(Schema<FloatingText>& schema) {
   FIELDS(Label, FallingDownCurve, UpDownCurve, UpCurve, MoveDirCurve);
@@ -41,11 +48,64 @@ void FloatingText::SetText(const std::string& text, float size, Rgba color) {
   SetColor(color);
 }
 
-void FloatingText::PlayStyle(Vec3 ownerPos, Vec3 dir, eStyle style) {
+void FloatingText::PlayStyle(Vec3 ownerPos, Vec3 dir, eStyle style, bool offHud) {
   OwnerPos = ownerPos;
   Dir = dir;
   Style = style;
+  if (offHud) KeepOffHud();
   Play();
+}
+
+void FloatingText::KeepOffHud() {
+  const Ref<Camera> camera = Camera::Main();
+  const std::optional<Rect2> local = Label ? Label->LocalBounds() : std::nullopt;
+  if (!camera || !local) return;
+  const auto onScreen = [&](Vec3 point) { return Vec2(Util::WorldToScreenPoint(camera, point)); };
+  const Vec2 a = onScreen(Label->GetNode().PointToWorld(Vec3(local->Min(), 0)));
+  const Vec2 b = onScreen(Label->GetNode().PointToWorld(Vec3(local->Max(), 0)));
+  Rect2 box = Rect2::Between(glm::min(a, b), glm::max(a, b));
+  if (Style == eStyle::Stamp) {
+    // It is read once slapped down, at its own size and at a slant of as much as kStampSlant either way.
+    const float slant = glm::radians(kStampSlant);
+    const Vec2 size(box.width * std::cos(slant) + box.height * std::sin(slant),
+                    box.width * std::sin(slant) + box.height * std::cos(slant));
+    box = Rect2::Around(box.Center(), size);
+  }
+  const Vec3 from = GetNode().Position();
+  const Vec2 start = onScreen(from);
+  // Where it goes on the screen, going that way, as far as it may go.
+  const auto flight = [&](Vec3 way) {
+    switch (Style) {
+      case eStyle::MoveDir:
+        return onScreen(from + way * kFarthestMoveDir * Math::Clamp01(MoveDirCurve.Evaluate(1))) - start;
+      case eStyle::Up:
+        return onScreen(from + Rise) - start;
+      default:
+        return Vec2(0);
+    }
+  };
+  std::vector<Vec3> ways{Dir};
+  if (Style == eStyle::MoveDir) ways.insert(ways.end(), {Vec3(-Dir.x, Dir.y, Dir.z), Vec3(Dir.x, -Dir.y, Dir.z), -Dir});
+  // In units of the 1280 x 720 canvas: as far as two round buttons' width, a little at a time.
+  constexpr float kStep = 12;
+  constexpr int kSteps = 12;
+  const Vec2 middle = Screen::Size() / 2.f;
+  const Vec2 inward = middle == start ? Vec2(0) : Math::Normalize(middle - start) * kStep * GuiCanvas::ScreenScale();
+  for (int step = 0; step <= kSteps; ++step) {
+    const Vec2 shift = inward * static_cast<float>(step);
+    for (const Vec3& way : ways) {
+      const Vec2 to = flight(way);
+      const Rect2 at{box.x + shift.x, box.y + shift.y, box.width, box.height};
+      const Rect2 end{at.x + to.x, at.y + to.y, at.width, at.height};
+      if (HudCover::Covers(Rect2::Between(glm::min(at.Min(), end.Min()), glm::max(at.Max(), end.Max())))) continue;
+      Dir = way;
+      if (step > 0) {
+        const Vec3 moved = camera->ScreenToWorld(Vec3(start + shift, 0));
+        GetNode().SetPosition({moved.x, moved.y, from.z});
+      }
+      return;
+    }
+  }
 }
 
 Routine FloatingText::_UpdateEffect() {
@@ -124,7 +184,7 @@ Routine FloatingText::_UpdateFallingDownMove(float playTime) {
 
 Routine FloatingText::_UpdateMoveDir(float playTime) {
   const Vec3 from = GetNode().Position();
-  const Vec3 to = from + Dir * Rng::Float(2.5f, 3.5f);
+  const Vec3 to = from + Dir * Rng::Float(2.5f, kFarthestMoveDir);
   return Animate(playTime, [this, from, to](float k) {
     GetNode().SetPosition(Math::Blend(from, to, Math::Clamp01(MoveDirCurve.Evaluate(k))));
   });
@@ -132,7 +192,7 @@ Routine FloatingText::_UpdateMoveDir(float playTime) {
 
 // Slapped down at a slant, from twice its size.
 Routine FloatingText::_UpdateStamp(float playTime) {
-  SetRot(Rng::Float(-30, 30));
+  SetRot(Rng::Float(-kStampSlant, kStampSlant));
   return Snap(2, 1, playTime);
 }
 
@@ -158,7 +218,7 @@ Ref<TM_TextEffect> TM_TextEffect::Create(Vec3 pos, Vec3 ownerPos, Vec3 dir, cons
 void TM_TextEffect::Set(Vec3 ownerPos, Vec3 dir, const std::string& text, float textSize, Rgba textColor,
                         eStyle style) {
   SetText(text, textSize, textColor);
-  PlayStyle(ownerPos, dir, style);
+  PlayStyle(ownerPos, dir, style, true);
 }
 
 TextEffect::TextEffect() {

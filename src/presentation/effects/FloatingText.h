@@ -22,7 +22,11 @@ class FloatingText : public BaseEffect {
  protected:
   // Resets it and fills the label.
   void SetText(const std::string& text, float size, Rgba color);
-  void PlayStyle(Vec3 ownerPos, Vec3 dir, eStyle style);
+  void PlayStyle(Vec3 ownerPos, Vec3 dir, eStyle style, bool offHud = false);
+  // The HUD is drawn over the field: a text that would lie under a button, the stick, a card or the minimap, where it
+  // starts or on its way, flies another way, or starts as far towards the middle of the screen as takes it clear.
+  // Where nothing near is clear it stays as it was.
+  void KeepOffHud();
   Routine _UpdateEffect() override;
   Routine _UpdateAlpha(float playTime);
   Routine _UpdateUpMove(float playTime, KeyCurve curve);
