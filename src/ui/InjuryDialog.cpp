@@ -9,6 +9,7 @@
 #include "foundation/GameColor.h"
 #include "foundation/Util.Scene.h"
 #include "foundation/Util.Screen.h"
+#include "ui/HudCover.h"
 #include "world/GameTimeManager.h"
 
 REGISTER_COMPONENT(InjuryDialog);
@@ -92,6 +93,30 @@ void InjuryDialog::UpdatePos() {
   const Rect2 box = MyRect()->ScreenBounds();
   const Vec2 in(std::max(0.f, -box.x) - std::max(0.f, box.Right() - screen.x), -std::max(0.f, box.Top() - screen.y));
   if (in != Vec2(0)) GetNode().SetPosition(GetNode().Position() + Vec3(in, 0));
+  // One that would meet the HUD, which hides whatever of the field's it meets, takes the nearest place clear of it
+  // and of the calls before it: over the part it meets, under it, under her feet or a half width or more in towards
+  // the middle of the screen, as a plate does. Where none is clear it gives way to the HUD.
+  const Rect2 at = box.Moved(in);
+  if (!HudCover::Covers(at)) return;
+  std::vector<Rect2> obstacles = HudCover::ShownParts();
+  obstacles.insert(obstacles.end(), earlier.begin(), earlier.end());
+  constexpr float kGap = 2;
+  const Rect2 underFeet = at.Moved({0, feet.y - kGap - at.Top()});
+  std::vector<Rect2> places{at.Moved({0, RiseClearOf(at, obstacles, kGap)}),
+                            at.Moved({0, -SinkClearOf(at, obstacles, kGap)}),
+                            underFeet.Moved({0, -SinkClearOf(underFeet, obstacles, kGap)})};
+  const float inward = feet.x < screen.x / 2 ? 1.f : -1.f;
+  for (const float widths : {0.5f, 1.f, 1.5f, 2.f}) places.push_back(at.Moved({inward * widths * at.width, 0}));
+  const auto clear = [&](const Rect2& place) {
+    return place.x >= 0 && place.y >= 0 && place.Right() <= screen.x && place.Top() <= screen.y &&
+           std::ranges::none_of(obstacles, [&](const Rect2& other) { return other.Overlaps(place); });
+  };
+  const Rect2* nearest = nullptr;
+  for (const Rect2& place : places) {
+    if (!clear(place)) continue;
+    if (!nearest || Math::Distance(place.Min(), at.Min()) < Math::Distance(nearest->Min(), at.Min())) nearest = &place;
+  }
+  if (nearest) GetNode().SetPosition(GetNode().Position() + Vec3(nearest->Min() - at.Min(), 0));
 }
 
 void InjuryDialog::OnUpdate() {

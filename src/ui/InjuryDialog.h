@@ -17,7 +17,8 @@ class InjuryDialog : public BaseDialog {
   void UpdateInfo();
   void UpdateTime();
   void OnUpdate() override;
-  // Over its owner, risen clear of the calls of others downed beside it, which would otherwise be read through it.
+  // Over its owner, risen clear of the calls of others downed beside it, which would otherwise be read through it; in
+  // from the screen's edge, and in the nearest place clear of the HUD.
   void UpdatePos() override;
 
   Ref<GuiImage> Icon;

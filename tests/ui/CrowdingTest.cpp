@@ -1,3 +1,4 @@
+#include "combat/InjuryObj.h"
 #include "combat/TeamChar.h"
 #include "data/chars/CharInfo.h"
 #include "data/items/ItemInfo.h"
@@ -39,6 +40,7 @@
 #include "ui/FieldPlates.h"
 #include "ui/GateNameDialog.h"
 #include "ui/HudCover.h"
+#include "ui/InjuryDialog.h"
 #include "ui/InteractionDialog.h"
 #include "ui/NOTICE.h"
 #include "ui/TeamDialog.h"
@@ -1908,6 +1910,47 @@ TEST_F(Crowding, AHitsNumbersAreReadClearOfTheHud) {
       if (frame == 12) Screenshot(Format("Crowding_HitNumbers_{0}", c.Shot));
       Step();
     }
+  }
+}
+
+// A member downed by the HUD, as one who falls at the screen's side or foot in a fight, calls for help where she is
+// seen: her call, which the HUD hid whole wherever it met a part of it, under the buttons at the top, by the minimap,
+// over the buttons above the stick, by the round buttons or over the squad's cards, stands in the nearest place clear
+// of it, by her and on the screen.
+TEST_F(Crowding, ADownedMembersCallIsSeenByTheHud) {
+  EnterWorld();
+  FillSquad();
+  CharManager::Inst()->ClearAllEnemys();
+  Wait(0.5);
+  const Ref<TeamChar> member = CharManager::Inst()->GetTeamChar(2);
+  ASSERT_TRUE(member && !member->IsLeader());
+  member->OnDamage(nullptr, nullptr, member->MaxHP * 10, eHitType::BodyT);
+  Wait(1);
+  ASSERT_TRUE(member->Injury && member->Injury->MyDialog);
+  const Ref<InjuryDialog> call = member->Injury->MyDialog;
+  const Vec2 screen = Screen::Size();
+  struct Case {
+    const char* Name;
+    const char* Shot;
+    Vec2 Feet;  // of the screen
+  };
+  for (const Case& c :
+       {Case{"under the buttons at the top", "TopButtons", {0.17f, 0.75f}},
+        Case{"by the minimap", "Minimap", {0.86f, 0.64f}}, Case{"over the stick's buttons", "Buttons", {0.05f, 0.31f}},
+        Case{"by the round buttons", "RoundButtons", {0.73f, 0.14f}},
+        Case{"at the foot by the cards", "Cards", {0.23f, 0.03f}}}) {
+    SCOPED_TRACE(c.Name);
+    const Vec3 world = Camera::Main()->ScreenToWorld(Vec3(c.Feet * screen, 0));
+    member->SetPos(Vec3(world.x, world.y, 0));
+    Step(2);
+    const Vec2 middle = Util::WorldToScreenPoint(member->Center());
+    ASSERT_FALSE(HudCover::Covers(Rect2::Around(middle, Vec2(8)))) << "she is not seen there";
+    const Rect2 box = call->MyRect()->ScreenBounds();
+    EXPECT_EQ(call->GetNode().Get<GuiGroup>()->Alpha, 1) << "the call is hidden";
+    EXPECT_FALSE(HudCover::Covers(box));
+    EXPECT_TRUE(box.x >= 0 && box.y >= 0 && box.Right() <= screen.x && box.Top() <= screen.y) << "cut by the edge";
+    EXPECT_LT(Math::Distance(box.Center(), middle), 2 * box.width) << "far from her";
+    Screenshot(Format("Crowding_DownedCall_{0}", c.Shot));
   }
 }
 
