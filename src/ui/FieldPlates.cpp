@@ -45,9 +45,10 @@ struct Layout {
   Vec2 ScreenSize;
   std::vector<Entry> Plates;
   std::unordered_map<const BaseDialog*, Vec3> Positions;
-  std::unordered_map<const BaseDialog*, bool> Under;  // the side each plate took, kept from layout to layout
-  std::unordered_map<const BaseDialog*, int> Slots;   // and the place each box's name took
-  std::vector<Rect2> Squad;                           // the squad's figures and plates, as laid out
+  std::unordered_map<const BaseDialog*, bool> Under;   // the side each plate took, kept from layout to layout
+  std::unordered_map<const BaseDialog*, float> Aside;  // and how many widths aside it went, where it did
+  std::unordered_map<const BaseDialog*, int> Slots;    // and the place each box's name took
+  std::vector<Rect2> Squad;                            // the squad's figures and plates, as laid out
 };
 
 bool Shown(const BaseDialog& plate) { return !plate.Removed && plate.Owner && plate.GetNode().IsActiveInTree(); }
@@ -283,6 +284,7 @@ void LayOut(Layout& layout, std::vector<Entry> plates) {
   layout.Plates = std::move(plates);
   layout.Positions.clear();
   std::unordered_map<const BaseDialog*, bool> under;
+  std::unordered_map<const BaseDialog*, float> aside;
   std::unordered_map<const BaseDialog*, int> slots;
 
   layout.Squad.clear();
@@ -317,6 +319,9 @@ void LayOut(Layout& layout, std::vector<Entry> plates) {
     }
     const Rect2 box = BoxAt(plate, home);
     const bool wasUnder = layout.Under.contains(&plate) && layout.Under.at(&plate);
+    const auto seen = [&](const Rect2& place) {
+      return place.y >= 0 && place.Top() <= layout.ScreenSize.y && !HudCover::Covers(place);
+    };
     // Over the head, in a stair over the plates placed before it, while that hides nobody; a plate set under the
     // feet comes back only once that place is clear by a margin, so that it does not jump to and fro.
     const Rect2 stair = box.Moved({0, BaseDialog::RiseClearOf(box, placed, kGap)});
@@ -341,15 +346,36 @@ void LayOut(Layout& layout, std::vector<Entry> plates) {
       } else if (sink <= box.height / 2) {
         otherWay = {down, true};
       }
+      // A member's plate up higher than two members and a plate stand, as over the whole of a file in front of her,
+      // would stand far over their heads and be read as no one's: unless it goes under her feet where that is seen,
+      // a place beside her head that is seen and hides nobody is taken before it, as by the last of a file going
+      // north, the place under whose feet lies by the squad's cards. A stair over a bunch rises less.
+      const float farthest = 2 * figures[i].height + box.height;
+      if (layout.Plates[i].InSquad && up.y - box.y > farthest && !(goesUnder && seen(down))) {
+        const float wasAside = layout.Aside.contains(&plate) ? layout.Aside.at(&plate) : 0;
+        float bestCost = std::numeric_limits<float>::max();
+        for (const float step : {-1.f, 1.f, -2.f, 2.f}) {
+          const Rect2 column = box.Moved({step * (box.width + kGap), 0});
+          const Rect2 beside = column.Moved({0, BaseDialog::RiseClearOf(column, obstacles, kGap)});
+          if (beside.y - box.y > farthest || beside.x < 0 || beside.Right() > layout.ScreenSize.x || !seen(beside))
+            continue;
+          float cost = std::abs(beside.x - box.x) + std::abs(beside.y - box.y);
+          if (step == wasAside) cost -= box.height / 2;
+          if (cost < bestCost) {
+            bestCost = cost;
+            at = beside;
+            goesUnder = false;
+            otherWay = {up, false};
+            aside[&plate] = step;
+          }
+        }
+      }
     }
     // A place under the HUD or off the screen would hide the plate for as long as the squad stands so, as the top of
     // a stair over a file does: it takes the other way when that is seen, else the stair, else its place over its
     // owner's head, the first of them that lies over no plate placed before it. A member's own plate is not to go
     // missing while she is seen, so hers takes the first that is seen at all, though it lies over someone there; a
     // monster's, drawn over the plates placed before it, rather stays hidden than hide one of them.
-    const auto seen = [&](const Rect2& place) {
-      return place.y >= 0 && place.Top() <= layout.ScreenSize.y && !HudCover::Covers(place);
-    };
     if (!seen(at) && !otherWay) {
       // The stair hid nobody but is not seen, as over one whose head is by the top of the screen: the other way is
       // down, under the feet, as for a stair that hid someone.
@@ -384,6 +410,7 @@ void LayOut(Layout& layout, std::vector<Entry> plates) {
     layout.Positions[&plate] = home + Vec3(at.Min() - box.Min(), 0);
   }
   layout.Under = std::move(under);
+  layout.Aside = std::move(aside);
   layout.Slots = std::move(slots);
 }
 

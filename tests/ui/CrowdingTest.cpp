@@ -618,6 +618,58 @@ TEST_F(Crowding, EveryMembersPlateIsSeenWhereNoClearPlaceIsLeft) {
   }
 }
 
+// A squad in a single file going north, as the trail formation walks, each member 0.7 m behind the one before: the
+// plates of those behind stand in a stair over the ones in front, no higher than two of them and a plate. At the back
+// the way up went on over the whole file's heads and plates, the last member's some 300 px over her, where no one
+// could tell whose it was: such a plate stands beside her head instead, clear of every figure and plate.
+TEST_F(Crowding, APlateInAFileStaysByItsOwner) {
+  EnterWorld();
+  FillSquad();
+  UIWindowControl::This->UpdateTeams();
+  Wait(1);
+  const Ref<TeamChar> leader = CharManager::LeaderInst();
+  const auto& squad = CharManager::Inst()->Teams;
+  ASSERT_EQ(squad.size(), 4u);
+  for (const float spacing : {0.7f, 0.9f, 1.1f}) {
+    SCOPED_TRACE(Format("{0} m apart", spacing));
+    const Vec3 front = leader->GetNode().Position();
+    float behind = 0;
+    for (const Ref<TeamChar>& member : squad) {
+      if (member == leader) continue;
+      behind += spacing;
+      member->SetPos(front - Vec3(0, behind, 0));
+    }
+    Step(3);
+    struct Shown {
+      std::string Name;
+      Rect2 Body, Plate;
+      Vec2 Head;
+    };
+    std::vector<Shown> shown;
+    for (const Ref<TeamChar>& member : squad) {
+      const Vec3 feet = member->GetNode().Position(), side(member->Radius(), 0, 0);
+      const Vec3 head = feet + member->TeamDialog->Offset;
+      const Vec2 a = Util::WorldToScreenPoint(feet - side), b = Util::WorldToScreenPoint(head + side);
+      shown.push_back({member->GetName(), Rect2::Between(glm::min(a, b), glm::max(a, b)),
+                       Extent(member->TeamDialog->NodeRef()), Util::WorldToScreenPoint(head)});
+      EXPECT_EQ(member->TeamDialog->GetNode().Get<GuiGroup>()->Alpha, 1) << member->GetName() << "'s plate is hidden";
+    }
+    for (const Shown& one : shown) {
+      for (const Shown& other : shown) {
+        if (&other == &one) continue;
+        EXPECT_FALSE(one.Plate.Overlaps(other.Body)) << one.Name << "'s plate hides " << other.Name;
+        EXPECT_FALSE(one.Plate.Overlaps(other.Plate)) << one.Name << "'s plate lies over " << other.Name << "'s";
+      }
+      // Over her head, in a stair no higher than two of them and a plate, or a plate's width or two beside her head.
+      EXPECT_LE(one.Plate.y - one.Head.y, 2 * one.Body.height + one.Plate.height + 1)
+          << one.Name << "'s plate stands far over her head";
+      EXPECT_LE(std::abs(one.Plate.Center().x - one.Head.x), 2 * one.Plate.width + 4)
+          << one.Name << "'s plate stands far to the side";
+    }
+    Screenshot(Format("Crowding_AFileGoingNorth_{0}", spacing));
+  }
+}
+
 // By the screen's sides, where the mission line and the buttons take the places over a bunch, and under the screen's
 // top, where a stair over members standing side by side would climb off it, every member's plate and a thing's name
 // beside them are still read whole: none is cut by the screen's edge and none lies over another, where the last of
