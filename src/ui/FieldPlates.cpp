@@ -2,6 +2,8 @@
 
 #include "combat/BaseChar.h"
 #include "combat/CharManager.h"
+#include "combat/InjuryObj.h"
+#include "combat/TeamChar.h"
 #include "data/npcs/NPCInfo.h"
 #include "engine/anim/SkeletonView.h"
 #include "engine/render/Camera.h"
@@ -134,6 +136,16 @@ std::vector<Rect2> FixedObstacles(const std::vector<Entry>& plates) {
       const Vec2 b = Util::WorldToScreenPoint(feet + npc->LocalTop * npc->Scale() + side);
       const Rect2 figure = Rect2::Between(glm::min(a, b), glm::max(a, b));
       if (figure.Overlaps(screen)) found.push_back(figure);
+    }
+  }
+  // A downed member lies on the ground, her plate put away and her call for help over her: a plate sent under the
+  // feet of one who stands by her would lie over her body.
+  if (CharManager::IsValid()) {
+    for (const Ref<TeamChar>& member : CharManager::Inst()->Teams) {
+      if (!member || !member->IsInjury() || !member->Injury || !member->Injury->Sprite) continue;
+      const SpriteView& ring = *member->Injury->Sprite;
+      if (!ring.GetNode().IsActiveInTree()) continue;
+      if (const Rect2 body = ScreenRect(ring); body.Overlaps(screen)) found.push_back(body);
     }
   }
   // The flying scout hovers by the leader's head, where her plate stands: a plate over it would be read through its

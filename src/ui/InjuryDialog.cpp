@@ -1,11 +1,16 @@
 #include "ui/InjuryDialog.h"
 
 #include "combat/BaseChar.h"
+#include "combat/CharManager.h"
+#include "combat/InjuryObj.h"
+#include "combat/TeamChar.h"
 #include "data/texts/TextData.h"
+#include "engine/gui/GuiCanvas.h"
 #include "engine/gui/GuiImage.h"
 #include "engine/gui/GuiLabel.h"
 #include "engine/gui/GuiRect.h"
 #include "engine/render/Screen.h"
+#include "engine/render/SpriteView.h"
 #include "foundation/GameColor.h"
 #include "foundation/Util.Scene.h"
 #include "foundation/Util.Screen.h"
@@ -13,6 +18,39 @@
 #include "world/GameTimeManager.h"
 
 REGISTER_COMPONENT(InjuryDialog);
+
+namespace {
+
+constexpr float kGap = 2;  // screen pixels between a call and what it keeps clear of
+
+// The figures of the squad's members who still stand, in screen pixels.
+std::vector<Rect2> StandingFigures() {
+  std::vector<Rect2> found;
+  if (!CharManager::IsValid()) return found;
+  for (const Ref<TeamChar>& member : CharManager::Inst()->Teams) {
+    if (!member || member->IsInjury() || !member->GetNode().IsActiveInTree()) continue;
+    const Vec3 feet = member->GetNode().Position(), side(member->Radius(), 0, 0);
+    const Vec2 a = Util::WorldToScreenPoint(feet - side);
+    const Vec2 b = Util::WorldToScreenPoint(feet + member->LocalTop * member->Scale() + side);
+    found.push_back(Rect2::Between(glm::min(a, b), glm::max(a, b)));
+  }
+  return found;
+}
+
+// Where a sprite in the world is drawn, in screen pixels.
+std::optional<Rect2> OnScreen(const SpriteView& sprite) {
+  const std::optional<Rect2> local = sprite.LocalBounds();
+  if (!local || !sprite.GetNode().IsActiveInTree()) return std::nullopt;
+  const Vec2 a = Util::WorldToScreenPoint(sprite.GetNode().PointToWorld(Vec3(local->Min(), 0)));
+  const Vec2 b = Util::WorldToScreenPoint(sprite.GetNode().PointToWorld(Vec3(local->Max(), 0)));
+  return Rect2::Between(glm::min(a, b), glm::max(a, b));
+}
+
+bool Meets(const Rect2& box, const std::vector<Rect2>& others) {
+  return std::ranges::any_of(others, [&](const Rect2& other) { return other.Overlaps(box); });
+}
+
+}  // namespace
 
 void InjuryDialog::Describe(Schema<InjuryDialog>& schema) {
   schema.Inherit<BaseDialog>();
@@ -85,6 +123,21 @@ void InjuryDialog::UpdatePos() {
   if (const float rise = RiseClearOf(MyRect()->ScreenBounds(), earlier, 2); rise > 0) {
     GetNode().SetPosition(GetNode().Position() + Vec3(0, rise, 0));
   }
+  // Over the body it would hide one who stands by it, as a member at whose feet the downed one lies: then it stands
+  // under the body, where it hides nobody, still on the screen and off the HUD.
+  if (const std::vector<Rect2> standing = StandingFigures(); Meets(Shown(), standing)) {
+    const Rect2 box = MyRect()->ScreenBounds(), shown = Shown();
+    float bottom = Util::WorldToScreenPoint(Owner->Position()).y;
+    if (OwnerChar && OwnerChar->Injury && OwnerChar->Injury->Sprite) {
+      if (const std::optional<Rect2> ring = OnScreen(*OwnerChar->Injury->Sprite)) bottom = std::min(bottom, ring->y);
+    }
+    float shift = bottom - kGap - shown.Top();
+    shift -= SinkClearOf(box.Moved({0, shift}), earlier, kGap);
+    const Rect2 under = shown.Moved({0, shift});
+    if (!Meets(under, standing) && under.y >= 0 && !HudCover::Covers(under)) {
+      GetNode().SetPosition(GetNode().Position() + Vec3(0, shift, 0));
+    }
+  }
   // A member downed on the screen by its top or its side calls in words read whole: the call is moved in from the
   // edge that would cut it, down over her rather than past the top.
   const Vec2 screen = Screen::Size();
@@ -100,7 +153,6 @@ void InjuryDialog::UpdatePos() {
   if (!HudCover::Covers(at)) return;
   std::vector<Rect2> obstacles = HudCover::ShownParts();
   obstacles.insert(obstacles.end(), earlier.begin(), earlier.end());
-  constexpr float kGap = 2;
   const Rect2 underFeet = at.Moved({0, feet.y - kGap - at.Top()});
   std::vector<Rect2> places{at.Moved({0, RiseClearOf(at, obstacles, kGap)}),
                             at.Moved({0, -SinkClearOf(at, obstacles, kGap)}),
@@ -117,6 +169,15 @@ void InjuryDialog::UpdatePos() {
     if (!nearest || Math::Distance(place.Min(), at.Min()) < Math::Distance(nearest->Min(), at.Min())) nearest = &place;
   }
   if (nearest) GetNode().SetPosition(GetNode().Position() + Vec3(nearest->Min() - at.Min(), 0));
+}
+
+Rect2 InjuryDialog::Shown() const {
+  // The mark and its ring, the words as wide as they are, and the bar, all centred in the box.
+  const Rect2 box = MyRect()->ScreenBounds();
+  const Rect2 icon = Icon->GetNode().Get<GuiRect>()->ScreenBounds().Grown(6 * GuiCanvas::ScreenScale());
+  const float words = State->PreferredWidth() * GuiCanvas::ScreenScale();
+  const float half = std::min(box.width, std::max(icon.width, words)) / 2;
+  return Rect2::Between({box.Center().x - half, box.y}, {box.Center().x + half, icon.Top()});
 }
 
 void InjuryDialog::OnUpdate() {

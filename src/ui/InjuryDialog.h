@@ -17,9 +17,12 @@ class InjuryDialog : public BaseDialog {
   void UpdateInfo();
   void UpdateTime();
   void OnUpdate() override;
-  // Over its owner, risen clear of the calls of others downed beside it, which would otherwise be read through it; in
-  // from the screen's edge, and in the nearest place clear of the HUD.
+  // Over its owner, risen clear of the calls of others downed beside it, which would otherwise be read through it;
+  // under the body where over it the call would hide a member who stands there; in from the screen's edge, and in the
+  // nearest place clear of the HUD.
   void UpdatePos() override;
+  // What it shows on the screen, narrower than its box: the mark, the words and the bar.
+  Rect2 Shown() const;
 
   Ref<GuiImage> Icon;
   Ref<GuiLabel> State;

@@ -981,6 +981,54 @@ TEST_F(Crowding, TheSquadsPlatesStandClearOfATimedBarOverTheField) {
   bar->Stop();
 }
 
+// A member downed at the leader's feet calls for help under her body, where over it the call stood over the leader:
+// Tobias's red "<Dying>" hid Wren. The call hides no one who stands, and no member's plate lies over the body or the
+// call, as Wren's stood on Tobias's body when the place over her head was taken.
+TEST_F(Crowding, ACallForHelpAndThePlatesLeaveTheSquadAndTheBodySeen) {
+  EnterWorld();
+  FillSquad();
+  CharManager::Inst()->ClearAllEnemys();
+  Wait(1);
+  const Ref<TeamChar> leader = CharManager::LeaderInst();
+  const auto& squad = CharManager::Inst()->Teams;
+  ASSERT_EQ(squad.size(), 4u);
+  const Ref<TeamChar> downed = squad[1], behind = squad[2], aside = squad[3];
+  downed->OnDamage(nullptr, nullptr, downed->MaxHP * 10, eHitType::BodyT);
+  Step();
+  ASSERT_TRUE(downed->Injury && downed->Injury->MyDialog && downed->Injury->Sprite);
+  const Ref<InjuryDialog> call = downed->Injury->MyDialog;
+  struct Case {
+    const char* Name;
+    Vec3 Body, Behind;  // from the leader's feet
+  };
+  for (const Case& c :
+       {Case{"at her feet", {0, -0.3f, 0}, {3, 0, 0}}, Case{"by her feet", {0.2f, -0.15f, 0}, {3, 0, 0}},
+        Case{"in front of her", {-0.3f, -0.5f, 0}, {3, 0, 0}},
+        Case{"at her feet, one close behind her", {0, -0.3f, 0}, {0.1f, 0.3f, 0}}}) {
+    SCOPED_TRACE(c.Name);
+    const Vec3 at = leader->GetNode().Position();
+    downed->SetPos(at + c.Body);
+    behind->SetPos(at + c.Behind);
+    aside->SetPos(at + Vec3(-3, 0, 0));
+    Step(3);
+    const Rect2 body = OnScreen(downed->Injury->Sprite), shown = call->Shown();
+    for (const Ref<TeamChar>& member : {leader, behind, aside}) {
+      const Vec3 feet = member->GetNode().Position(), side(member->Radius(), 0, 0);
+      const Vec2 a = Util::WorldToScreenPoint(feet - side);
+      const Vec2 b = Util::WorldToScreenPoint(feet + member->TeamDialog->Offset + side);
+      EXPECT_FALSE(shown.Overlaps(Rect2::Between(glm::min(a, b), glm::max(a, b))))
+          << "the call hides " << member->GetName();
+      const Rect2 plate = Extent(member->TeamDialog->NodeRef());
+      EXPECT_FALSE(plate.Overlaps(body)) << member->GetName() << "'s plate lies over the body";
+      EXPECT_FALSE(plate.Overlaps(shown)) << member->GetName() << "'s plate lies over the call";
+    }
+    EXPECT_NEAR(shown.Center().x, body.Center().x, 1) << "the call has left the body";
+    EXPECT_LT(std::min(std::abs(shown.y - body.Top()), std::abs(body.y - shown.Top())), 60.f)
+        << "the call stands far from the body";
+    Screenshot(Format("Crowding_ACallForHelp_{0}", c.Name));
+  }
+}
+
 // A zone's bottom edge names where it leads on a plate in from its chevrons, clear of the leader who stands on them
 // and of her plate, and near enough to be read as theirs: as she steps onto the edge's box to leave, where the camera
 // that follows her puts the chevrons in the middle of the screen, the plate stands over her, not up at the top.
