@@ -196,11 +196,14 @@ void Gate::LiftMark() {
   }
   if (lift({way})) return;
   // Straight in, the HUD may go on covering the way, as a bottom edge's between the last squad card and the round
-  // buttons beside it does at the map's foot: then in aslant, towards the middle of the screen.
+  // buttons beside it does at the map's foot: then in aslant, towards the middle of the screen, else across the way
+  // in towards it, as a side edge's go up off the squad's card that covers the way in and aslant, or a bottom edge's
+  // along the edge off the stick.
   const Vec2 centre = Screen::Size() / 2.f, from = shown.Center();
   const Vec2 across = Util::WorldToScreenPoint(home + Vec3(side, 0)) - Util::WorldToScreenPoint(home);
   const float towards = glm::dot(across, centre - from);
-  if (std::abs(towards) > 0) lift({Math::Normalize(way + (towards > 0 ? side : -side))});
+  const Vec2 middleward = towards > 0 ? side : -side;
+  if (std::abs(towards) > 0 && !lift({Math::Normalize(way + middleward)})) lift({middleward});
 }
 
 void Gate::AfterFrame() { LiftMark(); }

@@ -35,9 +35,10 @@ class Gate : public BaseObject {
   Rect2 MarkOnScreen() const;
   // The chevrons where they lie, unless the HUD covers them there, as the squad's cards do a bottom edge's whenever
   // the camera rests at the map's foot: then drawn in from there, a step at a time, until clear of it, within a short
-  // reach. An edge's go in along the way in from the edge, else aslant towards the screen's middle. A door's, which no
-  // plate names, go to the nearest place clear of it: out from the door first, as under a round button on the right,
-  // then to its sides or over it. The gate's box and where those who come through stand do not move.
+  // reach. An edge's go in along the way in from the edge, else aslant towards the screen's middle, else across the
+  // way in towards it, as a side edge's go up off the squad's card over them. A door's, which no plate names, go to the
+  // nearest place clear of it: out from the door first, as under a round button on the right, then to its sides or
+  // over it. The gate's box and where those who come through stand do not move.
   void LiftMark();
   // After the camera has moved, as the plates do.
   void AfterFrame() override;

@@ -1177,6 +1177,54 @@ TEST_F(Crowding, ABottomEdgesChevronsBesideTheLastCardAreSeenAtTheMapsFoot) {
   }
 }
 
+// The chevrons of Lantern's side edge to the Brambles, whose place lies under Wren's card, the first, while the squad
+// stands up and in from the edge, are seen clear of the cards: straight in they stay under the row of cards, and
+// aslant they do not rise clear within their reach, where they lay under her card; then they go up, across the way in.
+TEST_F(Crowding, ASideEdgesChevronsAreSeenOffTheSquadsCards) {
+  EnterWorld();
+  USER::SaveStoryStep("Join_4001", eStoryStepState::End);
+  FillSquad();
+  UIWindowControl::This->UpdateTeams();
+  WorldMain::Inst()->MoveMap("Zone_X11Y15", Vec3(0));
+  ASSERT_TRUE(StepUntil([&] { return BgManager::CurMapID() == "Zone_X11Y15" && !WorldMain::Inst()->IsLoading; }, 30));
+  CharManager::Inst()->ClearAllEnemys();
+  const Ref<Gate> gate = BgManager::FindGate("Zone_X10Y15");
+  ASSERT_TRUE(gate && gate->Mark && gate->DirType == eMapGateDirType::Left);
+  const Vec3 arrival = gate->LinkPos();
+  const auto& squad = CharManager::Inst()->Teams;
+  const auto first = [] {
+    Ref<UIItemControlTeam> first;
+    for (const Ref<UIItemControlTeam>& card : Scene::FindAll<UIItemControlTeam>()) {
+      if (!card->GetNode().IsActiveInTree()) continue;
+      if (!first ||
+          card->GetNode().Get<GuiRect>()->ScreenBounds().x < first->GetNode().Get<GuiRect>()->ScreenBounds().x)
+        first = card;
+    }
+    return first;
+  }();
+  ASSERT_TRUE(first);
+  for (const float up : {4.2f, 4.8f, 5.1f}) {
+    SCOPED_TRACE(Format("the squad {0} m up from the edge", up));
+    for (size_t i = 0; i < squad.size(); ++i)
+      squad[i]->SetPos(arrival + Vec3(3.5f + 0.5f * static_cast<float>(i), up, 0));
+    Wait(2);
+    const Rect2 card = first->GetNode().Get<GuiRect>()->ScreenBounds();
+    const Rect2 local = gate->Mark->LocalBounds().value_or(Rect2{});
+    const Vec2 a = Util::WorldToScreenPoint(gate->Sprite->GetNode().PointToWorld(Vec3(local.Min(), 0)));
+    const Vec2 b = Util::WorldToScreenPoint(gate->Sprite->GetNode().PointToWorld(Vec3(local.Max(), 0)));
+    ASSERT_TRUE(Rect2::Between(glm::min(a, b), glm::max(a, b)).Overlaps(card)) << "the case shows nothing";
+    const Rect2 shown = OnScreen(gate->Mark), screen = Rect2::Between({0, 0}, Screen::Size());
+    EXPECT_EQ(gate->Mark->Color.a, 1) << "the chevrons are not drawn";
+    EXPECT_TRUE(screen.Contains(shown.Min()) && screen.Contains(shown.Max())) << "the chevrons are off the screen";
+    EXPECT_FALSE(HudCover::Covers(shown)) << "the chevrons lie under the HUD";
+    const Vec2 in = Vec2(gate->Mark->GetNode().Position() - arrival);
+    EXPECT_GE(in.x, -1e-3f) << "the chevrons are drawn out past the edge";
+    EXPECT_LT(Math::Length(in), 2.5f) << "the chevrons stand far from the edge";
+    EXPECT_EQ(gate->LinkPos(), arrival) << "those who come through stand elsewhere";
+    Screenshot(Format("Crowding_SideEdgeOffTheCards_{0}", up));
+  }
+}
+
 // A door's chevrons, as the Millbrook barn's, whose place lies under a round button on the right or under the squad's
 // cards, are drawn out from the door where the HUD leaves them seen, as an edge's are: a door has no plate to show the
 // way in. The door and where those who come out stand stay where they were, and in the open the chevrons lie there.
