@@ -166,6 +166,7 @@ void Gate::LiftMark() {
   SceneNode& mark = Mark->GetNode();
   const Vec3 home = Sprite->GetNode().Position();
   mark.SetPosition(home);
+  Mark->Color.a = 1;
   const Rect2 shown = MarkOnScreen(), screen = Rect2::Between({0, 0}, Screen::Size());
   if (!shown.Overlaps(screen) || !HudCover::Covers(shown)) return;
   // In from the box, as the mark lies from it; on the screen, towards its middle from the edge, out of a door.
@@ -203,7 +204,11 @@ void Gate::LiftMark() {
   const Vec2 across = Util::WorldToScreenPoint(home + Vec3(side, 0)) - Util::WorldToScreenPoint(home);
   const float towards = glm::dot(across, centre - from);
   const Vec2 middleward = towards > 0 ? side : -side;
-  if (std::abs(towards) > 0 && !lift({Math::Normalize(way + middleward)})) lift({middleward});
+  if (std::abs(towards) > 0 && (lift({Math::Normalize(way + middleward)}) || lift({middleward}))) return;
+  // Covered wherever they may be drawn within reach, as by a bottom edge just off the screen under the cards or at a
+  // corner under the stick, they are not drawn: half under the HUD they are read as part of it. The edge's plate,
+  // moved off the HUD, still shows the way out.
+  Mark->Color.a = 0;
 }
 
 void Gate::AfterFrame() { LiftMark(); }

@@ -38,7 +38,8 @@ class Gate : public BaseObject {
   // reach. An edge's go in along the way in from the edge, else aslant towards the screen's middle, else across the
   // way in towards it, as a side edge's go up off the squad's card over them. A door's, which no plate names, go to the
   // nearest place clear of it: out from the door first, as under a round button on the right, then to its sides or
-  // over it. The gate's box and where those who come through stand do not move.
+  // over it. An edge's that find no place clear within reach are not drawn. The gate's box and where those who come
+  // through stand do not move.
   void LiftMark();
   // After the camera has moved, as the plates do.
   void AfterFrame() override;

@@ -1225,6 +1225,59 @@ TEST_F(Crowding, ASideEdgesChevronsAreSeenOffTheSquadsCards) {
   }
 }
 
+// An edge's chevrons that the HUD covers wherever they may be drawn within their reach are not drawn, rather than be
+// read half under it as part of it: a bottom edge's with the squad 5 m and more over it, where the chevrons lie partly
+// off the screen under the cards, and at the bottom corners under the stick or the buttons; a side edge's with the
+// squad as far up from it.
+TEST_F(Crowding, AnEdgesChevronsAreNotDrawnUnderTheHud) {
+  EnterWorld();
+  USER::SaveStoryStep("Join_4001", eStoryStepState::End);
+  FillSquad();
+  UIWindowControl::This->UpdateTeams();
+  const auto& squad = CharManager::Inst()->Teams;
+  struct Case {
+    const char* Name;
+    const char* To;
+    Vec2 From;  // the squad's middle, from where those who come through stand
+  };
+  int covered = 0;
+  for (const Case& c :
+       {Case{"under the third card", "Zone_X11Y14", {-2, 5.4f}},
+        Case{"under the fourth card", "Zone_X11Y14", {-4, 5.8f}},
+        Case{"partly off the screen", "Zone_X11Y14", {3, 5.8f}}, Case{"under the buttons", "Zone_X11Y14", {-6, 5}},
+        Case{"under the stick", "Zone_X11Y14", {8, 5}},
+        Case{"a side edge under the first card", "Zone_X10Y15", {3.5f, 5.4f}}}) {
+    SCOPED_TRACE(c.Name);
+    if (BgManager::CurMapID() != "Zone_X11Y15") {
+      WorldMain::Inst()->MoveMap("Zone_X11Y15", Vec3(0));
+      ASSERT_TRUE(
+          StepUntil([&] { return BgManager::CurMapID() == "Zone_X11Y15" && !WorldMain::Inst()->IsLoading; }, 30));
+      CharManager::Inst()->ClearAllEnemys();
+    }
+    const Ref<Gate> gate = BgManager::FindGate(c.To);
+    ASSERT_TRUE(gate && gate->Mark);
+    const Vec3 arrival = gate->LinkPos();
+    for (size_t i = 0; i < squad.size(); ++i) {
+      squad[i]->SetPos(arrival + Vec3(c.From.x + 0.9f * (static_cast<float>(i) - 1.5f), c.From.y, 0));
+    }
+    Wait(1.5);
+    const Rect2 local = gate->Mark->LocalBounds().value_or(Rect2{});
+    const Vec2 a = Util::WorldToScreenPoint(gate->Sprite->GetNode().PointToWorld(Vec3(local.Min(), 0)));
+    const Vec2 b = Util::WorldToScreenPoint(gate->Sprite->GetNode().PointToWorld(Vec3(local.Max(), 0)));
+    if (HudCover::Covers(Rect2::Between(glm::min(a, b), glm::max(a, b)))) ++covered;
+    const bool drawn = gate->Mark->Color.a > 0;
+    EXPECT_FALSE(drawn && HudCover::Covers(OnScreen(gate->Mark))) << "the chevrons are drawn under the HUD";
+    EXPECT_EQ(gate->LinkPos(), arrival) << "those who come through stand elsewhere";
+    Screenshot(Format("Crowding_EdgesChevronsUnderTheHud_{0}", c.Name));
+  }
+  EXPECT_GE(covered, 5) << "the cases show little";
+  // Once the squad comes down to the edge, its chevrons are drawn again.
+  const Ref<Gate> gate = BgManager::FindGate("Zone_X10Y15");
+  for (const Ref<TeamChar>& member : squad) member->SetPos(gate->LinkPos() + Vec3(1.5f, 0, 0));
+  Wait(1.5);
+  EXPECT_EQ(gate->Mark->Color.a, 1) << "the chevrons are not drawn again";
+}
+
 // A door's chevrons, as the Millbrook barn's, whose place lies under a round button on the right or under the squad's
 // cards, are drawn out from the door where the HUD leaves them seen, as an edge's are: a door has no plate to show the
 // way in. The door and where those who come out stand stay where they were, and in the open the chevrons lie there.
