@@ -12,6 +12,7 @@
 #include "foundation/Util.Screen.h"
 #include "monsters/NPC.h"
 #include "ui/DropItemDialog.h"
+#include "ui/EnemyDialog.h"
 #include "ui/TeamDialog.h"
 #include "world/BgManager.h"
 
@@ -87,8 +88,8 @@ void ChatDialog::UpdatePos() {
 }
 
 // Beside the head it would cover its speaker's plate, and its neighbours' in a file or a ring: it rises over every
-// squad member's plate that it meets, and over every older bubble, each rise perhaps onto a higher one. An older
-// bubble's place never depends on a younger one's, so a crowd of them settles into a stair.
+// squad member's plate that it meets, every monster's, and every older bubble, each rise perhaps onto a higher one. An
+// older bubble's place never depends on a younger one's, so a crowd of them settles into a stair.
 void ChatDialog::RiseOverPlates() {
   constexpr float kPlateGap = 2;  // screen pixels
   const Ref<SceneNode> layer = GetNode().Parent();
@@ -96,6 +97,11 @@ void ChatDialog::RiseOverPlates() {
   std::vector<Rect2> obstacles;
   for (const Ref<TeamDialog>& plate : OnLayer<TeamDialog>(*layer)) {
     if (plate && !plate->Removed && plate->GetNode().IsActiveInTree())
+      obstacles.push_back(plate->MyRect()->ScreenBounds());
+  }
+  // And over the monsters' plates about her in a fight, which it would hide in part.
+  for (const Ref<EnemyDialog>& plate : OnLayer<EnemyDialog>(*layer)) {
+    if (plate && !plate->Removed && plate->Owner && plate->GetNode().IsActiveInTree())
       obstacles.push_back(plate->MyRect()->ScreenBounds());
   }
   for (const Ref<ChatDialog>& older : *List) {

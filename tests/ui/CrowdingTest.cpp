@@ -305,6 +305,38 @@ TEST_F(Crowding, TheSquadsPlatesStayClearOfToastsBubblesAndNames) {
   Screenshot("Crowding_ByTheEdge");
 }
 
+// A member's bubble in a fight stands clear of the plates of the monsters about her, as of the squad's, where "Why
+// won't it shoot?" stood over a rifleman's plate, which read "Lv 4 APEX Rifle" beside it.
+TEST_F(Crowding, ABubbleStandsClearOfTheMonstersPlates) {
+  EnterWorld();
+  CharManager::Inst()->ClearAllEnemys();
+  Wait(1);
+  const Ref<TeamChar> leader = CharManager::LeaderInst();
+  const Ref<EnemyChar> monster = Skirmish::SpawnDummy(LeaderPos() + Vec2(3, 0));
+  if (!monster->EnemyDialog) monster->EnemyDialog = EnemyDialog::Create(monster);
+  ASSERT_TRUE(monster->EnemyDialog);
+  int met = 0;
+  for (const Vec3& from : {Vec3(1, 0, 0), Vec3(1.4f, 0.3f, 0), Vec3(0.6f, 0.5f, 0), Vec3(2, -0.2f, 0)}) {
+    SCOPED_TRACE(Format("the monster {0}, {1} from her", from.x, from.y));
+    monster->SetPos(leader->GetNode().Position() + from);
+    Step(2);
+    const Rect2 plate = Extent(monster->EnemyDialog->NodeRef());
+    ChatDialog::Play(leader, ChatDialogData::CreateText("Why won't it shoot?"), {});
+    Step();
+    const auto& bubbles = *ChatDialog::List;
+    ASSERT_FALSE(bubbles.empty());
+    const Rect2 bubble = bubbles.back()->Outline();
+    if (Rect2::Between({bubble.x, bubble.y - 200}, bubble.Max()).Overlaps(plate)) ++met;
+    Wait(0.4);
+    EXPECT_FALSE(bubbles.back()->Outline().Overlaps(Extent(monster->EnemyDialog->NodeRef())))
+        << "the bubble lies over the monster's plate";
+    EXPECT_FALSE(bubbles.back()->Outline().Overlaps(Extent(leader->TeamDialog->NodeRef())))
+        << "the bubble lies over her plate";
+    Screenshot(Format("Crowding_BubbleByAMonster_{0}_{1}", from.x, from.y));
+  }
+  EXPECT_GT(met, 0) << "the cases show nothing";
+}
+
 // Over the HUD's buttons a plate or a name is not drawn, so none peeks out from under a button or shows through the
 // stick; off them it shows again. A box's name stays over a box that lies under them.
 TEST_F(Crowding, PlatesAndNamesInTheFieldGiveWayToTheHud) {
