@@ -4,6 +4,7 @@
 #include "engine/storage/Preferences.h"
 #include "engine/storage/Profile.h"
 #include "engine/system/Device.h"
+#include "foundation/startup/TitleBG.h"
 #include "foundation/tables/DataSecurity.h"
 #include "player/USER.h"
 #include "player/UserData.h"
@@ -140,6 +141,54 @@ TEST_F(StartUp, TheTitleFollowsAResize) {
     TapControl("Close");
   }
 }
+
+// The survivor and the wilder face each other across the title on every screen: neither is drawn over the other, as
+// the wilder was over the survivor on a screen taller than wide, and each keeps to its own side.
+class TitleScreens : public StartUp, public testing::WithParamInterface<Vec2i> {
+ protected:
+  TitleScreens() { Options.Size = GetParam(); }
+};
+
+TEST_P(TitleScreens, TheFiguresStandApartOnTheirOwnSides) {
+  LaunchToTitle();
+  Wait(1.5);  // they have slid in
+  const auto titles = Scene::FindAll<TitleBG>();
+  ASSERT_EQ(titles.size(), 1u);
+  SceneNode &survivor = *titles[0]->Pan, &wilder = *titles[0]->Walker;
+  // What each figure adds to the picture, by drawing it alone and then neither; nothing moves in between.
+  survivor.SetActive(false);
+  const Bitmap wilderOnly = Screenshot();
+  wilder.SetActive(false);
+  const Bitmap neither = Screenshot();
+  survivor.SetActive(true);
+  const Bitmap survivorOnly = Screenshot();
+  wilder.SetActive(true);
+  Screenshot(Format("Title_{0}x{1}", GetParam().x, GetParam().y));
+  const auto differs = [&neither](const Bitmap& picture, int x, int y) {
+    const Color32 a = picture.At(x, y), b = neither.At(x, y);
+    return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) > 24;
+  };
+  int64_t survivorPixels = 0, wilderPixels = 0, both = 0, survivorX = 0, wilderX = 0;
+  for (int y = 0; y < neither.Height; ++y) {
+    for (int x = 0; x < neither.Width; ++x) {
+      const bool s = differs(survivorOnly, x, y), w = differs(wilderOnly, x, y);
+      survivorPixels += s;
+      wilderPixels += w;
+      both += s && w;
+      survivorX += s ? x : 0;
+      wilderX += w ? x : 0;
+    }
+  }
+  const int64_t screen = int64_t{neither.Width} * neither.Height;
+  ASSERT_GT(survivorPixels, screen / 100);
+  ASSERT_GT(wilderPixels, screen / 100);
+  EXPECT_LT(both, std::min(survivorPixels, wilderPixels) / 200) << "one figure is drawn over the other";
+  EXPECT_LT(survivorX / survivorPixels, neither.Width / 2);
+  EXPECT_GT(wilderX / wilderPixels, neither.Width / 2);
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, TitleScreens,
+                         testing::Values(Vec2i(1280, 720), Vec2i(1024, 768), Vec2i(1000, 1000), Vec2i(720, 1280)));
 
 TEST_F(StartUp, AHeldSceneLoadTakesItsSecondAndThenClearsTheWindows) {
   LaunchToTitle();

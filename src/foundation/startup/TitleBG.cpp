@@ -9,6 +9,9 @@ REGISTER_COMPONENT(TitleBG);
 
 namespace {
 
+// How far each figure reaches in from its outer lower corner, and the least room left between the two, in units.
+constexpr float kFigureReach = 4, kFiguresApart = 0.4f;
+
 void SlideIn(Ref<SceneNode> figure, Vec3 offset, float seconds, const KeyCurve& ease) {
   Util::PlayTweenPosition(figure, figure->LocalPosition() + offset, figure->LocalPosition(), seconds).With(ease);
 }
@@ -34,12 +37,16 @@ void TitleBG::Play(bool first) {
   const Vec3 inwards{Util::ConvertWP(std::max(0.0f, Util::DesignSize.x - shownWidth) / 2), 0, 0};
   Pan->SetPosition(DefPos_P + inwards);
   Walker->SetPosition(DefPos_W - inwards);
+  // Where that leaves too little room between them, as on a screen taller than wide, both are drawn smaller about
+  // their outer corners, rather than one over the other.
+  const float room =
+      std::min(std::abs(Pan->LocalPosition().x), std::abs(Walker->LocalPosition().x)) - kFiguresApart / 2;
+  const float scale = std::clamp(room / kFigureReach, 0.0f, 1.0f);
+  Pan->SetLocalScale(Vec3(scale));
+  Walker->SetLocalScale(Vec3(scale));
   if (first) {
     SlideIn(Pan, {-2, -0.5f, 0}, 0.5f, Move_Pan);
     SlideIn(Walker, {2, -1, 0}, 0.65f, Move_Walker);
-  } else {
-    Pan->SetLocalScale(Vec3(1));
-    Walker->SetLocalScale(Vec3(1));
   }
 }
 
