@@ -144,26 +144,18 @@ TEST_F(StartUp, TheTitleFollowsAResize) {
 
 // The survivor and the wilder face each other across the title on every screen: neither is drawn over the other, as
 // the wilder was over the survivor on a screen taller than wide, and each keeps to its own side.
-class TitleScreens : public StartUp, public testing::WithParamInterface<Vec2i> {
- protected:
-  TitleScreens() { Options.Size = GetParam(); }
-};
-
-TEST_P(TitleScreens, TheFiguresStandApartOnTheirOwnSides) {
-  LaunchToTitle();
-  Wait(1.5);  // they have slid in
+void ExpectTheTitlesFiguresApart(const std::function<Bitmap()>& shoot) {
   const auto titles = Scene::FindAll<TitleBG>();
   ASSERT_EQ(titles.size(), 1u);
   SceneNode &survivor = *titles[0]->Pan, &wilder = *titles[0]->Walker;
   // What each figure adds to the picture, by drawing it alone and then neither; nothing moves in between.
   survivor.SetActive(false);
-  const Bitmap wilderOnly = Screenshot();
+  const Bitmap wilderOnly = shoot();
   wilder.SetActive(false);
-  const Bitmap neither = Screenshot();
+  const Bitmap neither = shoot();
   survivor.SetActive(true);
-  const Bitmap survivorOnly = Screenshot();
+  const Bitmap survivorOnly = shoot();
   wilder.SetActive(true);
-  Screenshot(Format("Title_{0}x{1}", GetParam().x, GetParam().y));
   const auto differs = [&neither](const Bitmap& picture, int x, int y) {
     const Color32 a = picture.At(x, y), b = neither.At(x, y);
     return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) > 24;
@@ -180,15 +172,40 @@ TEST_P(TitleScreens, TheFiguresStandApartOnTheirOwnSides) {
     }
   }
   const int64_t screen = int64_t{neither.Width} * neither.Height;
-  ASSERT_GT(survivorPixels, screen / 100);
-  ASSERT_GT(wilderPixels, screen / 100);
+  ASSERT_GT(survivorPixels, screen / 100) << "the survivor is shown";
+  ASSERT_GT(wilderPixels, screen / 100) << "the wilder is shown";
   EXPECT_LT(both, std::min(survivorPixels, wilderPixels) / 200) << "one figure is drawn over the other";
   EXPECT_LT(survivorX / survivorPixels, neither.Width / 2);
   EXPECT_GT(wilderX / wilderPixels, neither.Width / 2);
 }
 
+class TitleScreens : public StartUp, public testing::WithParamInterface<Vec2i> {
+ protected:
+  TitleScreens() { Options.Size = GetParam(); }
+};
+
+TEST_P(TitleScreens, TheFiguresStandApartOnTheirOwnSides) {
+  LaunchToTitle();
+  Wait(1.5);  // they have slid in
+  ExpectTheTitlesFiguresApart([this] { return Screenshot(); });
+  Screenshot(Format("Title_{0}x{1}", GetParam().x, GetParam().y));
+}
+
 INSTANTIATE_TEST_SUITE_P(Sizes, TitleScreens,
                          testing::Values(Vec2i(1280, 720), Vec2i(1024, 768), Vec2i(1000, 1000), Vec2i(720, 1280)));
+
+// A window turned from wide to tall keeps both figures in view and apart, where they stayed at the wide screen's
+// sides, past the edges of the tall one.
+TEST_F(StartUp, TheTitlesFiguresFollowAResize) {
+  LaunchToTitle();
+  Wait(1.5);
+  for (const Vec2i& size : {Vec2i(720, 1280), Vec2i(2340, 1080)}) {
+    SCOPED_TRACE(Format("{0}x{1}", size.x, size.y));
+    Screen::SetSize(size.x, size.y);
+    Step(2);
+    ExpectTheTitlesFiguresApart([this] { return Screenshot(); });
+  }
+}
 
 TEST_F(StartUp, AHeldSceneLoadTakesItsSecondAndThenClearsTheWindows) {
   LaunchToTitle();

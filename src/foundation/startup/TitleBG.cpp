@@ -31,12 +31,20 @@ void TitleBG::Init() {
 void TitleBG::Play(bool first) {
   Init();
   FitBackdrop();
+  PlaceFigures();
+  if (first) {
+    SlideIn(Pan, {-2, -0.5f, 0}, 0.5f, Move_Pan);
+    SlideIn(Walker, {2, -1, 0}, 0.65f, Move_Walker);
+  }
+}
+
+void TitleBG::PlaceFigures() {
   // A narrow screen shows less to the sides, so the figures move inwards.
-  const Vec2 screen = Util::GetScreenPixel();
+  const Vec2 screen = PlacedFor = Util::GetScreenPixel();
   const float shownWidth = screen.x * Util::DesignSize.y / screen.y;
   const Vec3 inwards{Util::ConvertWP(std::max(0.0f, Util::DesignSize.x - shownWidth) / 2), 0, 0};
-  Pan->SetPosition(DefPos_P + inwards);
-  Walker->SetPosition(DefPos_W - inwards);
+  Pan->SetPosition(PlacedAt_P = DefPos_P + inwards);
+  Walker->SetPosition(PlacedAt_W = DefPos_W - inwards);
   // Where that leaves too little room between them, as on a screen taller than wide, both are drawn smaller about
   // their outer corners, rather than one over the other.
   const float room =
@@ -44,10 +52,6 @@ void TitleBG::Play(bool first) {
   const float scale = std::clamp(room / kFigureReach, 0.0f, 1.0f);
   Pan->SetLocalScale(Vec3(scale));
   Walker->SetLocalScale(Vec3(scale));
-  if (first) {
-    SlideIn(Pan, {-2, -0.5f, 0}, 0.5f, Move_Pan);
-    SlideIn(Walker, {2, -1, 0}, 0.65f, Move_Walker);
-  }
 }
 
 void TitleBG::FitBackdrop() {
@@ -56,5 +60,13 @@ void TitleBG::FitBackdrop() {
 
 void TitleBG::EachFrame() {
   FitBackdrop();  // The window may have been resized.
+  // So are the figures that stand in their places, to those of the new screen; while they slide in, or where they have
+  // been sent out of view, they are left alone.
+  const auto standsAt = [](const Ref<SceneNode>& figure, Vec3 place) {
+    return glm::distance(figure->Position(), place) < 1e-3f;
+  };
+  if (IsInit && Util::GetScreenPixel() != PlacedFor && standsAt(Pan, PlacedAt_P) && standsAt(Walker, PlacedAt_W)) {
+    PlaceFigures();
+  }
   if (Clock::Scale() == 0) Anim->Advance(Clock::RealDelta() * Anim->TimeScale);
 }

@@ -20,8 +20,12 @@ class TitleBG : public Component {
 
  private:
   void FitBackdrop();
+  // Their places and sizes on this screen.
+  void PlaceFigures();
 
   KeyCurve Move_Pan, Move_Walker;
   Vec3 DefPos_P, DefPos_W;
   bool IsInit = false;
+  Vec2i PlacedFor;
+  Vec3 PlacedAt_P, PlacedAt_W;
 };
