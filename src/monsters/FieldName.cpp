@@ -18,6 +18,21 @@ constexpr float kMarkerGap = 4.f;  // reference pixels from the name to the talk
 // file of them, where it would float apart and be read as no one's.
 constexpr float kFarthestRise = 128.f;
 
+// Whether most of a thing, from its feet to the height of its name and as wide as that or the name, lies under the HUD,
+// as the camp's fire does under the top row of buttons: its name, under its feet or over its head beside the HUD,
+// would be read as a button's. A few points across it are tried, for the buttons stand apart with gaps between them.
+bool MostlyUnderTheHud(Vec2 feet, float tall, float wide) {
+  if (tall <= 0 || wide <= 0) return false;
+  int covered = 0;
+  for (const float across : {-1 / 3.f, 0.f, 1 / 3.f}) {
+    for (const float up : {1 / 6.f, 1 / 2.f, 5 / 6.f}) {
+      const Vec2 point = feet + Vec2(across * wide, up * tall);
+      covered += HudCover::Covers(Rect2::Between(point - Vec2(0.5f), point + Vec2(0.5f)));
+    }
+  }
+  return covered > 4;
+}
+
 }  // namespace
 
 namespace FieldName {
@@ -114,7 +129,13 @@ void Place(const Ref<WorldText>& name, const SceneNode& owner, float height, boo
     }
     marker->KeepsPlace = underFeet;
   }
-  name->Color.a = offScreen || (now && HudCover::Covers(*now)) ? 0.f : 1.f;
+  bool underTheHud = false;
+  if (now && !offScreen && screen.x > 0 && screen.y > 0) {
+    const Vec2 feet = Util::WorldToScreenPoint(owner.Position());
+    const float tall = Util::WorldToScreenPoint(owner.PointToWorld(Vec3(0, height, 0))).y - feet.y;
+    underTheHud = MostlyUnderTheHud(feet, tall, std::min(tall, now->width));
+  }
+  name->Color.a = offScreen || underTheHud || (now && HudCover::Covers(*now)) ? 0.f : 1.f;
 }
 
 }  // namespace FieldName

@@ -2016,6 +2016,28 @@ TEST_F(Crowding, ANameByTheTopOfTheScreenGoesUnderItsFeet) {
   Screenshot("Crowding_NameByTheTopOfTheScreen");
 }
 
+// A thing that stands under the top row of buttons, as the camp's fire does with the squad come down past it, shows no
+// name: under its feet, just below the buttons, it read as the name of one of them. Lower, clear of the row, its name
+// shows again.
+TEST_F(Crowding, AThingUnderTheHudShowsNoNameByIt) {
+  const Ref<NPC> odile = OdileWithAFullSquad();
+  const Ref<NPC> fire = BgManager::GetNPC("2002");
+  ASSERT_TRUE(odile && fire && fire->Name);
+  const Vec2 screen = Screen::Size();
+  const float unit = GuiCanvas::ScreenScale();
+  // In the gap between the second and the third button of the row, 16 units in from the top and 64 high.
+  const Vec2 underTheRow(156 * unit, screen.y - 76 * unit), clear(156 * unit, screen.y - 240 * unit);
+  MoveOnScreen(fire->NodeRef(), Util::WorldToScreenPoint(fire->GetNode().Position()), underTheRow);
+  Step(3);
+  ASSERT_TRUE(HudCover::Covers(Rect2::Between(underTheRow + Vec2(16 * unit, 0), underTheRow + Vec2(20 * unit, 4))));
+  ASSERT_TRUE(fire->Name->GetNode().IsActiveInTree());
+  EXPECT_EQ(fire->Name->Color.a, 0) << "its name shows at " << OnScreen(fire->Name).x << ", " << OnScreen(fire->Name).y;
+  Screenshot("Crowding_ThingUnderTheHud");
+  MoveOnScreen(fire->NodeRef(), underTheRow, clear);
+  Step(3);
+  EXPECT_EQ(fire->Name->Color.a, 1) << "clear of the row";
+}
+
 // Her hand mark stays by her name: with the squad bunched behind her it does not rise clear of their plates, to float
 // over the topmost of them, apart from her, but stands beside her name under her feet.
 TEST_F(Crowding, APersonsHandMarkStaysByHerNameWithTheSquadBehind) {
