@@ -708,6 +708,42 @@ MissionInfo:
   }
 }
 
+// Each operation's description, however many lines it takes in any language, stands clear of the missions under it,
+// and they of the rewards, which stay clear of the button that flies the squad there and within the window: the Sunken
+// Depot's, three lines in Russian, ran its last line into the missions' heading.
+TEST_F(OperationsMap, AnOperationsDescriptionStandsClearOfItsMissionsInEveryLanguage) {
+  Begin();
+  for (const eLanguage language : EnumValues<eLanguage>()) {
+    USER::Option()->Language = language;
+    UIWindowManager::CloseAllPopupWin();
+    const auto board = UIWindowManager::Show<UIWindowWorldMissionA>();
+    Step();
+    const Ref<SceneNode> details = board->StartBtn->GetNode().Parent();
+    const auto label = [&](std::string_view path) { return details->FindChild(path)->Get<GuiLabel>(); };
+    const Ref<GuiLabel> missions = label("Missions/Heading"), rewards = label("Rewards/Heading");
+    for (int row = 0; row < static_cast<int>(board->LayoutItemList.size()); ++row) {
+      board->SelectItem(row);
+      Step();
+      SCOPED_TRACE(std::string(EnumName(language)) + " " + board->Data->WMissionAID);
+      const Rect2 desc = GuiProbe::InkOf(*board->Desc);
+      EXPECT_FALSE(desc.Overlaps(GuiProbe::InkOf(*missions))) << "the description runs into the missions' heading";
+      for (const auto& mission : board->Missions) {
+        if (!Shown(mission->Name) || mission->Name->Text.empty()) continue;
+        EXPECT_FALSE(desc.Overlaps(GuiProbe::InkOf(*mission->Name))) << "the description runs into a mission";
+        EXPECT_FALSE(GuiProbe::InkOf(*mission->Name).Overlaps(GuiProbe::InkOf(*rewards))) << "a mission over rewards";
+      }
+      const Rect2 body = details->Get<GuiRect>()->ScreenBounds();
+      for (const auto& reward : board->Rewards) {
+        if (!Shown(reward)) continue;
+        const Rect2 slot = Bounds(reward);
+        EXPECT_FALSE(slot.Overlaps(Bounds(board->StartBtn))) << "a reward lies under the button";
+        EXPECT_TRUE(body.Contains(slot.Min()) && body.Contains(slot.Max())) << "a reward stands out of the window";
+      }
+      if (HasFailure()) return;
+    }
+  }
+}
+
 TEST_F(Operations, AnOperationIsLockedUntilEnoughOthersAreComplete) {
   auto board = Open();
   Step();

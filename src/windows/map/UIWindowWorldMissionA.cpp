@@ -35,6 +35,7 @@ namespace {
 constexpr Rgba TakenText{0.5f, 0.5f, 0.5f, 1};
 constexpr int MissionLines = 3, RewardSlots = 5;
 constexpr float DescLineHeight = 24;
+constexpr int DescLines = 2;  // that the template gives room for
 constexpr float NoticeSeconds = 4;
 // The world map whose zones the board's map shows, the one that the field's map button opens.
 constexpr std::string_view WorldMapID = "1";
@@ -158,7 +159,7 @@ void UIItemWorldMissionA_Reward::OnReward() {
 
 void UIWindowWorldMissionA::Describe(Schema<UIWindowWorldMissionA>& schema) {
   schema.Inherit<UIWindowView>();
-  FIELDS(Title, Level, MapRect, Pin, Desc, DescRect, Bar, BarText, StartBtn);
+  FIELDS(Title, Level, MapRect, Pin, Desc, DescRect, MissionsRect, RewardsRect, Bar, BarText, StartBtn);
   OPERATIONS(OnStartWorldMission);
 }
 
@@ -167,6 +168,8 @@ void UIWindowWorldMissionA::Show() {
   if (Missions.empty()) {
     Missions = GetNode().GetAllBelow<UIItemWorldMissionA_Mission>(Among::All);
     Rewards = GetNode().GetAllBelow<UIItemWorldMissionA_Reward>(Among::All);
+    if (MissionsRect) _missionsAt = MissionsRect->AnchoredPosition();
+    if (RewardsRect) _rewardsAt = RewardsRect->AnchoredPosition();
   }
   // The map under the pin is the world map's own tiles, as they stand now: which zones are known, where the squad is,
   // where missions wait. Each row's place moves it so that its zone lies under the pin.
@@ -207,7 +210,12 @@ void UIWindowWorldMissionA::ShowInfo(Ref<LayoutItemWorldMissionA> cell) {
   Desc->Text = STRING::Get(Data->DECS);
   Util::SetActive(DescRect, true);
   RebuildLayoutGroups();
-  DescRect->SetSize({DescRect->Size().x, static_cast<float>(Util::GetLabelLine(Desc)) * DescLineHeight});
+  const float descHeight = static_cast<float>(Util::GetLabelLine(Desc)) * DescLineHeight;
+  DescRect->SetSize({DescRect->Size().x, descHeight});
+  // A description of three lines, as some do in other languages, would reach down over the missions' heading.
+  const Vec2 down(0, std::max(0.f, descHeight - DescLines * DescLineHeight));
+  if (MissionsRect) MissionsRect->SetAnchoredPosition(_missionsAt - down);
+  if (RewardsRect) RewardsRect->SetAnchoredPosition(_rewardsAt - down);
   Bar->SetFillAmount(cell->CurRatio());
   BarText->Text = cell->BarText->Text;
 

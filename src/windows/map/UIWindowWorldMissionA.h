@@ -84,6 +84,8 @@ class UIWindowWorldMissionA : public UIWindowMissionList<const WorldMissionAInfo
   Ref<GuiImage> Pin;
   Ref<GuiLabel> Desc;
   Ref<GuiRect> DescRect;
+  // What stands under the description, moved down by as much as it runs past the two lines it is given.
+  Ref<GuiRect> MissionsRect, RewardsRect;
   Ref<GuiImage> Bar;
   Ref<GuiLabel> BarText;
   Ref<GuiButton> StartBtn;
@@ -98,4 +100,5 @@ class UIWindowWorldMissionA : public UIWindowMissionList<const WorldMissionAInfo
   void ShowInfo(Ref<LayoutItemWorldMissionA> cell);
 
   int _unlockCount = 0;
+  Vec2 _missionsAt{0}, _rewardsAt{0};  // as the template places them
 };
