@@ -11,6 +11,8 @@
 #include "engine/gui/GuiGroup.h"
 #include "engine/gui/GuiLabel.h"
 #include "engine/gui/GuiRect.h"
+#include "engine/gui/GuiScroll.h"
+#include "engine/gui/GuiToggle.h"
 #include "engine/physics/TriggerShape.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
@@ -58,6 +60,8 @@
 #include "ui/framework/UIWindow.h"
 #include "ui/framework/UIWindowManager.h"
 #include "ui/notices/UIItemNotice.h"
+#include "windows/camp/UIItemNpcInfo.h"
+#include "windows/camp/UIWindowProduction.h"
 #include "windows/inventory/UIWindowInventory.h"
 #include "windows/inventory/UIWindowItemInfo.h"
 #include "windows/menu/UIWindowHelp.h"
@@ -1546,6 +1550,37 @@ TEST_F(Crowding, ABubbleGivesWayToAToastAndAToastToAWindowsTitle) {
   EXPECT_FALSE(line.Overlaps(close)) << "over the close button";
   EXPECT_GE(line.y, bar.y - 1) << "over what the window shows";
   Screenshot("Crowding_ToastInTitleBar");
+}
+
+// The rows of a list scrolled up out of its view pass under the title bar unseen: a line still stands in the room
+// there, as the workshop's "cannot carry any more grenades" does with its plans scrolled to their end, where it stood
+// below the bar, over the list's heading and the picture of what was to be made.
+TEST_F(Crowding, ARowScrolledOutOfItsListLeavesTheTitleBarToALine) {
+  EnterWorld();
+  GameUtil::OnFunction(eFunction::BC_Work, "2004");
+  const auto workshop = UIWindowManager::Find<UIWindowProduction>();
+  ASSERT_TRUE(workshop && workshop->IsShow());
+  workshop->SetShowLackMaterial(true);
+  const Ref<GuiScroll> list = workshop->scrollRect();
+  ASSERT_TRUE(list);
+  // The kind of product with the longest list of plans, which runs past the list's view.
+  for (const auto& menu : workshop->MenuItems) {
+    if (menu == workshop->MenuUpgrade || workshop->DataList.size() > 4) continue;
+    menu->MyToggle->SetOn(true);
+  }
+  ASSERT_GT(workshop->DataList.size(), 4u);
+  list->SetVerticalPosition(0);
+  Step(2);
+  const Rect2 bar = workshop->GetNode().FindChild("Frame/Header")->Get<GuiRect>()->ScreenBounds();
+  ASSERT_TRUE(std::ranges::any_of(list->Content->GetNode().GetAllBelow<GuiRect>(), [&](const Ref<GuiRect>& row) {
+    return row->ScreenBounds().Overlaps(bar);
+  })) << "a row passes under the title bar";
+  NOTICE::Show(STRING::Get("TXT_LACK_GRENADE_SLOT"));
+  Wait(1);
+  const auto lines = Scene::FindAll<UIItemNotice>();
+  ASSERT_EQ(lines.size(), 1u);
+  const Rect2 line = Extent(lines[0]->GetNode().FindChild("Shade"));
+  EXPECT_NEAR(line.Center().y, bar.Center().y, 2) << "over what the window shows";
 }
 
 // A line that comes while a window is open stands in the room of its title bar; once the window is closed it goes to

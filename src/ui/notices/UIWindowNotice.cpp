@@ -1,5 +1,6 @@
 #include "ui/notices/UIWindowNotice.h"
 
+#include "engine/gui/GuiClip.h"
 #include "engine/gui/GuiImage.h"
 #include "engine/gui/GuiLabel.h"
 #include "engine/gui/GuiRect.h"
@@ -46,6 +47,18 @@ std::vector<Rect2> KeptClear() {
   return kept;
 }
 
+// What is seen of `box`, drawn by `rect`, in screen pixels: the part that the clipping rectangles above it leave, none
+// where they leave nothing, as of a list's row scrolled out of its view, which passes under the title bar unseen.
+std::optional<Rect2> ShownPart(Ref<GuiRect> rect, Rect2 box) {
+  for (Ref<GuiRect> above = rect->ParentRect(); above; above = above->ParentRect()) {
+    if (!above->Live.Clip || !above->Live.Clip->IsActiveAndEnabled()) continue;
+    const Rect2 clip = above->ScreenBounds();
+    if (!clip.Overlaps(box)) return std::nullopt;
+    box = Rect2::Between(glm::max(box.Min(), clip.Min()), glm::min(box.Max(), clip.Max()));
+  }
+  return box;
+}
+
 // The open window's title bar, and what is drawn in it, in screen pixels: its title's words and its buttons. The
 // bar's own art, and what only passes through it, as the frame does, are not counted: a line may stand in the room
 // between the title and the buttons, where it hides nothing.
@@ -69,7 +82,9 @@ std::optional<Rect2> TitleBar(std::vector<Rect2>& parts) {
       box.x += (box.width - words) * FractionOf(label->Align).x;
       box.width = words;
     }
-    parts.push_back(box);
+    if (const std::optional<Rect2> seen = ShownPart(graphic->Rect(), box); seen && seen->Overlaps(band)) {
+      parts.push_back(*seen);
+    }
   }
   return band;
 }
