@@ -1552,6 +1552,31 @@ TEST_F(Crowding, ABubbleGivesWayToAToastAndAToastToAWindowsTitle) {
   Screenshot("Crowding_ToastInTitleBar");
 }
 
+// On every shape of screen a line over a window stands in its title bar: on one narrower than the design's, as at
+// 800 x 600, "Bunks upgraded" stood below the bar, over the page, for the line's rise was measured in the screen's
+// height and the canvas is scaled by its width.
+TEST_F(Crowding, ALineStandsInAWindowsTitleBarOnEveryShapeOfScreen) {
+  EnterWorld();
+  GameUtil::OnFunction(eFunction::BC_Bed, "2001");
+  ASSERT_TRUE(UIWindow::TopWindow);
+  const Ref<SceneNode> frame = UIWindow::TopWindow->GetNode().FindChild("Frame");
+  for (const auto [width, height] : {std::pair{1280, 720}, {800, 600}, {1024, 768}, {2340, 1080}}) {
+    SCOPED_TRACE(Format("{0}x{1}", width, height));
+    Screen::SetSize(width, height);
+    Step(2);
+    NOTICE::Show(STRING::GetFormat("TXT_NPC_UPGRADE_SUCCESS", STRING::Get("TXT_NPC_2001")));
+    Wait(1);
+    const auto lines = Scene::FindAll<UIItemNotice>();
+    ASSERT_EQ(lines.size(), 1u);
+    const Rect2 bar = frame->FindChild("Header")->Get<GuiRect>()->ScreenBounds();
+    EXPECT_NEAR(Extent(lines[0]->GetNode().FindChild("Shade")).Center().y, bar.Center().y, 2);
+    Screenshot(Format("Crowding_ToastInTitleBar_{0}x{1}", width, height));
+    NOTICE::AllClear();
+    Wait(1);
+  }
+  Screen::SetSize(1280, 720);
+}
+
 // The rows of a list scrolled up out of its view pass under the title bar unseen: a line still stands in the room
 // there, as the workshop's "cannot carry any more grenades" does with its plans scrolled to their end, where it stood
 // below the bar, over the list's heading and the picture of what was to be made.

@@ -1,6 +1,7 @@
 #include "ui/notices/UIItemNotice.h"
 
 #include "engine/anim/TweenPlayer.h"
+#include "engine/gui/GuiCanvas.h"
 #include "engine/gui/GuiGraphic.h"
 #include "engine/gui/GuiGroup.h"
 #include "engine/gui/GuiRect.h"
@@ -91,8 +92,8 @@ std::optional<Rect2> UIItemNotice::ShownBox() const {
 }
 
 Rect2 UIItemNotice::BoxAt(Vec2 anchored) const {
-  const Vec3 by = Extension::GetSizeByScreen(ToVec3(anchored - MyRect->AnchoredPosition()));
-  return MyRect->ScreenBounds().Moved({by.x, by.y});
+  // The canvas is scaled alike both ways, by the shorter side's share of the design's screen.
+  return MyRect->ScreenBounds().Moved((anchored - MyRect->AnchoredPosition()) * GuiCanvas::ScreenScale());
 }
 
 void UIItemNotice::AfterFrame() {

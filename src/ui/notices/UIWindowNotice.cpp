@@ -1,5 +1,6 @@
 #include "ui/notices/UIWindowNotice.h"
 
+#include "engine/gui/GuiCanvas.h"
 #include "engine/gui/GuiClip.h"
 #include "engine/gui/GuiImage.h"
 #include "engine/gui/GuiLabel.h"
@@ -68,7 +69,7 @@ std::optional<Rect2> TitleBar(std::vector<Rect2>& parts) {
   const Ref<GuiRect> bar = header && header->IsActiveInTree() ? header->Get<GuiRect>() : nullptr;
   if (!bar || !header->Parent()) return std::nullopt;
   const Rect2 band = bar->ScreenBounds();
-  const float unit = Extension::GetSizeByScreen({1, 0, 0}).x;
+  const float unit = GuiCanvas::ScreenScale();
   for (const Ref<GuiGraphic>& graphic : header->Parent()->GetAllBelow<GuiGraphic>()) {
     if (&graphic->GetNode() == header.Get() || !graphic->IsActiveAndEnabled() ||
         graphic->Color.a * graphic->RenderAlpha < 0.05f || !graphic->Rect()) {
@@ -208,7 +209,7 @@ Routine UIWindowNotice::_Play(std::string text, float delay, int layer, float du
   line->Set(text, duration, {this, &UIWindowNotice::RemoveItems});
   ItemDic[layer] = line;
   line->PlayAlpha(1, 0.1f);
-  const float unit = Extension::GetSizeByScreen({0, 1, 0}).y;
+  const float unit = GuiCanvas::ScreenScale();
   const auto at = [&](float rise) { return StartPos(layer) + Vec2(0, rise / unit); };
   Placing how;
   const Vec2 home = HomeOf(*line, layer, &how);
@@ -280,7 +281,7 @@ bool UIWindowNotice::FindsNoRoom(const std::string& text, int layer) {
 }
 
 Vec2 UIWindowNotice::HomeOf(const UIItemNotice& line, int layer, Placing* how) {
-  const float unit = Extension::GetSizeByScreen({0, 1, 0}).y;
+  const float unit = GuiCanvas::ScreenScale();
   // Over the field, kept clear of the squad, it keeps clear of the lines of the other layers too, which stand apart
   // where nothing moves them.
   std::vector<Rect2> others;
