@@ -1,6 +1,7 @@
 #include "data/shop/ShopItemInfo.h"
 #include "data/texts/TextData.h"
 #include "engine/gui/GuiButton.h"
+#include "engine/gui/GuiLabel.h"
 #include "engine/services/Services.h"
 #include "player/GameUtil.Camp.h"
 #include "player/GameUtil.Inventory.h"
@@ -184,6 +185,28 @@ TEST_F(ShopWindow, APaidRestockTakesItsPriceOnceAndIsRefusedWithoutIt) {
   EXPECT_EQ(Owned("70001"), tokens);
   EXPECT_GE(USER::Shop()->GetType("Caravan")->EndTime, end);
   EXPECT_EQ(shop->DataList.size(), USER::Shop()->GetType("Caravan")->ItemList.size());
+}
+
+// The count of a single offer stands by its picture, clear of the line that says what will be had under it, as
+// "10" by the scrap of the caravan's "Scrap x10", which stood on that line's letters.
+TEST_F(ShopWindow, TheConfirmationsCountStandsClearOfItsLine) {
+  EnterWorld();
+  const auto confirm = UIWindowManager::Find<UIWindowShopConfirm>();
+  int counted = 0;
+  for (const auto& offer : SHOP_ITEM_INFO::All()) {
+    if (SHOP_ITEM_INFO::GetCountStr(offer).empty()) continue;
+    SCOPED_TRACE(offer->ShopItemID);
+    confirm->Show(offer, {});
+    Step(2);
+    ASSERT_TRUE(confirm->IsShow());
+    const Rect2 count = GuiProbe::InkOf(*confirm->ItemCount), line = GuiProbe::InkOf(*confirm->ItemDesc);
+    EXPECT_FALSE(count.Overlaps(line)) << count.y << " to " << count.Top() << " over " << line.y << " to "
+                                       << line.Top();
+    ++counted;
+    confirm->Close();
+    Step(2);
+  }
+  EXPECT_GT(counted, 0);
 }
 
 }  // namespace

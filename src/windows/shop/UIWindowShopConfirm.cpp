@@ -67,7 +67,7 @@ void UIWindowShopConfirm::Show(Shared<const ShopItemInfo> offer, ::Callback<bool
   Body->Get<GuiRect>()->SetSize(pack ? Vec2{560, 398} : Vec2{442, 276});
   Title->Text = STRING::Get(pack ? "TXT_SHOP_CONFIRM_TITLE_PACK" : "TXT_SHOP_CONFIRM_TITLE");
   Place(ItemIcon, pack ? Vec2{0, 72} : Vec2{0, 15});
-  Place(ItemCount, pack ? Vec2{80, 20} : Vec2{80, -30});
+  Place(ItemCount, pack ? Vec2{80, 20} : Vec2{80, -18});
   Place(ItemDesc, pack ? Vec2{0, 0} : Vec2{0, -50});
 
   Util::SetActive(BtnItem, offer->PriceType == ePriceType::Item);
