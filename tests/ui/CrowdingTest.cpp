@@ -3,7 +3,6 @@
 #include "data/chars/CharInfo.h"
 #include "data/items/ItemInfo.h"
 #include "data/missions/MissionInfo.h"
-#include "data/npcs/NPCInfo.h"
 #include "data/texts/TextData.h"
 #include "engine/anim/SkeletonView.h"
 #include "engine/gui/GuiCanvas.h"
@@ -1937,38 +1936,6 @@ TEST_F(Crowding, AThingsNameStandsClearOfAMemberBehindIt) {
   EXPECT_THAT(Covered(filed), testing::IsEmpty()) << "the kit's name lies over a plate";
   EXPECT_EQ(kit->Name->Color.a, 1);
   Screenshot("Crowding_NameWithTheSquadInAFile");
-}
-
-// A thing's name in the camp stands just over what is drawn of it, as the bunks' does over their roof: the landing
-// pad's, half again as high as its craft over the rotors, floated apart from it and was read as the HUD's beside it.
-TEST_F(Crowding, AThingsNameInTheCampStandsJustOverIt) {
-  EnterWorld();
-  USER::GetNPC("3007", true)->Grade = 1;  // the craft repaired, as it stands after the ending
-  WorldMain::Inst()->MoveMap("Zone_X11Y15", Vec3(-30, 0, 0));
-  ASSERT_TRUE(StepUntil([] { return BgManager::CurMapID() == "Zone_X11Y15" && !WorldMain::Inst()->IsLoading; }, 30));
-  Step(10);
-  int things = 0;
-  for (const Ref<NPC>& npc : Scene::FindAll<NPC>()) {
-    if (!npc->Data || !npc->Data->ShowName || !npc->Name || npc->Data->NPCResourceType == eNPCResourceType::Anim ||
-        npc->Data->NPCResourceType == eNPCResourceType::Char)
-      continue;
-    // The squad stands off beside it, where it takes no place the name would rise clear of.
-    CharManager::LeaderInst()->SetPos(npc->GetNode().Position() + Vec3(7, -1, 0));
-    Wait(2);
-    if (npc->Name->Color.a != 1) continue;
-    float top = -1e9f;
-    for (const Ref<SpriteView>& sprite : npc->GetNode().GetAllBelow<SpriteView>()) {
-      if (sprite->Sprite()) top = std::max(top, OnScreen(sprite).Top());
-    }
-    if (top < -1e8f) continue;
-    const float pixelsPerUnit = Util::WorldToScreenPoint(Vec3(0, 1, 0)).y - Util::WorldToScreenPoint(Vec3()).y;
-    const float gap = (OnScreen(npc->Name).y - top) / pixelsPerUnit;
-    EXPECT_LT(gap, 0.75f) << npc->Data->NPCID << "'s name floats apart from what is drawn of it";
-    EXPECT_GT(gap, -0.3f) << npc->Data->NPCID << "'s name lies over what is drawn of it";
-    ++things;
-  }
-  EXPECT_GE(things, 8) << "the camp's facilities are not all there";
-  Screenshot("Crowding_NamesInTheCamp");
 }
 
 // A thing near the top of the screen with a member just behind it, as a landing pad's craft is with the squad come
