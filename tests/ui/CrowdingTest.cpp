@@ -114,6 +114,13 @@ class Crowding : public FieldJourney {
     }
     CharManager::Inst()->UpdateMemberFollow();
   }
+  // In the field with Wren met and all four places of the squad filled, their cards shown.
+  void EnterWithTheWholeSquad() {
+    EnterWorld();
+    USER::SaveStoryStep("Join_4001", eStoryStepState::End);
+    FillSquad();
+    UIWindowControl::This->UpdateTeams();
+  }
   // With the workshop's window open, where a line stands when it is alone; none is left shown.
   float AloneOverTheWorkshop(const std::string& line) {
     EnterWorld();
@@ -1106,10 +1113,7 @@ TEST_F(Crowding, ABottomEdgesPlateStandsByItsChevronsAsTheLeaderStepsOntoIt) {
 // it, are drawn in from there where the cards leave them seen, still by the edge; the box to walk onto and the place
 // those who come through stand stay where they were, and once nothing covers that place the chevrons lie there again.
 TEST_F(Crowding, ABottomEdgesChevronsAreSeenOverTheSquadsCards) {
-  EnterWorld();
-  USER::SaveStoryStep("Join_4001", eStoryStepState::End);
-  FillSquad();
-  UIWindowControl::This->UpdateTeams();
+  EnterWithTheWholeSquad();
   const auto onScreen = [](const SpriteView& sprite, const SceneNode& at) {
     const Rect2 local = sprite.LocalBounds().value_or(Rect2{});
     const Vec2 a = Util::WorldToScreenPoint(at.PointToWorld(Vec3(local.Min(), 0)));
@@ -1158,10 +1162,7 @@ TEST_F(Crowding, ABottomEdgesChevronsAreSeenOverTheSquadsCards) {
 // the round buttons beside it, which cover the way straight in as far as they may be drawn: they are drawn in aslant,
 // towards the middle of the screen, clear of both, and still by the edge.
 TEST_F(Crowding, ABottomEdgesChevronsBesideTheLastCardAreSeenAtTheMapsFoot) {
-  EnterWorld();
-  USER::SaveStoryStep("Join_4001", eStoryStepState::End);
-  FillSquad();
-  UIWindowControl::This->UpdateTeams();
+  EnterWithTheWholeSquad();
   for (const auto& [zone, to] : {std::pair{"Zone_X11Y15", "Zone_X11Y14"}, std::pair{"Zone_X10Y15", "Zone_X10Y14"}}) {
     SCOPED_TRACE(Format("in {0} the edge to {1}", zone, to));
     const Ref<Gate> gate = BottomEdgeOf(zone, to);
@@ -1217,10 +1218,7 @@ TEST_F(Crowding, ABottomEdgesChevronsBesideTheLastCardAreSeenAtTheMapsFoot) {
 // stands up and in from the edge, are seen clear of the cards: straight in they stay under the row of cards, and
 // aslant they do not rise clear within their reach, where they lay under her card; then they go up, across the way in.
 TEST_F(Crowding, ASideEdgesChevronsAreSeenOffTheSquadsCards) {
-  EnterWorld();
-  USER::SaveStoryStep("Join_4001", eStoryStepState::End);
-  FillSquad();
-  UIWindowControl::This->UpdateTeams();
+  EnterWithTheWholeSquad();
   WorldMain::Inst()->MoveMap("Zone_X11Y15", Vec3(0));
   ASSERT_TRUE(StepUntil([&] { return BgManager::CurMapID() == "Zone_X11Y15" && !WorldMain::Inst()->IsLoading; }, 30));
   CharManager::Inst()->ClearAllEnemys();
@@ -1266,10 +1264,7 @@ TEST_F(Crowding, ASideEdgesChevronsAreSeenOffTheSquadsCards) {
 // off the screen under the cards, and at the bottom corners under the stick or the buttons; a side edge's with the
 // squad as far up from it.
 TEST_F(Crowding, AnEdgesChevronsAreNotDrawnUnderTheHud) {
-  EnterWorld();
-  USER::SaveStoryStep("Join_4001", eStoryStepState::End);
-  FillSquad();
-  UIWindowControl::This->UpdateTeams();
+  EnterWithTheWholeSquad();
   const auto& squad = CharManager::Inst()->Teams;
   struct Case {
     const char* Name;
@@ -1318,10 +1313,7 @@ TEST_F(Crowding, AnEdgesChevronsAreNotDrawnUnderTheHud) {
 // cards, are drawn out from the door where the HUD leaves them seen, as an edge's are: a door has no plate to show the
 // way in. The door and where those who come out stand stay where they were, and in the open the chevrons lie there.
 TEST_F(Crowding, ADoorsChevronsAreSeenOffTheHudsButtons) {
-  EnterWorld();
-  USER::SaveStoryStep("Join_4001", eStoryStepState::End);
-  FillSquad();
-  UIWindowControl::This->UpdateTeams();
+  EnterWithTheWholeSquad();
   WorldMain::Inst()->MoveMap("Zone_X11Y14", Vec3(0));
   ASSERT_TRUE(StepUntil([&] { return BgManager::CurMapID() == "Zone_X11Y14" && !WorldMain::Inst()->IsLoading; }, 30));
   CharManager::Inst()->ClearAllEnemys();
