@@ -114,6 +114,13 @@ class Crowding : public FieldJourney {
     }
     CharManager::Inst()->UpdateMemberFollow();
   }
+  // In the field with all four places of the squad filled and nothing else about, settled a second.
+  void EnterWithTheSquadAlone() {
+    EnterWorld();
+    FillSquad();
+    CharManager::Inst()->ClearAllEnemys();
+    Wait(1);
+  }
   // In the field with Wren met and all four places of the squad filled, their cards shown.
   void EnterWithTheWholeSquad() {
     EnterWorld();
@@ -807,10 +814,7 @@ TEST_F(Crowding, AMonstersPlateCutByTheScreensEdgeIsHiddenUntilItComesOn) {
 // A member all but off the screen by its side, as one who trails the squad is, shows no plate cut by the screen's edge,
 // as a monster there shows none; nor does Marcus, whose plate is the widest. Once she comes on, her plate shows whole.
 TEST_F(Crowding, AMembersPlateCutByTheScreensEdgeIsHiddenUntilSheComesOn) {
-  EnterWorld();
-  FillSquad();
-  CharManager::Inst()->ClearAllEnemys();
-  Wait(1);
+  EnterWithTheSquadAlone();
   const Ref<TeamChar> member = CharManager::Inst()->Teams.back();
   ASSERT_TRUE(member && member != CharManager::LeaderInst() && member->TeamDialog);
   const Ref<EnemyChar> marcus = Skirmish::SpawnDummy(LeaderPos() + Vec2(4, 0), 100'000, "Marcus");
@@ -984,10 +988,7 @@ TEST_F(Crowding, AnEdgesPlateStandsClearOfTheBarThatRunsAsTheSquadPassesIt) {
 // over the plates there: a member's plate that would lie under it, over her head or under her feet, stands clear of
 // it and is read whole, where Ines's was hidden under the massed fire's bar while she fought in front of the others.
 TEST_F(Crowding, TheSquadsPlatesStandClearOfATimedBarOverTheField) {
-  EnterWorld();
-  FillSquad();
-  CharManager::Inst()->ClearAllEnemys();
-  Wait(1);
+  EnterWithTheSquadAlone();
   const Ref<TeamChar> leader = CharManager::LeaderInst();
   const auto& squad = CharManager::Inst()->Teams;
   ASSERT_EQ(squad.size(), 4u);
@@ -1028,10 +1029,7 @@ TEST_F(Crowding, TheSquadsPlatesStandClearOfATimedBarOverTheField) {
 // Tobias's red "<Dying>" hid Wren. The call hides no one who stands, and no member's plate lies over the body or the
 // call, as Wren's stood on Tobias's body when the place over her head was taken.
 TEST_F(Crowding, ACallForHelpAndThePlatesLeaveTheSquadAndTheBodySeen) {
-  EnterWorld();
-  FillSquad();
-  CharManager::Inst()->ClearAllEnemys();
-  Wait(1);
+  EnterWithTheSquadAlone();
   const Ref<TeamChar> leader = CharManager::LeaderInst();
   const auto& squad = CharManager::Inst()->Teams;
   ASSERT_EQ(squad.size(), 4u);
