@@ -330,6 +330,8 @@ TEST_F(SceneRules, ARoutineEndsWithItsHostOrItsOwner) {
   const std::function<void(Probe&)> endings[] = {
       [](Probe& p) { p.GetNode().SetActive(false), p.GetNode().SetActive(true); },
       [](Probe& p) { p.GetNode().DestroyNow(); },
+      [](Probe& p) { p.DestroyComponentNow(); },
+      [](Probe& p) { p.GetNode().Destroy(); },
       [](Probe& p) { p.StopAllRoutines(); },
   };
   for (const auto& end : endings) {

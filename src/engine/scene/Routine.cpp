@@ -86,6 +86,9 @@ struct Fiber {
   bool IsOnCallStack : 1 = false;
   // Each of its callers has no owner, or the innermost's: none has lost it unless the innermost has.
   bool CallersFollow : 1 = true;
+  // The innermost is a routine of the host's own, which stops every routine that it hosts before its handles die: while
+  // the fiber has a host, that owner is alive, and waking need not read the owner's handle.
+  bool OwnedByHost : 1 = false;
 };
 static_assert(sizeof(Fiber) <= 48);
 
@@ -165,6 +168,7 @@ void Fiber::Pop() {
 void Fiber::NoteTheCallersOwners() {
   // A routine's owner is given when it is made and stays; both are alive here when they are one.
   const Promise* innermost = Innermost ? &Innermost.Body.promise() : nullptr;
+  OwnedByHost = innermost && innermost->IsOwned && Host && innermost->Owner == static_cast<const Entity*>(Host);
   CallersFollow = !Apart || std::ranges::all_of(Apart->Callers, [innermost](const Routine& caller) {
     const Promise& promise = caller.Body.promise();
     return !promise.IsOwned ||
@@ -211,7 +215,9 @@ bool Fiber::HasLostAnOwner() const {
     const Promise& promise = routine.Body.promise();
     return promise.IsOwned && !promise.Owner;
   };
-  return Innermost && (lost(Innermost) || (!CallersFollow && std::ranges::any_of(Apart->Callers, lost)));
+  if (!Innermost) return false;
+  if (!(OwnedByHost && Host) && lost(Innermost)) return true;
+  return !CallersFollow && std::ranges::any_of(Apart->Callers, lost);
 }
 
 bool Fiber::IsDue(Phase phase) const {
