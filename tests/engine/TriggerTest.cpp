@@ -366,6 +366,23 @@ TEST_F(Casts, SmallTriggersThatScatterGatherAndLeaveAreFoundWhereTheyStand) {
   for (const Ref<SphereTrigger>& shape : shapes) shape->GetNode().SetPosition({Rng::Float(-30, 30), 0, 0});
   Step();
   check(30, "spread again");
+  // Nudged a step at a time just past their margins, so that most are filed again in the cells that they were in.
+  for (const Ref<SphereTrigger>& shape : shapes)
+    shape->GetNode().SetPosition({Rng::Float(-8, 8), Rng::Float(-8, 8), 0});
+  for (int step = 0; step < 5; ++step) {
+    for (const Ref<SphereTrigger>& shape : shapes) shape->GetNode().Move({step % 2 ? -0.3f : 0.3f, 0.26f, 0});
+    Step();
+    check(10, "nudged");
+  }
+  // Then all but a few switched off, their places in the grid left empty, so that a query reaching more cells than
+  // there are shapes reads the list; then some switched on again into those places, and nudged.
+  for (size_t i = 1; i < shapes.size(); i += 2) shapes[i]->SetComponentEnabled(i % 60 == 1);
+  Step();
+  check(10, "few");
+  for (size_t i = 0; i < shapes.size(); i += 6) shapes[i]->SetComponentEnabled(true);
+  for (const Ref<SphereTrigger>& shape : shapes) shape->GetNode().Move({0.3f, -0.26f, 0});
+  Step();
+  check(10, "back");
 }
 
 TEST_F(Casts, OverlapsRaysAndSweepsAgreeWithBruteForce) {

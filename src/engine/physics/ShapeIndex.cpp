@@ -77,22 +77,23 @@ void ShapeIndex::Query(const Rect2& area, std::vector<CollisionShape*>& found) {
     Collector collector{*Tree, found};
     Tree->Query(&collector, box);
   }
-  if (Filed.empty()) return;
+  if (FiledCount == 0) return;
 
   // The grid holds nothing beyond this; the margin keeps the cells at the edge.
   const float edge = FarthestInGrid + LargestInGrid;
   const Vec2 min = glm::max(area.Min(), Vec2(-edge)), max = glm::min(area.Max(), Vec2(edge));
   if (min.x > max.x || min.y > max.y) return;
   const CellRange cells = CellsOf(Rect2::Between(min, max));
-  if (cells.Count() > static_cast<int64_t>(Filed.size())) {
+  if (cells.Count() > static_cast<int64_t>(FiledCount)) {
     for (size_t at = 0; at < Filed.size(); ++at) {
-      if (Reaches(FiledMargins[at], area)) found.push_back(Filed[at]);
+      if (Filed[at] && Reaches(FiledMargins[at], area)) found.push_back(Filed[at]);
     }
     return;
   }
   // Read through locals: adding to `found` could otherwise be taken to move the table, which is then read again.
   const uint64_t* const keys = CellKeys.data();
   const std::vector<Entry>* const lists = CellLists.data();
+  const Rect2* const margins = FiledMargins.data();
   const size_t mask = CellKeys.size() - 1;
   for (int y = cells.Min.y; y <= cells.Max.y; ++y) {
     for (int x = cells.Min.x; x <= cells.Max.x; ++x) {
@@ -103,7 +104,7 @@ void ShapeIndex::Query(const Rect2& area, std::vector<CollisionShape*>& found) {
       // One that spans several cells is taken from the lowest of them that the query reaches.
       for (const Entry& entry : lists[slot]) {
         if (x == std::max(entry.FirstCell.x, cells.Min.x) && y == std::max(entry.FirstCell.y, cells.Min.y) &&
-            Reaches(entry.Margin, area)) {
+            Reaches(margins[entry.At], area)) {
           found.push_back(entry.Shape);
         }
       }
@@ -152,22 +153,29 @@ void ShapeIndex::Uproot(CollisionShape& shape) {
 void ShapeIndex::File(CollisionShape& shape, const Rect2& margin) {
   const CellRange cells = CellsOf(margin);
   if (IsFiled(shape) && CellsOf(FiledMargins[FiledAt(shape)]) == cells) {
-    for (int y = cells.Min.y; y <= cells.Max.y; ++y) {
-      for (int x = cells.Min.x; x <= cells.Max.x; ++x) EntryIn(x, y, shape).Margin = margin;
-    }
     FiledMargins[FiledAt(shape)] = margin;
     return;
   }
   Unfile(shape);
-  for (int y = cells.Min.y; y <= cells.Max.y; ++y) {
-    for (int x = cells.Min.x; x <= cells.Max.x; ++x) Open(x, y).push_back({&shape, margin, cells.Min});
+  size_t at = Filed.size();
+  if (FreePlaces.empty()) {
+    Filed.push_back(&shape);
+    FiledMargins.push_back(margin);
+  } else {
+    at = FreePlaces.back();
+    FreePlaces.pop_back();
+    Filed[at] = &shape;
+    FiledMargins[at] = margin;
   }
-  shape.IndexPlace = FiledPlace(Filed.size());
-  Filed.push_back(&shape);
-  FiledMargins.push_back(margin);
+  ++FiledCount;
+  for (int y = cells.Min.y; y <= cells.Max.y; ++y) {
+    for (int x = cells.Min.x; x <= cells.Max.x; ++x)
+      Open(x, y).push_back({&shape, static_cast<uint32_t>(at), cells.Min});
+  }
+  shape.IndexPlace = FiledPlace(at);
 }
 
-// Lists keep their order but for the one that takes the leaver's place.
+// A cell's list keeps its order but for the one that takes the leaver's place; the others in the grid keep theirs.
 void ShapeIndex::Unfile(CollisionShape& shape) {
   if (!IsFiled(shape)) return;
   const size_t at = FiledAt(shape);
@@ -181,12 +189,15 @@ void ShapeIndex::Unfile(CollisionShape& shape) {
       if (entries.empty()) Close(slot);
     }
   }
-  Filed.back()->IndexPlace = shape.IndexPlace;
-  Filed[at] = Filed.back();
-  FiledMargins[at] = FiledMargins.back();
-  Filed.pop_back();
-  FiledMargins.pop_back();
   shape.IndexPlace = CollisionShape::NotIndexed;
+  if (--FiledCount == 0) {
+    Filed.clear();
+    FiledMargins.clear();
+    FreePlaces.clear();
+    return;
+  }
+  Filed[at] = nullptr;
+  FreePlaces.push_back(static_cast<uint32_t>(at));
 }
 
 size_t ShapeIndex::SlotOf(int x, int y) const {
@@ -252,8 +263,4 @@ void ShapeIndex::Rehash(size_t size) {
     CellKeys[slot] = oldKeys[old];
     CellLists[slot] = std::move(oldLists[old]);
   }
-}
-
-ShapeIndex::Entry& ShapeIndex::EntryIn(int x, int y, const CollisionShape& shape) {
-  return *std::ranges::find(*Find(x, y), &shape, &Entry::Shape);
 }

@@ -31,10 +31,12 @@ class ShapeIndex {
     bool operator==(const CellRange&) const = default;
   };
 
-  // A shape in a cell, with what a query asks of it, so that the shapes themselves are only read once found.
+  // A shape in a cell, with what a query asks of it, so that the shapes themselves are only read once found. Its margin
+  // is read from beside the list of those in the grid, where it keeps its place while it is filed: a shape filed again
+  // in the same cells, as most are that move out of their margins, then writes its margin there and no cell at all.
   struct Entry {
     CollisionShape* Shape;
-    Rect2 Margin;     // the one it was filed for
+    uint32_t At;      // its place in Filed and FiledMargins
     Vec2i FirstCell;  // the lowest of the cells that it is filed in
   };
   // The cells are found by open addressing in a table of a power of two, whose keys lie apart from the cells' lists,
@@ -59,7 +61,6 @@ class ShapeIndex {
   std::vector<Entry>& Open(int x, int y);
   void Close(size_t slot);
   void Rehash(size_t size);
-  Entry& EntryIn(int x, int y, const CollisionShape& shape);
 
   std::unique_ptr<b2DynamicTree> Tree;
   size_t InTree = 0;
@@ -67,7 +68,11 @@ class ShapeIndex {
   std::vector<std::vector<Entry>> CellLists;  // beside the keys
   size_t CellsInUse = 0;
   std::vector<std::vector<Entry>> SpareLists;  // those of cells that emptied, kept for their room
-  std::vector<CollisionShape*> Filed;          // those in the grid, for a query wider than the cells that they fill
+  // Those in the grid, for a query wider than the cells that they fill, each in the place that it was filed in until it
+  // leaves the grid: a place left empty (null) is taken by the next one filed.
+  std::vector<CollisionShape*> Filed;
+  std::vector<uint32_t> FreePlaces;  // the empty places in Filed
+  size_t FiledCount = 0;             // of those not empty
   // Beside them, the footprint of each, grown, that its cells were chosen for: every move of a shape asks whether it
   // is still inside, and these lie together where the shapes lie apart.
   std::vector<Rect2> FiledMargins;
