@@ -43,13 +43,14 @@ ShapeIndex::~ShapeIndex() = default;
 
 // Every area given lies within the grid's reach, where a float converts to an int exactly, and rounding towards zero
 // then one down for those below a whole number is the floor without a call.
+int ShapeIndex::CellOf(float at) {
+  at /= CellSide;
+  const int whole = static_cast<int>(at);
+  return whole - (static_cast<float>(whole) > at);
+}
+
 ShapeIndex::CellRange ShapeIndex::CellsOf(const Rect2& area) {
-  const auto cell = [](float at) {
-    at /= CellSide;
-    const int whole = static_cast<int>(at);
-    return whole - (static_cast<float>(whole) > at);
-  };
-  return {{cell(area.x), cell(area.y)}, {cell(area.Right()), cell(area.Top())}};
+  return {{CellOf(area.x), CellOf(area.y)}, {CellOf(area.Right()), CellOf(area.Top())}};
 }
 
 void ShapeIndex::Remove(CollisionShape& shape) {
@@ -101,10 +102,12 @@ void ShapeIndex::Query(const Rect2& area, std::vector<CollisionShape*>& found) {
       size_t slot = Slot(key, mask);
       while (keys[slot] != key && keys[slot] != NoCell) slot = (slot + 1) & mask;
       if (keys[slot] == NoCell) continue;
-      // One that spans several cells is taken from the lowest of them that the query reaches.
+      // One that spans several cells is taken from the lowest of them that the query reaches, the lowest that its
+      // margin covers being the first that it is filed in.
       for (const Entry& entry : lists[slot]) {
-        if (x == std::max(entry.FirstCell.x, cells.Min.x) && y == std::max(entry.FirstCell.y, cells.Min.y) &&
-            Reaches(margins[entry.At], area)) {
+        const Rect2& margin = margins[entry.At];
+        if (x == std::max(CellOf(margin.x), cells.Min.x) && y == std::max(CellOf(margin.y), cells.Min.y) &&
+            Reaches(margin, area)) {
           found.push_back(entry.Shape);
         }
       }
@@ -150,13 +153,26 @@ void ShapeIndex::Uproot(CollisionShape& shape) {
   --InTree;
 }
 
+// A shape that moves into other cells leaves those that it no longer reaches and joins those that it reaches now; in
+// the cells that it stays in its entry stays as it is.
 void ShapeIndex::File(CollisionShape& shape, const Rect2& margin) {
   const CellRange cells = CellsOf(margin);
-  if (IsFiled(shape) && CellsOf(FiledMargins[FiledAt(shape)]) == cells) {
-    FiledMargins[FiledAt(shape)] = margin;
+  if (IsFiled(shape)) {
+    const size_t at = FiledAt(shape);
+    const CellRange old = CellsOf(std::exchange(FiledMargins[at], margin));
+    if (old == cells) return;
+    for (int y = old.Min.y; y <= old.Max.y; ++y) {
+      for (int x = old.Min.x; x <= old.Max.x; ++x) {
+        if (!cells.Holds(x, y)) Leave(x, y, shape);
+      }
+    }
+    for (int y = cells.Min.y; y <= cells.Max.y; ++y) {
+      for (int x = cells.Min.x; x <= cells.Max.x; ++x) {
+        if (!old.Holds(x, y)) Open(x, y).push_back({&shape, static_cast<uint32_t>(at)});
+      }
+    }
     return;
   }
-  Unfile(shape);
   size_t at = Filed.size();
   if (FreePlaces.empty()) {
     Filed.push_back(&shape);
@@ -169,25 +185,17 @@ void ShapeIndex::File(CollisionShape& shape, const Rect2& margin) {
   }
   ++FiledCount;
   for (int y = cells.Min.y; y <= cells.Max.y; ++y) {
-    for (int x = cells.Min.x; x <= cells.Max.x; ++x)
-      Open(x, y).push_back({&shape, static_cast<uint32_t>(at), cells.Min});
+    for (int x = cells.Min.x; x <= cells.Max.x; ++x) Open(x, y).push_back({&shape, static_cast<uint32_t>(at)});
   }
   shape.IndexPlace = FiledPlace(at);
 }
 
-// A cell's list keeps its order but for the one that takes the leaver's place; the others in the grid keep theirs.
 void ShapeIndex::Unfile(CollisionShape& shape) {
   if (!IsFiled(shape)) return;
   const size_t at = FiledAt(shape);
   const CellRange cells = CellsOf(FiledMargins[at]);
   for (int y = cells.Min.y; y <= cells.Max.y; ++y) {
-    for (int x = cells.Min.x; x <= cells.Max.x; ++x) {
-      const size_t slot = SlotOf(x, y);
-      std::vector<Entry>& entries = CellLists[slot];
-      *std::ranges::find(entries, &shape, &Entry::Shape) = entries.back();
-      entries.pop_back();
-      if (entries.empty()) Close(slot);
-    }
+    for (int x = cells.Min.x; x <= cells.Max.x; ++x) Leave(x, y, shape);
   }
   shape.IndexPlace = CollisionShape::NotIndexed;
   if (--FiledCount == 0) {
@@ -198,6 +206,15 @@ void ShapeIndex::Unfile(CollisionShape& shape) {
   }
   Filed[at] = nullptr;
   FreePlaces.push_back(static_cast<uint32_t>(at));
+}
+
+// The cell's list keeps its order but for the one that takes the leaver's place.
+void ShapeIndex::Leave(int x, int y, const CollisionShape& shape) {
+  const size_t slot = SlotOf(x, y);
+  std::vector<Entry>& entries = CellLists[slot];
+  *std::ranges::find(entries, &shape, &Entry::Shape) = entries.back();
+  entries.pop_back();
+  if (entries.empty()) Close(slot);
 }
 
 size_t ShapeIndex::SlotOf(int x, int y) const {

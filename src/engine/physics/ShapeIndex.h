@@ -28,22 +28,25 @@ class ShapeIndex {
   struct CellRange {
     Vec2i Min, Max;  // both included
     int64_t Count() const { return (int64_t{Max.x} - Min.x + 1) * (int64_t{Max.y} - Min.y + 1); }
+    bool Holds(int x, int y) const { return Min.x <= x && x <= Max.x && Min.y <= y && y <= Max.y; }
     bool operator==(const CellRange&) const = default;
   };
 
-  // A shape in a cell, with what a query asks of it, so that the shapes themselves are only read once found. Its margin
-  // is read from beside the list of those in the grid, where it keeps its place while it is filed: a shape filed again
-  // in the same cells, as most are that move out of their margins, then writes its margin there and no cell at all.
+  // A shape in a cell, and where a query finds its margin, so that the shapes themselves are only read once found. The
+  // margin lies beside the list of those in the grid, in the place that the shape keeps while it is filed, and tells
+  // the lowest of the cells that it is filed in: a shape filed again in the cells that it was in, as most are that move
+  // out of their margins, writes its margin there and no cell at all, and one that moves on by a cell leaves and joins
+  // only the cells that it no longer reaches or reaches now.
   struct Entry {
     CollisionShape* Shape;
-    uint32_t At;      // its place in Filed and FiledMargins
-    Vec2i FirstCell;  // the lowest of the cells that it is filed in
+    uint32_t At;  // its place in Filed and FiledMargins
   };
   // The cells are found by open addressing in a table of a power of two, whose keys lie apart from the cells' lists,
   // as most searches find nothing. A cell that empties leaves it, so that the table stays as small as what is filed
   // now: shots cross the whole map, and every query of a hit box searches their table.
   static constexpr size_t NoSlot = SIZE_MAX;
 
+  static int CellOf(float at);
   static CellRange CellsOf(const Rect2& area);
   static bool IsInTree(const CollisionShape& shape) { return shape.IndexPlace >= 0; }
   static bool IsFiled(const CollisionShape& shape) { return shape.IndexPlace < CollisionShape::NotIndexed; }
@@ -54,6 +57,8 @@ class ShapeIndex {
   void Uproot(CollisionShape& shape);
   void File(CollisionShape& shape, const Rect2& margin);
   void Unfile(CollisionShape& shape);
+  // Takes it out of one of its cells.
+  void Leave(int x, int y, const CollisionShape& shape);
   // The cell's place in the table, or NoSlot for an empty cell.
   size_t SlotOf(int x, int y) const;
   // The cell's entries, or null for an empty cell.
