@@ -98,6 +98,9 @@ namespace {
 constexpr double Tolerance = 1e-6;
 
 std::vector<std::shared_ptr<Fiber>> fibers;  // In starting order.
+// The same fibers, in the same order, for the walks: of a crowd's many fibers a walk wakes some here and there, and
+// their places take half as many lines as those of the shared handles.
+std::vector<Fiber*> listed;
 uint64_t passes[3];
 
 // Beside each fiber, what a walk asks of it before waking it: most of them sleep through most walks (a physics step,
@@ -136,6 +139,7 @@ uint64_t CounterOf(Fiber::Phase phase) {
 RoutineHandle Fiber::Start(Component& host, Routine routine) {
   if (!routine || host.DyingFlag || !host.GetNode().IsActiveInTree()) return {};
   const auto fiber = fibers.emplace_back(std::allocate_shared<Fiber>(OnLines<Fiber>()));
+  listed.push_back(fiber.get());
   sleepers.emplace_back();
   fiber->Place = static_cast<uint32_t>(fibers.size() - 1);
   fiber->Host = &host;
@@ -206,7 +210,7 @@ void Fiber::Release() {
 }
 
 void Fiber::List() const {
-  if (Place >= fibers.size() || fibers[Place].get() != this) return;  // after Routines::Reset
+  if (Place >= listed.size() || listed[Place] != this) return;  // after Routines::Reset
   sleepers[Place] = {Deadline, static_cast<uint32_t>(NotBefore), Host != nullptr, During, TimeKind};
 }
 
@@ -288,7 +292,7 @@ void Fiber::ResumeAll(Phase phase) {
   size_t scanned = 0;
   const size_t count = fibers.size();
   const auto prefetch = [](size_t place, int stage) {
-    if (place < fibers.size()) fibers[place]->Prefetch(stage);
+    if (place < listed.size()) listed[place]->Prefetch(stage);
   };
   const auto scan = [&] {
     for (; found - passed < 3 * Distance && scanned < count; ++scanned) {
@@ -302,7 +306,7 @@ void Fiber::ResumeAll(Phase phase) {
     scan();
     if (found - passed >= 2 * Distance) prefetch(ahead[(passed + 2 * Distance - 1) % Ring], 2);
     if (found - passed >= Distance) prefetch(ahead[(passed + Distance - 1) % Ring], 1);
-    Fiber& fiber = *fibers[i];
+    Fiber& fiber = *listed[i];
     if (fiber.Host && fiber.IsDue(phase)) fiber.Run();
   }
   if (phase != Phase::EndOfFrame) return;
@@ -315,17 +319,19 @@ void Fiber::ResumeAll(Phase phase) {
   size_t kept = 0;
   for (size_t i = 0; i < fibers.size(); ++i) {
     if (kept != i && i + WriteAhead < fibers.size() && sleepers[i + WriteAhead].IsRunning) {
-      __builtin_prefetch(&fibers[i + WriteAhead]->Place, 1);
+      __builtin_prefetch(&listed[i + WriteAhead]->Place, 1);
     }
     if (!sleepers[i].IsRunning) continue;
     if (kept != i) {
       fibers[kept] = std::move(fibers[i]);
+      listed[kept] = listed[i];
       sleepers[kept] = sleepers[i];
-      fibers[kept]->Place = static_cast<uint32_t>(kept);
+      listed[kept]->Place = static_cast<uint32_t>(kept);
     }
     ++kept;
   }
   fibers.resize(kept);
+  listed.resize(kept);
   sleepers.resize(kept);
 }
 
@@ -408,6 +414,7 @@ void AtEndOfFrame() { Fiber::ResumeAll(Fiber::Phase::EndOfFrame); }
 
 void Reset() {
   sleepers.clear();
+  listed.clear();
   for (const auto& fiber : std::exchange(fibers, {})) fiber->Stop();
 }
 
