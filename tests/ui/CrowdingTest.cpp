@@ -3,6 +3,7 @@
 #include "data/chars/CharInfo.h"
 #include "data/items/ItemInfo.h"
 #include "data/missions/MissionInfo.h"
+#include "data/npcs/NPCUpgradeInfo.h"
 #include "data/texts/TextData.h"
 #include "engine/anim/SkeletonView.h"
 #include "engine/gui/GuiCanvas.h"
@@ -60,6 +61,7 @@
 #include "ui/framework/UIWindowManager.h"
 #include "ui/notices/UIItemNotice.h"
 #include "windows/camp/UIItemNpcInfo.h"
+#include "windows/camp/UIWindowNPC_Storage.h"
 #include "windows/camp/UIWindowProduction.h"
 #include "windows/inventory/UIWindowInventory.h"
 #include "windows/inventory/UIWindowItemInfo.h"
@@ -1564,6 +1566,58 @@ TEST_F(Crowding, ALineStandsInAWindowsTitleBarOnEveryShapeOfScreen) {
     Wait(1);
   }
   Screen::SetSize(1280, 720);
+}
+
+// The storage stands to the left beside the backpack, off the screen's middle: a line over it stands in the room of
+// its own title bar, between the title and the close button, where across the screen's middle it met the button and
+// stood below the bar, over the page and the backpack's title. So does the line of the last upgrade, which brings the
+// stored items back beside the backpack, where it was left over the close button.
+TEST_F(Crowding, ALineOverTheStorageBesideTheBackpackStandsInItsTitleBar) {
+  EnterWorld();
+  const auto expectInTheBar = [](const Ref<SceneNode>& frame) {
+    const auto lines = Scene::FindAll<UIItemNotice>();
+    ASSERT_EQ(lines.size(), 1u);
+    const Rect2 line = Extent(lines[0]->GetNode().FindChild("Shade"));
+    const Rect2 bar = frame->FindChild("Header")->Get<GuiRect>()->ScreenBounds();
+    EXPECT_NEAR(line.Center().y, bar.Center().y, 2);
+    EXPECT_TRUE(line.x >= bar.x && line.Right() <= bar.Right()) << "within the bar";
+    EXPECT_FALSE(line.Overlaps(frame->FindChild("Close")->Get<GuiRect>()->ScreenBounds()));
+  };
+  GameUtil::OnFunction(eFunction::BC_Storage, "2003");
+  const auto storage = UIWindowManager::Find<UIWindowNPC_Storage>();
+  ASSERT_TRUE(storage && storage->IsShow());
+  const Ref<SceneNode> frame = storage->GetNode().FindChild("Frame");
+  for (const auto [width, height] : {std::pair{1280, 720}, {800, 600}}) {
+    SCOPED_TRACE(Format("{0}x{1}", width, height));
+    Screen::SetSize(width, height);
+    Step(2);
+    for (const char* key : {"TXT_E_STORAGE_01", "TXT_E_STORAGE_02"}) {
+      SCOPED_TRACE(key);
+      NOTICE::Show(STRING::Get(key));
+      Wait(1);
+      expectInTheBar(frame);
+      Screenshot(Format("Crowding_StorageLine_{0}x{1}", width, height));
+      NOTICE::AllClear();
+      Wait(1);
+    }
+  }
+  Screen::SetSize(1280, 720);
+  Step(2);
+
+  for (int grade = 0; grade < 5; ++grade) {
+    const auto row = NPC_UPGRADE_INFO::Get("2003", grade);
+    if (!row) continue;
+    for (const auto& [itemID, count] : NPC_UPGRADE_INFO::GetMaterials(row)) USER::AddItem(itemID, count, 0);
+  }
+  TapControl("Menu/Upgrade");
+  while (!USER::GetNPC("2003", true)->IsUpgradeMax()) {
+    TapControl("Info/Foot/Action");
+    Wait(0.4);
+  }
+  Wait(1);
+  ASSERT_TRUE(storage->Storage->GetNode().IsActiveInTree()) << "the stored items, beside the backpack";
+  expectInTheBar(frame);
+  Screenshot("Crowding_StorageUpgradedLine");
 }
 
 // The rows of a list scrolled up out of its view pass under the title bar unseen: a line still stands in the room
