@@ -1944,6 +1944,41 @@ TEST_F(Crowding, MissionNewsOverAWindowWaitsForRoomInItsTitleBarOrForTheWindowTo
   EXPECT_THAT(WatchLines(5, doneToo, nextToo), testing::ElementsAre(doneToo, nextToo)) << "over the field";
 }
 
+// Mission news over the field is not left over what a window opened over it shows, where the window leaves it no room,
+// as the next mission's news was under the Skills window's title and is under the storage's narrow title bar:
+// standing, it is unseen while the window is open and seen again over the field once it is closed; waiting there for
+// the news before it to fade, it waits for room over the window, or for the window to close.
+TEST_F(Crowding, MissionNewsOverTheFieldIsNotLeftOverAWindowOpenedOverIt) {
+  EnterWorld();
+  for (const bool standing : {true, false}) {
+    SCOPED_TRACE(standing ? "standing" : "waiting");
+    const char* mission = standing ? "M0003" : "M0005";
+    const auto [done, next] = AMissionToFinish(mission);
+    Finish(mission);
+    // Standing: the next mission's news is over the field. Waiting: it has come, and the news of the end fades for it.
+    const auto fading = [&done] {
+      const auto lines = Scene::FindAll<UIItemNotice>();
+      return std::ranges::any_of(lines, [&](const Ref<UIItemNotice>& line) {
+        const auto labels = line->GetNode().GetAllBelow<GuiLabel>();
+        return !line->IsUpdate() && !labels.empty() && labels.front()->Text.find(done) != std::string::npos;
+      });
+    };
+    ASSERT_TRUE(StepUntil([&] { return standing ? GuiProbe::Shows(next) : fading(); }, 5));
+    GameUtil::OnFunction(eFunction::BC_Storage, "2003");
+    ASSERT_TRUE(UIWindow::TopWindow);
+    const Ref<SceneNode> frame = UIWindow::TopWindow->GetNode().FindChild("Frame");
+    const Rect2 window = frame->Get<GuiRect>()->ScreenBounds();
+    const Rect2 bar = frame->FindChild("Header")->Get<GuiRect>()->ScreenBounds();
+    const Rect2 content = Rect2::Between(window.Min(), Vec2(window.Right(), bar.y - 1));
+    Wait(standing ? 0.2 : 0.6);            // as a line that was over the field goes, or fades where it stood
+    WatchLines(1.2, done, next, content);  // none over what the window shows; one that fits stands in its title bar
+    Screenshot("Crowding_NewsNotOverAWindow");
+    UIWindow::TopWindow->Close();
+    EXPECT_THAT(WatchLines(4, done, next), testing::Contains(next)) << "over the field";
+    Wait(4);
+  }
+}
+
 // The name of a thing the squad stands at, a workbench or a kit, stays off a member standing behind it: over her, it
 // would be read as her name. It stands above her, and her plate.
 TEST_F(Crowding, AThingsNameStandsClearOfAMemberBehindIt) {

@@ -217,6 +217,13 @@ Routine UIWindowNotice::_Play(std::string text, float delay, int layer, float du
     if (!news || !seen || UIWindow::TopWindow) break;
     co_await RealSeconds{kReplacedFade};
   }
+  // A window opened over the field while the news waited there for the line before it: it still waits for room over
+  // the window, or for the window to close.
+  for (bool held = false; news && FindsNoRoom(text, layer); held = true) {
+    co_await RealSeconds{kHeldLook};
+    // The lines that stood over the window, once it is closed, go to their places first.
+    if (held && !FindsNoRoom(text, layer)) co_await RealSeconds{kSettle};
+  }
   --PendingLines;
   // The line it takes the place of fades where it stands, and one of another layer may stand near: the new one keeps
   // off them both, for two lines over each other are read as neither.
@@ -252,7 +259,7 @@ Routine UIWindowNotice::_Play(std::string text, float delay, int layer, float du
   // A place taken over a window, in the room of its title bar, would be left hanging over the field when the window
   // closes, there over the monologue's plate, and one taken over the field would stand over what a window opened
   // after it shows, as the bite's call over the page of the help that nightfall opens: the line follows what is open.
-  StartRoutine(_FollowWindow(line, layer, OpenWindow()));
+  StartRoutine(_FollowWindow(line, layer, OpenWindow(), news));
   if (from == home) co_return;
   // Once the line it took the place of has faded, it moves into its own: when no line of another layer, which it does
   // not fade, still stands there, and at once, for crawling there across a window it would lie over all it passes.
@@ -322,7 +329,9 @@ Ref<UIWindow> UIWindowNotice::OpenWindow() {
   return top && top->IsShow() ? top : nullptr;
 }
 
-Routine UIWindowNotice::_FollowWindow(Ref<UIItemNotice> line, int layer, Ref<UIWindow> window) {
+Routine UIWindowNotice::_FollowWindow(Ref<UIItemNotice> line, int layer, Ref<UIWindow> window, bool news) {
+  constexpr float kHideFade = 0.1f;  // seconds
+  bool hidden = false;
   for (;;) {
     co_await RealSeconds{kHeldLook};
     const auto current = ItemDic.find(layer);
@@ -330,7 +339,14 @@ Routine UIWindowNotice::_FollowWindow(Ref<UIItemNotice> line, int layer, Ref<UIW
     const Ref<UIWindow> open = OpenWindow();
     if (open == window) continue;
     window = open;
-    line->MoveQuickly(HomeOf(*line, layer) + kRise);
+    Placing how;
+    line->MoveQuickly(HomeOf(*line, layer, &how) + kRise);
+    // News never stands over what a window's frame shows: one that a window opened over and left no room is unseen
+    // while that window is open, and is seen again where what is open then leaves it room.
+    if (news && how.OverContent != hidden) {
+      hidden = how.OverContent;
+      line->PlayAlpha(hidden ? 0 : 1, kHideFade);
+    }
   }
 }
 
