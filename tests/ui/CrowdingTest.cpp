@@ -1944,6 +1944,23 @@ TEST_F(Crowding, MissionNewsOverAWindowWaitsForRoomInItsTitleBarOrForTheWindowTo
   EXPECT_THAT(WatchLines(5, doneToo, nextToo), testing::ElementsAre(doneToo, nextToo)) << "over the field";
 }
 
+// A line over the field that a window opens over keeps clear of the line that the window brings into its title bar, as
+// the workshop's that a craft was made: the next mission's news went into the bar over it, where the two read as
+// neither, and now, with no room left there, is unseen until the window is closed.
+TEST_F(Crowding, ALineOverTheFieldKeepsClearOfTheLineInTheTitleBarOfAWindowOpenedOverIt) {
+  EnterWorld();
+  const auto [done, next] = AMissionToFinish("M0003");
+  Finish("M0003");
+  ASSERT_TRUE(StepUntil([&] { return GuiProbe::Shows(next); }, 5));
+  GameUtil::OnFunction(eFunction::BC_Work, "2004");
+  ASSERT_TRUE(UIWindow::TopWindow);
+  const std::string made = STRING::GetFormat("TXT_PRODUCT_SUCCESS", ITEM_INFO::GetName("34001", 0));
+  NOTICE::Show(made, 0, 1, 30);
+  WatchLines(1.5, done, next);  // no two lines over each other
+  EXPECT_TRUE(GuiProbe::Shows(made));
+  Screenshot("Crowding_LineClearOfTheTitleBarsLine");
+}
+
 // Mission news over the field is not left over what a window opened over it shows, where the window leaves it no room,
 // as the next mission's news was under the Skills window's title and is under the storage's narrow title bar:
 // standing, it is unseen while the window is open and seen again over the field once it is closed; waiting there for

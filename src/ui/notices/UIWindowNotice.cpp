@@ -340,7 +340,20 @@ Routine UIWindowNotice::_FollowWindow(Ref<UIItemNotice> line, int layer, Ref<UIW
     if (open == window) continue;
     window = open;
     Placing how;
-    line->MoveQuickly(HomeOf(*line, layer, &how) + kRise);
+    Vec2 place = HomeOf(*line, layer, &how);
+    // Over a window it keeps clear of the lines that stand there already, as the workshop's own in its title bar.
+    std::vector<Rect2> others;
+    for (const Ref<UIItemNotice>& shown : GetNode().GetAllBelow<UIItemNotice>()) {
+      if (const auto box = open && shown != line ? shown->ShownBox() : std::nullopt) others.push_back(*box);
+    }
+    Placing clear;
+    const auto offset =
+        others.empty() ? std::nullopt : ClearOffset(*line, StartPos(layer), StartPos(layer) + kRise, others, &clear);
+    if (offset) {
+      place = StartPos(layer) + *offset / GuiCanvas::ScreenScale();
+      how = clear;
+    }
+    line->MoveQuickly(place + kRise);
     // News never stands over what a window's frame shows: one that a window opened over and left no room is unseen
     // while that window is open, and is seen again where what is open then leaves it room.
     if (news && how.OverContent != hidden) {
