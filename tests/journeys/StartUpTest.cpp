@@ -1,4 +1,5 @@
 #include "data/texts/TextData.h"
+#include "engine/gui/GuiRect.h"
 #include "engine/render/Screen.h"
 #include "engine/render/SpriteSheet.h"
 #include "engine/storage/Preferences.h"
@@ -15,6 +16,7 @@
 #include "presentation/sound/SoundManager.h"
 #include "support/GameTest.h"
 #include "ui/MESSAGE.h"
+#include "ui/framework/UIWindowManager.h"
 #include "windows/title/UIWindowLoadingMain.h"
 #include "windows/title/UIWindowSpec.h"
 
@@ -129,6 +131,34 @@ TEST_F(StartUp, ALaterChangeOfLevelAppliesWhateverTheAnswer) {
   Step(3);
   EXPECT_EQ(Clock::TargetRate(), 30);
   EXPECT_EQ(Clock::Scale(), 1);
+}
+
+// Opened from the options, without the first start's note, the window closes up round the levels: under them is only
+// the frame's own margin, where the note's band stood empty. At the first start the note stands in the frame.
+TEST_F(StartUp, TheLaterChoiceOfLevelClosesUpWhereTheNoteWas) {
+  const auto gapUnderTheLevels = [] {
+    const auto windows = Scene::FindAll<UIWindowSpec>();
+    EXPECT_EQ(windows.size(), 1u);
+    SceneNode& frame = *windows.at(0)->GetNode().FindChild("Frame");
+    const Rect2 outer = frame.Get<GuiRect>()->ScreenBounds();
+    const Rect2 levels = frame.FindDescendant("Levels")->Get<GuiRect>()->ScreenBounds();
+    const Rect2 body = frame.FindChild("Body")->Get<GuiRect>()->ScreenBounds();
+    return std::pair{levels.y - outer.y, body.y - outer.y};
+  };
+  Launch();
+  ASSERT_EQ(Scene::Name(), "Spec");
+  ASSERT_TRUE(GuiProbe::Shows(STRING::Get("TXT_SPEC_NOTE")));
+  const auto [firstGap, margin] = gapUnderTheLevels();
+  EXPECT_GT(firstGap, margin + 30) << "the note stands under the levels";
+  TapControl("Low");
+  WaitForText(STRING::Get("TXT_INTRO_TOUCH"));
+
+  UIWindowManager::Show<UIWindowSpec>();
+  Step(2);
+  EXPECT_FALSE(GuiProbe::Shows(STRING::Get("TXT_SPEC_NOTE")));
+  const auto [laterGap, laterMargin] = gapUnderTheLevels();
+  EXPECT_NEAR(laterGap, laterMargin, 1);
+  ExpectCleanTexts();
 }
 
 TEST_F(StartUp, TheTitleFollowsAResize) {

@@ -3,6 +3,7 @@
 #include "data/chars/CharInfo.h"
 #include "data/items/ItemInfo.h"
 #include "data/missions/MissionInfo.h"
+#include "data/npcs/NPCUpgradeInfo.h"
 #include "data/texts/TextData.h"
 #include "engine/anim/SkeletonView.h"
 #include "engine/gui/GuiCanvas.h"
@@ -60,6 +61,7 @@
 #include "ui/framework/UIWindowManager.h"
 #include "ui/notices/UIItemNotice.h"
 #include "windows/camp/UIItemNpcInfo.h"
+#include "windows/camp/UIWindowNPC_Storage.h"
 #include "windows/camp/UIWindowProduction.h"
 #include "windows/inventory/UIWindowInventory.h"
 #include "windows/inventory/UIWindowItemInfo.h"
@@ -1566,6 +1568,58 @@ TEST_F(Crowding, ALineStandsInAWindowsTitleBarOnEveryShapeOfScreen) {
   Screen::SetSize(1280, 720);
 }
 
+// The storage stands to the left beside the backpack, off the screen's middle: a line over it stands in the room of
+// its own title bar, between the title and the close button, where across the screen's middle it met the button and
+// stood below the bar, over the page and the backpack's title. So does the line of the last upgrade, which brings the
+// stored items back beside the backpack, where it was left over the close button.
+TEST_F(Crowding, ALineOverTheStorageBesideTheBackpackStandsInItsTitleBar) {
+  EnterWorld();
+  const auto expectInTheBar = [](const Ref<SceneNode>& frame) {
+    const auto lines = Scene::FindAll<UIItemNotice>();
+    ASSERT_EQ(lines.size(), 1u);
+    const Rect2 line = Extent(lines[0]->GetNode().FindChild("Shade"));
+    const Rect2 bar = frame->FindChild("Header")->Get<GuiRect>()->ScreenBounds();
+    EXPECT_NEAR(line.Center().y, bar.Center().y, 2);
+    EXPECT_TRUE(line.x >= bar.x && line.Right() <= bar.Right()) << "within the bar";
+    EXPECT_FALSE(line.Overlaps(frame->FindChild("Close")->Get<GuiRect>()->ScreenBounds()));
+  };
+  GameUtil::OnFunction(eFunction::BC_Storage, "2003");
+  const auto storage = UIWindowManager::Find<UIWindowNPC_Storage>();
+  ASSERT_TRUE(storage && storage->IsShow());
+  const Ref<SceneNode> frame = storage->GetNode().FindChild("Frame");
+  for (const auto [width, height] : {std::pair{1280, 720}, {800, 600}}) {
+    SCOPED_TRACE(Format("{0}x{1}", width, height));
+    Screen::SetSize(width, height);
+    Step(2);
+    for (const char* key : {"TXT_E_STORAGE_01", "TXT_E_STORAGE_02"}) {
+      SCOPED_TRACE(key);
+      NOTICE::Show(STRING::Get(key));
+      Wait(1);
+      expectInTheBar(frame);
+      Screenshot(Format("Crowding_StorageLine_{0}x{1}", width, height));
+      NOTICE::AllClear();
+      Wait(1);
+    }
+  }
+  Screen::SetSize(1280, 720);
+  Step(2);
+
+  for (int grade = 0; grade < 5; ++grade) {
+    const auto row = NPC_UPGRADE_INFO::Get("2003", grade);
+    if (!row) continue;
+    for (const auto& [itemID, count] : NPC_UPGRADE_INFO::GetMaterials(row)) USER::AddItem(itemID, count, 0);
+  }
+  TapControl("Menu/Upgrade");
+  while (!USER::GetNPC("2003", true)->IsUpgradeMax()) {
+    TapControl("Info/Foot/Action");
+    Wait(0.4);
+  }
+  Wait(1);
+  ASSERT_TRUE(storage->Storage->GetNode().IsActiveInTree()) << "the stored items, beside the backpack";
+  expectInTheBar(frame);
+  Screenshot("Crowding_StorageUpgradedLine");
+}
+
 // The rows of a list scrolled up out of its view pass under the title bar unseen: a line still stands in the room
 // there, as the workshop's "cannot carry any more grenades" does with its plans scrolled to their end, where it stood
 // below the bar, over the list's heading and the picture of what was to be made.
@@ -1888,6 +1942,58 @@ TEST_F(Crowding, MissionNewsOverAWindowWaitsForRoomInItsTitleBarOrForTheWindowTo
   EXPECT_THAT(WatchLines(3, doneToo, nextToo, content), testing::IsEmpty()) << "over the window";
   UIWindow::TopWindow->Close();
   EXPECT_THAT(WatchLines(5, doneToo, nextToo), testing::ElementsAre(doneToo, nextToo)) << "over the field";
+}
+
+// A line over the field that a window opens over keeps clear of the line that the window brings into its title bar, as
+// the workshop's that a craft was made: the next mission's news went into the bar over it, where the two read as
+// neither, and now, with no room left there, is unseen until the window is closed.
+TEST_F(Crowding, ALineOverTheFieldKeepsClearOfTheLineInTheTitleBarOfAWindowOpenedOverIt) {
+  EnterWorld();
+  const auto [done, next] = AMissionToFinish("M0003");
+  Finish("M0003");
+  ASSERT_TRUE(StepUntil([&] { return GuiProbe::Shows(next); }, 5));
+  GameUtil::OnFunction(eFunction::BC_Work, "2004");
+  ASSERT_TRUE(UIWindow::TopWindow);
+  const std::string made = STRING::GetFormat("TXT_PRODUCT_SUCCESS", ITEM_INFO::GetName("34001", 0));
+  NOTICE::Show(made, 0, 1, 30);
+  WatchLines(1.5, done, next);  // no two lines over each other
+  EXPECT_TRUE(GuiProbe::Shows(made));
+  Screenshot("Crowding_LineClearOfTheTitleBarsLine");
+}
+
+// Mission news over the field is not left over what a window opened over it shows, where the window leaves it no room,
+// as the next mission's news was under the Skills window's title and is under the storage's narrow title bar:
+// standing, it is unseen while the window is open and seen again over the field once it is closed; waiting there for
+// the news before it to fade, it waits for room over the window, or for the window to close.
+TEST_F(Crowding, MissionNewsOverTheFieldIsNotLeftOverAWindowOpenedOverIt) {
+  EnterWorld();
+  for (const bool standing : {true, false}) {
+    SCOPED_TRACE(standing ? "standing" : "waiting");
+    const char* mission = standing ? "M0003" : "M0005";
+    const auto [done, next] = AMissionToFinish(mission);
+    Finish(mission);
+    // Standing: the next mission's news is over the field. Waiting: it has come, and the news of the end fades for it.
+    const auto fading = [&done] {
+      const auto lines = Scene::FindAll<UIItemNotice>();
+      return std::ranges::any_of(lines, [&](const Ref<UIItemNotice>& line) {
+        const auto labels = line->GetNode().GetAllBelow<GuiLabel>();
+        return !line->IsUpdate() && !labels.empty() && labels.front()->Text.find(done) != std::string::npos;
+      });
+    };
+    ASSERT_TRUE(StepUntil([&] { return standing ? GuiProbe::Shows(next) : fading(); }, 5));
+    GameUtil::OnFunction(eFunction::BC_Storage, "2003");
+    ASSERT_TRUE(UIWindow::TopWindow);
+    const Ref<SceneNode> frame = UIWindow::TopWindow->GetNode().FindChild("Frame");
+    const Rect2 window = frame->Get<GuiRect>()->ScreenBounds();
+    const Rect2 bar = frame->FindChild("Header")->Get<GuiRect>()->ScreenBounds();
+    const Rect2 content = Rect2::Between(window.Min(), Vec2(window.Right(), bar.y - 1));
+    Wait(standing ? 0.2 : 0.6);            // as a line that was over the field goes, or fades where it stood
+    WatchLines(1.2, done, next, content);  // none over what the window shows; one that fits stands in its title bar
+    Screenshot("Crowding_NewsNotOverAWindow");
+    UIWindow::TopWindow->Close();
+    EXPECT_THAT(WatchLines(4, done, next), testing::Contains(next)) << "over the field";
+    Wait(4);
+  }
 }
 
 // The name of a thing the squad stands at, a workbench or a kit, stays off a member standing behind it: over her, it

@@ -124,7 +124,7 @@ TEST_F(SquadWindow, AGoalIsClaimedOnceAndItsBonusJoinsTheSummary) {
   ASSERT_EQ(cell->UserData, goal) << "a claimable goal comes first";
   EXPECT_TRUE(cell->EnableLevelUp);
   EXPECT_EQ(cell->BarText->Text, Format("{0}/{0} (100%)", need)) << "the count past the need reads as the need";
-  EXPECT_EQ(window->EffectText->Text, "") << "nothing claimed yet";
+  EXPECT_EQ(window->EffectText->Text, STRING::Get("TXT_GOAL_EFFECT_NONE")) << "nothing claimed yet, and it says so";
   ExpectCleanTexts();
 
   // Every level that the count has reached, one claim each, and then no more.

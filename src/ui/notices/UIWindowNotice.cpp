@@ -117,13 +117,28 @@ std::optional<Rect2> WindowFrame() {
   return drawn;
 }
 
-// How far up (in screen pixels, down when less than 0) a line that is to rise from `from` to `to` must stand to keep
-// clear of what the player is reading, on its way and at rest: the nearest place that lies over none of it and stays
-// on the screen, and none when there is no such place. Beside the window's frame when there is room, else clear of
-// the title bar and the loot alone; and never over `extra`. `how`, when given, hears where that place lies.
+// Where the room of a title bar that `parts` leave free lies across the screen: the spans between them, within `bar`.
+std::vector<std::pair<float, float>> FreeSpans(const Rect2& bar, std::vector<Rect2> parts) {
+  std::ranges::sort(parts, {}, &Rect2::x);
+  std::vector<std::pair<float, float>> spans;
+  float left = bar.x;
+  for (const Rect2& part : parts) {
+    if (part.x > left) spans.emplace_back(left, std::min(part.x, bar.Right()));
+    left = std::max(left, part.Right());
+  }
+  if (left < bar.Right()) spans.emplace_back(left, bar.Right());
+  return spans;
+}
+
+// How far (in screen pixels, y up) a line that is to rise from `from` to `to` must stand from there to keep clear of
+// what the player is reading, on its way and at rest: the nearest place that lies over none of it and stays on the
+// screen, and none when there is no such place. In the room of the open window's title bar when it fits there,
+// across the screen's middle or, where the window stands to a side, as the storage does beside the backpack, in the
+// middle of the room it fits in; else beside the window's frame when there is room, else clear of the title bar and
+// the loot alone, straight up or down; and never over `extra`. `how`, when given, hears where that place lies.
 using Placing = UIWindowNotice::Placing;
-std::optional<float> ClearRise(const UIItemNotice& line, Vec2 from, Vec2 to, const std::vector<Rect2>& extra,
-                               Placing* how = nullptr) {
+std::optional<Vec2> ClearOffset(const UIItemNotice& line, Vec2 from, Vec2 to, const std::vector<Rect2>& extra,
+                                Placing* how = nullptr) {
   constexpr float kGap = 4;  // screen pixels
   const Rect2 start = line.BoxAt(from), rest = line.BoxAt(to);
   const Rect2 box = Rect2::Between(glm::min(start.Min(), rest.Min()), glm::max(start.Max(), rest.Max()));
@@ -136,11 +151,18 @@ std::optional<float> ClearRise(const UIItemNotice& line, Vec2 from, Vec2 to, con
   std::vector<Rect2> inBar = extra;
   if (const std::optional<Rect2> bar = TitleBar(inBar)) {
     const float rise = bar->Center().y - rest.Center().y;
-    const Rect2 at = rest.Moved({0, rise});
-    if (at.y >= 0 && at.Top() <= screen.Top() &&
-        std::ranges::none_of(inBar, [&](const Rect2& part) { return part.Overlaps(at); })) {
-      if (how) how->InTitleBar = true;
-      return rise;
+    std::vector<float> sideways{0};
+    for (const auto& [left, right] : FreeSpans(*bar, inBar)) {
+      if (right - left >= rest.width) sideways.push_back((left + right) / 2 - rest.Center().x);
+    }
+    for (const float aside : sideways) {
+      const Rect2 at = rest.Moved({aside, rise});
+      const bool inside = aside == 0 || (at.x >= bar->x && at.Right() <= bar->Right());
+      if (at.y >= 0 && at.Top() <= screen.Top() && inside &&
+          std::ranges::none_of(inBar, [&](const Rect2& part) { return part.Overlaps(at); })) {
+        if (how) how->InTitleBar = true;
+        return Vec2(aside, rise);
+      }
     }
   }
   for (const bool besideFrame : {true, false}) {
@@ -160,7 +182,7 @@ std::optional<float> ClearRise(const UIItemNotice& line, Vec2 from, Vec2 to, con
       if (at.y < 0 || at.Top() > screen.Top()) continue;
       if (std::ranges::none_of(avoid, [&](const Rect2& part) { return part.Overlaps(at); })) {
         if (how) how->OverContent = frame && at.Overlaps(*frame);
-        return rise;
+        return Vec2(0, rise);
       }
     }
   }
@@ -195,6 +217,13 @@ Routine UIWindowNotice::_Play(std::string text, float delay, int layer, float du
     if (!news || !seen || UIWindow::TopWindow) break;
     co_await RealSeconds{kReplacedFade};
   }
+  // A window opened over the field while the news waited there for the line before it: it still waits for room over
+  // the window, or for the window to close.
+  for (bool held = false; news && FindsNoRoom(text, layer); held = true) {
+    co_await RealSeconds{kHeldLook};
+    // The lines that stood over the window, once it is closed, go to their places first.
+    if (held && !FindsNoRoom(text, layer)) co_await RealSeconds{kSettle};
+  }
   --PendingLines;
   // The line it takes the place of fades where it stands, and one of another layer may stand near: the new one keeps
   // off them both, for two lines over each other are read as neither.
@@ -210,7 +239,7 @@ Routine UIWindowNotice::_Play(std::string text, float delay, int layer, float du
   ItemDic[layer] = line;
   line->PlayAlpha(1, 0.1f);
   const float unit = GuiCanvas::ScreenScale();
-  const auto at = [&](float rise) { return StartPos(layer) + Vec2(0, rise / unit); };
+  const auto at = [&](Vec2 offset) { return StartPos(layer) + offset / unit; };
   Placing how;
   const Vec2 home = HomeOf(*line, layer, &how);
   Vec2 from = home;
@@ -218,8 +247,8 @@ Routine UIWindowNotice::_Play(std::string text, float delay, int layer, float du
   // the while would be more that the squad does not aim at.
   if (!others.empty() && UIWindow::TopWindow) {
     Placing clear;
-    if (const auto rise = ClearRise(*line, StartPos(layer), StartPos(layer) + kRise, others, &clear)) {
-      from = at(*rise);
+    if (const auto offset = ClearOffset(*line, StartPos(layer), StartPos(layer) + kRise, others, &clear)) {
+      from = at(*offset);
       how = clear;
     }
   }
@@ -230,7 +259,7 @@ Routine UIWindowNotice::_Play(std::string text, float delay, int layer, float du
   // A place taken over a window, in the room of its title bar, would be left hanging over the field when the window
   // closes, there over the monologue's plate, and one taken over the field would stand over what a window opened
   // after it shows, as the bite's call over the page of the help that nightfall opens: the line follows what is open.
-  StartRoutine(_FollowWindow(line, layer, OpenWindow()));
+  StartRoutine(_FollowWindow(line, layer, OpenWindow(), news));
   if (from == home) co_return;
   // Once the line it took the place of has faded, it moves into its own: when no line of another layer, which it does
   // not fade, still stands there, and at once, for crawling there across a window it would lie over all it passes.
@@ -275,7 +304,7 @@ bool UIWindowNotice::FindsNoRoom(const std::string& text, int layer) {
   const Ref<UIItemNotice> line = ObjectPool::Spawn<UIItemNotice>(NodeRef());
   line->Set(text, NOTICE::UsualDuration, {});
   Placing how;
-  (void)ClearRise(*line, StartPos(layer), StartPos(layer) + kRise, others, &how);
+  (void)ClearOffset(*line, StartPos(layer), StartPos(layer) + kRise, others, &how);
   line->Remove();
   return how.OverContent;
 }
@@ -291,8 +320,8 @@ Vec2 UIWindowNotice::HomeOf(const UIItemNotice& line, int layer, Placing* how) {
       if (box) others.push_back(*box);
     }
   }
-  const float rise = ClearRise(line, StartPos(layer), StartPos(layer) + kRise, others, how).value_or(0);
-  return StartPos(layer) + Vec2(0, rise / unit);
+  const Vec2 offset = ClearOffset(line, StartPos(layer), StartPos(layer) + kRise, others, how).value_or(Vec2(0));
+  return StartPos(layer) + offset / unit;
 }
 
 Ref<UIWindow> UIWindowNotice::OpenWindow() {
@@ -300,7 +329,9 @@ Ref<UIWindow> UIWindowNotice::OpenWindow() {
   return top && top->IsShow() ? top : nullptr;
 }
 
-Routine UIWindowNotice::_FollowWindow(Ref<UIItemNotice> line, int layer, Ref<UIWindow> window) {
+Routine UIWindowNotice::_FollowWindow(Ref<UIItemNotice> line, int layer, Ref<UIWindow> window, bool news) {
+  constexpr float kHideFade = 0.1f;  // seconds
+  bool hidden = false;
   for (;;) {
     co_await RealSeconds{kHeldLook};
     const auto current = ItemDic.find(layer);
@@ -308,7 +339,27 @@ Routine UIWindowNotice::_FollowWindow(Ref<UIItemNotice> line, int layer, Ref<UIW
     const Ref<UIWindow> open = OpenWindow();
     if (open == window) continue;
     window = open;
-    line->MoveQuickly(HomeOf(*line, layer) + kRise);
+    Placing how;
+    Vec2 place = HomeOf(*line, layer, &how);
+    // Over a window it keeps clear of the lines that stand there already, as the workshop's own in its title bar.
+    std::vector<Rect2> others;
+    for (const Ref<UIItemNotice>& shown : GetNode().GetAllBelow<UIItemNotice>()) {
+      if (const auto box = open && shown != line ? shown->ShownBox() : std::nullopt) others.push_back(*box);
+    }
+    Placing clear;
+    const auto offset =
+        others.empty() ? std::nullopt : ClearOffset(*line, StartPos(layer), StartPos(layer) + kRise, others, &clear);
+    if (offset) {
+      place = StartPos(layer) + *offset / GuiCanvas::ScreenScale();
+      how = clear;
+    }
+    line->MoveQuickly(place + kRise);
+    // News never stands over what a window's frame shows: one that a window opened over and left no room is unseen
+    // while that window is open, and is seen again where what is open then leaves it room.
+    if (news && how.OverContent != hidden) {
+      hidden = how.OverContent;
+      line->PlayAlpha(hidden ? 0 : 1, kHideFade);
+    }
   }
 }
 

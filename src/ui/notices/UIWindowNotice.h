@@ -38,8 +38,9 @@ class UIWindowNotice : public UIWindow {
   // The window open over the field now, if any.
   static Ref<UIWindow> OpenWindow();
   // Whenever another window opens over the line's place, or the one it was placed over is closed or covered, to the
-  // line's place over what is open then; `window` is the one open as it was placed, none over the field.
-  Routine _FollowWindow(Ref<UIItemNotice> line, int layer, Ref<UIWindow> window);
+  // line's place over what is open then; `window` is the one open as it was placed, none over the field. News is
+  // unseen while the window over it leaves it no place but over what the window shows.
+  Routine _FollowWindow(Ref<UIItemNotice> line, int layer, Ref<UIWindow> window, bool news);
   void RemoveItems(Ref<UIItemNotice> item);
 
   std::map<int, Ref<UIItemNotice>> ItemDic;  // The current line of each layer.

@@ -126,5 +126,6 @@ void UIWindowGoal::UpdateEffect() {
     if (!text.empty()) text += "\n";
     text += ABILITY_INFO::ToString(type, value, true);
   }
-  EffectText->Text = text;
+  // Before the first claim the panel says so, rather than stand blank under its heading.
+  EffectText->Text = text.empty() ? STRING::Get("TXT_GOAL_EFFECT_NONE") : text;
 }

@@ -4,6 +4,7 @@
 #include "engine/gui/GuiButton.h"
 #include "engine/gui/GuiImage.h"
 #include "engine/gui/GuiLabel.h"
+#include "engine/gui/GuiRect.h"
 #include "foundation/Util.Scene.h"
 #include "foundation/startup/LoadingUtil.h"
 #include "foundation/startup/SpecMain.h"
@@ -26,7 +27,7 @@ void Apply(eSpec spec) {
 
 void UIWindowSpec::Describe(Schema<UIWindowSpec>& schema) {
   schema.Inherit<UIWindow>();
-  FIELDS(CloseBtn, LowMark, HighMark, VeryHighMark, Note);
+  FIELDS(Frame, Body, Levels, CloseBtn, LowMark, HighMark, VeryHighMark, Note);
   OPERATIONS(SelectSpec, OnLow, OnHigh, OnVeryHigh);
 }
 
@@ -40,7 +41,19 @@ void UIWindowSpec::Show() {
   Util::SetActive(LowMark, inUse == eSpec::LOW);
   Util::SetActive(HighMark, inUse == eSpec::HIGH);
   Util::SetActive(VeryHighMark, inUse == eSpec::VERYHIGH);
+  FitFrame();
   UIWindow::Show();
+}
+
+void UIWindowSpec::FitFrame() {
+  if (!Frame || !Body || !Levels) return;
+  if (!FullHeight) FullHeight = Frame->SizeDelta().y;
+  Vec2 size = Frame->SizeDelta();
+  size.y = *FullHeight;
+  Frame->SetSizeDelta(size);
+  if (!IsPopup) return;
+  size.y -= Body->Size().y - Levels->Size().y;
+  Frame->SetSizeDelta(size);
 }
 
 void UIWindowSpec::Close() {

@@ -1,14 +1,18 @@
 #pragma once
 
+#include <optional>
+
 #include "data/Enums.h"
 #include "ui/framework/UIWindow.h"
 
 class GuiButton;
 class GuiImage;
 class GuiLabel;
+class GuiRect;
 
 // The choice of graphics level: the whole "Spec" scene at the first start, and later a popup over the options, where
-// the level in use is marked and the note that it can be changed later is left out.
+// the level in use is marked and the note that it can be changed later is left out, the frame closing up round the
+// levels.
 class UIWindowSpec : public UIWindow {
  public:
   static void Describe(Schema<UIWindowSpec>& schema);
@@ -23,6 +27,11 @@ class UIWindowSpec : public UIWindow {
   void OnVeryHigh() { SelectSpec(eSpec::VERYHIGH); }
 
  private:
+  // As tall as the template has it with the note; without it, short by all the body holds under the levels.
+  void FitFrame();
+
+  Ref<GuiRect> Frame, Body, Levels;
+  std::optional<float> FullHeight;  // the template's, taken at the first showing
   Ref<GuiButton> CloseBtn;
   Ref<GuiImage> LowMark, HighMark, VeryHighMark;
   Ref<GuiLabel> Note;
