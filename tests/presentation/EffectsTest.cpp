@@ -1,8 +1,12 @@
 #include "combat/Enums.h"
 #include "engine/anim/ParticleView.h"
 #include "engine/render/SortingGroup.h"
+#include "engine/scene/Scene.h"
+#include "engine/text/WorldText.h"
 #include "foundation/ObjectPool.h"
 #include "packer/Pack.h"
+#include "player/USER.h"
+#include "player/UserOption.h"
 #include "presentation/Sorting.h"
 #include "presentation/effects/EffectCtrl.h"
 #include "presentation/effects/FloatingText.h"
@@ -143,6 +147,32 @@ TEST_F(Effects, EachShortStyleMovesItsOwnWay) {
   EXPECT_TRUE(fallen.x != 0 && fallen.y < 1) << fallen.x << " " << fallen.y;
   const auto [stamped, scale] = after(Stamp, 0.05f);
   EXPECT_TRUE(stamped == start && scale.x > 1 && scale.x < 2) << scale.x;
+}
+
+// What floats off a fighter, as the call of a headshot, is read in the player's language, as the rest of the field is.
+TEST_F(Effects, TheCallsThatFloatOffAFighterAreInThePlayersLanguage) {
+  const auto owner = SceneNode::Create("Owner")->Add<BaseObject>();
+  const auto floated = [&](const std::function<void()>& call) {
+    call();
+    std::string text;
+    for (const auto& label : Scene::FindAll<WorldText>()) text = label->Text;
+    Wait(2);
+    return text;
+  };
+  const struct {
+    eLanguage Language;
+    const char *Headshot, *Block, *Exp, *Full;
+  } cases[] = {{eLanguage::ENG, "HEADSHOT!", "Block!", "EXP +12", "MAX"},
+               {eLanguage::DEU, "KOPFTREFFER!", "Geblockt!", "EP +12", "MAX"},
+               {eLanguage::VNM, "TRÚNG ĐẦU!", "Chặn!", "XP +12", "TỐI ĐA"}};
+  for (const auto& c : cases) {
+    USER::Option()->Language = c.Language;
+    const std::string language = EnumName(c.Language);
+    EXPECT_EQ(floated([&] { EffectCtrl::Headshot(owner); }), c.Headshot) << language;
+    EXPECT_EQ(floated([&] { EffectCtrl::Block(owner, {0, 1, 0}); }), c.Block) << language;
+    EXPECT_EQ(floated([&] { EffectCtrl::AddExp(owner, 12); }), c.Exp) << language;
+    EXPECT_EQ(floated([&] { EffectCtrl::Heal(owner, -1); }), c.Full) << language;
+  }
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "presentation/effects/EffectCtrl.h"
 
 #include "combat/Enums.h"
+#include "data/texts/TextData.h"
 #include "foundation/GameColor.h"
 #include "foundation/ObjectPool.h"
 #include "foundation/Util.Random.h"
@@ -38,20 +39,22 @@ void DamageUp(Ref<BaseObject> owner, int damage, int maxHP, Rgba color) {
 }
 
 void Block(Ref<BaseObject> owner, Vec3 shieldPos) {
-  if (IsDisplayed()) Stamp(owner, shieldPos - owner->GetNode().Position(), "Block!", 3, GameColor::Block);
+  if (IsDisplayed())
+    Stamp(owner, shieldPos - owner->GetNode().Position(), STRING::Get("TXT_FLOAT_BLOCK"), 3, GameColor::Block);
 }
 
 void Headshot(Ref<BaseObject> owner) {
   if (!IsDisplayed()) return;
-  Stamp(owner, owner->LocalTop + Vec3(0, 0.5f, 0), "HEADSHOT!", Util::RandParams(1.5f, 2.0f, 2.5f), GameColor::DmgHead);
+  Stamp(owner, owner->LocalTop + Vec3(0, 0.5f, 0), STRING::Get("TXT_FLOAT_HEADSHOT"),
+        Util::RandParams(1.5f, 2.0f, 2.5f), GameColor::DmgHead);
 }
 
 void Heal(Ref<BaseObject> owner, int heal) {
-  MoveUp(owner, owner->LocalCenter, heal == -1 ? "MAX" : std::to_string(heal), 4, GameColor::Heal);
+  MoveUp(owner, owner->LocalCenter, heal == -1 ? STRING::Get("TXT_MAX") : std::to_string(heal), 4, GameColor::Heal);
 }
 
 void AddExp(Ref<BaseObject> c, int exp) {
-  if (c) MoveUp(c, c->LocalTop, Format("EXP +{0}", exp), 2, Rgba::White);
+  if (c) MoveUp(c, c->LocalTop, STRING::GetFormat("TXT_FLOAT_EXP", exp), 2, Rgba::White);
 }
 
 void Stamp(Ref<BaseObject> owner, Vec3 offset, const std::string& text, float size, Rgba color) {
