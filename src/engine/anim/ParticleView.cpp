@@ -105,7 +105,8 @@ void ParticleView::Advance(float seconds) {
   for (Particle& particle : Particles) Move(particle, seconds, gravity);
   std::erase_if(Particles, [](const Particle& particle) { return particle.Age >= particle.Life; });
   Emit(std::min(CountDue(seconds), MaxCount - Count()));
-  SetHooksIdle(!Emitting && Particles.empty());
+  // A view with work was not idle, so only the change is told, and a busy frame reads nothing of the first line.
+  if (!Emitting && Particles.empty()) SetHooksIdle(true);
 }
 
 void ParticleView::Move(Particle& particle, float seconds, Vec2 gravity) const {

@@ -31,6 +31,10 @@ class ParticleView : public Drawable {
   bool IsEmitting() const { return Emitting; }
   int Count() const { return static_cast<int>(Particles.size()); }
 
+  // What a frame of a view with work reads starts on its third line (below): not its first, nor its node, unless the
+  // node has moved since the frame before.
+  static constexpr size_t HookFirstLine = 2;
+
   void WhenLoaded() override;
   void EachFrame() override;
   void WhenMoved() override;
