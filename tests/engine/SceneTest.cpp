@@ -175,6 +175,17 @@ TEST_F(SceneRules, AnIdlePartIsPassedOverInItsPlaceUntilItIsWoken) {
   parts[3]->Napping = true;
   Step(2);
   EXPECT_EQ(Told(), told({0, 1, 3, 4, 6, 9, 12, 15, 18, 21, 23, 0, 1, 6, 9, 12, 15, 18, 21, 23}));
+
+  // Gaps in front of idle parts and busy ones close up, and each is still woken or sent to sleep in its own place.
+  for (const int gone : {0, 1, 12}) parts[gone]->GetNode().DestroyNow();
+  Step();
+  EXPECT_EQ(Told(), told({6, 9, 15, 18, 21, 23}));
+  parts.push_back(SceneNode::Create("24")->Add<Napper>());
+  parts[2]->Wake();
+  parts[22]->Wake();
+  parts[21]->Napping = true;
+  Step(2);
+  EXPECT_EQ(Told(), told({2, 6, 9, 15, 18, 21, 22, 23, 24, 2, 6, 9, 15, 18, 22, 23, 24}));
 }
 
 TEST_F(SceneRules, AWalkSurvivesRemovalAndCreation) {

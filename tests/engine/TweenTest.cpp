@@ -181,6 +181,39 @@ TEST_F(Particles, AViewThatWentIdleWakesWhenPlayedAndStoppedOnesRunTheirParticle
   Clock::SetScale(1);
 }
 
+// A view works its gravity out along its node's axes once, and again only after the node or one above it has turned:
+// a particle that lives in its node's space still falls down the world once its holder has turned, and again after it
+// has turned back.
+TEST_F(Particles, FallDownTheWorldAfterTheirHolderTurns) {
+  const auto holder = SceneNode::Create("Holder");
+  const auto system = SceneNode::Create("Drop", holder)->Add<ParticleView>();
+  system->Sprites = {"Samples/Crate"};
+  system->Life = Vec2(100);
+  system->Bursts = {{0, 1}};
+  system->Gravity = Vec2(0, -10);
+  system->Restart();
+  Step(5);
+  const auto where = [&] {
+    DrawList list;
+    list.Begin(Rect2{-100, -100, 200, 200}, 32);
+    system->Draw(list);
+    Vec2 sum{};
+    for (const Vertex& corner : list.Vertices()) sum += corner.Position;
+    return sum / static_cast<float>(list.Vertices().size());
+  };
+  for (const float angle : {90.0f, 0.0f, -135.0f}) {
+    holder->SetLocalAngle(angle);
+    Step(1);
+    const Vec2 first = where();
+    Step(1);
+    const Vec2 second = where();
+    Step(1);
+    const Vec2 pull = where() - 2.0f * second + first;
+    EXPECT_NEAR(pull.x, 0, 1e-5f) << angle;
+    EXPECT_LT(pull.y, -1e-4f) << angle;
+  }
+}
+
 TEST_F(Particles, UnderAWidgetAreDrawnWithTheWindow) {
   const auto canvas = SceneNode::Create("Canvas");
   canvas->Add<GuiCanvas>();

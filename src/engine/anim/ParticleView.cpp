@@ -35,6 +35,8 @@ void ParticleView::WhenLoaded() {
 
 void ParticleView::WhenEnabled() {
   Drawable::WhenEnabled();
+  GetNode().ReportMoves();
+  OwnGravity = Vec2(std::numeric_limits<float>::quiet_NaN());
   Particles.clear();
   Emitting = false;
   if (PlayOnEnable) Begin();
@@ -82,17 +84,29 @@ void ParticleView::PrefetchHook() const {
 
 void ParticleView::EachFrame() { Advance((Unscaled ? Clock::RealDelta() : Clock::Delta()) * SimulationSpeed); }
 
+// A view keeps no drawn record (Keep is the drawable's own), so there is none to forget here: its node reports moves
+// only so that the gravity along it is worked out again.
+void ParticleView::WhenMoved() { OwnGravity = Vec2(std::numeric_limits<float>::quiet_NaN()); }
+
+Vec2 ParticleView::GravityAlongNode() {
+  if (std::isnan(OwnGravity.x)) {
+    const Affine place = Placement();
+    const Vec2 across = Math::Normalize(place.X), up = Math::Normalize(place.Y);
+    OwnGravity = Vec2(glm::dot(Gravity, across), glm::dot(Gravity, up));
+  }
+  return OwnGravity;
+}
+
 // A view that neither emits nor holds particles stays so until it is played (Begin), so its frames are idle until then.
 void ParticleView::Advance(float seconds) {
   if (!Emitting && Particles.empty()) return SetHooksIdle(true);
   if (!(seconds > 0)) return;
-  const Affine place = Placement();
-  const Vec2 across = Math::Normalize(place.X), up = Math::Normalize(place.Y);
-  const Vec2 gravity = InWorldSpace ? Gravity : Vec2(glm::dot(Gravity, across), glm::dot(Gravity, up));
+  const Vec2 gravity = InWorldSpace ? Gravity : GravityAlongNode();
   for (Particle& particle : Particles) Move(particle, seconds, gravity);
   std::erase_if(Particles, [](const Particle& particle) { return particle.Age >= particle.Life; });
   Emit(std::min(CountDue(seconds), MaxCount - Count()));
-  SetHooksIdle(!Emitting && Particles.empty());
+  // A view with work was not idle, so only the change is told, and a busy frame reads nothing of the first line.
+  if (!Emitting && Particles.empty()) SetHooksIdle(true);
 }
 
 void ParticleView::Move(Particle& particle, float seconds, Vec2 gravity) const {
@@ -122,7 +136,8 @@ int ParticleView::CountDue(float seconds) {
 }
 
 void ParticleView::Emit(int count) {
-  const Affine place = Placement();
+  if (count <= 0) return;
+  const Affine place = InWorldSpace ? Placement() : Affine();
   for (int i = 0; i < count; ++i) {
     Particle born;
     born.Position.x = Within(Vec2(-0.5f, 0.5f) * Area.x);

@@ -31,15 +31,21 @@ class ParticleView : public Drawable {
   bool IsEmitting() const { return Emitting; }
   int Count() const { return static_cast<int>(Particles.size()); }
 
+  // What a frame of a view with work reads starts on its third line (below): not its first, nor its node, unless the
+  // node has moved since the frame before.
+  static constexpr size_t HookFirstLine = 2;
+
   void WhenLoaded() override;
   void EachFrame() override;
+  void WhenMoved() override;
   void PrefetchHook() const override;
   void Draw(DrawList& list) override;
   // For GuiParticles: `space` leads from the particles' coordinates to the list's.
   void DrawIn(DrawList& list, const Affine& space, Rgba tint);
 
-  // What a frame reads of every view comes first, on the line that holds the end of the drawable's fields: of the views
-  // that a fight walks, most are idle (no particles and not emitting), and one that is not reads the next line too.
+  // What a frame reads of every view comes first, on the line that holds the end of the drawable's fields, and the next
+  // line holds the rest of what a frame of a view with particles reads, the emission and the flight: of the views that
+  // a fight walks, most are idle (no particles and not emitting) or hold a few particles that no longer emit.
  private:
   struct Particle {
     Vec2 Position, Velocity;
@@ -57,17 +63,28 @@ class ParticleView : public Drawable {
  private:
   float Time = 0;  // since the delay, within the duration
   float Owed = 0;  // the part of a particle that the rate has built up
+
+ public:
+  int MaxCount = 1000;
+
+ private:
   std::vector<Particle> Particles;
 
  public:
   // Emission
   float Duration = 1;
   float Rate = 0;  // a second
-  int MaxCount = 1000;
   std::vector<Burst> Bursts;
 
   // Flight
-  Vec2 Gravity;    // along the world's axes
+  Vec2 Gravity;  // along the world's axes
+
+ private:
+  // Gravity along the node's own axes, as last worked out from its placement; NaN until then and again once the node
+  // has moved, so that a view whose node stays where it is does not read the node each frame.
+  Vec2 OwnGravity{std::numeric_limits<float>::quiet_NaN()};
+
+ public:
   float Drag = 0;  // speed lost each second, as a multiple of itself
   float Sway = 0;  // drift from side to side, in units a second
 
@@ -103,6 +120,7 @@ class ParticleView : public Drawable {
   std::vector<Ref<ParticleView>> Family() const;
   void Begin();
   void Advance(float seconds);
+  Vec2 GravityAlongNode();
   void Move(Particle& particle, float seconds, Vec2 gravity) const;
   int CountDue(float seconds);
   void Emit(int count);

@@ -74,7 +74,7 @@ class Drawable : public Component {
   // many drawables.
   virtual void Prefetch() const {}
 
-  // A subclass that overrides these calls them too.
+  // A subclass that overrides these calls them too, but for WhenMoved in a class that keeps no record.
   void WhenEnabled() override;
   void WhenDisabled() override;
   void WhenMoved() override;

@@ -74,17 +74,19 @@ class Component : public Entity {
 
  protected:
   // For a class whose per-frame hooks can tell that they would do nothing until a call of its own gives them work:
-  // while this holds, the walks pass over the part in its place without calling its hooks or asking for its lines
-  // ahead, so that such a part costs them the one line that they read first. Set it only where each of the class's
-  // per-frame hooks would return at once, and clear it wherever that may stop being so. It is written only when it
-  // changes, so that a busy part's hook, which sets it every frame, leaves the line clean.
+  // while this holds, the walks pass over the part in its place by their lists' entries, which say so, and read
+  // nothing of the part itself. Set it only where each of the class's per-frame hooks would return at once, and
+  // clear it wherever that may stop being so. A change is also written into those entries, so set it only as it
+  // changes where a busy hook would otherwise read the part's first line for nothing else (ParticleView::Advance).
   void SetHooksIdle(bool idle) {
-    if (IdleFlag != idle) IdleFlag = idle;
+    if (IdleFlag != idle) ChangeHooksIdle(idle);
   }
 
  private:
   friend class SceneGraph;
   friend struct Fiber;
+
+  void ChangeHooksIdle(bool idle);  // tells the walks' lists too
 
   SceneNode* OwningNode = nullptr;
   const ComponentType* OwnType = nullptr;
@@ -135,21 +137,87 @@ struct ComponentType {
   uint64_t HeardTags;         // see HeardTagsOf
   bool HearsMoves;            // Whether it overrides WhenMoved: the others' would do nothing.
   size_t Size;                // of an object of the class
+  // Its EachPhysicsStep, EachFrame and AfterFrame, and its PrefetchHook, called without reading the part's class from
+  // the part, which lies on the part's first line.
+  std::array<void (*)(Component&), 3> RunHook;
+  void (*PrefetchHookOf)(const Component&);
+  // The first of the part's cache lines that its per-frame hooks read (`static constexpr size_t HookFirstLine`), for a
+  // class whose hooks read neither its first line nor its node while they have work: 0 for the others.
+  size_t HookFirstLine;
+  mutable uint16_t HookNumber = 0;  // given by the walks' lists when the first of its parts joins one
 };
+
+// Calls the hook of that kind, or PrefetchHook for 3, on a part of the class T, without its class's table.
+template <class T, int Kind>
+void CallHookOf(Component& part) {
+  T& self = static_cast<T&>(part);
+  if constexpr (Kind == 0) {
+    if constexpr (requires(T& t) { t.T::EachPhysicsStep(); }) {
+      self.T::EachPhysicsStep();
+    } else {
+      part.EachPhysicsStep();
+    }
+  } else if constexpr (Kind == 1) {
+    if constexpr (requires(T& t) { t.T::EachFrame(); }) {
+      self.T::EachFrame();
+    } else {
+      part.EachFrame();
+    }
+  } else {
+    if constexpr (requires(T& t) { t.T::AfterFrame(); }) {
+      self.T::AfterFrame();
+    } else {
+      part.AfterFrame();
+    }
+  }
+}
+template <class T>
+void CallPrefetchHookOf(const Component& part) {
+  const T& self = static_cast<const T&>(part);
+  if constexpr (requires(const T& t) { t.T::PrefetchHook(); }) {
+    self.T::PrefetchHook();
+  } else {
+    part.PrefetchHook();
+  }
+}
+
+// Whether the class T has its own version of each per-frame hook, and of WhenMoved, by the type of its member pointer
+// (a version that is not public counts as its own).
+template <class T>
+constexpr std::array<bool, 4> OwnHooksOf() {
+  using Unchanged = void (Component::*)();
+  constexpr bool physics = requires { requires std::same_as<decltype(&T::EachPhysicsStep), Unchanged>; };
+  constexpr bool frame = requires { requires std::same_as<decltype(&T::EachFrame), Unchanged>; };
+  constexpr bool after = requires { requires std::same_as<decltype(&T::AfterFrame), Unchanged>; };
+  constexpr bool moved = requires { requires std::same_as<decltype(&T::WhenMoved), Unchanged>; };
+  return {!physics, !frame, !after, !moved};
+}
+
+// A class whose hooks start further in than its first line says which line in `static constexpr size_t
+// HookFirstLine`.
+template <class T>
+constexpr size_t HookFirstLineOf() {
+  if constexpr (requires { T::HookFirstLine; }) {
+    return T::HookFirstLine;
+  } else {
+    return 0;
+  }
+}
 
 template <class T>
 const ComponentType& ComponentTypeOf() {
-  using Unchanged = void (Component::*)();
-  static const ComponentType type = {ClassOf<T>(), []() -> Component* { return new T(); },
-                                     {!requires {requires std::same_as<decltype(&T::EachPhysicsStep), Unchanged>;
-}
-, !requires { requires std::same_as<decltype(&T::EachFrame), Unchanged>; },
-    !requires { requires std::same_as<decltype(&T::AfterFrame), Unchanged>; }
-}
-, HeardTagsOf<T>(), !requires { requires std::same_as<decltype(&T::WhenMoved), Unchanged>; }, sizeof(T)
-}
-;
-return type;
+  static const ComponentType type = {
+      .Class = ClassOf<T>(),
+      .Make = []() -> Component* { return new T(); },
+      .Ticks = {OwnHooksOf<T>()[0], OwnHooksOf<T>()[1], OwnHooksOf<T>()[2]},
+      .HeardTags = HeardTagsOf<T>(),
+      .HearsMoves = OwnHooksOf<T>()[3],
+      .Size = sizeof(T),
+      .RunHook = {&CallHookOf<T, 0>, &CallHookOf<T, 1>, &CallHookOf<T, 2>},
+      .PrefetchHookOf = &CallPrefetchHookOf<T>,
+      .HookFirstLine = HookFirstLineOf<T>(),
+  };
+  return type;
 }
 
 // In the class's .cpp file: lets templates name the class.

@@ -4,6 +4,7 @@
 
 #include "engine/core/Clock.h"
 #include "engine/core/Prefetch.h"
+#include "engine/scene/HookList.h"
 
 namespace {
 
@@ -14,10 +15,19 @@ struct Doomed {
 
 std::vector<SceneNode*> roots;
 std::vector<Ref<Component>> waitingToStart;
-std::map<int, ActiveList<Component>> ticked[3];  // By the classes' order numbers.
+std::map<int, HookList> ticked[3];                     // By the classes' order numbers.
+std::vector<const ComponentType*> hookTypes{nullptr};  // by their HookNumber
 std::vector<Doomed> doomed;
 std::vector<Entity*> destroyed;
 int nodeCount = 0;
+
+uint16_t HookNumberOf(const ComponentType& type) {
+  if (type.HookNumber == 0) {
+    type.HookNumber = static_cast<uint16_t>(hookTypes.size());
+    hookTypes.push_back(&type);
+  }
+  return type.HookNumber;
+}
 
 // The components that settling goes through. Settling is re-entrant, as its hooks may switch other nodes, so each level
 // borrows a list of its own; kept between uses, the lists spare the effects and monsters that come and go all the time
@@ -186,8 +196,12 @@ void SceneGraph::Switch(Component& part) {
   part.LiveFlag = live;
   for (int kind = 0; kind < 3; ++kind) {
     if (!part.OwnType->Ticks[kind]) continue;
-    ActiveList<Component>& list = ticked[kind][part.OwnType->Class.Order];
-    live ? list.Add(part, part.TickSlots[kind]) : list.Remove(part.TickSlots[kind]);
+    HookList& list = ticked[kind][part.OwnType->Class.Order];
+    if (live) {
+      list.Add(part, part.TickSlots[kind], HookNumberOf(*part.OwnType), !part.StartedFlag || part.IdleFlag);
+    } else {
+      list.Remove(part.TickSlots[kind]);
+    }
   }
   if (live && !part.StartedFlag) waitingToStart.emplace_back(&part);
   Guard(&part, live ? "WhenEnabled" : "WhenDisabled", [&] { live ? part.WhenEnabled() : part.WhenDisabled(); });
@@ -197,27 +211,33 @@ void SceneGraph::RunStarts() {
   while (!waitingToStart.empty()) {
     for (const Ref<Component>& part : std::exchange(waitingToStart, {})) {
       if (!part || !part->LiveFlag || std::exchange(part->StartedFlag, true)) continue;
+      TellWaits(*part);
       Guard(part.Get(), "WhenStarted", [&] { part->WhenStarted(); });
     }
   }
 }
 
+void SceneGraph::TellWaits(Component& part) {
+  for (int kind = 0; kind < 3; ++kind) {
+    if (!part.TickSlots[kind].IsListed()) continue;
+    ticked[kind][part.OwnType->Class.Order].SetWaits(part.TickSlots[kind], !part.StartedFlag || part.IdleFlag);
+  }
+}
+
+void Component::ChangeHooksIdle(bool idle) {
+  IdleFlag = idle;
+  SceneGraph::TellWaits(*this);
+}
+
 void SceneGraph::Tick(TickKind kind) {
-  static constexpr struct {
-    void (Component::*Run)();
-    const char* Name;
-  } Hooks[] = {{&Component::EachPhysicsStep, "EachPhysicsStep"},
-               {&Component::EachFrame, "EachFrame"},
-               {&Component::AfterFrame, "AfterFrame"}};
-  const auto& hook = Hooks[kind];
+  static constexpr const char* HookNames[] = {"EachPhysicsStep", "EachFrame", "AfterFrame"};
+  const char* name = HookNames[kind];
   RunStarts();
   for (auto& [order, list] : ticked[kind]) {
     list.ForEachAhead(
         HookAhead,
-        [&](Component& part) {
-          if (part.StartedFlag && !part.IdleFlag) Guard(&part, hook.Name, [&] { (part.*hook.Run)(); });
-        },
-        [](const Component& part, int stage) { PrefetchHooked(part, stage); });
+        [&](Component& part, uint16_t type) { Guard(&part, name, [&] { hookTypes[type]->RunHook[kind](part); }); },
+        [](const Component& part, uint16_t type, int stage) { PrefetchHooked(part, *hookTypes[type], stage); });
   }
 }
 
@@ -225,22 +245,23 @@ void SceneGraph::Tick(TickKind kind) {
 // too long for the processor to reach the next one's data by itself. So the walk asks for them a few components ahead,
 // in three stages, each reading only lines that the stage before asked for: the component's first line, then the rest
 // of it and its node's transform, then what the class's hooks read through its fields. A part whose hooks are idle is
-// passed over on its first line, and nothing more of it is asked for.
-void SceneGraph::PrefetchHooked(const Component& part, int stage) {
+// not handed on at all, and for a class whose hooks start further in (HookFirstLine) neither its first line nor its
+// node is asked for.
+void SceneGraph::PrefetchHooked(const Component& part, const ComponentType& type, int stage) {
   const auto* at = reinterpret_cast<const char*>(&part);
+  const size_t from = type.HookFirstLine * 64;
   if (stage == 3) {
-    __builtin_prefetch(at);
-  } else if (part.IdleFlag) {
-    return;
+    __builtin_prefetch(at + from);
   } else if (stage == 2) {
     // A character is some thirty lines, but what its step reads lies mostly in the first sixteen.
-    const size_t bytes = std::min(part.OwnType->Size, HookLines * 64);
-    if (bytes > 64) PrefetchLines(at + 64, bytes - 64);
+    const size_t bytes = std::min(type.Size, HookLines * 64);
+    if (bytes > from + 64) PrefetchLines(at + from + 64, bytes - from - 64);
+    if (from > 0) return;
     const SceneNode& node = *part.OwningNode;
     node.PrefetchLocal();
     __builtin_prefetch(&node.World);
   } else {
-    part.PrefetchHook();
+    type.PrefetchHookOf(part);
   }
 }
 

@@ -37,6 +37,8 @@ class SceneGraph {
   static void ReplaceScene(const SceneNode* scene);
 
   static void RunStarts();
+  // After the part's started or idle flag changed: the walks' lists learn whether it waits.
+  static void TellWaits(Component& part);
   static void Tick(TickKind kind);
   static int NodeCount();
 
@@ -49,7 +51,7 @@ class SceneGraph {
   static void RunLastHook(Component& part);
   static void Bury(SceneNode& node);
   static void Bury(Component& part);
-  static void PrefetchHooked(const Component& part, int stage);
+  static void PrefetchHooked(const Component& part, const ComponentType& type, int stage);
 
   static constexpr size_t HookAhead = 4;   // components between the stages of a hook walk's look-ahead
   static constexpr size_t HookLines = 16;  // of a component, asked for ahead of its hooks
