@@ -81,7 +81,7 @@ class SkeletonView : public Drawable {
   // reads only what the stages before it named.
   void Prefetch(int stage) const;
 
-  RigTracks Tracks;
+  RigTracks Tracks{this};
   float TimeScale = 1;
   bool Unscaled = false;  // runs on real time
 
@@ -90,6 +90,8 @@ class SkeletonView : public Drawable {
   void WhenDisabled() override;
 
  private:
+  friend class RigTracks;
+
   struct SlotState {
     std::string Name;  // the attachment that the game asks for
     Rgba Color;
@@ -126,13 +128,22 @@ class SkeletonView : public Drawable {
   uint8_t& MovedFlag(size_t override) { return Moved[std::min(override, Moved.size() - 1)]; }
   // Of Overrides, those that a pose solves; the rest wait.
   size_t SolvedOverrides() const { return Overrides.size() - static_cast<size_t>(std::popcount(Waiting[0])); }
+  // Solves the bones that the last pose left to be drawn, from the tracks as they still stand. Whatever reads those
+  // bones calls it first, and the tracks before they change.
+  void SolveOwed() const {
+    if (Owed) SolveDeferred();
+  }
+  void SolveDeferred() const;
+  // The bones that a pose solves, of the first 64: all but those deferred and those waiting.
+  size_t SolvedBoneEnd() const;
 
   // What a pose reads comes first, right after the tracks and their speed, so that a walk over many skeletons asks for
   // a few lines of each rather than all of them.
   Shared<const Rig> Source;
   float Scale = 1;
   float Mirror = 1;
-  RigPose Pose;
+  // Mutable, as its deferred bones are solved when something first reads them.
+  mutable RigPose Pose;
   // For each slot, the attachment that a clip asks for instead of its Name, or null. Apart from the slots, as a pose
   // compares them all while any clip keys one.
   std::vector<const std::string*> KeyedSlots;
@@ -147,11 +158,16 @@ class SkeletonView : public Drawable {
   alignas(16) std::array<uint8_t, 16> Moved{};
   bool AnyKeyed = false;       // whether any of KeyedSlots is set, so that a pose with no keys compares none
   bool OverridesStale = true;  // gather them all again
+  mutable bool Owed = false;   // the last pose left the Deferred bones to be solved when read
   float OverrideScale = 1;     // the Scale that they were worked out for
   // A bit for each of the first 64 bones whose override waits: a leaf that nothing shows, follows or solves from. Its
   // bone is worked out only once something asks for it, so that a pose reads and writes none of its lines. Each
   // waiting bone has one override, the last of Overrides. After the flags, where Moved needs no padding before it.
   std::array<uint64_t, 1> Waiting{};
+  // A bit for each of the first 64 bones that no follower needs, which only drawing reads: a pose leaves them, and they
+  // are solved from the same tracks only if something reads them before the next pose, so that a crowd that is not
+  // drawn, or a figure off the screen, writes none of their lines. Gathered with the overrides.
+  std::array<uint64_t, 1> Deferred{};
 
  public:
   // After what a pose reads, which they would otherwise split across one more cache line.
