@@ -149,8 +149,10 @@ void SkeletonView::ApplyPose() {
   static bool keyedAny = false;
   static std::vector<float> channels;
   if (keyedAny) std::ranges::fill(keyed, nullptr);
-  if (keyed.size() < KeyedSlots.size()) keyed.resize(KeyedSlots.size(), nullptr);
-  const std::span shown = std::span(keyed).first(KeyedSlots.size());
+  // As many as KeyedSlots, from the rig, which every pose reads, so that a pose that keys none reads no line of them.
+  const size_t slots = Source->Slots.size();
+  if (keyed.size() < slots) keyed.resize(slots, nullptr);
+  const std::span shown = std::span(keyed).first(slots);
   channels = Source->SetupPose;
   keyedAny = true;  // until the tracks tell, should they throw half way
   const bool keys = keyedAny = Tracks.Apply(Source->BoneCount(), channels, shown);
@@ -187,7 +189,7 @@ void SkeletonView::SolveDeferred() const {
   static std::vector<float> channels;
   static std::vector<const std::string*> shown;
   channels = Source->SetupPose;
-  shown.assign(KeyedSlots.size(), nullptr);
+  shown.assign(Source->Slots.size(), nullptr);
   Tracks.Apply(Source->BoneCount(), channels, shown);
   const std::array<uint64_t, 1> left{~Deferred[0]};
   Pose.Solve(*Source, channels, {}, left, ~uint64_t{0});

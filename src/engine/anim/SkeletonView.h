@@ -85,6 +85,12 @@ class SkeletonView : public Drawable {
   float TimeScale = 1;
   bool Unscaled = false;  // runs on real time
 
+ private:
+  // In what would be padding after the speed, with the rest of what every pose reads below.
+  bool AnyKeyed = false;       // whether any of KeyedSlots is set, so that a pose with no keys compares none
+  bool OverridesStale = true;  // gather them all again
+  mutable bool Owed = false;   // the last pose left the Deferred bones to be solved when read
+
  protected:
   void WhenEnabled() override;
   void WhenDisabled() override;
@@ -137,37 +143,35 @@ class SkeletonView : public Drawable {
   // The bones that a pose solves, of the first 64: all but those deferred and those waiting.
   size_t SolvedBoneEnd() const;
 
-  // What a pose reads comes first, right after the tracks and their speed, so that a walk over many skeletons asks for
-  // a few lines of each rather than all of them.
+  // What a pose reads comes first, right after the tracks, their speed and the flags, so that a walk over many
+  // skeletons asks for four lines of each rather than all of them.
   Shared<const Rig> Source;
   float Scale = 1;
   float Mirror = 1;
   // Mutable, as its deferred bones are solved when something first reads them.
   mutable RigPose Pose;
-  // For each slot, the attachment that a clip asks for instead of its Name, or null. Apart from the slots, as a pose
-  // compares them all while any clip keys one.
-  std::vector<const std::string*> KeyedSlots;
+  float OverrideScale = 1;       // the Scale that the overrides were worked out for
   std::vector<Follower> Placed;  // the followers that follow, in order of bone, as each pose walks them
   // The overriding followers that are alive, with what each last gave: first those that a pose solves, in order of
   // bone, then those that wait, in order of bone. Their nodes watch their local transforms and set their flag in Moved
   // when it changes, so that a pose reads only those that were moved.
   std::vector<RigPose::Override> Overrides;
   std::vector<Ref<SceneNode>> OverrideNodes;
-  // By place in Overrides, the last flag shared by all from there on. Kept here, among the fields that every pose
-  // reads anyway, and not in a buffer of their own.
-  alignas(16) std::array<uint8_t, 16> Moved{};
-  bool AnyKeyed = false;       // whether any of KeyedSlots is set, so that a pose with no keys compares none
-  bool OverridesStale = true;  // gather them all again
-  mutable bool Owed = false;   // the last pose left the Deferred bones to be solved when read
-  float OverrideScale = 1;     // the Scale that they were worked out for
+  // By place in Overrides, the last flag shared by all from there on: a figure's aim has one of its own, its weapon's
+  // parts, which move only when it changes weapons, share the last. Kept here, among the fields that every pose reads
+  // anyway, and not in a buffer of their own.
+  std::array<uint8_t, 8> Moved{};
   // A bit for each of the first 64 bones whose override waits: a leaf that nothing shows, follows or solves from. Its
   // bone is worked out only once something asks for it, so that a pose reads and writes none of its lines. Each
-  // waiting bone has one override, the last of Overrides. After the flags, where Moved needs no padding before it.
+  // waiting bone has one override, the last of Overrides.
   std::array<uint64_t, 1> Waiting{};
   // A bit for each of the first 64 bones that no follower needs, which only drawing reads: a pose leaves them, and they
   // are solved from the same tracks only if something reads them before the next pose, so that a crowd that is not
   // drawn, or a figure off the screen, writes none of their lines. Gathered with the overrides.
   std::array<uint64_t, 1> Deferred{};
+  // For each slot, the attachment that a clip asks for instead of its Name, or null. Apart from the slots, as a pose
+  // compares them all while any clip keys one, and after what every pose reads, as few poses key any.
+  std::vector<const std::string*> KeyedSlots;
 
  public:
   // After what a pose reads, which they would otherwise split across one more cache line.
