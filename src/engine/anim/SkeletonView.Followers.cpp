@@ -35,14 +35,14 @@ Ref<SceneNode> SkeletonView::SpawnRoot() {
 
 Ref<SceneNode> SkeletonView::SpawnFollower(std::string_view boneName, Ref<SceneNode> parent, FollowMode mode) {
   const int bone = Source ? Source->FindBone(boneName) : -1;
-  if (bone < 0) return {};
+  if (bone < 0 || bone > INT16_MAX) return {};
   // It is placed from its bone at once, and from the next pose on that bone is solved with the others it needs.
   SolveOwed();
   const auto above = std::ranges::find_if(Followers, [&](const Follower& f) { return parent && f.Node == parent; });
   const bool isNested = above != Followers.end() && above->Bone < bone;
   const Follower follower{.Node = SceneNode::Create(std::string(boneName), isNested ? parent : SpawnRoot()),
-                          .Bone = bone,
-                          .ParentBone = isNested ? above->Bone : -1,
+                          .Bone = static_cast<int16_t>(bone),
+                          .ParentBone = static_cast<int16_t>(isNested ? above->Bone : -1),
                           .Mode = mode};
   follower.Node->SetLayer(GetNode().Layer());
   if (IsWaiting(follower.Bone) || IsWaiting(follower.ParentBone)) {

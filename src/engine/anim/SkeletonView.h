@@ -109,12 +109,14 @@ class SkeletonView : public Drawable {
     Affine Place;
     Rgba Tint;
   };
+  // 24 bytes, so that a pose's walk over a figure's placed followers reads a line fewer.
   struct Follower {
     Ref<SceneNode> Node;
-    int Bone = 0;
-    int ParentBone = -1;
+    int16_t Bone = 0;
+    int16_t ParentBone = -1;
     FollowMode Mode = FollowMode::Follow;
   };
+  static_assert(sizeof(Follower) == 24);
 
   Affine RigToNode() const { return {{Scale * Mirror, 0}, {0, Scale}, {}}; }
   Affine RigToWorld() const { return Placement() * RigToNode(); }
