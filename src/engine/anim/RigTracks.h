@@ -4,8 +4,9 @@
 
 class SkeletonView;
 
-// One playing of a clip on a track. Set its fields right after starting it.
-struct TrackEntry {
+// One playing of a clip on a track. Set its fields right after starting it. On a line of its own, after its shared
+// count, so that moving it on and laying it over a pose read one line of it.
+struct alignas(64) TrackEntry {
   Shared<const RigClip> Clip;  // none: the empty animation, which fades its track out
   int Track = 0;
   bool Loop = false;
