@@ -335,10 +335,13 @@ TEST_F(Skeletons, BonesThatOnlyDrawingReadsAreWhereEveryPoseWouldHavePutThem) {
         {figure, [view = figure](Shared<TrackEntry>, const std::string&) { Play(view, "jump", 1, false); }});
   }
   const auto& [every, read] = figures;
+  // Followers that only the checks read, each with a node below it; the first figure's are read after every pose.
+  std::array<Ref<SceneNode>, 2> feet, toes;
   const auto step = [&](int steps = 1) {
     for (int i = 0; i < steps; ++i) {
       for (const Ref<SkeletonView>& figure : figures) figure->Advance(0.13f);
       every->LocalBounds();
+      if (toes[0]) toes[0]->Position();
     }
   };
   const auto expectAlike = [&](const SkeletonView& view, const char* when) {
@@ -363,13 +366,19 @@ TEST_F(Skeletons, BonesThatOnlyDrawingReadsAreWhereEveryPoseWouldHavePutThem) {
   const Ref<SkeletonView> copy = Instantiate(read);
   expectAlike(*copy, "a copy made before it was read");
   step(2);
-  std::array<Ref<SceneNode>, 2> feet;
-  for (int i = 0; i < 2; ++i) feet[i] = SpawnBone(figures[i], "foot", SpawnRoot(figures[i]), FollowMode::Follow);
-  for (int round = 0; round < 3; ++round) {
-    EXPECT_EQ(feet[1]->LocalPosition(), feet[0]->LocalPosition()) << round;
+  for (int i = 0; i < 2; ++i) {
+    feet[i] = SpawnBone(figures[i], "foot", SpawnRoot(figures[i]), FollowMode::Follow);
+    toes[i] = SceneNode::Create("toe", feet[i]);
+    toes[i]->SetLocalPosition({1, 0, 0});
+  }
+  for (int round = 0; round < 4; ++round) {
+    // Read first through the node below it, then after a clip that starts once the pose has left it.
+    EXPECT_EQ(toes[1]->Position(), toes[0]->Position()) << round;
     EXPECT_EQ(feet[1]->LocalRotation(), feet[0]->LocalRotation()) << round;
     EXPECT_EQ(feet[1]->LocalScale(), feet[0]->LocalScale()) << round;
-    step();
+    step(round + 1);
+    for (const Ref<SkeletonView>& figure : figures) Play(figure, "jump", 3, false);
+    EXPECT_EQ(feet[1]->LocalPosition(), feet[0]->LocalPosition()) << round;
   }
   DrawList drawn, drawnWhole;
   read->Draw(drawn);
