@@ -64,7 +64,6 @@ Ref<SceneNode> SkeletonView::SpawnFollower(std::string_view boneName, Ref<SceneN
 }
 
 void SkeletonView::RemoveFollowers() {
-  PlaceOwed();
   CatchUp(Pose);
   Waiting.fill(0);
   for (const Follower& follower : Followers) {
@@ -80,8 +79,6 @@ void SkeletonView::RemoveFollowers() {
 }
 
 SkeletonView::~SkeletonView() {
-  // A follower that outlives it keeps the place that the last pose gave it.
-  PlaceOwed();
   for (const Follower& follower : Followers) {
     if (follower.Mode == FollowMode::Override && follower.Node) follower.Node->WatchLocal(nullptr);
   }

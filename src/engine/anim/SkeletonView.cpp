@@ -9,9 +9,6 @@ namespace {
 
 ActiveList<SkeletonView> Enabled;
 
-const bool PlacesOwed =
-    (SceneNode::PlaceOwed = [](const void* placer) { static_cast<const SkeletonView*>(placer)->PlaceOwed(); }, true);
-
 }  // namespace
 
 void SkeletonView::Describe(Schema<SkeletonView>& schema) {
@@ -178,33 +175,11 @@ void SkeletonView::ApplyPose() {
     Moved.fill(0);
   }
   if (OverridesStale || OverrideScale != Scale) GatherOverrides();
-  // A follower whose node nothing has read since it was placed may wait for its place, and the bones that it alone
-  // needs with it; the others are placed now.
-  uint64_t placedNeed = 0;
-  const bool needsKnown = Source->Needs.size() == static_cast<size_t>(Source->BoneCount());
-  for (const Follower& follower : Placed) {
-    const SceneNode* node = follower.Node.Get();
-    if (!node || (needsKnown && node->MayOwe())) continue;
-    placedNeed |=
-        needsKnown ? Source->Needs[follower.Bone] | (follower.ParentBone >= 0 ? Source->Needs[follower.ParentBone] : 0)
-                   : ~uint64_t{0};
-  }
-  const std::array<uint64_t, 1> left{Waiting[0] | (Deferred[0] & ~placedNeed)};
+  const std::array<uint64_t, 1> left{Waiting[0] | Deferred[0]};
   Pose.Solve(*Source, channels, std::span(Overrides).first(SolvedOverrides()), left);
   Owed = Deferred[0] != 0;
   for (const Follower& follower : Placed) {
-    SceneNode* node = follower.Node.Get();
-    if (node && !(needsKnown && node->Owe(this))) PlaceFollower(follower);
-  }
-}
-
-void SkeletonView::PlaceOwed() const {
-  SolveOwed();
-  for (const Follower& follower : Placed) {
-    SceneNode* node = follower.Node.Get();
-    if (!node || !node->IsOwed()) continue;
-    node->Forgive();
-    PlaceFollower(follower);
+    if (follower.Node) PlaceFollower(follower);
   }
 }
 

@@ -64,8 +64,6 @@ class SkeletonView : public Drawable {
   void RemoveFollowers();
   // In the world.
   Vec2 BonePosition(int bone) const;
-  // Places the followers that the last pose left owed, as it would have; their nodes ask for it when first read.
-  void PlaceOwed() const;
 
   std::optional<Rect2> LocalBounds() const override;
   // In the node's space, round only what is drawn now: the pose's own sprites that show, with nothing of the node's
@@ -169,11 +167,9 @@ class SkeletonView : public Drawable {
   // bone is worked out only once something asks for it, so that a pose reads and writes none of its lines. Each
   // waiting bone has one override, the last of Overrides.
   std::array<uint64_t, 1> Waiting{};
-  // A bit for each of the first 64 bones that no override needs, which only drawing and the following followers read: a
-  // pose leaves those that no follower placed at once needs, and they are solved from the same tracks only if
-  // something reads them before the next pose, so that a crowd that is not drawn, or a figure off the screen, writes
-  // none of their lines. A following follower whose node nothing has read since it was last placed is owed its place
-  // (SceneNode::Owe) and is placed only once something reads it. Gathered with the overrides.
+  // A bit for each of the first 64 bones that no follower needs, which only drawing reads: a pose leaves them, and they
+  // are solved from the same tracks only if something reads them before the next pose, so that a crowd that is not
+  // drawn, or a figure off the screen, writes none of their lines. Gathered with the overrides.
   std::array<uint64_t, 1> Deferred{};
   // For each slot, the attachment that a clip asks for instead of its Name, or null. Apart from the slots, as a pose
   // compares them all while any clip keys one, and after what every pose reads, as few poses key any.

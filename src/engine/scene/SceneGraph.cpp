@@ -83,7 +83,6 @@ SceneNode& SceneGraph::CopyShape(const SceneNode& source, SceneNode* parent, std
   copy.Tag = source.Tag;
   copy.LayerNumber = source.LayerNumber;
   copy.ActiveFlag = source.ActiveFlag;
-  source.Settle();
   copy.SetLocal(source.Offset, source.Turn, source.Stretch);
   pair(source, copy);
   for (const Component* part : source.Parts) pair(*part, Attach(copy, *part->OwnType));
@@ -274,8 +273,6 @@ void SceneGraph::Bury(SceneNode& node) {
   for (SceneNode* child : std::vector(node.ChildNodes)) Bury(*child);
   for (Component* part : std::vector(node.Parts)) Bury(*part);
   if (node.Heard & SceneNode::HeardLocal) *node.LocalWatch = 1;
-  // What it was owed goes with it.
-  node.Forgive();
   node.WatchLocal(nullptr);
   node.KillHandles();
   nodeCount -= !node.TemplateFlag;

@@ -50,7 +50,6 @@ bool SceneNode::IsUnder(Ref<SceneNode> ancestor) const {
 
 void SceneNode::SetParent(Ref<SceneNode> parent, Keep keep) {
   if (DyingFlag || parent.Get() == ParentNode) return;
-  Settle();
   if (TemplateFlag || (parent && parent->TemplateFlag)) throw std::logic_error("a template cannot be rearranged");
   if (parent && parent->IsUnder(this)) throw std::logic_error("a node cannot go below itself");
   if (keep == Keep::World) {
@@ -129,39 +128,28 @@ void SceneNode::CollectBelow(Matcher matches, Among among, std::vector<Component
 }
 
 void SceneNode::SetLocalPosition(Vec3 position) {
-  Settle();
   if (std::exchange(Offset, position) != position) LocalChanged();
 }
 
 void SceneNode::SetLocalRotation(Quat rotation) {
-  Settle();
   if (std::exchange(Turn, rotation) != rotation) LocalChanged();
 }
 
 void SceneNode::SetLocalScale(Vec3 scale) {
-  Settle();
   if (std::exchange(Stretch, scale) != scale) LocalChanged();
 }
 
 void SceneNode::SetLocal(Vec3 position, Quat rotation, Vec3 scale) {
   // All three are set before the change is told, and it is told once: a second telling found the node stale and its
   // watch set, and did nothing.
-  Settle();
   const bool moved = std::exchange(Offset, position) != position;
   const bool turned = std::exchange(Turn, rotation) != rotation;
   const bool stretched = std::exchange(Stretch, scale) != scale;
   if (moved || turned || stretched) LocalChanged();
 }
 
-Quat SceneNode::Rotation() const {
-  Settle();
-  return ParentNode ? ParentNode->Rotation() * Turn : Turn;
-}
-
-Vec3 SceneNode::WorldScale() const {
-  Settle();
-  return ParentNode ? ParentNode->WorldScale() * Stretch : Stretch;
-}
+Quat SceneNode::Rotation() const { return ParentNode ? ParentNode->Rotation() * Turn : Turn; }
+Vec3 SceneNode::WorldScale() const { return ParentNode ? ParentNode->WorldScale() * Stretch : Stretch; }
 
 void SceneNode::SetPosition(Vec3 position) {
   SetLocalPosition(ParentNode ? ParentNode->PointToLocal(position) : position);
@@ -172,7 +160,6 @@ void SceneNode::SetRotation(Quat rotation) {
 }
 
 Vec3 SceneNode::PointToLocal(Vec3 world) const {
-  Settle();
   const Vec3 inParent = (ParentNode ? ParentNode->PointToLocal(world) : world) - Offset;
   return DivideOrZero(Turn == Quat() ? inParent : glm::conjugate(Turn) * inParent, Stretch);
 }
@@ -205,17 +192,7 @@ void SceneNode::MarkStale() {
   }
 }
 
-void SceneNode::PayOwed() const {
-  // The placer forgives it before setting its transform; should it not, it is owed nothing more.
-  PlaceOwed(Placer);
-  if (Heard & HeardOwed) {
-    Heard &= ~HeardOwed;
-    Placer = nullptr;
-  }
-}
-
 void SceneNode::Refresh() const {
-  Settle();
   Mat4 local = Turn == Quat() ? Mat4() : glm::mat4_cast(Turn);
   for (int axis = 0; axis < 3; ++axis) local[axis] *= Stretch[axis];
   local[3] = Vec4(Offset, 1);

@@ -108,19 +108,10 @@ class SceneNode final : public Entity {
   }
 
   // Transform. Angles are degrees about z.
-  Vec3 LocalPosition() const {
-    Settle();
-    return Offset;
-  }
-  Quat LocalRotation() const {
-    Settle();
-    return Turn;
-  }
-  Vec3 LocalScale() const {
-    Settle();
-    return Stretch;
-  }
-  float LocalAngle() const { return Math::ToEuler(LocalRotation()).z; }
+  Vec3 LocalPosition() const { return Offset; }
+  Quat LocalRotation() const { return Turn; }
+  Vec3 LocalScale() const { return Stretch; }
+  float LocalAngle() const { return Math::ToEuler(Turn).z; }
   void SetLocalPosition(Vec3 position);
   void SetLocalRotation(Quat rotation);
   void SetLocalScale(Vec3 scale);
@@ -190,30 +181,9 @@ class SceneNode final : public Entity {
   // From now on every change of its local transform, and its destruction, set `*flag` to 1, until it is given null.
   // The flag must outlive the watch.
   void WatchLocal(uint8_t* flag) {
-    Settle();
     LocalWatch = flag;
     Heard = flag ? Heard | HeardLocal : Heard & ~HeardLocal;
   }
-
-  // For a node that something else places, such as a skeleton's follower: while it is owed, placing it waits until its
-  // transform, or that of a node below it, is first read, and `placer` is told to place it then (with PlaceOwed), so
-  // that a node that nothing reads is not placed at all. Only a stale node that watches nothing may be owed, so that
-  // every node below it is stale too and reaches it before reading its own world matrix. False when it may not.
-  bool MayOwe() const { return IsStale && !(Heard & HeardLocal); }
-  bool Owe(const void* placer) {
-    if (!MayOwe()) return false;
-    Placer = placer;
-    Heard |= HeardOwed;
-    return true;
-  }
-  bool IsOwed() const { return Heard & HeardOwed; }
-  // Before the placer places it.
-  void Forgive() {
-    if (!(std::exchange(Heard, Heard & ~HeardOwed) & HeardOwed)) return;
-    Placer = nullptr;
-  }
-  // Places every node that `placer` owes; set once by the placers' kind.
-  static inline void (*PlaceOwed)(const void* placer) = nullptr;
 
   // Of Layers; a camera sees the nodes of the layers in its mask. Its components hear of a change by WhenLayerChanged.
   int Layer() const { return LayerNumber; }
@@ -242,19 +212,14 @@ class SceneNode final : public Entity {
   void ForgetFreshChildren();
   // After its parts changed.
   void CountHearers();
-  // Has an owed node placed before anything reads its transform.
-  void Settle() const {
-    if (Heard & HeardOwed) PayOwed();
-  }
-  void PayOwed() const;
 
-  static constexpr uint8_t HeardMoves = 1, HeardLocal = 2, HeardOwed = 4;
+  static constexpr uint8_t HeardMoves = 1, HeardLocal = 2;
 
   // What a step reads comes first. Marking a tree stale reads no more of each node than its first cache line: its
   // flags, the part that hears its moves and its fresh children, which are linked through the children themselves.
   SceneNode* ParentNode = nullptr;
   mutable bool IsStale = true;
-  mutable uint8_t Heard = 0;  // HeardMoves, HeardLocal, HeardOwed
+  uint8_t Heard = 0;  // HeardMoves, HeardLocal
   bool ActiveFlag = true;
   bool InTreeFlag = false;
   bool TemplateFlag = false;  // a tree outside the scene, only there to be read and copied; none of its hooks run
@@ -270,10 +235,7 @@ class SceneNode final : public Entity {
   Quat Turn;
   Vec3 Stretch{1};
   mutable SceneNode** FreshLink = nullptr;  // what points at it in its parent's list, while it is listed
-  union {
-    uint8_t* LocalWatch = nullptr;  // while HeardLocal
-    mutable const void* Placer;     // while HeardOwed
-  };
+  uint8_t* LocalWatch = nullptr;
   uint32_t LifeNumber = 0;
   int PlaceHint = -1;  // where it was put among its siblings; checked before use, as others may have moved since
   // Starts the third cache line.
