@@ -297,6 +297,98 @@ TEST_F(Skeletons, ABoneThatWaitsIsWhereThePosesPutItOnceShownFollowedOrCopied) {
   expectAlike(*waits.View, "shown after its followers went");
 }
 
+// A figure whose body a node follows; its arm, a limb, and its leg, which aims, only drawing reads.
+const std::string Walker = R"(sprites: Humanoid
+scale: 100
+bones:
+  root: {}
+  mark: {parent: root, at: [8, 8]}
+  body: {parent: root, at: [0, 10]}
+  shoulder: {parent: body, at: [2, 0]}
+  arm: {parent: shoulder, at: [6, 0]}
+  hand: {parent: arm, at: [5, 0]}
+  leg: {parent: root, at: [0, -5]}
+  foot: {parent: leg, at: [0, -5]}
+constraints:
+  grip: {reach: hand, to: mark, bend: 1}
+  kick: {aim: foot, at: mark, from: root, mix: 0.5}
+slots:
+  body: {bone: body, sprite: arm}
+  hand: {bone: hand, sprite: arm}
+  foot: {bone: foot, sprite: arm}
+clips:
+  walk: {keys: {leg.turn: [0, 40], shoulder.turn: [0, 30], body.x: [0, 3], mark.y: [8, 2]}, events: {0.3: stomp}}
+  jump: {keys: {leg.turn: [90, 0], foot.scale_y: [1, 2], shoulder.x: 4}}
+)";
+
+TEST_F(Skeletons, BonesThatOnlyDrawingReadsAreWhereEveryPoseWouldHavePutThem) {
+  const auto rig = MakeShared<Rig>(Compile(Walker));
+  // The first is read after every pose, so that each pose is solved whole; the second only where the checks read it.
+  std::array<Ref<SkeletonView>, 2> figures;
+  for (Ref<SkeletonView>& figure : figures) {
+    figure = SceneNode::Create("walker")->Add<SkeletonView>();
+    figure->SetRig(rig);
+    SpawnBone(figure, "body", SpawnRoot(figure), FollowMode::Follow);
+    Play(figure, "walk", 0, true);
+    // Starts another clip from the pose's own events, after the pose and before anything reads it.
+    figure->Event.Add(
+        {figure, [view = figure](Shared<TrackEntry>, const std::string&) { Play(view, "jump", 1, false); }});
+  }
+  const auto& [every, read] = figures;
+  // Followers that only the checks read, each with a node below it; the first figure's are read after every pose.
+  std::array<Ref<SceneNode>, 2> feet, toes;
+  const auto step = [&](int steps = 1) {
+    for (int i = 0; i < steps; ++i) {
+      for (const Ref<SkeletonView>& figure : figures) figure->Advance(0.13f);
+      every->LocalBounds();
+      if (toes[0]) toes[0]->Position();
+    }
+  };
+  const auto expectAlike = [&](const SkeletonView& view, const char* when) {
+    const auto bounds = view.LocalBounds(), whole = every->LocalBounds();
+    ASSERT_TRUE(bounds && whole) << when;
+    EXPECT_EQ(bounds->Min(), whole->Min()) << when;
+    EXPECT_EQ(bounds->Max(), whole->Max()) << when;
+    for (int bone = 0; bone < rig->BoneCount(); ++bone) {
+      EXPECT_EQ(view.BonePosition(bone), every->BonePosition(bone)) << when << ", " << rig->Bones[bone].Name;
+    }
+  };
+
+  step(3);
+  expectAlike(*read, "read after poses that nothing read, with an event's clip started after the last");
+  step();
+  for (const Ref<SkeletonView>& figure : figures) Play(figure, "jump", 2, false);
+  expectAlike(*read, "read after a clip started with no fade");
+  step(2);
+  for (const Ref<SkeletonView>& figure : figures) figure->Tracks.Clear(0);
+  expectAlike(*read, "read after a track was cleared");
+  step(2);
+  const Ref<SkeletonView> copy = Instantiate(read);
+  expectAlike(*copy, "a copy made before it was read");
+  step(2);
+  for (int i = 0; i < 2; ++i) {
+    feet[i] = SpawnBone(figures[i], "foot", SpawnRoot(figures[i]), FollowMode::Follow);
+    toes[i] = SceneNode::Create("toe", feet[i]);
+    toes[i]->SetLocalPosition({1, 0, 0});
+  }
+  for (int round = 0; round < 4; ++round) {
+    // Read first through the node below it, then after a clip that starts once the pose has left it.
+    EXPECT_EQ(toes[1]->Position(), toes[0]->Position()) << round;
+    EXPECT_EQ(feet[1]->LocalRotation(), feet[0]->LocalRotation()) << round;
+    EXPECT_EQ(feet[1]->LocalScale(), feet[0]->LocalScale()) << round;
+    step(round + 1);
+    for (const Ref<SkeletonView>& figure : figures) Play(figure, "jump", 3, false);
+    EXPECT_EQ(feet[1]->LocalPosition(), feet[0]->LocalPosition()) << round;
+  }
+  DrawList drawn, drawnWhole;
+  read->Draw(drawn);
+  every->Draw(drawnWhole);
+  ASSERT_EQ(drawn.Vertices().size(), drawnWhole.Vertices().size());
+  for (size_t i = 0; i < drawn.Vertices().size(); ++i) {
+    EXPECT_EQ(drawn.Vertices()[i].Position, drawnWhole.Vertices()[i].Position) << i;
+  }
+}
+
 TEST_F(Skeletons, AnOverridingFollowerPlacesItsBoneAfterEveryMoveUntilItGoes) {
   Load("  wave: {keys: {a_l.pos: [3, 4], a_r.x: 2}}");
   Play(View, "wave", 0, true);

@@ -81,4 +81,23 @@ void Rig::Prepare() {
       if (bone >= 0 && bone < BoneCount()) MayWait[bone] = 0;
     }
   }
+
+  // A bone needs its parent, and a constraint solved at it what it reads; a limb's joints are solved at its first bone,
+  // which is their parent or grandparent. Only earlier bones are read, so one pass in order gives each its whole need.
+  const auto bit = [](int bone) { return bone >= 0 && bone < 64 ? uint64_t{1} << bone : 0; };
+  Needs.assign(Bones.size(), 0);
+  AlwaysSolved = 0;
+  for (int bone = 0; bone < BoneCount(); ++bone) {
+    uint64_t& needs = Needs[bone];
+    needs = bit(bone);
+    if (const int parent = Bones[bone].Parent; parent >= 0) needs |= Needs.at(parent);
+    if (ConstraintAt[bone] < 0) continue;
+    const RigConstraint& constraint = Constraints[ConstraintAt[bone]];
+    for (const int read : {constraint.Target, constraint.From}) {
+      if (read < 0 || read >= BoneCount()) continue;
+      if (read >= bone) AlwaysSolved = ~uint64_t{0};
+      needs |= Needs[read];
+    }
+  }
+  for (int bone = 64; bone < BoneCount(); ++bone) AlwaysSolved |= Needs[bone];
 }

@@ -134,4 +134,11 @@ struct Rig {
   // For each bone: whether solving no other bone reads it, and no constraint moves it. Such a bone that a node
   // overrides is the same whenever it is worked out from the pose before, so a pose may leave it until it is shown.
   std::vector<uint8_t> MayWait;
+  // For each bone, a bit for each of the first 64 bones that solving it reads, itself, its parents and what the
+  // constraints on the way read included. A pose solves first what its followers need and may leave the rest to be
+  // solved from the same tracks once something draws it.
+  std::vector<uint64_t> Needs;
+  // What every pose solves: what the bones past the first 64 need, or all of them where a constraint reads a bone that
+  // is solved after it, which would then take that bone from the pose before.
+  uint64_t AlwaysSolved = 0;
 };

@@ -77,7 +77,7 @@ void SolvePin(const RigConstraint& pin, float mix, std::vector<Affine>& bones) {
 Affine MakePlacement(Vec2 at, float turn, Vec2 scale) { return Turned({{scale.x, 0}, {0, scale.y}, at}, turn); }
 
 void RigPose::Solve(const Rig& rig, std::span<const float> channels, std::span<const Override> overrides,
-                    std::span<const uint64_t> waiting) {
+                    std::span<const uint64_t> left, uint64_t leftBeyond) {
   const int count = rig.BoneCount();
   Bones.resize(count);
   // Compared bit for bit, as the slots are drawn from what the pose holds.
@@ -92,14 +92,18 @@ void RigPose::Solve(const Rig& rig, std::span<const float> channels, std::span<c
   const float *turns = row(Rig::Turn), *xs = row(Rig::X), *ys = row(Rig::Y);
   const float *scaleXs = row(Rig::ScaleX), *scaleYs = row(Rig::ScaleY);
   auto next = overrides.begin();
-  // The word of `waiting` that holds this bone's bit, read once for each 64 bones.
-  uint64_t waits = 0;
+  // The word of `left` that holds this bone's bit, read once for each 64 bones.
+  uint64_t leaves = 0;
   for (int bone = 0; bone < count; ++bone) {
     if (bone % 64 == 0) {
       const size_t word = static_cast<size_t>(bone) / 64;
-      waits = word < waiting.size() ? waiting[word] : 0;
+      leaves = word < left.size() ? left[word] : leftBeyond;
+      if (leaves == ~uint64_t{0}) {
+        bone += 63;
+        continue;
+      }
     }
-    if (waits >> (bone % 64) & 1) continue;
+    if (leaves >> (bone % 64) & 1) continue;
     const Override* given = nullptr;
     for (; next != overrides.end() && next->Bone == bone; ++next) given = &*next;
     // A limb's joints are placed by its constraint, and an overridden bone by its node: their keys are never turned

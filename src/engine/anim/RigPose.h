@@ -13,9 +13,10 @@ struct RigPose {
   };
 
   // Turns a pose's numbers (Rig::SetupPose with the clips laid over it) into Bones, and keeps the slots' alphas. The
-  // overrides are in order of bone. The bones whose bits are set in `waiting` (64 a word) are left as they were.
+  // overrides are in order of bone. The bones whose bits are set in `left` (64 a word, and `leftBeyond` for the words
+  // past it) are left as they were, and none of them may have an override.
   void Solve(const Rig& rig, std::span<const float> channels, std::span<const Override> overrides,
-             std::span<const uint64_t> waiting = {});
+             std::span<const uint64_t> left = {}, uint64_t leftBeyond = 0);
   // The bone that an override gives, from the bones as they now stand, as solving gives it.
   Affine Given(const Override& given) const {
     return given.Parent < 0 ? given.Local : Bones[given.Parent] * given.Local;

@@ -1,5 +1,7 @@
 #include "engine/anim/RigTracks.h"
 
+#include "engine/anim/SkeletonView.h"
+
 namespace {
 
 // Speeds are ratios of table values, so they can be infinite.
@@ -82,7 +84,12 @@ void Blend(std::vector<float>& pose, const std::vector<float>& other, float mix,
 
 }  // namespace
 
+void RigTracks::Changing() const {
+  if (Owner) Owner->SolveOwed();
+}
+
 Shared<TrackEntry> RigTracks::Set(int track, Shared<const RigClip> clip, bool loop) {
+  Changing();
   if (track >= std::ssize(Tracks)) Tracks.resize(track + 1);
   auto& entries = Tracks.at(track).Entries;
   if (!entries.empty()) {
@@ -117,6 +124,7 @@ Shared<TrackEntry> RigTracks::QueueEmpty(int track, float mixDuration, float del
 
 void RigTracks::Clear(int track) {
   if (const auto current = Current(track)) {
+    Changing();
     current->IsReplaced = true;
     Tracks[track] = {};
     ++ChangeCount;
@@ -133,6 +141,7 @@ Shared<TrackEntry> RigTracks::Current(int track) const {
 }
 
 void RigTracks::Advance(float seconds, std::vector<FiredEvent>& fired) {
+  Changing();
   for (Track& track : Tracks) {
     if (track.Entries.empty()) continue;
     const TrackEntry* shown = track.Entries.back().Get();

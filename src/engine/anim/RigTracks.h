@@ -2,8 +2,11 @@
 
 #include "engine/anim/Rig.h"
 
-// One playing of a clip on a track. Set its fields right after starting it.
-struct TrackEntry {
+class SkeletonView;
+
+// One playing of a clip on a track. Set its fields right after starting it. On a line of its own, after its shared
+// count, so that moving it on and laying it over a pose read one line of it.
+struct alignas(64) TrackEntry {
   Shared<const RigClip> Clip;  // none: the empty animation, which fades its track out
   int Track = 0;
   bool Loop = false;
@@ -20,6 +23,13 @@ struct TrackEntry {
 // its last pose.
 class RigTracks {
  public:
+  // A skeleton's tracks tell it before they change, so that what it has still to work out of its last pose comes from
+  // the tracks as that pose found them. Of an entry's fields only its speed may change later than right after it
+  // starts.
+  explicit RigTracks(SkeletonView* owner = nullptr) : Owner(owner) {}
+  RigTracks(const RigTracks&) = delete;
+  RigTracks& operator=(const RigTracks&) = delete;
+
   struct FiredEvent {
     Shared<TrackEntry> Entry;
     const RigClip::Event* Event;
@@ -158,7 +168,9 @@ class RigTracks {
   static_assert(sizeof(Track) == 64);
 
   static void Advance(Track& track, float seconds, std::vector<FiredEvent>& fired);
+  void Changing() const;
 
   std::vector<Track> Tracks;
   uint64_t ChangeCount = 0;
+  SkeletonView* Owner;
 };

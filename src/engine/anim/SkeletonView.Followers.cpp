@@ -35,12 +35,14 @@ Ref<SceneNode> SkeletonView::SpawnRoot() {
 
 Ref<SceneNode> SkeletonView::SpawnFollower(std::string_view boneName, Ref<SceneNode> parent, FollowMode mode) {
   const int bone = Source ? Source->FindBone(boneName) : -1;
-  if (bone < 0) return {};
+  if (bone < 0 || bone > INT16_MAX) return {};
+  // It is placed from its bone at once, and from the next pose on that bone is solved with the others it needs.
+  SolveOwed();
   const auto above = std::ranges::find_if(Followers, [&](const Follower& f) { return parent && f.Node == parent; });
   const bool isNested = above != Followers.end() && above->Bone < bone;
   const Follower follower{.Node = SceneNode::Create(std::string(boneName), isNested ? parent : SpawnRoot()),
-                          .Bone = bone,
-                          .ParentBone = isNested ? above->Bone : -1,
+                          .Bone = static_cast<int16_t>(bone),
+                          .ParentBone = static_cast<int16_t>(isNested ? above->Bone : -1),
                           .Mode = mode};
   follower.Node->SetLayer(GetNode().Layer());
   if (IsWaiting(follower.Bone) || IsWaiting(follower.ParentBone)) {
@@ -49,6 +51,8 @@ Ref<SceneNode> SkeletonView::SpawnFollower(std::string_view boneName, Ref<SceneN
     OverridesStale = true;
   }
   PlaceFollower(follower);
+  // Its bones may be among those that poses leave for drawing.
+  if (Deferred[0] != 0) OverridesStale = true;
   Followers.insert(std::ranges::upper_bound(Followers, bone, {}, &Follower::Bone), follower);
   if (mode == FollowMode::Follow) Placed.insert(std::ranges::upper_bound(Placed, bone, {}, &Follower::Bone), follower);
   if (mode == FollowMode::Override) {
@@ -116,6 +120,18 @@ void SkeletonView::GatherOverrides() {
   Moved.fill(0);
   OverridesStale = false;
   OverrideScale = Scale;
+
+  // What no follower reads waits for drawing.
+  const Rig& rig = *Source;
+  const int count = rig.BoneCount();
+  uint64_t needed = rig.AlwaysSolved;
+  if (std::ssize(rig.Needs) != count) needed = ~uint64_t{0};
+  for (const Follower& follower : Followers) {
+    if (!follower.Node || ~needed == 0) continue;
+    needed |= rig.Needs[follower.Bone];
+    if (follower.ParentBone >= 0) needed |= rig.Needs[follower.ParentBone];
+  }
+  Deferred[0] = ~needed & (count >= 64 ? ~uint64_t{0} : (uint64_t{1} << count) - 1);
 }
 
 void SkeletonView::PlaceFollower(const Follower& follower) const {

@@ -38,6 +38,7 @@ void SkeletonView::WhenCopied(const Component& source) {
   Source = other.Source;
   OwnSheet = other.OwnSheet;
   Worn = other.Worn;
+  other.SolveOwed();
   Pose = other.Pose;
   // The copy has no followers of its own to work its waiting bones out from.
   other.CatchUp(Pose);
@@ -50,6 +51,9 @@ void SkeletonView::WhenCopied(const Component& source) {
 void SkeletonView::SetRig(Shared<const Rig> rig, Shared<SpriteSheet> sheet, float scale) {
   RemoveFollowers();
   Tracks.ClearAll();
+  // Posed afresh below, from the new rig.
+  Owed = false;
+  Deferred.fill(0);
   Source = std::move(rig);
   OwnSheet = sheet ? std::move(sheet) : SpriteSheet::Load(Source->Sheet);
   Scale = scale;
@@ -102,10 +106,11 @@ void SkeletonView::Prefetch(int stage) const {
     case 3:
       // Its header, then the fields that a pose reads, which lie together from the tracks on.
       __builtin_prefetch(this);
-      return lines(&Tracks, &Waiting + 1);
+      return lines(&Tracks, &Deferred + 1);
     case 2:
       Tracks.Prefetch(2);
-      array(Pose.Bones);
+      // Up to the last bone that a pose solves: those that only drawing reads mostly lie at the end.
+      array(std::span(Pose.Bones).first(std::min(SolvedBoneEnd(), Pose.Bones.size())));
       array(Placed);
       // Only those that the pose solves: the waiting ones lie after them.
       array(std::span(Overrides).first(SolvedOverrides()));
@@ -126,6 +131,8 @@ void SkeletonView::Prefetch(int stage) const {
 
 void SkeletonView::Advance(float seconds) {
   std::vector<RigTracks::FiredEvent> fired;
+  // The pose below replaces the one that they were owed from.
+  Owed = false;
   Tracks.Advance(seconds * TimeScale, fired);
   ApplyPose();
   for (const auto& [entry, event] : fired) {
@@ -135,14 +142,17 @@ void SkeletonView::Advance(float seconds) {
 
 void SkeletonView::ApplyPose() {
   if (!Source) return;
+  Owed = false;
   // Both are worked out afresh for each pose, so that one pair serves every skeleton and stays in the cache. The
   // slots' keys are null but where the last pose keyed some, and only then emptied again.
   static std::vector<const std::string*> keyed;
   static bool keyedAny = false;
   static std::vector<float> channels;
   if (keyedAny) std::ranges::fill(keyed, nullptr);
-  if (keyed.size() < KeyedSlots.size()) keyed.resize(KeyedSlots.size(), nullptr);
-  const std::span shown = std::span(keyed).first(KeyedSlots.size());
+  // As many as KeyedSlots, from the rig, which every pose reads, so that a pose that keys none reads no line of them.
+  const size_t slots = Source->Slots.size();
+  if (keyed.size() < slots) keyed.resize(slots, nullptr);
+  const std::span shown = std::span(keyed).first(slots);
   channels = Source->SetupPose;
   keyedAny = true;  // until the tracks tell, should they throw half way
   const bool keys = keyedAny = Tracks.Apply(Source->BoneCount(), channels, shown);
@@ -165,13 +175,35 @@ void SkeletonView::ApplyPose() {
     Moved.fill(0);
   }
   if (OverridesStale || OverrideScale != Scale) GatherOverrides();
-  Pose.Solve(*Source, channels, std::span(Overrides).first(SolvedOverrides()), Waiting);
+  const std::array<uint64_t, 1> left{Waiting[0] | Deferred[0]};
+  Pose.Solve(*Source, channels, std::span(Overrides).first(SolvedOverrides()), left);
+  Owed = Deferred[0] != 0;
   for (const Follower& follower : Placed) {
     if (follower.Node) PlaceFollower(follower);
   }
 }
 
+void SkeletonView::SolveDeferred() const {
+  Owed = false;
+  // The tracks are as the last pose found them, so they give it the same numbers.
+  static std::vector<float> channels;
+  static std::vector<const std::string*> shown;
+  channels = Source->SetupPose;
+  shown.assign(Source->Slots.size(), nullptr);
+  Tracks.Apply(Source->BoneCount(), channels, shown);
+  const std::array<uint64_t, 1> left{~Deferred[0]};
+  Pose.Solve(*Source, channels, {}, left, ~uint64_t{0});
+}
+
+size_t SkeletonView::SolvedBoneEnd() const {
+  const size_t count = Pose.Bones.size();
+  if (count > 64) return count;
+  const uint64_t solved = ~(Deferred[0] | Waiting[0]) & (count == 64 ? ~uint64_t{0} : (uint64_t{1} << count) - 1);
+  return static_cast<size_t>(64 - std::countl_zero(solved));
+}
+
 Vec2 SkeletonView::BonePosition(int bone) const {
+  SolveOwed();
   Affine at = Pose.Bones.at(bone);
   for (size_t i = SolvedOverrides(); IsWaiting(bone) && i < Overrides.size(); ++i) {
     if (Overrides[i].Bone == bone) at = Pose.Given(Overrides[i]);
@@ -180,6 +212,7 @@ Vec2 SkeletonView::BonePosition(int bone) const {
 }
 
 std::optional<Rect2> SkeletonView::LocalBounds() const {
+  SolveOwed();
   Vec2 min, max;
   for (size_t slot = 0; slot < Slots.size(); ++slot) {
     const SlotState& state = Slots[slot];
@@ -192,6 +225,7 @@ std::optional<Rect2> SkeletonView::LocalBounds() const {
 }
 
 std::optional<Rect2> SkeletonView::DrawnBounds() const {
+  SolveOwed();
   std::optional<Rect2> drawn;
   for (size_t slot = 0; slot < Slots.size(); ++slot) {
     const SlotState& state = Slots[slot];
@@ -206,6 +240,7 @@ std::optional<Rect2> SkeletonView::DrawnBounds() const {
 }
 
 void SkeletonView::DrawSlots(DrawList& list, int first, int end) const {
+  SolveOwed();
   const Affine toWorld = RigToWorld();
   for (int slot = first; slot < end; ++slot) {
     const SlotState& state = Slots[slot];

@@ -81,15 +81,23 @@ class SkeletonView : public Drawable {
   // reads only what the stages before it named.
   void Prefetch(int stage) const;
 
-  RigTracks Tracks;
+  RigTracks Tracks{this};
   float TimeScale = 1;
   bool Unscaled = false;  // runs on real time
+
+ private:
+  // In what would be padding after the speed, with the rest of what every pose reads below.
+  bool AnyKeyed = false;       // whether any of KeyedSlots is set, so that a pose with no keys compares none
+  bool OverridesStale = true;  // gather them all again
+  mutable bool Owed = false;   // the last pose left the Deferred bones to be solved when read
 
  protected:
   void WhenEnabled() override;
   void WhenDisabled() override;
 
  private:
+  friend class RigTracks;
+
   struct SlotState {
     std::string Name;  // the attachment that the game asks for
     Rgba Color;
@@ -101,12 +109,14 @@ class SkeletonView : public Drawable {
     Affine Place;
     Rgba Tint;
   };
+  // 24 bytes, so that a pose's walk over a figure's placed followers reads a line fewer.
   struct Follower {
     Ref<SceneNode> Node;
-    int Bone = 0;
-    int ParentBone = -1;
+    int16_t Bone = 0;
+    int16_t ParentBone = -1;
     FollowMode Mode = FollowMode::Follow;
   };
+  static_assert(sizeof(Follower) == 24);
 
   Affine RigToNode() const { return {{Scale * Mirror, 0}, {0, Scale}, {}}; }
   Affine RigToWorld() const { return Placement() * RigToNode(); }
@@ -126,32 +136,44 @@ class SkeletonView : public Drawable {
   uint8_t& MovedFlag(size_t override) { return Moved[std::min(override, Moved.size() - 1)]; }
   // Of Overrides, those that a pose solves; the rest wait.
   size_t SolvedOverrides() const { return Overrides.size() - static_cast<size_t>(std::popcount(Waiting[0])); }
+  // Solves the bones that the last pose left to be drawn, from the tracks as they still stand. Whatever reads those
+  // bones calls it first, and the tracks before they change.
+  void SolveOwed() const {
+    if (Owed) SolveDeferred();
+  }
+  void SolveDeferred() const;
+  // The bones that a pose solves, of the first 64: all but those deferred and those waiting.
+  size_t SolvedBoneEnd() const;
 
-  // What a pose reads comes first, right after the tracks and their speed, so that a walk over many skeletons asks for
-  // a few lines of each rather than all of them.
+  // What a pose reads comes first, right after the tracks, their speed and the flags, so that a walk over many
+  // skeletons asks for four lines of each rather than all of them.
   Shared<const Rig> Source;
   float Scale = 1;
   float Mirror = 1;
-  RigPose Pose;
-  // For each slot, the attachment that a clip asks for instead of its Name, or null. Apart from the slots, as a pose
-  // compares them all while any clip keys one.
-  std::vector<const std::string*> KeyedSlots;
+  // Mutable, as its deferred bones are solved when something first reads them.
+  mutable RigPose Pose;
+  float OverrideScale = 1;       // the Scale that the overrides were worked out for
   std::vector<Follower> Placed;  // the followers that follow, in order of bone, as each pose walks them
   // The overriding followers that are alive, with what each last gave: first those that a pose solves, in order of
   // bone, then those that wait, in order of bone. Their nodes watch their local transforms and set their flag in Moved
   // when it changes, so that a pose reads only those that were moved.
   std::vector<RigPose::Override> Overrides;
   std::vector<Ref<SceneNode>> OverrideNodes;
-  // By place in Overrides, the last flag shared by all from there on. Kept here, among the fields that every pose
-  // reads anyway, and not in a buffer of their own.
-  alignas(16) std::array<uint8_t, 16> Moved{};
-  bool AnyKeyed = false;       // whether any of KeyedSlots is set, so that a pose with no keys compares none
-  bool OverridesStale = true;  // gather them all again
-  float OverrideScale = 1;     // the Scale that they were worked out for
+  // By place in Overrides, the last flag shared by all from there on: a figure's aim has one of its own, its weapon's
+  // parts, which move only when it changes weapons, share the last. Kept here, among the fields that every pose reads
+  // anyway, and not in a buffer of their own.
+  std::array<uint8_t, 8> Moved{};
   // A bit for each of the first 64 bones whose override waits: a leaf that nothing shows, follows or solves from. Its
   // bone is worked out only once something asks for it, so that a pose reads and writes none of its lines. Each
-  // waiting bone has one override, the last of Overrides. After the flags, where Moved needs no padding before it.
+  // waiting bone has one override, the last of Overrides.
   std::array<uint64_t, 1> Waiting{};
+  // A bit for each of the first 64 bones that no follower needs, which only drawing reads: a pose leaves them, and they
+  // are solved from the same tracks only if something reads them before the next pose, so that a crowd that is not
+  // drawn, or a figure off the screen, writes none of their lines. Gathered with the overrides.
+  std::array<uint64_t, 1> Deferred{};
+  // For each slot, the attachment that a clip asks for instead of its Name, or null. Apart from the slots, as a pose
+  // compares them all while any clip keys one, and after what every pose reads, as few poses key any.
+  std::vector<const std::string*> KeyedSlots;
 
  public:
   // After what a pose reads, which they would otherwise split across one more cache line.
