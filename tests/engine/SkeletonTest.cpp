@@ -271,6 +271,9 @@ TEST_F(Skeletons, ABoneThatWaitsIsWhereThePosesPutItOnceShownFollowedOrCopied) {
   };
 
   wait();
+  waits.View->SetAttachment(0, "wrench");
+  expectAlike(*waits.View, "shown after poses that nothing read");
+  wait();
   EXPECT_EQ(waits.View->BonePosition(tip), shows.View->BonePosition(tip)) << "asked for while it waits";
   const Ref<SkeletonView> copy = Instantiate(waits.View);
   copy->SetAttachment(0, "wrench");

@@ -37,7 +37,7 @@ Ref<SceneNode> SkeletonView::SpawnFollower(std::string_view boneName, Ref<SceneN
   const int bone = Source ? Source->FindBone(boneName) : -1;
   if (bone < 0 || bone > INT16_MAX) return {};
   // It is placed from its bone at once, and from the next pose on that bone is solved with the others it needs.
-  SolveOwed();
+  ReadPose();
   const auto above = std::ranges::find_if(Followers, [&](const Follower& f) { return parent && f.Node == parent; });
   const bool isNested = above != Followers.end() && above->Bone < bone;
   const Follower follower{.Node = SceneNode::Create(std::string(boneName), isNested ? parent : SpawnRoot()),
@@ -50,7 +50,7 @@ Ref<SceneNode> SkeletonView::SpawnFollower(std::string_view boneName, Ref<SceneN
     CatchUp(Pose);
     OverridesStale = true;
   }
-  PlaceFollower(follower);
+  PlaceFollower(follower, Pose);
   // Its bones may be among those that poses leave for drawing.
   if (Deferred[0] != 0) OverridesStale = true;
   Followers.insert(std::ranges::upper_bound(Followers, bone, {}, &Follower::Bone), follower);
@@ -64,6 +64,8 @@ Ref<SceneNode> SkeletonView::SpawnFollower(std::string_view boneName, Ref<SceneN
 }
 
 void SkeletonView::RemoveFollowers() {
+  // What the last pose still owes is solved with the overrides that it was posed with.
+  SolveOwed();
   CatchUp(Pose);
   Waiting.fill(0);
   for (const Follower& follower : Followers) {
@@ -134,9 +136,9 @@ void SkeletonView::GatherOverrides() {
   Deferred[0] = ~needed & (count >= 64 ? ~uint64_t{0} : (uint64_t{1} << count) - 1);
 }
 
-void SkeletonView::PlaceFollower(const Follower& follower) const {
-  const Affine& bone = Pose.Bones[follower.Bone];
-  const Affine local = follower.ParentBone < 0 ? bone : Within(Pose.Bones[follower.ParentBone], bone);
+void SkeletonView::PlaceFollower(const Follower& follower, const RigPose& pose) const {
+  const Affine& bone = pose.Bones[follower.Bone];
+  const Affine local = follower.ParentBone < 0 ? bone : Within(pose.Bones[follower.ParentBone], bone);
   const Vec2 heading = Math::Normalize(local.X);
   const Vec3 scale(Math::Length(local.X), heading.x * local.Y.y - heading.y * local.Y.x, 1);
   follower.Node->SetLocal(ToVec3(local.Origin * Scale), TurnTowards(heading), scale);

@@ -38,7 +38,7 @@ void SkeletonView::WhenCopied(const Component& source) {
   Source = other.Source;
   OwnSheet = other.OwnSheet;
   Worn = other.Worn;
-  other.SolveOwed();
+  other.ReadPose();
   Pose = other.Pose;
   // The copy has no followers of its own to work its waiting bones out from.
   other.CatchUp(Pose);
@@ -52,7 +52,7 @@ void SkeletonView::SetRig(Shared<const Rig> rig, Shared<SpriteSheet> sheet, floa
   RemoveFollowers();
   Tracks.ClearAll();
   // Posed afresh below, from the new rig.
-  Owed = false;
+  Owed = Owing::None;
   Deferred.fill(0);
   Source = std::move(rig);
   OwnSheet = sheet ? std::move(sheet) : SpriteSheet::Load(Source->Sheet);
@@ -109,8 +109,9 @@ void SkeletonView::Prefetch(int stage) const {
       return lines(&Tracks, &Deferred + 1);
     case 2:
       Tracks.Prefetch(2);
-      // Up to the last bone that a pose solves: those that only drawing reads mostly lie at the end.
-      array(std::span(Pose.Bones).first(std::min(SolvedBoneEnd(), Pose.Bones.size())));
+      // Up to the last bone that a pose solves: those that only drawing reads mostly lie at the end. None of them when
+      // it is solved apart.
+      if (!SolvesApart()) array(std::span(Pose.Bones).first(std::min(SolvedBoneEnd(), Pose.Bones.size())));
       array(Placed);
       // Only those that the pose solves: the waiting ones lie after them.
       array(std::span(Overrides).first(SolvedOverrides()));
@@ -132,7 +133,7 @@ void SkeletonView::Prefetch(int stage) const {
 void SkeletonView::Advance(float seconds) {
   std::vector<RigTracks::FiredEvent> fired;
   // The pose below replaces the one that they were owed from.
-  Owed = false;
+  Owed = Owing::None;
   Tracks.Advance(seconds * TimeScale, fired);
   ApplyPose();
   for (const auto& [entry, event] : fired) {
@@ -142,7 +143,11 @@ void SkeletonView::Advance(float seconds) {
 
 void SkeletonView::ApplyPose() {
   if (!Source) return;
-  Owed = false;
+  Owed = Owing::None;
+  const bool apart = SolvesApart();
+  WasRead = false;
+  // Sized for the rig, for whatever catches its waiting bones up before a pose is solved in it.
+  Pose.Bones.resize(Source->Bones.size());
   // Both are worked out afresh for each pose, so that one pair serves every skeleton and stays in the cache. The
   // slots' keys are null but where the last pose keyed some, and only then emptied again.
   static std::vector<const std::string*> keyed;
@@ -176,21 +181,31 @@ void SkeletonView::ApplyPose() {
   }
   if (OverridesStale || OverrideScale != Scale) GatherOverrides();
   const std::array<uint64_t, 1> left{Waiting[0] | Deferred[0]};
-  Pose.Solve(*Source, channels, std::span(Overrides).first(SolvedOverrides()), left);
-  Owed = Deferred[0] != 0;
+  // One for every skeleton, which stays in the cache from one to the next, so that a pose solved apart writes only its
+  // followers' nodes. What it holds beyond the bones solved for this skeleton is another's, and nothing reads it.
+  static RigPose solvedApart;
+  RigPose& solved = apart ? solvedApart : Pose;
+  solved.Solve(*Source, channels, std::span(Overrides).first(SolvedOverrides()), left);
+  Owed = apart ? Owing::All : Deferred[0] != 0 ? Owing::Deferred : Owing::None;
   for (const Follower& follower : Placed) {
-    if (follower.Node) PlaceFollower(follower);
+    if (follower.Node) PlaceFollower(follower, solved);
   }
 }
 
 void SkeletonView::SolveDeferred() const {
-  Owed = false;
+  const Owing owed = std::exchange(Owed, Owing::None);
   // The tracks are as the last pose found them, so they give it the same numbers.
   static std::vector<float> channels;
   static std::vector<const std::string*> shown;
   channels = Source->SetupPose;
   shown.assign(Source->Slots.size(), nullptr);
   Tracks.Apply(Source->BoneCount(), channels, shown);
+  if (owed == Owing::All) {
+    // The overrides are as the pose found them, as they change only in a pose or once this has been called.
+    Pose.Solve(*Source, channels, std::span(Overrides).first(SolvedOverrides()), Waiting);
+    CatchUp(Pose);
+    return;
+  }
   const std::array<uint64_t, 1> left{~Deferred[0]};
   Pose.Solve(*Source, channels, {}, left, ~uint64_t{0});
 }
@@ -203,7 +218,7 @@ size_t SkeletonView::SolvedBoneEnd() const {
 }
 
 Vec2 SkeletonView::BonePosition(int bone) const {
-  SolveOwed();
+  ReadPose();
   Affine at = Pose.Bones.at(bone);
   for (size_t i = SolvedOverrides(); IsWaiting(bone) && i < Overrides.size(); ++i) {
     if (Overrides[i].Bone == bone) at = Pose.Given(Overrides[i]);
@@ -212,7 +227,7 @@ Vec2 SkeletonView::BonePosition(int bone) const {
 }
 
 std::optional<Rect2> SkeletonView::LocalBounds() const {
-  SolveOwed();
+  ReadPose();
   Vec2 min, max;
   for (size_t slot = 0; slot < Slots.size(); ++slot) {
     const SlotState& state = Slots[slot];
@@ -225,7 +240,7 @@ std::optional<Rect2> SkeletonView::LocalBounds() const {
 }
 
 std::optional<Rect2> SkeletonView::DrawnBounds() const {
-  SolveOwed();
+  ReadPose();
   std::optional<Rect2> drawn;
   for (size_t slot = 0; slot < Slots.size(); ++slot) {
     const SlotState& state = Slots[slot];
@@ -240,7 +255,7 @@ std::optional<Rect2> SkeletonView::DrawnBounds() const {
 }
 
 void SkeletonView::DrawSlots(DrawList& list, int first, int end) const {
-  SolveOwed();
+  ReadPose();
   const Affine toWorld = RigToWorld();
   for (int slot = first; slot < end; ++slot) {
     const SlotState& state = Slots[slot];

@@ -87,9 +87,18 @@ class SkeletonView : public Drawable {
 
  private:
   // In what would be padding after the speed, with the rest of what every pose reads below.
+  // What the last pose left to be solved when something reads it.
+  enum class Owing : uint8_t {
+    None,
+    Deferred,  // the Deferred bones
+    All,       // every bone: the pose was solved apart, for its followers alone, and left none in Pose
+  };
   bool AnyKeyed = false;       // whether any of KeyedSlots is set, so that a pose with no keys compares none
   bool OverridesStale = true;  // gather them all again
-  mutable bool Owed = false;   // the last pose left the Deferred bones to be solved when read
+  mutable Owing Owed = Owing::None;
+  // Something read the last pose's bones, as drawing does every frame: the next is solved where it is kept, as then it
+  // will likely be read again, and the others apart, so that a figure that nothing draws writes no line of its bones.
+  mutable bool WasRead = false;
 
  protected:
   void WhenEnabled() override;
@@ -122,7 +131,7 @@ class SkeletonView : public Drawable {
   Affine RigToWorld() const { return Placement() * RigToNode(); }
   void RefreshSlot(int slot);
   void ShowSlot(int slot);
-  void PlaceFollower(const Follower& follower) const;
+  void PlaceFollower(const Follower& follower, const RigPose& pose) const;
   // The bone's placement that an overriding follower's node gives, from its local transform.
   Affine OverrideFrom(const SceneNode& node) const;
   void GatherOverrides();
@@ -136,12 +145,20 @@ class SkeletonView : public Drawable {
   uint8_t& MovedFlag(size_t override) { return Moved[std::min(override, Moved.size() - 1)]; }
   // Of Overrides, those that a pose solves; the rest wait.
   size_t SolvedOverrides() const { return Overrides.size() - static_cast<size_t>(std::popcount(Waiting[0])); }
-  // Solves the bones that the last pose left to be drawn, from the tracks as they still stand. Whatever reads those
-  // bones calls it first, and the tracks before they change.
+  // Solves the bones that the last pose left to be drawn, from the tracks and the overrides as they still stand. The
+  // tracks call it before they change, and so does whatever changes the overrides outside a pose.
   void SolveOwed() const {
-    if (Owed) SolveDeferred();
+    if (Owed != Owing::None) SolveDeferred();
+  }
+  // The same for whatever reads the bones.
+  void ReadPose() const {
+    WasRead = true;
+    SolveOwed();
   }
   void SolveDeferred() const;
+  // Whether the next pose is solved apart: the rig's constraints read only bones solved before them, not the last
+  // pose's, and nothing read the last pose.
+  bool SolvesApart() const { return !WasRead && Source && Source->AlwaysSolved != ~uint64_t{0}; }
   // The bones that a pose solves, of the first 64: all but those deferred and those waiting.
   size_t SolvedBoneEnd() const;
 
