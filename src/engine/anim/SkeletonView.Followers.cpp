@@ -145,6 +145,8 @@ void SkeletonView::PlaceFollower(const Follower& follower, const RigPose& pose) 
 }
 
 void SkeletonView::CatchUp(RigPose& pose) const {
+  // Solving it whole catches them up.
+  if (&pose == &Pose && Owed == Owing::All) return;
   for (size_t i = SolvedOverrides(); i < Overrides.size(); ++i)
     pose.Bones[Overrides[i].Bone] = pose.Given(Overrides[i]);
 }

@@ -143,8 +143,9 @@ void SkeletonView::Advance(float seconds) {
 
 void SkeletonView::ApplyPose() {
   if (!Source) return;
-  Owed = Owing::None;
   const bool apart = SolvesApart();
+  // Owed from the start when solved apart, so that nothing catches the old pose's waiting bones up on the way.
+  Owed = apart ? Owing::All : Owing::None;
   WasRead = false;
   // Sized for the rig, for whatever catches its waiting bones up before a pose is solved in it.
   Pose.Bones.resize(Source->Bones.size());
