@@ -100,4 +100,17 @@ void Rig::Prepare() {
     }
   }
   for (int bone = 64; bone < BoneCount(); ++bone) AlwaysSolved |= Needs[bone];
+
+  KeyedPlace.assign(Slots.size(), -1);
+  for (const Shared<RigClip>& clip : Clips) {
+    for (const RigClip::Showing& showing : clip->Showings) {
+      if (showing.Slot >= 0 && showing.Slot < std::ssize(Slots)) KeyedPlace[showing.Slot] = 0;
+    }
+  }
+  KeyedSlots.clear();
+  for (int slot = 0; slot < std::ssize(Slots); ++slot) {
+    if (KeyedPlace[slot] < 0) continue;
+    KeyedPlace[slot] = static_cast<int>(KeyedSlots.size());
+    KeyedSlots.push_back(slot);
+  }
 }

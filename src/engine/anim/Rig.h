@@ -141,4 +141,8 @@ struct Rig {
   // What every pose solves: what the bones past the first 64 need, or all of them where a constraint reads a bone that
   // is solved after it, which would then take that bone from the pose before.
   uint64_t AlwaysSolved = 0;
+  // The slots on which some clip shows an attachment, in order, and for each slot its place among them or -1: a
+  // skeleton keeps what the clips ask its slots to show for these alone.
+  std::vector<int> KeyedSlots;
+  std::vector<int> KeyedPlace;
 };

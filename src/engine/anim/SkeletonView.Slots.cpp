@@ -15,8 +15,11 @@ const RigAttachment* SkeletonView::FindAttachment(int slot, std::string_view nam
 }
 
 const RigAttachment* SkeletonView::ShownAttachment(int slot) const {
-  const std::string* keyed = KeyedSlots.at(slot);
-  return FindAttachment(slot, keyed ? *keyed : Slots[slot].Name);
+  const SlotState& state = Slots.at(slot);
+  // A skeleton has slots only once it has a rig.
+  const int place = Source->KeyedPlace[slot];
+  const std::string* keyed = place < 0 ? nullptr : KeyedSlots[place];
+  return FindAttachment(slot, keyed ? *keyed : state.Name);
 }
 
 void SkeletonView::SetAttachment(int slot, std::string_view name) {

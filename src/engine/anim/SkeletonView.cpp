@@ -59,7 +59,7 @@ void SkeletonView::SetRig(Shared<const Rig> rig, Shared<SpriteSheet> sheet, floa
   Scale = scale;
   Worn = nullptr;
   Slots.assign(Source->Slots.size(), {});
-  KeyedSlots.assign(Source->Slots.size(), nullptr);
+  KeyedSlots.assign(Source->KeyedSlots.size(), nullptr);
   AnyKeyed = false;
   SetToSetupPose();
 }
@@ -155,7 +155,8 @@ void SkeletonView::ApplyPose() {
   static bool keyedAny = false;
   static std::vector<float> channels;
   if (keyedAny) std::ranges::fill(keyed, nullptr);
-  // As many as KeyedSlots, from the rig, which every pose reads, so that a pose that keys none reads no line of them.
+  // As many as the rig's slots, from the rig, which every pose reads, so that a pose that keys none reads no line of
+  // them.
   const size_t slots = Source->Slots.size();
   if (keyed.size() < slots) keyed.resize(slots, nullptr);
   const std::span shown = std::span(keyed).first(slots);
@@ -163,8 +164,9 @@ void SkeletonView::ApplyPose() {
   keyedAny = true;  // until the tracks tell, should they throw half way
   const bool keys = keyedAny = Tracks.Apply(Source->BoneCount(), channels, shown);
   if (keys || AnyKeyed) {
-    for (int slot = 0; slot < std::ssize(KeyedSlots); ++slot) {
-      if (std::exchange(KeyedSlots[slot], shown[slot]) != shown[slot]) RefreshSlot(slot);
+    for (size_t place = 0; place < KeyedSlots.size(); ++place) {
+      const int slot = Source->KeyedSlots[place];
+      if (std::exchange(KeyedSlots[place], shown[slot]) != shown[slot]) RefreshSlot(slot);
     }
   }
   AnyKeyed = keys;

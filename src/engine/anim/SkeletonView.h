@@ -188,8 +188,9 @@ class SkeletonView : public Drawable {
   // are solved from the same tracks only if something reads them before the next pose, so that a crowd that is not
   // drawn, or a figure off the screen, writes none of their lines. Gathered with the overrides.
   std::array<uint64_t, 1> Deferred{};
-  // For each slot, the attachment that a clip asks for instead of its Name, or null. Apart from the slots, as a pose
-  // compares them all while any clip keys one, and after what every pose reads, as few poses key any.
+  // For each of the rig's KeyedSlots, the attachment that a clip asks for instead of its Name, or null. Apart from the
+  // slots, as a pose compares them all while any clip keys one, and after what every pose reads, as few poses key any;
+  // only those that some clip keys, so that such a pose reads a line of them where it read one for every eight slots.
   std::vector<const std::string*> KeyedSlots;
 
  public:

@@ -110,5 +110,7 @@ Rig CompileRig(const Json& source, const RigAssets& assets) {
   rig.Prepare();
   CompileSkins(rig, source, assets, pixel);
   CompileClips(rig, source["clips"], assets, pixel);
+  // Again, for what the clips add: the slots that they show attachments on.
+  rig.Prepare();
   return rig;
 }
