@@ -97,12 +97,12 @@ bool AnimObject::IsPlaying(std::string_view clip, int layer) const {
 
 void AnimObject::SetSpeed(float speed, int layer) {
   AnimSpeed = speed;
-  if (const Shared<TrackEntry> entry = Anim ? Anim->Tracks.Current(layer) : nullptr) entry->TimeScale = speed;
+  if (TrackEntry* entry = Anim ? Anim->Tracks.PeekCurrent(layer) : nullptr) entry->TimeScale = speed;
 }
 
 void AnimObject::PauseAnim(bool pause) {
   if (!pause) return SetSpeed(AnimSpeed, 0);
-  if (const Shared<TrackEntry> entry = Anim ? Anim->Tracks.Current(0) : nullptr) entry->TimeScale = 0;
+  if (TrackEntry* entry = Anim ? Anim->Tracks.PeekCurrent(0) : nullptr) entry->TimeScale = 0;
 }
 
 void AnimObject::Play(std::string_view clip, int layer, bool loop, float mixDuration) {

@@ -110,12 +110,12 @@ Shared<TrackEntry> RigTracks::SetEmpty(int track, float mixDuration) {
 
 void RigTracks::SetAllEmpty(float mixDuration) {
   for (int track = 0; track < std::ssize(Tracks); ++track) {
-    if (Current(track)) SetEmpty(track, mixDuration);
+    if (PeekCurrent(track)) SetEmpty(track, mixDuration);
   }
 }
 
 Shared<TrackEntry> RigTracks::QueueEmpty(int track, float mixDuration, float delay) {
-  const auto current = Current(track);
+  const TrackEntry* current = PeekCurrent(track);
   if (!current || !current->Clip) return SetEmpty(track, mixDuration);
   Tracks[track].QueuedAt = delay > 0 ? delay : current->Clip->Duration + delay;
   return Tracks[track].Queued =
@@ -123,8 +123,9 @@ Shared<TrackEntry> RigTracks::QueueEmpty(int track, float mixDuration, float del
 }
 
 void RigTracks::Clear(int track) {
-  if (const auto current = Current(track)) {
+  if (TrackEntry* current = PeekCurrent(track)) {
     Changing();
+    // Before the track lets it go, which may be the last share of it.
     current->IsReplaced = true;
     Tracks[track] = {};
     ++ChangeCount;

@@ -46,11 +46,13 @@ class RigTracks {
   void ClearAll();
   // Empty once the track has faded out.
   Shared<TrackEntry> Current(int track) const;
-  // The same without a share of it, for a look that keeps nothing; null when there is none.
+  // The same without a share of it, for a look that keeps nothing, or a change of its speed that reads and writes no
+  // line of its shared count; null when there is none.
   const TrackEntry* PeekCurrent(int track) const {
     if (track < 0 || track >= std::ssize(Tracks) || Tracks[track].Entries.empty()) return nullptr;
     return Tracks[track].Entries.back().Get();
   }
+  TrackEntry* PeekCurrent(int track) { return const_cast<TrackEntry*>(std::as_const(*this).PeekCurrent(track)); }
   // Counts up whenever the current entry of any track is replaced or goes, so that one who looked at a track can tell
   // that it still shows the same entry without reading the tracks again.
   uint64_t Changes() const { return ChangeCount; }
