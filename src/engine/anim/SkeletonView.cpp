@@ -196,7 +196,8 @@ void SkeletonView::ApplyPose() {
 }
 
 void SkeletonView::SolveDeferred() const {
-  const Owing owed = std::exchange(Owed, Owing::None);
+  const Owing owed = Owed;
+  Owed = Owing::None;
   // The tracks are as the last pose found them, so they give it the same numbers.
   static std::vector<float> channels;
   static std::vector<const std::string*> shown;

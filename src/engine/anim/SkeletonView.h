@@ -95,10 +95,11 @@ class SkeletonView : public Drawable {
   };
   bool AnyKeyed = false;       // whether any of KeyedSlots is set, so that a pose with no keys compares none
   bool OverridesStale = true;  // gather them all again
-  mutable Owing Owed = Owing::None;
+  // Both in one byte, so that what a pose reads stays on four lines.
+  mutable Owing Owed : 2 = Owing::None;
   // Something read the last pose's bones, as drawing does every frame: the next is solved where it is kept, as then it
   // will likely be read again, and the others apart, so that a figure that nothing draws writes no line of its bones.
-  mutable bool WasRead = false;
+  mutable bool WasRead : 1 = false;
 
  protected:
   void WhenEnabled() override;
