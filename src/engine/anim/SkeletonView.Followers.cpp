@@ -145,8 +145,8 @@ void SkeletonView::PlaceFollower(const Follower& follower, const RigPose& pose) 
 }
 
 void SkeletonView::CatchUp(RigPose& pose) const {
-  // Solving it whole catches them up.
-  if (&pose == &Pose && Owed == Owing::All) return;
+  // From the bones that the waiting ones are placed from, which a pose solved apart left.
+  if (&pose == &Pose) SolveOwed();
   for (size_t i = SolvedOverrides(); i < Overrides.size(); ++i)
     pose.Bones[Overrides[i].Bone] = pose.Given(Overrides[i]);
 }

@@ -143,9 +143,8 @@ void SkeletonView::Advance(float seconds) {
 
 void SkeletonView::ApplyPose() {
   if (!Source) return;
+  Owed = Owing::None;
   const bool apart = SolvesApart();
-  // Owed from the start when solved apart, so that nothing catches the old pose's waiting bones up on the way.
-  Owed = apart ? Owing::All : Owing::None;
   WasRead = false;
   // Sized for the rig, for whatever catches its waiting bones up before a pose is solved in it.
   Pose.Bones.resize(Source->Bones.size());
@@ -205,10 +204,9 @@ void SkeletonView::SolveDeferred() const {
   shown.assign(Source->Slots.size(), nullptr);
   Tracks.Apply(Source->BoneCount(), channels, shown);
   if (owed == Owing::All) {
-    // The overrides are as the pose found them, as they change only in a pose or once this has been called.
-    Pose.Solve(*Source, channels, std::span(Overrides).first(SolvedOverrides()), Waiting);
-    CatchUp(Pose);
-    return;
+    // The overrides are as the pose found them, as they change only in a pose or once this has been called. The
+    // waiting bones are left, as a pose solved here leaves them, until something catches them up.
+    return Pose.Solve(*Source, channels, std::span(Overrides).first(SolvedOverrides()), Waiting);
   }
   const std::array<uint64_t, 1> left{~Deferred[0]};
   Pose.Solve(*Source, channels, {}, left, ~uint64_t{0});
