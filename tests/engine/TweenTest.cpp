@@ -181,6 +181,54 @@ TEST_F(Particles, AViewThatWentIdleWakesWhenPlayedAndStoppedOnesRunTheirParticle
   Clock::SetScale(1);
 }
 
+// A view that neither loops nor has a rate ends its emission with its last burst, not at the end of its duration, and
+// still runs its particles out; one that loops or has a rate emits to the end of its duration, and one played again
+// emits from the start.
+TEST_F(Particles, AViewEndsItsEmissionWithItsLastBurstUnlessItLoopsOrHasARate) {
+  struct Case {
+    bool loop;
+    float rate;
+    bool emittingAfterLastBurst;
+    int countAfterLastBurst, countAfterDuration;
+  };
+  for (const Case& c : {Case{false, 0, false, 5, 5}, Case{true, 0, true, 5, 8}, Case{false, 2.5f, true, 6, 7}}) {
+    SCOPED_TRACE(testing::Message() << "loop " << c.loop << ", rate " << c.rate);
+    const auto system = SceneNode::Create("Chips")->Add<ParticleView>();
+    system->Life = Vec2(100);
+    system->Duration = 1;
+    system->Delay = 0.1f;
+    system->Bursts = {{0, 3}, {0.3f, 2}};
+    system->Loop = c.loop;
+    system->Rate = c.rate;
+    system->Restart();
+    Step(3);
+    EXPECT_TRUE(system->IsEmitting());
+    EXPECT_EQ(system->Count(), 0);
+    Step(12);
+    EXPECT_TRUE(system->IsEmitting());
+    EXPECT_EQ(system->Count(), 3);
+    Step(20);
+    EXPECT_EQ(system->IsEmitting(), c.emittingAfterLastBurst);
+    EXPECT_EQ(system->Count(), c.countAfterLastBurst);
+    Step(40);
+    EXPECT_EQ(system->Count(), c.countAfterDuration);
+    EXPECT_EQ(system->IsEmitting(), c.loop);
+  }
+
+  const auto system = SceneNode::Create("Dust")->Add<ParticleView>();
+  system->Life = Vec2(0.1f);
+  system->Bursts = {{0, 2}};
+  system->Restart();
+  Step(2);
+  EXPECT_FALSE(system->IsEmitting());
+  EXPECT_EQ(system->Count(), 2);
+  Step(10);
+  EXPECT_EQ(system->Count(), 0);
+  system->Play();
+  Step(1);
+  EXPECT_EQ(system->Count(), 2);
+}
+
 // A view works its gravity out along its node's axes once, and again only after the node or one above it has turned:
 // a particle that lives in its node's space still falls down the world once its holder has turned, and again after it
 // has turned back.

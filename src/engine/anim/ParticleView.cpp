@@ -130,6 +130,13 @@ int ParticleView::CountDue(float seconds) {
     Time = 0;
     Emitting = Loop;
   }
+  // A view that neither loops nor has a rate has nothing left to emit once its last burst is out, and ends its emission
+  // there, not at the end of its duration: many of a fight's views are one burst at the start of a tenth of a second,
+  // whose particles live a few frames, and the frames left to such a view would only count its bursts again.
+  if (Emitting && !Loop && Rate == 0 &&
+      std::ranges::none_of(Bursts, [this](const Burst& burst) { return burst.Time >= Time; })) {
+    Emitting = false;
+  }
   const int whole = Math::ToInt(Owed);
   Owed -= static_cast<float>(whole);
   return due + whole;
