@@ -75,10 +75,10 @@ void ParticleView::Simulate(float seconds) {
   }
 }
 
-// The particles, which a step moves one after another, and the bursts that it counts.
+// The particles, which a step moves one after another, and while the view emits, its clock and the bursts that it
+// counts.
 void ParticleView::PrefetchHook() const {
-  if (!Emitting && Particles.empty()) return;  // an idle view's hook reads no more than its first lines
-  __builtin_prefetch(Bursts.data());
+  if (Emitting) __builtin_prefetch(Bursts.data());
   PrefetchLines(Particles.data(), std::min(Particles.size(), size_t{16}) * sizeof(Particle));
 }
 
@@ -104,7 +104,8 @@ void ParticleView::Advance(float seconds) {
   const Vec2 gravity = InWorldSpace ? Gravity : GravityAlongNode();
   for (Particle& particle : Particles) Move(particle, seconds, gravity);
   std::erase_if(Particles, [](const Particle& particle) { return particle.Age >= particle.Life; });
-  Emit(std::min(CountDue(seconds), MaxCount - Count()));
+  // What is due is mostly nothing, and then the cap is not read.
+  if (const int due = CountDue(seconds); due > 0) Emit(std::min(due, MaxCount - Count()));
   // A view with work was not idle, so only the change is told, and a busy frame reads nothing of the first line.
   if (!Emitting && Particles.empty()) SetHooksIdle(true);
 }
