@@ -181,6 +181,93 @@ TEST_F(Particles, AViewThatWentIdleWakesWhenPlayedAndStoppedOnesRunTheirParticle
   Clock::SetScale(1);
 }
 
+// A view that neither loops nor has a rate ends its emission with its last burst, not at the end of its duration, and
+// still runs its particles out; one that loops or has a rate emits to the end of its duration, and one played again
+// emits from the start.
+TEST_F(Particles, AViewEndsItsEmissionWithItsLastBurstUnlessItLoopsOrHasARate) {
+  struct Case {
+    bool loop;
+    float rate;
+    bool emittingAfterLastBurst;
+    int countAfterLastBurst, countAfterDuration;
+  };
+  for (const Case& c : {Case{false, 0, false, 5, 5}, Case{true, 0, true, 5, 8}, Case{false, 2.5f, true, 6, 7}}) {
+    SCOPED_TRACE(testing::Message() << "loop " << c.loop << ", rate " << c.rate);
+    const auto system = SceneNode::Create("Chips")->Add<ParticleView>();
+    system->Life = Vec2(100);
+    system->Duration = 1;
+    system->Delay = 0.1f;
+    system->Bursts = {{0, 3}, {0.3f, 2}};
+    system->Loop = c.loop;
+    system->Rate = c.rate;
+    system->Restart();
+    Step(3);
+    EXPECT_TRUE(system->IsEmitting());
+    EXPECT_EQ(system->Count(), 0);
+    Step(12);
+    EXPECT_TRUE(system->IsEmitting());
+    EXPECT_EQ(system->Count(), 3);
+    Step(20);
+    EXPECT_EQ(system->IsEmitting(), c.emittingAfterLastBurst);
+    EXPECT_EQ(system->Count(), c.countAfterLastBurst);
+    Step(40);
+    EXPECT_EQ(system->Count(), c.countAfterDuration);
+    EXPECT_EQ(system->IsEmitting(), c.loop);
+  }
+
+  const auto system = SceneNode::Create("Dust")->Add<ParticleView>();
+  system->Life = Vec2(0.1f);
+  system->Bursts = {{0, 2}};
+  system->Restart();
+  Step(2);
+  EXPECT_FALSE(system->IsEmitting());
+  EXPECT_EQ(system->Count(), 2);
+  Step(10);
+  EXPECT_EQ(system->Count(), 0);
+  system->Play();
+  Step(1);
+  EXPECT_EQ(system->Count(), 2);
+}
+
+// A particle's size and sprite are kept beside what a frame moves, and stay with it while the particles born before and
+// after it end: each one left is drawn where and as large as before, in the order that they were born.
+TEST_F(Particles, EachKeepsItsOwnLookWhileOthersEndAroundIt) {
+  const auto system = SceneNode::Create("Chips")->Add<ParticleView>();
+  system->Sprites = {"Samples/Crate"};
+  system->Area = Vec2(20, 20);
+  system->Life = Vec2(0.05f, 1);
+  system->Size = Vec2(0.5f, 2);
+  system->Bursts = {{0, 24}};
+  system->Restart();
+  const auto drawn = [&] {
+    DrawList list;
+    list.Begin(Rect2{-100, -100, 200, 200}, 32);
+    system->Draw(list);
+    std::vector<std::pair<Vec2, float>> quads;  // centre, width
+    const auto& corners = list.Vertices();
+    for (size_t i = 0; i + 3 < corners.size(); i += 4) {
+      const Vec2 centre =
+          (corners[i].Position + corners[i + 1].Position + corners[i + 2].Position + corners[i + 3].Position) / 4.0f;
+      quads.emplace_back(centre, Math::Distance(corners[i].Position, corners[i + 1].Position));
+    }
+    return quads;
+  };
+  Step(1);
+  const auto before = drawn();
+  ASSERT_EQ(before.size(), 24u);
+  Step(25);
+  const auto after = drawn();
+  ASSERT_EQ(after.size(), static_cast<size_t>(system->Count()));
+  EXPECT_GT(after.size(), 0u);
+  EXPECT_LT(after.size(), 24u);
+  size_t from = 0;
+  for (const auto& [centre, width] : after) {
+    while (from < before.size() && Math::Distance(before[from].first, centre) > 1e-4f) ++from;
+    ASSERT_LT(from, before.size()) << "a particle drawn where none was, or out of order";
+    EXPECT_FLOAT_EQ(before[from].second, width);
+  }
+}
+
 // A view works its gravity out along its node's axes once, and again only after the node or one above it has turned:
 // a particle that lives in its node's space still falls down the world once its holder has turned, and again after it
 // has turned back.

@@ -85,6 +85,26 @@ TEST_F(Effects, AHolderTimesSortsAndFollowsItsEffect) {
   EXPECT_TRUE(instance->IsUnder(other->NodeRef()));
 }
 
+// A holder turns and mirrors as the effect that it was last set to says: one that stays level ignores a direction, and
+// the same holder set again to one that turns turns.
+TEST_F(Effects, AHolderTurnsAsTheEffectThatItWasLastSetToSays) {
+  Pool("Blast", "{EffectUtil: {PlayTime: 0.5, IsUpdateDir: false, IsUpdateFlip: false}}");
+  Pool("Flash", "{EffectUtil: {PlayTime: 0.5}}");
+  const auto gun = SceneNode::Create("Gun");
+  const auto turns = [&](const std::string& effect) {
+    const auto holder = PlayEffect::Create(effect, {});
+    holder->SetFollow(gun, {}, [] { return Vec3(0, 1, 0); }, [] { return true; });
+    Wait(0.1);
+    const Vec3 ahead = holder->GetNode().LocalRotation() * Vec3(-1, 0, 0);
+    Wait(0.5);
+    return ahead;
+  };
+  EXPECT_LT(Math::Distance(turns("Blast"), {-1, 0, 0}), 1e-5f);
+  EXPECT_GT(Math::Distance(turns("Flash"), {-1, 0, 0}), 0.5f);
+  EXPECT_LT(Math::Distance(turns("Blast"), {-1, 0, 0}), 1e-5f);
+  EXPECT_EQ(InUse(), 0u);
+}
+
 TEST_F(Effects, AHolderThatHasFollowedNothingFollowsWhatItIsGiven) {
   Pool("Flash", "{EffectUtil: {PlayTime: 2}}");
   const auto gun = SceneNode::Create("Gun");

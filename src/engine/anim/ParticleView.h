@@ -31,9 +31,9 @@ class ParticleView : public Drawable {
   bool IsEmitting() const { return Emitting; }
   int Count() const { return static_cast<int>(Particles.size()); }
 
-  // What a frame of a view with work reads starts on its third line (below): not its first, nor its node, unless the
-  // node has moved since the frame before.
-  static constexpr size_t HookFirstLine = 2;
+  // What a frame of a view with work reads starts on its fourth line (below), and on its third while it emits: not its
+  // first, nor its node, unless the node has moved since the frame before.
+  static constexpr size_t HookFirstLine = 3;
 
   void WhenLoaded() override;
   void EachFrame() override;
@@ -43,15 +43,31 @@ class ParticleView : public Drawable {
   // For GuiParticles: `space` leads from the particles' coordinates to the list's.
   void DrawIn(DrawList& list, const Affine& space, Rgba tint);
 
-  // What a frame reads of every view comes first, on the line that holds the end of the drawable's fields, and the next
-  // line holds the rest of what a frame of a view with particles reads, the emission and the flight: of the views that
-  // a fight walks, most are idle (no particles and not emitting) or hold a few particles that no longer emit.
+  // Laid out by what a frame reads, from the line that holds the end of the drawable's fields: of the views that a
+  // fight walks, most are idle (no particles and not emitting), and most of the others hold a few particles that no
+  // longer emit. The emission's clock and bursts fill the rest of the drawable's line, which only an emitting frame
+  // reads; the next line holds all that a frame of a view that no longer emits reads (its flags, its flight and its
+  // particles).
  private:
-  struct Particle {
+  // What a frame moves of a particle, half a line, on a half of its own; what only drawing and sway read of it lies
+  // beside it in a list of its own (Looks), in the same order.
+  struct alignas(32) Particle {
     Vec2 Position, Velocity;
-    float Age = 0, Life = 1, Size = 1, Angle = 0, Spin = 0;
+    float Age = 0, Life = 1, Angle = 0, Spin = 0;
+  };
+  struct Look {
+    float Size = 1;
     float Lot = 0;  // 0..1: picks its sprite and the phase of its sway
   };
+  float Time = 0;  // since the delay, within the duration
+
+ public:
+  // Emission
+  float Duration = 1;
+  float Rate = 0;  // a second
+  std::vector<Burst> Bursts;
+
+ private:
   bool Emitting = false;
 
  public:
@@ -61,33 +77,27 @@ class ParticleView : public Drawable {
   float SimulationSpeed = 1;
 
  private:
-  float Time = 0;  // since the delay, within the duration
   float Owed = 0;  // the part of a particle that the rate has built up
 
  public:
-  int MaxCount = 1000;
-
- private:
-  std::vector<Particle> Particles;
-
- public:
-  // Emission
-  float Duration = 1;
-  float Rate = 0;  // a second
-  std::vector<Burst> Bursts;
-
   // Flight
-  Vec2 Gravity;  // along the world's axes
+  float Drag = 0;  // speed lost each second, as a multiple of itself
+  float Sway = 0;  // drift from side to side, in units a second
+  Vec2 Gravity;    // along the world's axes
 
  private:
   // Gravity along the node's own axes, as last worked out from its placement; NaN until then and again once the node
   // has moved, so that a view whose node stays where it is does not read the node each frame.
   Vec2 OwnGravity{std::numeric_limits<float>::quiet_NaN()};
+  std::vector<Particle> Particles;
 
  public:
-  float Drag = 0;  // speed lost each second, as a multiple of itself
-  float Sway = 0;  // drift from side to side, in units a second
+  int MaxCount = 1000;
 
+ private:
+  std::vector<Look> Looks;
+
+ public:
   bool PlayOnEnable = true;
   float Delay = 0;
 
@@ -121,7 +131,8 @@ class ParticleView : public Drawable {
   void Begin();
   void Advance(float seconds);
   Vec2 GravityAlongNode();
-  void Move(Particle& particle, float seconds, Vec2 gravity) const;
+  void Move(Particle& particle, float lot, float seconds, Vec2 gravity) const;
+  void EraseEnded();
   int CountDue(float seconds);
   void Emit(int count);
   Rgba ColorAt(float t) const;

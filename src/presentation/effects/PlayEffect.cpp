@@ -44,6 +44,8 @@ void PlayEffect::Set(const std::string& effectName) {
   if (!Eff) Log::Warning("missing effect: {0}", effectName);
   Util = Eff ? Eff->Get<EffectUtil>() : nullptr;
   PlayTime = Util ? Util->PlayTime : DefaultPlayTime;
+  UpdateDir = !Util || Util->IsUpdateDir;
+  UpdateFlip = !Util || Util->IsUpdateFlip;
   Particles = GetNode().GetAllBelow<ParticleView>();
   if (!Particles.empty()) Particles.front()->Restart();
   InitSG();

@@ -38,18 +38,40 @@ class PlayEffect : public Component {
   Ref<PlayEffect> SetFollow(Ref<BaseChar> c, bool updateSorting, bool updateDir);
 
   eFireBone FollowFireBone() const { return Util ? Util->FollowFireBone : eFireBone{}; }
-  bool IsUpdateDir() const { return !Util || Util->IsUpdateDir; }
-  bool IsUpdateFlip() const { return !Util || Util->IsUpdateFlip; }
+  // As its effect's settings said when it was set (both true with no effect).
+  bool IsUpdateDir() const { return UpdateDir; }
+  bool IsUpdateFlip() const { return UpdateFlip; }
   // The offset from what it follows, turned to its direction.
   Vec3 GetLocation() const;
 
   void EachFrame() override;
   void PrefetchHook() const override { Follow.Prefetch(3); }
 
-  Ref<EffectUtil> Util;
-  float PlayTime = DefaultPlayTime;
+  // What a frame of a holder that follows or turns reads of it lies on the two lines after the component's first: what
+  // it follows and where, how it turns (its effect's settings, kept here so that a frame does not read the effect's),
+  // and the two functions that turn it.
+ private:
+  Ref<SceneNode> Follow;
+  uint32_t FollowedLife = 0;
+
+ public:
   bool FollowSorting = false;
   bool HasChildSG = false;
+
+ private:
+  bool UpdateDir = true;
+  bool UpdateFlip = true;
+  Vec3 Offset;
+
+ public:
+  float PlayTime = DefaultPlayTime;
+
+ private:
+  std::function<Vec3()> CalDir;
+  std::function<bool()> CalFlip;
+
+ public:
+  Ref<EffectUtil> Util;
 
  private:
   static Ref<PlayEffect> Load(const std::string& effectName, Ref<SceneNode> parent);
@@ -58,11 +80,6 @@ class PlayEffect : public Component {
 
   Ref<SortingGroup> SG;
   Ref<SceneNode> Eff;
-  Ref<SceneNode> Follow;
-  uint32_t FollowedLife = 0;
-  Vec3 Offset;
-  std::function<Vec3()> CalDir;
-  std::function<bool()> CalFlip;
   std::vector<Ref<ParticleView>> Particles;
   std::vector<Ref<SortingGroup>> ChildSGList;  // The effect's own groups on the Object layer.
 };
