@@ -229,45 +229,6 @@ TEST_F(Particles, AViewEndsItsEmissionWithItsLastBurstUnlessItLoopsOrHasARate) {
   EXPECT_EQ(system->Count(), 2);
 }
 
-// A particle's size and sprite are kept beside what a frame moves, and stay with it while the particles born before and
-// after it end: each one left is drawn where and as large as before, in the order that they were born.
-TEST_F(Particles, EachKeepsItsOwnLookWhileOthersEndAroundIt) {
-  const auto system = SceneNode::Create("Chips")->Add<ParticleView>();
-  system->Sprites = {"Samples/Crate"};
-  system->Area = Vec2(20, 20);
-  system->Life = Vec2(0.05f, 1);
-  system->Size = Vec2(0.5f, 2);
-  system->Bursts = {{0, 24}};
-  system->Restart();
-  const auto drawn = [&] {
-    DrawList list;
-    list.Begin(Rect2{-100, -100, 200, 200}, 32);
-    system->Draw(list);
-    std::vector<std::pair<Vec2, float>> quads;  // centre, width
-    const auto& corners = list.Vertices();
-    for (size_t i = 0; i + 3 < corners.size(); i += 4) {
-      const Vec2 centre =
-          (corners[i].Position + corners[i + 1].Position + corners[i + 2].Position + corners[i + 3].Position) / 4.0f;
-      quads.emplace_back(centre, Math::Distance(corners[i].Position, corners[i + 1].Position));
-    }
-    return quads;
-  };
-  Step(1);
-  const auto before = drawn();
-  ASSERT_EQ(before.size(), 24u);
-  Step(25);
-  const auto after = drawn();
-  ASSERT_EQ(after.size(), static_cast<size_t>(system->Count()));
-  EXPECT_GT(after.size(), 0u);
-  EXPECT_LT(after.size(), 24u);
-  size_t from = 0;
-  for (const auto& [centre, width] : after) {
-    while (from < before.size() && Math::Distance(before[from].first, centre) > 1e-4f) ++from;
-    ASSERT_LT(from, before.size()) << "a particle drawn where none was, or out of order";
-    EXPECT_FLOAT_EQ(before[from].second, width);
-  }
-}
-
 // A view works its gravity out along its node's axes once, and again only after the node or one above it has turned:
 // a particle that lives in its node's space still falls down the world once its holder has turned, and again after it
 // has turned back.

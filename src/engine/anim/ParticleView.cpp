@@ -38,7 +38,6 @@ void ParticleView::WhenEnabled() {
   GetNode().ReportMoves();
   OwnGravity = Vec2(std::numeric_limits<float>::quiet_NaN());
   Particles.clear();
-  Looks.clear();
   Emitting = false;
   if (PlayOnEnable) Begin();
 }
@@ -61,10 +60,7 @@ void ParticleView::Stop() {
 }
 
 void ParticleView::Clear() {
-  for (const auto& system : Family()) {
-    system->Particles.clear();
-    system->Looks.clear();
-  }
+  for (const auto& system : Family()) system->Particles.clear();
 }
 
 void ParticleView::Restart() {
@@ -106,37 +102,20 @@ void ParticleView::Advance(float seconds) {
   if (!Emitting && Particles.empty()) return SetHooksIdle(true);
   if (!(seconds > 0)) return;
   const Vec2 gravity = InWorldSpace ? Gravity : GravityAlongNode();
-  // Only a view that sways reads its particles' looks.
-  for (size_t i = 0; i < Particles.size(); ++i) Move(Particles[i], Sway != 0 ? Looks[i].Lot : 0, seconds, gravity);
-  EraseEnded();
+  for (Particle& particle : Particles) Move(particle, seconds, gravity);
+  std::erase_if(Particles, [](const Particle& particle) { return particle.Age >= particle.Life; });
   // What is due is mostly nothing, and then the cap is not read.
   if (const int due = CountDue(seconds); due > 0) Emit(std::min(due, MaxCount - Count()));
   // A view with work was not idle, so only the change is told, and a busy frame reads nothing of the first line.
   if (!Emitting && Particles.empty()) SetHooksIdle(true);
 }
 
-void ParticleView::Move(Particle& particle, float lot, float seconds, Vec2 gravity) const {
+void ParticleView::Move(Particle& particle, float seconds, Vec2 gravity) const {
   particle.Age += seconds;
   particle.Velocity = (particle.Velocity + gravity * seconds) / (1 + Drag * seconds);
   particle.Position += particle.Velocity * seconds;
   particle.Angle += particle.Spin * seconds;
-  if (Sway != 0) particle.Position.x += Sway * seconds * std::sin(particle.Age * SwayRate + lot * 100);
-}
-
-// The particles that have lived their lives go, from both lists, and the others keep their order (the order in which
-// they are drawn); a frame in which none ends reads no look.
-void ParticleView::EraseEnded() {
-  const auto ended = [](const Particle& particle) { return particle.Age >= particle.Life; };
-  size_t kept = static_cast<size_t>(std::ranges::find_if(Particles, ended) - Particles.begin());
-  if (kept == Particles.size()) return;
-  for (size_t i = kept + 1; i < Particles.size(); ++i) {
-    if (ended(Particles[i])) continue;
-    Particles[kept] = Particles[i];
-    Looks[kept] = Looks[i];
-    ++kept;
-  }
-  Particles.resize(kept);
-  Looks.resize(kept);
+  if (Sway != 0) particle.Position.x += Sway * seconds * std::sin(particle.Age * SwayRate + particle.Lot * 100);
 }
 
 int ParticleView::CountDue(float seconds) {
@@ -169,24 +148,22 @@ void ParticleView::Emit(int count) {
   const Affine place = InWorldSpace ? Placement() : Affine();
   for (int i = 0; i < count; ++i) {
     Particle born;
-    Look look;
     born.Position.x = Within(Vec2(-0.5f, 0.5f) * Area.x);
     born.Position.y = Within(Vec2(-0.5f, 0.5f) * Area.y);
     if (Radius > 0) born.Position += Rng::InUnitCircle() * Radius;
     const float heading = Direction + Within(Vec2(-0.5f, 0.5f) * Spread);
     born.Velocity = Math::DirectionAt(heading) * Within(Speed);
     born.Life = std::max(Within(Life), 0.001f);
-    look.Size = Within(Size);
+    born.Size = Within(Size);
     born.Angle = Within(Angle);
     born.Spin = Within(Spin);
-    look.Lot = Rng::Float(0, 0.999f);
+    born.Lot = Rng::Float(0, 0.999f);
     if (InWorldSpace) {
       born.Position = place(born.Position);
       born.Velocity = place(born.Velocity) - place.Origin;
-      look.Size *= Math::Length(place.Y);
+      born.Size *= Math::Length(place.Y);
     }
     Particles.push_back(born);
-    Looks.push_back(look);
   }
 }
 
@@ -206,15 +183,13 @@ void ParticleView::DrawIn(DrawList& list, const Affine& space, Rgba tint) {
   if (Pictures.empty()) {
     for (const std::string& path : Sprites) Pictures.push_back(SpriteSheet::Sprite(path));
   }
-  for (size_t i = 0; i < Particles.size(); ++i) {
-    const Particle& particle = Particles[i];
-    const Look& look = Looks[i];
+  for (const Particle& particle : Particles) {
     const float t = particle.Age / particle.Life;
-    const auto index = static_cast<size_t>((Animate ? t : look.Lot) * static_cast<float>(Pictures.size()));
+    const auto index = static_cast<size_t>((Animate ? t : particle.Lot) * static_cast<float>(Pictures.size()));
     const auto& picture = Pictures[std::min(index, Pictures.size() - 1)];
     if (!picture) continue;
     const Vec2 along = Math::DirectionAt(particle.Angle + (FaceMotion ? Math::AngleOf(particle.Velocity) : 0));
-    const Vec2 size = Stretch * look.Size * Factor(SizeCurve, t);
+    const Vec2 size = Stretch * particle.Size * Factor(SizeCurve, t);
     Rgba color = ColorAt(t) * tint;
     color.a *= Factor(AlphaCurve, t);
     list.AddSprite(*picture, space * Affine(along * size.x, Vec2(-along.y, along.x) * size.y, particle.Position),

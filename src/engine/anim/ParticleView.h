@@ -49,14 +49,9 @@ class ParticleView : public Drawable {
   // reads; the next line holds all that a frame of a view that no longer emits reads (its flags, its flight and its
   // particles).
  private:
-  // What a frame moves of a particle, half a line, on a half of its own; what only drawing and sway read of it lies
-  // beside it in a list of its own (Looks), in the same order.
-  struct alignas(32) Particle {
+  struct Particle {
     Vec2 Position, Velocity;
-    float Age = 0, Life = 1, Angle = 0, Spin = 0;
-  };
-  struct Look {
-    float Size = 1;
+    float Age = 0, Life = 1, Size = 1, Angle = 0, Spin = 0;
     float Lot = 0;  // 0..1: picks its sprite and the phase of its sway
   };
   float Time = 0;  // since the delay, within the duration
@@ -93,11 +88,6 @@ class ParticleView : public Drawable {
 
  public:
   int MaxCount = 1000;
-
- private:
-  std::vector<Look> Looks;
-
- public:
   bool PlayOnEnable = true;
   float Delay = 0;
 
@@ -131,8 +121,7 @@ class ParticleView : public Drawable {
   void Begin();
   void Advance(float seconds);
   Vec2 GravityAlongNode();
-  void Move(Particle& particle, float lot, float seconds, Vec2 gravity) const;
-  void EraseEnded();
+  void Move(Particle& particle, float seconds, Vec2 gravity) const;
   int CountDue(float seconds);
   void Emit(int count);
   Rgba ColorAt(float t) const;
