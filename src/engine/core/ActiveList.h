@@ -55,7 +55,7 @@ class ActiveList {
     entry.Slot = nullptr;
     if constexpr (HasSide) {
       const uint32_t side = std::exchange(SideAt[slot.Index], NoSide);
-      Sides[side] = {};
+      if (!LeftAsMade(entry.Data)) Sides[side] = {};
       FreeSides.push_back(side);
     }
     slot.Index = -1;
@@ -133,6 +133,16 @@ class ActiveList {
   }
 
   static constexpr uint32_t NoSide = UINT32_MAX;  // a gap's
+
+  // A payload may tell that its side payload is still as it was made when it joined (`SideLeftAsMade`), so that
+  // leaving need not make it afresh, which writes it whole.
+  static bool LeftAsMade(const Payload& data) {
+    if constexpr (requires { data.SideLeftAsMade; }) {
+      return data.SideLeftAsMade;
+    } else {
+      return false;
+    }
+  }
 
   std::vector<Entry> Entries;
   // None of these without a side payload.

@@ -203,6 +203,7 @@ void MakeRecord(const Drawable& drawable, DrawRecord& record, DrawnRecord& drawn
   record = {};
   drawn = {};
   record.IsFresh = true;
+  record.SideLeftAsMade = false;
   const SceneNode& node = drawable.GetNode();
   const Mat4& world = node.WorldMatrix();
   record.IsKept = drawable.Keep(record, drawn, Affine(world));
