@@ -753,6 +753,62 @@ TEST(ActiveList, KeepsTheOrderOfJoiningAndEachSlotItsPlaceAfterGaps) {
   }
 }
 
+// Side payloads stay where they were put while items come and go: after gaps at the front, the middle and the end are
+// closed, each entry is still handed its own side, and one that joins in the place of one that left gets it made
+// afresh, whether the payload said that it was written (the sides' shared count must then be let go) or left as made.
+TEST(ActiveList, HandsEachEntryItsOwnSideAndOneThatJoinsAFreshOne) {
+  struct Item {
+    int Number = 0;
+    ActiveSlot Slot;
+  };
+  struct Payload {
+    bool SideLeftAsMade = true;
+  };
+  struct Side {
+    int Number = -1;
+    std::shared_ptr<int> Held;
+  };
+  std::vector<Item> items(12);
+  for (int i = 0; i < 12; ++i) items[i].Number = i;
+  ActiveList<Item, Payload, Side> list;
+  const auto held = std::make_shared<int>(0);
+  // Writes the side of each listed item, and tells so in its payload, for the even ones.
+  const auto write = [&] {
+    list.Walk([&](auto entries, auto sides) {
+      for (size_t i = 0; i < entries.size(); ++i) {
+        if (!entries[i].Item || entries[i].Item->Number % 2) continue;
+        sides[i] = {entries[i].Item->Number, held};
+        entries[i].Data.SideLeftAsMade = false;
+      }
+    });
+  };
+  const auto sidesOf = [&] {
+    std::vector<std::pair<int, int>> found;  // item, its side's number
+    list.Walk([&](auto entries, auto sides) {
+      for (size_t i = 0; i < entries.size(); ++i) {
+        if (entries[i].Item) found.emplace_back(entries[i].Item->Number, sides[i].Number);
+      }
+    });
+    return found;
+  };
+  for (int i = 0; i < 8; ++i) list.Add(items[i], items[i].Slot);
+  write();
+  EXPECT_EQ(held.use_count(), 5);
+  for (const int i : {0, 3, 4, 7}) list.Remove(items[i].Slot);
+  EXPECT_EQ(held.use_count(), 3) << "a side written and left must let go of what it holds";
+  for (const int i : {8, 9, 10, 11}) list.Add(items[i], items[i].Slot);
+  EXPECT_EQ(sidesOf(),
+            (std::vector<std::pair<int, int>>{{1, -1}, {2, 2}, {5, -1}, {6, 6}, {8, -1}, {9, -1}, {10, -1}, {11, -1}}));
+  write();
+  for (const int i : {2, 11, 5}) list.Remove(items[i].Slot);
+  list.Add(items[0], items[0].Slot);
+  list.Add(items[3], items[3].Slot);
+  EXPECT_EQ(sidesOf(),
+            (std::vector<std::pair<int, int>>{{1, -1}, {6, 6}, {8, 8}, {9, -1}, {10, 10}, {0, -1}, {3, -1}}));
+  EXPECT_EQ(list.PayloadOf(items[0].Slot).SideLeftAsMade, true);
+  EXPECT_EQ(held.use_count(), 4);
+}
+
 struct Root {
   virtual ~Root() = default;
 };

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <span>
 #include <type_traits>
 #include <utility>
@@ -16,8 +17,10 @@ struct NoPayload {};
 
 // The things that a service visits each frame, in the order in which they joined. Joining and leaving take
 // constant time and are safe during a walk: one that left is skipped, one that joined waits for the next walk. Each
-// may carry a payload that the service keeps for it beside the others, and a side payload in a second array, in the
-// same order, for what a walk reads less often; both are made afresh when it joins.
+// may carry a payload that the service keeps for it beside the others, and a side payload for what a walk reads less
+// often; both are made afresh when it joins. The side payloads stay where they were put while their items come and
+// go, each entry reaching its own by a number in a third array in the entries' order: closing the gaps moves those
+// numbers, not the payloads, and one that joins takes the place of the one that left last, made afresh as it left.
 template <class T, class Payload = NoPayload, class Side = NoPayload>
 class ActiveList {
   static constexpr bool HasSide = !std::is_same_v<Side, NoPayload>;
@@ -34,12 +37,27 @@ class ActiveList {
     if (Gaps > Entries.size() / 2) Compact();
     slot.Index = static_cast<int>(Entries.size());
     Entries.push_back({&item, &slot});
-    if constexpr (HasSide) Sides.emplace_back();
+    if constexpr (HasSide) {
+      if (FreeSides.empty()) {
+        SideAt.push_back(static_cast<uint32_t>(Sides.size()));
+        Sides.emplace_back();
+      } else {
+        SideAt.push_back(FreeSides.back());
+        FreeSides.pop_back();
+      }
+    }
   }
+  // Only the entry's item and slot are cleared: a gap's payload is never read, and a new entry is made whole.
   void Remove(ActiveSlot& slot) {
     if (!slot.IsListed()) return;
-    Entries[slot.Index] = {};
-    if constexpr (HasSide) Sides[slot.Index] = {};
+    Entry& entry = Entries[slot.Index];
+    entry.Item = nullptr;
+    entry.Slot = nullptr;
+    if constexpr (HasSide) {
+      const uint32_t side = std::exchange(SideAt[slot.Index], NoSide);
+      if (!LeftAsMade(entry.Data)) Sides[side] = {};
+      FreeSides.push_back(side);
+    }
     slot.Index = -1;
     ++Gaps;
   }
@@ -68,12 +86,24 @@ class ActiveList {
       if (T* item = Entries[i].Item) visit(*item);
     }
   }
+  // The side payloads of the entries, by the entries' places.
+  class SideView {
+   public:
+    Side& operator[](size_t index) const { return Store[At[index]]; }
+
+   private:
+    friend class ActiveList;
+    SideView(Side* store, const uint32_t* at) : Store(store), At(at) {}
+    Side* Store;
+    const uint32_t* At;
+  };
+
   // The entries in order, and their side payloads, for a walk that looks ahead. None may join or leave during it.
   template <class Visit>
   void Walk(Visit&& visit) {
     Compact();
     const WalkScope scope(Walks);
-    visit(std::span<Entry>(Entries), std::span<Side>(Sides));
+    visit(std::span<Entry>(Entries), SideView(Sides.data(), SideAt.data()));
   }
   Payload& PayloadOf(const ActiveSlot& slot) { return Entries[slot.Index].Data; }
 
@@ -93,17 +123,32 @@ class ActiveList {
     for (size_t i = kept; i < Entries.size(); ++i) {
       if (!Entries[i].Item) continue;
       Entries[kept] = std::move(Entries[i]);
-      if constexpr (HasSide) Sides[kept] = std::move(Sides[i]);
+      if constexpr (HasSide) SideAt[kept] = SideAt[i];
       Entries[kept].Slot->Index = static_cast<int>(kept);
       ++kept;
     }
     Entries.resize(kept);
-    if constexpr (HasSide) Sides.resize(kept);
+    if constexpr (HasSide) SideAt.resize(kept);
     Gaps = 0;
   }
 
+  static constexpr uint32_t NoSide = UINT32_MAX;  // a gap's
+
+  // A payload may tell that its side payload is still as it was made when it joined (`SideLeftAsMade`), so that
+  // leaving need not make it afresh, which writes it whole.
+  static bool LeftAsMade(const Payload& data) {
+    if constexpr (requires { data.SideLeftAsMade; }) {
+      return data.SideLeftAsMade;
+    } else {
+      return false;
+    }
+  }
+
   std::vector<Entry> Entries;
-  std::vector<Side> Sides;  // none without a side payload
+  // None of these without a side payload.
+  std::vector<Side> Sides;          // by the number that each entry has, in no order
+  std::vector<uint32_t> SideAt;     // the numbers, in the entries' order
+  std::vector<uint32_t> FreeSides;  // of those that left, made afresh, the last to leave at the back
   size_t Gaps = 0;
   int Walks = 0;
 };

@@ -17,10 +17,11 @@ struct DrawRecord {
   bool InGroup = false;  // a sorting group was enabled on or above its node
   bool FlipX = false;
   bool FlipY = false;
-  uint32_t GroupEpoch = 0;  // of the sorting groups, when InGroup was found
-  int Layer = 0;            // the node's
-  float Z = 0;              // the node's, in the world
-  Rect2 Bounds;             // in the world
+  bool SideLeftAsMade = true;  // the drawn record has not been written since the drawable joined
+  uint32_t GroupEpoch = 0;     // of the sorting groups, when InGroup was found
+  int Layer = 0;               // the node's
+  float Z = 0;                 // the node's, in the world
+  Rect2 Bounds;                // in the world
   int SortingLayerId = 0;
   int SortingOrder = 0;
   const ::Material* Material = nullptr;  // kept alive by the drawn record

@@ -203,6 +203,7 @@ void MakeRecord(const Drawable& drawable, DrawRecord& record, DrawnRecord& drawn
   record = {};
   drawn = {};
   record.IsFresh = true;
+  record.SideLeftAsMade = false;
   const SceneNode& node = drawable.GetNode();
   const Mat4& world = node.WorldMatrix();
   record.IsKept = drawable.Keep(record, drawn, Affine(world));
@@ -326,7 +327,7 @@ void Collect(const Camera& camera, DrawList& list) {
   // A record's drawable is read only to see that its fields are unchanged; the others are culled from the drawable,
   // its node and its sprite, asked for ahead.
   using Entry = ActiveList<Drawable, DrawRecord, DrawnRecord>::Entry;
-  Drawables().Walk([&](std::span<Entry> entries, std::span<DrawnRecord> drawn) {
+  Drawables().Walk([&](std::span<Entry> entries, auto drawn) {
     constexpr size_t Ahead = 8;
     for (size_t i = 0; i < entries.size(); ++i) {
       if (i + 4 * Ahead < entries.size()) {
