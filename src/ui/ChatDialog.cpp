@@ -89,16 +89,26 @@ void ChatDialog::UpdatePos() {
 
 // Beside the head it would cover its speaker's plate, and its neighbours' in a file or a ring: it rises over every
 // squad member's plate that it meets, every monster's, and every older bubble, each rise perhaps onto a higher one. An
-// older bubble's place never depends on a younger one's, so a crowd of them settles into a stair.
+// older bubble's place never depends on a younger one's, so a crowd of them settles into a stair. Where it reaches
+// only under the end of its speaker's own plate, it steps out from under that end instead: risen over the plate it
+// would meet the names of things that stand just over the plates, and climb over those too, far above her head.
 void ChatDialog::RiseOverPlates() {
   constexpr float kPlateGap = 2;  // screen pixels
   const Ref<SceneNode> layer = GetNode().Parent();
   if (!layer) return;
+  Rect2 outline = Outline();
+  float aside = 0;
   std::vector<Rect2> obstacles;
   for (const Ref<TeamDialog>& plate : OnLayer<TeamDialog>(*layer)) {
-    if (plate && !plate->Removed && plate->GetNode().IsActiveInTree())
-      obstacles.push_back(plate->MyRect()->ScreenBounds());
+    if (!plate || plate->Removed || !plate->GetNode().IsActiveInTree()) continue;
+    const Rect2 box = plate->MyRect()->ScreenBounds();
+    if (Owner && plate->Owner == Owner && box.Overlaps(outline)) {
+      const float right = box.Right() + kPlateGap - outline.x, up = box.Top() + kPlateGap - outline.y;
+      if (right < up) aside = right;
+    }
+    obstacles.push_back(box);
   }
+  outline.x += aside;
   // And over the monsters' plates about her in a fight, which it would hide in part.
   for (const Ref<EnemyDialog>& plate : OnLayer<EnemyDialog>(*layer)) {
     if (plate && !plate->Removed && plate->Owner && plate->GetNode().IsActiveInTree())
@@ -117,8 +127,8 @@ void ChatDialog::RiseOverPlates() {
       if (const auto name = npc ? npc->NameOnScreen() : std::nullopt) obstacles.push_back(*name);
     }
   }
-  const float rise = RiseClearOf(Outline(), obstacles, kPlateGap);
-  if (rise > 0) GetNode().SetPosition(GetNode().Position() + Vec3(0, rise, 0));
+  const float rise = RiseClearOf(outline, obstacles, kPlateGap);
+  if (rise > 0 || aside > 0) GetNode().SetPosition(GetNode().Position() + Vec3(aside, std::max(rise, 0.f), 0));
 }
 
 // The bubble with its tail, on the screen.

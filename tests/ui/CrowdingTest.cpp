@@ -357,6 +357,29 @@ TEST_F(Crowding, ABubbleStandsClearOfTheMonstersPlates) {
   EXPECT_GT(met, 0) << "the cases show nothing";
 }
 
+// Her "..." at the wreck stands by her head: it reached only under the end of her own plate, climbed over the plate and
+// so met the scrap's name that stands over it, and climbed over that too, some 200 px over her, over the wreck.
+TEST_F(Crowding, ASpeakersBubbleStandsByHerHeadAndNotOverTheNamesOverHerPlate) {
+  EnterWorld();
+  Wait(1);
+  const Ref<TeamChar> leader = CharManager::LeaderInst();
+  const Vec2 head = Util::WorldToScreenPoint(leader->GetNode().Position() + leader->LocalCenter);
+  ChatDialog::Play(leader, ChatDialogData::CreateNone(), {});
+  Wait(0.5);
+  ASSERT_FALSE(ChatDialog::List->empty());
+  const Rect2 bubble = ChatDialog::List->back()->Outline(), plate = Extent(leader->TeamDialog->NodeRef());
+  Screenshot("Crowding_BubbleAtTheWreck");
+  EXPECT_FALSE(bubble.Overlaps(plate)) << "the bubble lies over her plate";
+  EXPECT_LT(bubble.y, plate.Top()) << "the bubble stands over her plate, " << bubble.y - head.y << " px over her head";
+  int names = 0;
+  for (const Ref<DropItemDialog>& name : Scene::FindAll<DropItemDialog>()) {
+    if (!name->GetNode().IsActiveInTree() || name->Removed) continue;
+    ++names;
+    EXPECT_FALSE(bubble.Overlaps(name->MyRect()->ScreenBounds())) << "the bubble lies over a thing's name";
+  }
+  EXPECT_GT(names, 0) << "no name stands by the wreck";
+}
+
 // Over the HUD's buttons a plate or a name is not drawn, so none peeks out from under a button or shows through the
 // stick; off them it shows again. A box's name stays over a box that lies under them.
 TEST_F(Crowding, PlatesAndNamesInTheFieldGiveWayToTheHud) {

@@ -3,6 +3,7 @@
 #include "engine/gui/GuiButton.h"
 #include "engine/gui/GuiLabel.h"
 #include "engine/services/Services.h"
+#include "foundation/GameColor.h"
 #include "player/GameUtil.Camp.h"
 #include "player/GameUtil.Inventory.h"
 #include "player/GameUtil.Shop.h"
@@ -167,6 +168,8 @@ TEST_F(ShopWindow, APaidRestockTakesItsPriceOnceAndIsRefusedWithoutIt) {
   const int64_t end = USER::Shop()->GetType("Caravan")->EndTime;
   const int tokens = Owned("70001");
   ASSERT_LT(tokens, 5);
+  // Its price is red while it cannot be paid, as an offer's is, and dark on the button once it can.
+  EXPECT_EQ(shop->RefreshItemCount->Color, GameColor::NotEnoughItem);
 
   TapControl("PayReset");
   Step(2);
@@ -177,6 +180,9 @@ TEST_F(ShopWindow, APaidRestockTakesItsPriceOnceAndIsRefusedWithoutIt) {
   EXPECT_EQ(USER::Shop()->GetType("Caravan")->EndTime, end);
 
   GameUtil::AddItem("70001", 5, 0);
+  shop->Types[1]->OnClick();
+  Step(2);
+  EXPECT_NE(shop->RefreshItemCount->Color, GameColor::NotEnoughItem);
   TapControl("PayReset");
   Step(2);
   TapControl("x5");

@@ -8,10 +8,12 @@
 #include "engine/gui/GuiButton.h"
 #include "engine/gui/GuiImage.h"
 #include "engine/gui/GuiLabel.h"
+#include "foundation/GameColor.h"
 #include "foundation/Util.Scene.h"
 #include "player/GameUtil.Story.h"
 #include "player/USER.h"
 #include "player/UserShop.h"
+#include "player/inventory/UserInventory.h"
 #include "player/story/UserTutorial.h"
 #include "ui/MESSAGE.h"
 #include "ui/NOTICE.h"
@@ -124,10 +126,20 @@ void UIWindowShop::UpdateTimer() {
     BtnPayReset->Set(saved->EndTime, {});
     SPRITE_INFO::SetSprite(RefreshItemIcon, ITEM_INFO::GetIcon(type->PayItemID));
     RefreshItemCount->Text = Format("x{0}", type->PayItemCount);
+    UpdatePayResetPrice();
   } else {
     Util::SetActive(Timer, true);
     Timer->Set(saved->EndTime, {});
   }
+}
+
+// Red while the squad holds too little to pay it, as an offer's price is.
+void UIWindowShop::UpdatePayResetPrice() {
+  const auto type = ShopTypeData();
+  if (!RefreshItemCount || !type || !type->IsPayReset) return;
+  if (!PayResetPriceColor) PayResetPriceColor = RefreshItemCount->Color;
+  const bool cannotPay = USER::Inventory()->GetTotalCount(type->PayItemID, eStorageType::All) < type->PayItemCount;
+  RefreshItemCount->Color = cannotPay ? GameColor::NotEnoughItem : *PayResetPriceColor;
 }
 
 void UIWindowShop::UpdateItemList() {
@@ -177,4 +189,7 @@ void UIWindowShop::OnPayReset() {
                  }});
 }
 
-void UIWindowShop::OnBuyResult(const std::string& itemID) { UpdateEvent(itemID); }
+void UIWindowShop::OnBuyResult(const std::string& itemID) {
+  UpdatePayResetPrice();
+  UpdateEvent(itemID);
+}

@@ -100,6 +100,7 @@ class UIWindowShop : public UIWindowScrollView<ShopLayoutItemData, LayoutItemSho
   void UpdateInfo();
   void UpdateTitle();
   void UpdateTimer();
+  void UpdatePayResetPrice();
   void UpdateItemList();
   void Sort();
   void PlayLoading();
@@ -123,4 +124,5 @@ class UIWindowShop : public UIWindowScrollView<ShopLayoutItemData, LayoutItemSho
 
  private:
   bool IsInit = false;
+  std::optional<Rgba> PayResetPriceColor;  // the template's, while the price can be paid
 };
