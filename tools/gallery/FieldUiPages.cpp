@@ -62,7 +62,7 @@ void StageFight(Gallery& gallery, Skirmish& field) {
   caster->CastingDialog = CastingDialog::Create(caster);
   caster->CastingDialog->Play(10);
   gallery.Wait(1.5);
-  ChatDialog::Play(Skirmish::Leader(), ChatDialogData::CreateText("Contact front! Weapons free!"), {});
+  ChatDialog::Play(Skirmish::Leader(), ChatDialogData::CreateText(STRING::Get("TXT_CHAR_CONVERGING_FIRE_01")), {});
   ChatDialog::Play(Skirmish::Member(2), ChatDialogData::CreateImage("UI_Icon_Radio", 0.55f), {});
   ChatDialog::Play(Skirmish::Member(3), ChatDialogData::CreateNone(), {});
   MasteryUpDialog::Create(Skirmish::Member(2), "10005");
@@ -88,8 +88,8 @@ GALLERY_PAGE(FieldMonologue) {
   Skirmish field;
   field.Begin({"10001", "10003"});
   CharRTManager::Inst()->InitTeams();
-  UIPopupMonologue::Show("10003", "Something is moving in the reeds. Keep your eyes open, and keep the lights low.", 30,
-                         true, {});
+  // A line of the game's own, so that each language's check sees the plate hold its translation.
+  UIPopupMonologue::Show("10003", STRING::Get("TXT_MONO_START001_2"), 30, true, {});
   gallery.Wait(3.5);
   // The gallery draws only what it shoots, so the portrait's preview is kept drawing.
   CharRTManager::Inst()->Get("10003")->GetSceneObject()->SetActive(true);
@@ -108,7 +108,7 @@ GALLERY_PAGE(FieldPopups) {
   field.UseControls();
   UIWindowManager::Show<UIWindowWorldMain>();
   UIWindowManager::Show<UIWindowWorldHud>();
-  UIPopupMonologue::Show("10003", "Supplies. Take what we can carry and leave the rest.", 30, false, {});
+  UIPopupMonologue::Show("10003", STRING::Get("TXT_MONO_START007"), 30, false, {});
   PlayData::SquadInst()->InvenSlotMax = USER::Inventory()->ShowCount() + 1;
   const Ref<GatheringObject> crate = SceneNode::Create("Crate")->Add<GatheringObject>();
   crate->UserData = UserSpawnGatheringObj::Create("Zone", 7, true, false);
@@ -118,7 +118,7 @@ GALLERY_PAGE(FieldPopups) {
   }
   const Ref<UIPopupGathering> loot = UIPopupGathering::Show(crate, {});
   UIPopupProgress::Play(STRING::Get("TXT_LOOT_TITLE"), GameColor::InteractionBar, false, 10, {});
-  UIPopupProgress::Play("Massed fire", GameColor::BurstBar, true, 10, {});
+  UIPopupProgress::Play(STRING::Get("TXT_MASSED_FIRE"), GameColor::BurstBar, true, 10, {});
   gallery.Wait(1);
   CharRTManager::Inst()->Get("10003")->GetSceneObject()->SetActive(true);
   for (const Vec2i& size : Gallery::ScreenSizes) {

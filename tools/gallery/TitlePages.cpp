@@ -1,4 +1,5 @@
 #include "combat/Enums.h"
+#include "data/texts/TextData.h"
 #include "engine/render/Screen.h"
 #include "foundation/GameColor.h"
 #include "foundation/startup/LoadingUtil.h"
@@ -32,21 +33,24 @@ GALLERY_PAGE(Title) {
   gallery.Shoot("Language");
   UIWindowManager::Close<UIWindowLanguage>();
 
-  MESSAGE::ShowCounter(eMessageType::Trash, "", "How many pieces of scrap do you want to throw away?", 4, 12, {});
+  // The game's own lines, so that each language's check sees these boxes hold its translation.
+  MESSAGE::ShowCounter(eMessageType::Trash, "",
+                       STRING::GetFormat("TXT_MSG_DESTROY_ITEM", STRING::Get("TXT_ITEM_50001")), 4, 12, {});
   gallery.Shoot("Counter");
-  MESSAGE::Show(eMessageType::AdsRepair, "Repair", "Repair everything that the squad wears?", 12, {});
+  MESSAGE::Show(eMessageType::AdsRepair, STRING::Get("TXT_TITLE_REPAIR"), STRING::Get("TXT_MSG_REPAIR"), 12, {});
   gallery.Shoot("Message");
   UIWindowManager::CloseAllPopupWin();
 
-  NOTICE::Fail("The backpack is full.");
-  NOTICE::Show("Crafted a fine field vest!", 0, 1, 4, [](Ref<UIItemNotice> line) {
-    line->SetEffectBG(Rgba::FromHex(0xFFF26B), 1);
-    line->SetEffectParticle();
-  });
+  NOTICE::Fail(STRING::Get("TXT_LACK_INVENTORY"));
+  NOTICE::Show(STRING::GetFormat("TXT_PRODUCT_SUCCESS", STRING::Get("TXT_ITEM_23001")), 0, 1, 4,
+               [](Ref<UIItemNotice> line) {
+                 line->SetEffectBG(Rgba::FromHex(0xFFF26B), 1);
+                 line->SetEffectParticle();
+               });
   gallery.Wait(1);
   gallery.Shoot("Notices");
   gallery.Wait(4);
-  UIWindowWaiting::SHOW("Saving…");
+  UIWindowWaiting::SHOW(STRING::Get("TXT_SOCIAL_SAVING"));
   gallery.Wait(1.3);
   gallery.Shoot("Waiting");
   UIWindowLoadingMain::Play();
