@@ -2145,6 +2145,40 @@ TEST_F(Crowding, APersonsNameStaysByThemWithTheSquadBehind) {
   Screenshot("Crowding_PersonsNameWithTheSquadInAFile");
 }
 
+// The name of a box dropped by a person's feet keeps off her name, as over the driller's in the quarry pit the name of
+// the tokens dropped beside him rose clear of his figure and lay over his name; so too a box just over her head.
+TEST_F(Crowding, ABoxsNameKeepsOffAPersonsName) {
+  const Ref<NPC> odile = OdileWithAFullSquad();
+  ASSERT_TRUE(odile && odile->Name);
+  const Vec3 at = odile->GetNode().Position();
+  // The squad a few steps to her west, where the camera brings her near the middle of the screen.
+  for (const Ref<TeamChar>& member : CharManager::Inst()->Teams) {
+    if (member) member->SetPos(at + Vec3(-4, -1, 0));
+  }
+  USER::AddItem("50001", 3, 0);
+  GameUtil::DropItem(at, "50001", 0, 3, false);
+  Wait(2);
+  const auto boxes = Scene::FindAll<DropItemBox>();
+  ASSERT_FALSE(boxes.empty());
+  const Ref<DropItemBox> box = boxes.front();
+  for (const auto& [where, from] :
+       {std::pair{"by her feet", Vec3(0.3f, 0, 0)}, std::pair{"at her side", Vec3(0.6f, 0.4f, 0)},
+        std::pair{"over her head", Vec3(0, 1.2f, 0)}}) {
+    SCOPED_TRACE(where);
+    box->SetPos(at + from);
+    Step(3);
+    const Ref<DropItemDialog> name = box->Dialog;
+    ASSERT_TRUE(name && name->GetNode().IsActiveInTree());
+    ASSERT_EQ(odile->Name->Color.a, 1.f) << "her name is hidden";
+    const Rect2 shown = name->MyRect()->ScreenBounds(), hers = OnScreen(odile->Name);
+    EXPECT_FALSE(shown.Overlaps(hers)) << "the box's name lies over hers";
+    const Vec2 feet = Util::WorldToScreenPoint(box->GetNode().Position());
+    // Risen over her and her name, it stands no further off than that.
+    EXPECT_LT(std::abs(shown.Center().y - feet.y), 5 * shown.height) << "the name has left its box";
+    Screenshot(Format("Crowding_BoxByAPerson_{0}", where));
+  }
+}
+
 // A thing or a person just under the top of the screen has its name under its feet, read whole, rather than over its
 // head where the top of the screen cuts it, as the campfire's was under the radio's line.
 TEST_F(Crowding, ANameByTheTopOfTheScreenGoesUnderItsFeet) {
