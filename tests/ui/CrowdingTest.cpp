@@ -1072,6 +1072,41 @@ TEST_F(Crowding, ACallForHelpAndThePlatesLeaveTheSquadAndTheBodySeen) {
   }
 }
 
+// A member's bubble stands clear of the call for help of one downed beside her, as in the quarry pit Wren's "Cover me!"
+// lay over Ines's "<Badly wounded>" by her head.
+TEST_F(Crowding, ABubbleStandsClearOfACallForHelp) {
+  EnterWithTheSquadAlone();
+  const Ref<TeamChar> leader = CharManager::LeaderInst();
+  const auto& squad = CharManager::Inst()->Teams;
+  ASSERT_EQ(squad.size(), 4u);
+  const Ref<TeamChar> downed = squad[1];
+  downed->OnDamage(nullptr, nullptr, downed->MaxHP * 10, eHitType::BodyT);
+  Step();
+  ASSERT_TRUE(downed->Injury && downed->Injury->MyDialog);
+  const Ref<InjuryDialog> call = downed->Injury->MyDialog;
+  for (size_t i = 2; i < squad.size(); ++i) squad[i]->SetPos(leader->GetNode().Position() + Vec3(-3, float(i) - 3, 0));
+  int met = 0;
+  for (const Vec3& from : {Vec3(0.8f, 0.3f, 0), Vec3(0.5f, 0.1f, 0), Vec3(1.2f, 0.6f, 0), Vec3(1, -0.2f, 0)}) {
+    SCOPED_TRACE(Format("downed {0}, {1} from her", from.x, from.y));
+    downed->SetPos(leader->GetNode().Position() + from);
+    Step(2);
+    const Rect2 shown = call->Shown();
+    ChatDialog::Play(leader, ChatDialogData::CreateText("Cover me!"), {});
+    Step();
+    const auto& bubbles = *ChatDialog::List;
+    ASSERT_FALSE(bubbles.empty());
+    const Rect2 bubble = bubbles.back()->Outline();
+    if (Rect2::Between({bubble.x, bubble.y - 200}, bubble.Max()).Overlaps(shown)) ++met;
+    Wait(0.4);
+    EXPECT_FALSE(bubbles.back()->Outline().Overlaps(call->Shown())) << "the bubble lies over the call";
+    EXPECT_FALSE(bubbles.back()->Outline().Overlaps(Extent(leader->TeamDialog->NodeRef())))
+        << "the bubble lies over her plate";
+    Screenshot(Format("Crowding_BubbleByACall_{0}_{1}", from.x, from.y));
+    Wait(2);
+  }
+  EXPECT_GT(met, 0) << "the cases show nothing";
+}
+
 // A zone's bottom edge names where it leads on a plate in from its chevrons, clear of the leader who stands on them
 // and of her plate, and near enough to be read as theirs: as she steps onto the edge's box to leave, where the camera
 // that follows her puts the chevrons in the middle of the screen, the plate stands over her, not up at the top.
