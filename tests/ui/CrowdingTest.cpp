@@ -5,6 +5,7 @@
 #include "data/missions/MissionInfo.h"
 #include "data/npcs/NPCUpgradeInfo.h"
 #include "data/texts/TextData.h"
+#include "data/weapons/WeaponInfo.h"
 #include "engine/anim/SkeletonView.h"
 #include "engine/gui/GuiCanvas.h"
 #include "engine/gui/GuiGraphic.h"
@@ -45,6 +46,7 @@
 #include "ui/HudCover.h"
 #include "ui/InjuryDialog.h"
 #include "ui/InteractionDialog.h"
+#include "ui/MasteryUpDialog.h"
 #include "ui/NOTICE.h"
 #include "ui/TeamDialog.h"
 #include "ui/UIItemCurrentMission.h"
@@ -387,6 +389,32 @@ TEST_F(Crowding, PlatesAndNamesInTheFieldGiveWayToTheHud) {
     EXPECT_EQ(kit->Name->Color.a, place.Shown ? 1.f : 0.f) << "the kit's name";
     Screenshot(Format("Crowding_PlateAndName_{0}", place.Shown ? "Open" : place.At == reload ? "Button" : "Stick"));
   }
+}
+
+// The line of a rise in a weapon's skill stands clear of the name of a box over the squad, which was drawn over it: in
+// the quarry pit "Timber x1" hid "rises" of "Longshadow Rifle skill rises!".
+TEST_F(Crowding, TheMasteryLineStandsClearOfABoxsName) {
+  EnterWorld();
+  const Ref<DropItemBox> box = ABoxAhead();
+  ASSERT_TRUE(box && box->Dialog);
+  const Ref<TeamChar> leader = CharManager::LeaderInst();
+  int met = 0;
+  for (const Vec3& from : {Vec3(1, 0.9f, 0), Vec3(0.5f, 1.2f, 0), Vec3(1.5f, 1.5f, 0), Vec3(-1, 1.1f, 0)}) {
+    SCOPED_TRACE(Format("the box {0}, {1} from her", from.x, from.y));
+    box->SetPos(leader->GetNode().Position() + from);
+    Step(2);
+    const Ref<MasteryUpDialog> line = MasteryUpDialog::Create(leader, leader->MainWeaponData()->WeaponID);
+    ASSERT_TRUE(line);
+    for (const double wait : {0.4, 0.8, 0.8}) {
+      Wait(wait);
+      const Rect2 name = box->Dialog->MyRect()->ScreenBounds(), shown = line->Msg->Rect()->ScreenBounds();
+      if (Rect2::Between({shown.x, shown.y - 200}, shown.Max()).Overlaps(name)) ++met;
+      EXPECT_FALSE(shown.Overlaps(name)) << "the line lies under the box's name";
+      if (wait < 0.5) Screenshot(Format("Crowding_MasteryLineByABox_{0}_{1}", from.x, from.y));
+    }
+    Wait(1);
+  }
+  EXPECT_GT(met, 0) << "the cases show nothing";
 }
 
 // A box left behind by the screen's side shows no part of its name there: by the stick, where the name cannot be
