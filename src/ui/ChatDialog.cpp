@@ -13,6 +13,7 @@
 #include "monsters/NPC.h"
 #include "ui/DropItemDialog.h"
 #include "ui/EnemyDialog.h"
+#include "ui/InjuryDialog.h"
 #include "ui/TeamDialog.h"
 #include "world/BgManager.h"
 
@@ -88,10 +89,11 @@ void ChatDialog::UpdatePos() {
 }
 
 // Beside the head it would cover its speaker's plate, and its neighbours' in a file or a ring: it rises over every
-// squad member's plate that it meets, every monster's, and every older bubble, each rise perhaps onto a higher one. An
-// older bubble's place never depends on a younger one's, so a crowd of them settles into a stair. Where it reaches
-// only under the end of its speaker's own plate, it steps out from under that end instead: risen over the plate it
-// would meet the names of things that stand just over the plates, and climb over those too, far above her head.
+// squad member's plate that it meets, every monster's, every call for help and every older bubble, each rise perhaps
+// onto a higher one. An older bubble's place never depends on a younger one's, so a crowd of them settles into a
+// stair. Where it reaches only under the end of its speaker's own plate, it steps out from under that end instead:
+// risen over the plate it would meet the names of things that stand just over the plates, and climb over those too,
+// far above her head.
 void ChatDialog::RiseOverPlates() {
   constexpr float kPlateGap = 2;  // screen pixels
   const Ref<SceneNode> layer = GetNode().Parent();
@@ -113,6 +115,10 @@ void ChatDialog::RiseOverPlates() {
   for (const Ref<EnemyDialog>& plate : OnLayer<EnemyDialog>(*layer)) {
     if (plate && !plate->Removed && plate->Owner && plate->GetNode().IsActiveInTree())
       obstacles.push_back(plate->MyRect()->ScreenBounds());
+  }
+  // And over the call for help of one downed beside her, which would be read through it.
+  for (const Ref<InjuryDialog>& call : OnLayer<InjuryDialog>(*layer)) {
+    if (call && !call->Removed && call->Owner && call->GetNode().IsActiveInTree()) obstacles.push_back(call->Shown());
   }
   for (const Ref<ChatDialog>& older : *List) {
     if (older.Get() == this) break;

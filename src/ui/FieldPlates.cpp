@@ -9,6 +9,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Screen.h"
 #include "engine/render/SpriteView.h"
+#include "engine/text/WorldText.h"
 #include "foundation/Util.Screen.h"
 #include "monsters/EnemyChar.h"
 #include "monsters/NPC.h"
@@ -178,6 +179,19 @@ std::vector<Rect2> FixedObstacles(const std::vector<Entry>& plates) {
   return found;
 }
 
+// The names of the people and things of the map, where they are shown: they give way to the plates, but a box's name
+// must not lie over one, as that of a drop by the driller's feet in the quarry pit would, risen clear of his figure.
+std::vector<Rect2> NamesOfTheMap() {
+  std::vector<Rect2> found;
+  if (!BgManager::IsValid()) return found;
+  const Rect2 screen = Rect2::Between({0, 0}, Screen::Size());
+  for (const Ref<NPC>& npc : BgManager::Inst()->Npcs) {
+    if (!npc || !npc->Name || npc->Name->Color.a <= 0 || !npc->GetNode().IsActiveInTree()) continue;
+    if (const std::optional<Rect2> name = npc->NameOnScreen(); name && name->Overlaps(screen)) found.push_back(*name);
+  }
+  return found;
+}
+
 float SinkClearOf(const Rect2& box, const std::vector<Rect2>& obstacles) {
   return BaseDialog::SinkClearOf(box, obstacles, kGap);
 }
@@ -306,11 +320,17 @@ void LayOut(Layout& layout, std::vector<Entry> plates) {
     if (entry.InSquad) layout.Squad.push_back(figures.back());
   }
   const std::vector<Rect2> fixed = FixedObstacles(layout.Plates);
+  std::optional<std::vector<Rect2>> fixedForNames;  // and, for the names of the boxes, the map's names too
   std::vector<Rect2> placed;
   for (size_t i = 0; i < layout.Plates.size(); ++i) {
     const BaseDialog& plate = *layout.Plates[i].Plate;
     if (!layout.Plates[i].Char) {
-      const Rect2 at = PlaceName(plate, placed, figures, fixed, layout.Slots, slots);
+      if (!fixedForNames) {
+        fixedForNames = fixed;
+        const std::vector<Rect2> names = NamesOfTheMap();
+        fixedForNames->insert(fixedForNames->end(), names.begin(), names.end());
+      }
+      const Rect2 at = PlaceName(plate, placed, figures, *fixedForNames, layout.Slots, slots);
       placed.push_back(at);
       layout.Positions[&plate] = plate.HomePosition() + Vec3(at.Min() - BoxAt(plate, plate.HomePosition()).Min(), 0);
       continue;

@@ -11,8 +11,8 @@ class BaseDialog;
 // of her stands beside her head. Each keeps the side it took while that stays clear, so that a squad milling about does
 // not make its plates jump. The leader's plate is placed first, then the other members', then the monsters', each in
 // turn from the back. The names of the item boxes on the ground come last, the nearest first: each at the nearest place
-// clear of what was placed before it, of the figures and of the HUD, over its box in a stair, under it, or a little to
-// a side, as the names of a heap stand round it.
+// clear of what was placed before it, of the figures, of the names of the map's people and things and of the HUD,
+// over its box in a stair, under it, or a little to a side, as the names of a heap stand round it.
 namespace FieldPlates {
 
 // Where the plate's node stands now, in screen pixels; its home over the owner's head when it is not laid out.

@@ -7,8 +7,11 @@
 #include "engine/gui/GuiGroup.h"
 #include "engine/gui/GuiLabel.h"
 #include "foundation/Extension.Text.h"
+#include "monsters/NPC.h"
 #include "ui/ChatDialog.h"
+#include "ui/DropItemDialog.h"
 #include "ui/HudCover.h"
+#include "world/BgManager.h"
 
 REGISTER_COMPONENT(MasteryUpDialog);
 
@@ -47,6 +50,15 @@ void MasteryUpDialog::UpdatePos() {
   std::vector<Rect2> obstacles = SquadPlates();
   for (const Ref<ChatDialog>& bubble : OnLayer<ChatDialog>(*layer)) {
     if (bubble && !bubble->Removed && bubble->GetNode().IsActiveInTree()) obstacles.push_back(bubble->Outline());
+  }
+  // And over the names of the boxes on the ground and of the map's people and things, which are drawn over it.
+  for (const Ref<DropItemDialog>& name : OnLayer<DropItemDialog>(*layer)) {
+    if (name && !name->Removed && name->GetNode().IsActiveInTree()) obstacles.push_back(name->MyRect()->ScreenBounds());
+  }
+  if (BgManager::IsValid()) {
+    for (const Ref<NPC>& npc : BgManager::Inst()->Npcs) {
+      if (const auto name = npc ? npc->NameOnScreen() : std::nullopt) obstacles.push_back(*name);
+    }
   }
   const float rise = RiseClearOf(Msg->Rect()->ScreenBounds(), obstacles, 2);
   if (rise > 0) GetNode().SetPosition(GetNode().Position() + Vec3(0, rise, 0));

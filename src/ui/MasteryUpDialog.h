@@ -17,7 +17,7 @@ class MasteryUpDialog : public BaseDialog {
   // `weaponID` is an item id: the weapon is named through the item table.
   static Ref<MasteryUpDialog> Create(Ref<BaseChar> c, const std::string& weaponID);
   void Set(Ref<BaseChar> c, const std::string& weaponID);
-  // It rises from over the owner's head, above the squad's plates and bubbles.
+  // It rises from over the owner's head, above the squad's plates and bubbles and the names in the field.
   void UpdatePos() override;
 
   Ref<GuiLabel> Msg;

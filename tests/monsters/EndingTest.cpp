@@ -50,3 +50,34 @@ TEST_F(Ending, TheLastMissionEndsUnderBombsInTheEndingAndTheSquadWakesInTheEscap
 }
 
 }  // namespace
+
+namespace {
+
+class EndingScreens : public GameTest, public testing::WithParamInterface<Vec2i> {
+ protected:
+  EndingScreens() { Options.Size = GetParam(); }
+};
+
+// The ending's dawn fills the screen from side to side, as the title's sundown does: on a screen wider than the
+// title's it stood in the middle between two black bands, its clouds drifting out over them.
+TEST_P(EndingScreens, TheDawnFillsTheScreenFromSideToSide) {
+  EnterWorld();
+  ASSERT_TRUE(UIWindowManager::Show<UIWindowEnding>());
+  Wait(1);
+  const Bitmap shot = Screenshot(Format("Ending_{0}x{1}", GetParam().x, GetParam().y));
+  // Down the middle third of the screen, which a taller screen's picture, drawn smaller and whole, still fills.
+  for (const int x : {1, shot.Width / 2, shot.Width - 2}) {
+    SCOPED_TRACE(Format("at {0} of {1}", x, shot.Width));
+    int unlit = 0;
+    for (int y = shot.Height / 3; y < shot.Height * 2 / 3; ++y) {
+      const Color32 pixel = shot.At(x, y);
+      unlit += pixel.r + pixel.g + pixel.b < 40;
+    }
+    EXPECT_LT(unlit, shot.Height / 30) << "a band down the screen is left black";
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Sizes, EndingScreens,
+                         testing::Values(Vec2i(1280, 720), Vec2i(2340, 1080), Vec2i(1024, 768), Vec2i(720, 1280)));
+
+}  // namespace

@@ -5,6 +5,7 @@
 #include "data/missions/MissionInfo.h"
 #include "data/npcs/NPCUpgradeInfo.h"
 #include "data/texts/TextData.h"
+#include "data/weapons/WeaponInfo.h"
 #include "engine/anim/SkeletonView.h"
 #include "engine/gui/GuiCanvas.h"
 #include "engine/gui/GuiGraphic.h"
@@ -45,6 +46,7 @@
 #include "ui/HudCover.h"
 #include "ui/InjuryDialog.h"
 #include "ui/InteractionDialog.h"
+#include "ui/MasteryUpDialog.h"
 #include "ui/NOTICE.h"
 #include "ui/TeamDialog.h"
 #include "ui/UIItemCurrentMission.h"
@@ -410,6 +412,32 @@ TEST_F(Crowding, PlatesAndNamesInTheFieldGiveWayToTheHud) {
     EXPECT_EQ(kit->Name->Color.a, place.Shown ? 1.f : 0.f) << "the kit's name";
     Screenshot(Format("Crowding_PlateAndName_{0}", place.Shown ? "Open" : place.At == reload ? "Button" : "Stick"));
   }
+}
+
+// The line of a rise in a weapon's skill stands clear of the name of a box over the squad, which was drawn over it: in
+// the quarry pit "Timber x1" hid "rises" of "Longshadow Rifle skill rises!".
+TEST_F(Crowding, TheMasteryLineStandsClearOfABoxsName) {
+  EnterWorld();
+  const Ref<DropItemBox> box = ABoxAhead();
+  ASSERT_TRUE(box && box->Dialog);
+  const Ref<TeamChar> leader = CharManager::LeaderInst();
+  int met = 0;
+  for (const Vec3& from : {Vec3(1, 0.9f, 0), Vec3(0.5f, 1.2f, 0), Vec3(1.5f, 1.5f, 0), Vec3(-1, 1.1f, 0)}) {
+    SCOPED_TRACE(Format("the box {0}, {1} from her", from.x, from.y));
+    box->SetPos(leader->GetNode().Position() + from);
+    Step(2);
+    const Ref<MasteryUpDialog> line = MasteryUpDialog::Create(leader, leader->MainWeaponData()->WeaponID);
+    ASSERT_TRUE(line);
+    for (const double wait : {0.4, 0.8, 0.8}) {
+      Wait(wait);
+      const Rect2 name = box->Dialog->MyRect()->ScreenBounds(), shown = line->Msg->Rect()->ScreenBounds();
+      if (Rect2::Between({shown.x, shown.y - 200}, shown.Max()).Overlaps(name)) ++met;
+      EXPECT_FALSE(shown.Overlaps(name)) << "the line lies under the box's name";
+      if (wait < 0.5) Screenshot(Format("Crowding_MasteryLineByABox_{0}_{1}", from.x, from.y));
+    }
+    Wait(1);
+  }
+  EXPECT_GT(met, 0) << "the cases show nothing";
 }
 
 // A box left behind by the screen's side shows no part of its name there: by the stick, where the name cannot be
@@ -1093,6 +1121,41 @@ TEST_F(Crowding, ACallForHelpAndThePlatesLeaveTheSquadAndTheBodySeen) {
         << "the call stands far from the body";
     Screenshot(Format("Crowding_ACallForHelp_{0}", c.Name));
   }
+}
+
+// A member's bubble stands clear of the call for help of one downed beside her, as in the quarry pit Wren's "Cover me!"
+// lay over Ines's "<Badly wounded>" by her head.
+TEST_F(Crowding, ABubbleStandsClearOfACallForHelp) {
+  EnterWithTheSquadAlone();
+  const Ref<TeamChar> leader = CharManager::LeaderInst();
+  const auto& squad = CharManager::Inst()->Teams;
+  ASSERT_EQ(squad.size(), 4u);
+  const Ref<TeamChar> downed = squad[1];
+  downed->OnDamage(nullptr, nullptr, downed->MaxHP * 10, eHitType::BodyT);
+  Step();
+  ASSERT_TRUE(downed->Injury && downed->Injury->MyDialog);
+  const Ref<InjuryDialog> call = downed->Injury->MyDialog;
+  for (size_t i = 2; i < squad.size(); ++i) squad[i]->SetPos(leader->GetNode().Position() + Vec3(-3, float(i) - 3, 0));
+  int met = 0;
+  for (const Vec3& from : {Vec3(0.8f, 0.3f, 0), Vec3(0.5f, 0.1f, 0), Vec3(1.2f, 0.6f, 0), Vec3(1, -0.2f, 0)}) {
+    SCOPED_TRACE(Format("downed {0}, {1} from her", from.x, from.y));
+    downed->SetPos(leader->GetNode().Position() + from);
+    Step(2);
+    const Rect2 shown = call->Shown();
+    ChatDialog::Play(leader, ChatDialogData::CreateText("Cover me!"), {});
+    Step();
+    const auto& bubbles = *ChatDialog::List;
+    ASSERT_FALSE(bubbles.empty());
+    const Rect2 bubble = bubbles.back()->Outline();
+    if (Rect2::Between({bubble.x, bubble.y - 200}, bubble.Max()).Overlaps(shown)) ++met;
+    Wait(0.4);
+    EXPECT_FALSE(bubbles.back()->Outline().Overlaps(call->Shown())) << "the bubble lies over the call";
+    EXPECT_FALSE(bubbles.back()->Outline().Overlaps(Extent(leader->TeamDialog->NodeRef())))
+        << "the bubble lies over her plate";
+    Screenshot(Format("Crowding_BubbleByACall_{0}_{1}", from.x, from.y));
+    Wait(2);
+  }
+  EXPECT_GT(met, 0) << "the cases show nothing";
 }
 
 // A zone's bottom edge names where it leads on a plate in from its chevrons, clear of the leader who stands on them
@@ -2166,6 +2229,40 @@ TEST_F(Crowding, APersonsNameStaysByThemWithTheSquadBehind) {
         << "her name lies over " << member->GetName();
   }
   Screenshot("Crowding_PersonsNameWithTheSquadInAFile");
+}
+
+// The name of a box dropped by a person's feet keeps off her name, as over the driller's in the quarry pit the name of
+// the tokens dropped beside him rose clear of his figure and lay over his name; so too a box just over her head.
+TEST_F(Crowding, ABoxsNameKeepsOffAPersonsName) {
+  const Ref<NPC> odile = OdileWithAFullSquad();
+  ASSERT_TRUE(odile && odile->Name);
+  const Vec3 at = odile->GetNode().Position();
+  // The squad a few steps to her west, where the camera brings her near the middle of the screen.
+  for (const Ref<TeamChar>& member : CharManager::Inst()->Teams) {
+    if (member) member->SetPos(at + Vec3(-4, -1, 0));
+  }
+  USER::AddItem("50001", 3, 0);
+  GameUtil::DropItem(at, "50001", 0, 3, false);
+  Wait(2);
+  const auto boxes = Scene::FindAll<DropItemBox>();
+  ASSERT_FALSE(boxes.empty());
+  const Ref<DropItemBox> box = boxes.front();
+  for (const auto& [where, from] :
+       {std::pair{"by her feet", Vec3(0.3f, 0, 0)}, std::pair{"at her side", Vec3(0.6f, 0.4f, 0)},
+        std::pair{"over her head", Vec3(0, 1.2f, 0)}}) {
+    SCOPED_TRACE(where);
+    box->SetPos(at + from);
+    Step(3);
+    const Ref<DropItemDialog> name = box->Dialog;
+    ASSERT_TRUE(name && name->GetNode().IsActiveInTree());
+    ASSERT_EQ(odile->Name->Color.a, 1.f) << "her name is hidden";
+    const Rect2 shown = name->MyRect()->ScreenBounds(), hers = OnScreen(odile->Name);
+    EXPECT_FALSE(shown.Overlaps(hers)) << "the box's name lies over hers";
+    const Vec2 feet = Util::WorldToScreenPoint(box->GetNode().Position());
+    // Risen over her and her name, it stands no further off than that.
+    EXPECT_LT(std::abs(shown.Center().y - feet.y), 5 * shown.height) << "the name has left its box";
+    Screenshot(Format("Crowding_BoxByAPerson_{0}", where));
+  }
 }
 
 // A thing or a person just under the top of the screen has its name under its feet, read whole, rather than over its

@@ -11,9 +11,16 @@ REGISTER_COMPONENT(UIWindowEnding);
 
 void EndingBG::Describe(Schema<EndingBG>& schema) { FIELDS(Anim); }
 
+// On a screen taller than the design the dawn is drawn smaller, whole; on a wider one it fills the screen from side to
+// side, as the title's sundown does, for its clouds drift out past the picture's sides.
 void EndingBG::Play() {
-  const float tallness = static_cast<float>(Util::GetScreenPixel().y) / Util::DesignSize.y;
-  if (tallness > 1) Anim->GetNode().SetLocalScale(Vec3(1 / tallness));
+  const Vec2 screen(Util::GetScreenPixel());
+  const float tallness = screen.y / Util::DesignSize.y, wideness = screen.x / Util::DesignSize.x;
+  if (tallness > 1) {
+    Anim->GetNode().SetLocalScale(Vec3(1 / tallness));
+  } else if (wideness > 1) {
+    Anim->GetNode().SetLocalScale(Vec3(wideness));
+  }
 }
 
 void EndingBG::EachFrame() {
