@@ -1,4 +1,5 @@
 #include "data/items/ItemInfo.h"
+#include "data/npcs/NPCInfo.h"
 #include "data/npcs/NPCUpgradeInfo.h"
 #include "data/shop/ShopItemInfo.h"
 #include "data/texts/TextData.h"
@@ -323,7 +324,7 @@ TEST_F(WindowCamp, StorageExtensionsArePaidOnceAndTheDeferredOneGrowsTheStorageW
 }
 
 // Each facility in the camp opens its own window at a touch of the action button beside it; one not yet built
-// opens its repair, and once repaired, its own window.
+// opens its repair, titled with its name, and once repaired, its own window.
 TEST_F(WindowCamp, EveryFacilityOpensItsWindowFromItsPlaceInTheCamp) {
   EnterWorld();
   GoToCamp();
@@ -346,6 +347,9 @@ TEST_F(WindowCamp, EveryFacilityOpensItsWindowFromItsPlaceInTheCamp) {
       UseNPC(npcID);
       ASSERT_TRUE(Opens<UIWindowRepair>());
       ExpectCleanTexts();
+      // Titled with the facility's name, where it read the name of its only entry.
+      EXPECT_EQ(UIWindowManager::Find<UIWindowRepair>()->Title->Text,
+                STRING::Get(USER::GetNPC(npcID, true)->Data->NPCName));
       Stock(npcID);
       TapControl("UIWindowRepair/Close");
       ASSERT_TRUE(Closes<UIWindowRepair>());

@@ -1,7 +1,9 @@
 #include "windows/camp/UIWindowRepair.h"
 
+#include "data/npcs/NPCInfo.h"
 #include "data/npcs/NPCUpgradeInfo.h"
 #include "data/texts/TextData.h"
+#include "engine/gui/GuiLabel.h"
 #include "player/GameUtil.Camp.h"
 #include "player/USER.h"
 #include "player/UserNPC.h"
@@ -13,13 +15,14 @@ REGISTER_COMPONENT(UIWindowRepair);
 
 void UIWindowRepair::Describe(Schema<UIWindowRepair>& schema) {
   schema.Inherit<UIWindow>();
-  FIELDS(Info, ItemRepair);
+  FIELDS(Title, Info, ItemRepair);
 }
 
 void UIWindowRepair::Show(Shared<UserNPC> npc, eFunction function) {
   if (!npc) return;
   UserNPCData = std::move(npc);
   Function = function;
+  Title->Text = UserNPCData->Data ? STRING::Get(UserNPCData->Data->NPCName) : STRING::Get("TXT_REPAIR");
   UIWindow::Show();
   UpdateMenuRepair();
   OnMenuRepair({});

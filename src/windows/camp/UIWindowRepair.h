@@ -5,12 +5,14 @@
 #include "data/Enums.h"
 #include "ui/framework/UIWindow.h"
 
+class GuiLabel;
 class UIItemNpcInfo;
 class UIItemNpcMenu;
 class UserNPC;
 struct NPCUpgradeInfo;
 
-// Offers to repair a broken facility. It stands in for the facility's own window until the repair is paid.
+// Offers to repair a broken facility. It stands in for the facility's own window until the repair is paid, and is
+// titled with the facility's name as the camp's other windows are.
 class UIWindowRepair : public UIWindow {
  public:
   static void Describe(Schema<UIWindowRepair>& schema);
@@ -21,6 +23,7 @@ class UIWindowRepair : public UIWindow {
   void OnMenuRepair(std::any data);
   void OnRepair();
 
+  Ref<GuiLabel> Title;
   Ref<UIItemNpcInfo> Info;
   Ref<UIItemNpcMenu> ItemRepair;
   Shared<UserNPC> UserNPCData;
