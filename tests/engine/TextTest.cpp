@@ -48,6 +48,9 @@ TEST(TextLayout, LinesBreakWhereEachScriptAllows) {
               ElementsAre("メインの", "アクティブスキル"));
   EXPECT_THAT(WrapLike("スキル・セカンドウィンド", "スキル・セカンド"), ElementsAre("スキル・", "セカンドウィンド"));
   EXPECT_THAT(WrapLike("문이 닫히기", "문이 닫히"), ElementsAre("문이 ", "닫히기"));
+  // A Korean word keeps its particle, after a Latin name or a bracket as after Hangul.
+  EXPECT_THAT(WrapLike("왜 APEX가 왜", "왜 APEX"), ElementsAre("왜 ", "APEX가 ", "왜"));
+  EXPECT_THAT(WrapLike("새 꾸러미을(를) 얻게", "새 꾸러미을("), ElementsAre("새 ", "꾸러미을(를) ", "얻게"));
   EXPECT_THAT(WrapLike("ภาษาไทยง่าย", "ภาษาไท"), ElementsAre("ภาษา", "ไทยง่าย"));
   EXPECT_THAT(WrapLike("<color=#FF0000>one</color> <color=#00FF00>two</color>", "one t"),
               ElementsAre("<color=#FF0000>one</color> ", "<color=#00FF00>two</color>"));

@@ -8,6 +8,7 @@
 #include "player/GameUtil.Inventory.h"
 #include "player/GameUtil.Shop.h"
 #include "player/USER.h"
+#include "player/UserOption.h"
 #include "player/UserShop.h"
 #include "player/inventory/UserInventory.h"
 #include "player/online/IAP.h"
@@ -213,6 +214,30 @@ TEST_F(ShopWindow, TheConfirmationsCountStandsClearOfItsLine) {
     Step(2);
   }
   EXPECT_GT(counted, 0);
+}
+
+// The terms of service shown in Korean under a store purchase stand inside the frame, beside the price and clear of
+// it, where they lay on the frame's bottom edge and its corner mark.
+TEST_F(ShopWindow, TheTermsStandInsideTheFrameBesideThePrice) {
+  EnterWorld();
+  USER::Option()->Language = eLanguage::KOR;
+  const auto confirm = UIWindowManager::Find<UIWindowShopConfirm>();
+  for (const char* offerID : {"Tokens", "StarterPack"}) {
+    SCOPED_TRACE(offerID);
+    confirm->Show(SHOP_ITEM_INFO::Get(offerID), {});
+    Step(2);
+    ASSERT_TRUE(confirm->TermOfService->IsActiveInTree());
+    const Ref<GuiRect> frame = confirm->Body->Get<GuiRect>();
+    const Rect2 bounds = frame->ScreenBounds(), price = confirm->BtnCash->GetNode().Get<GuiRect>()->ScreenBounds();
+    const float unit = bounds.width / frame->Size().x;
+    const Rect2 terms = GuiProbe::InkOf(*confirm->TermOfService->Get<GuiLabel>());
+    EXPECT_GE(terms.y, bounds.y + 20 * unit) << "on the frame's bottom edge";
+    EXPECT_GE(terms.x, bounds.x + 20 * unit) << "on the frame's corner mark";
+    EXPECT_FALSE(terms.Overlaps(price)) << "over the price";
+    EXPECT_FALSE(confirm->TermOfService->Get<GuiLabel>()->Overflows());
+    confirm->Close();
+    Step(2);
+  }
 }
 
 }  // namespace

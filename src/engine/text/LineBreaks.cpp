@@ -11,7 +11,7 @@ namespace {
 
 bool IsThai(uint32_t code) { return code >= 0x0E01 && code <= 0x0E5B; }
 bool IsHangul(uint32_t code) { return code >= 0xAC00 && code <= 0xD7A3; }
-bool IsDigit(uint32_t code) { return code >= '0' && code <= '9'; }
+bool IsBlank(uint32_t code) { return code <= ' ' || code == 0x3000; }
 // Katakana, with its long vowel mark and the half-width forms; not the middle dot, which stands between words.
 bool IsKatakana(uint32_t code) {
   return (code >= 0x30A1 && code <= 0x30FA) || code == 0x30FC || (code >= 0x31F0 && code <= 0x31FF) ||
@@ -40,7 +40,9 @@ std::vector<bool> FindLineBreaks(std::span<const uint32_t> text) {
   std::vector<char> rules(text.size());
   set_linebreaks_utf32(text.data(), text.size(), nullptr, rules.data());
   for (size_t i = 0; i + 1 < text.size(); ++i) {
-    const bool insideKoreanWord = (IsHangul(text[i]) || IsDigit(text[i])) && IsHangul(text[i + 1]);
+    // Korean parts words at blanks only: a particle stays with the number, Latin name or bracket it follows.
+    const bool insideKoreanWord =
+        (IsHangul(text[i]) || IsHangul(text[i + 1])) && !IsBlank(text[i]) && !IsBlank(text[i + 1]);
     // A word written in katakana, as a borrowed word is, is kept whole as a Latin one is.
     const bool insideKatakanaWord = IsKatakana(text[i]) && IsKatakana(text[i + 1]);
     breaks[i] = rules[i] == LINEBREAK_ALLOWBREAK && !insideKoreanWord && !insideKatakanaWord;
