@@ -150,6 +150,28 @@ TEST_F(Squad, NothingFightsFromOutOfView) {
   EXPECT_TRUE(Targets(gunman));
 }
 
+// Nor do the shots of a gunman out of view at another hurt the squad they fly past, as APEX's at a Wilder beside it;
+// once he is in view, they hit whoever stands in their way.
+TEST_F(Squad, AShotFromOutOfViewAtAnotherHurtsNoneOfTheSquad) {
+  Begin(kFour);
+  SetFormation(kFiringLine);
+  const Ref<EnemyChar> wilder = SpawnDummy({0.3f, 0.2f});
+  const Ref<EnemyChar> gunman = Spawn("ApexRifleman6", {0, 5.5f});
+  ASSERT_FALSE(CharManager::IsInView(gunman));
+  gunman->StartBattle(wilder);
+  const auto health = [] {
+    int sum = 0;
+    for (const Ref<TeamChar>& t : Registry().Teams) sum += t->HP;
+    return sum;
+  };
+  const int unhurt = health();
+  Wait(6);
+  EXPECT_LT(wilder->HP, wilder->MaxHP) << "he fires at the Wilder";
+  EXPECT_EQ(health(), unhurt) << "hit by a shot from out of view";
+  View->OrthographicSize = 8;
+  EXPECT_TRUE(StepUntil([&] { return health() < unhurt; }, 10)) << "in view, his shots hit the squad in their way";
+}
+
 TEST_F(Squad, AFallenMemberIsTreatedOnItsMarkerOrLeftBehindAtAGate) {
   Begin({"10001", "10002", "10003"});
   Walk({1, 0}, 2);

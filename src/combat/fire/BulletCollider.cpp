@@ -67,6 +67,7 @@ bool BulletCollider::IsBehindShield(const Projectile& p) const {
 
 bool BulletCollider::OnEnter(Ref<Projectile> p) {
   if (!p || !Owner || p->Camp == Owner->Camp() || p->IsDamaged(Owner)) return false;
+  if (p->SparesTheSquad && Owner->IsPC()) return false;
   if (!Extension::CompareTag(Owner, {"char", "main"}) || !Owner->IsLive() || Owner->IsInvincible()) return false;
   const eHitType part = p->IsMelee() || p->IsExplosion() ? eHitType::BodyT : HitType;
   EventDamage(p, CalDamage(*Owner, p, part), part);

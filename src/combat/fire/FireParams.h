@@ -30,6 +30,7 @@ struct FireParams {
   bool FixDir = false;  // A dropped projectile falls along DropDir, with no spread.
   Vec3 DropDir;
   eSpawnEffectType SpawnEffectType = eSpawnEffectType::CharAnim;
+  bool SparesTheSquad = false;  // Fired by a monster out of the player's view: it hurts no one of the squad.
 };
 
 // The fire groups that a projectile carries for the children it lets go.

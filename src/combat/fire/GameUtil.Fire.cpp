@@ -28,13 +28,18 @@ bool IsShotTheSquadCannotAnswer(const FireParams& p) {
   return target && target->IsPC() && (CharManager::IsSquadHeld() || !CharManager::IsInView(p.Owner));
 }
 
+// Nor does a shot that such a monster fires at another, as APEX do at the Wilders: it flies on past the squad unfelt.
+bool IsFromOutOfView(const FireParams& p) { return p.Owner && !p.Owner->IsPC() && !CharManager::IsInView(p.Owner); }
+
 }  // namespace
 
 void GameUtil::Fire(const FireParams& p) {
   if (!p.FireData) return;
   if (const auto monster = MONSTER_INFO::Get(p.FireData->MonsterID)) return Summon(*monster, p);
   if (IsShotTheSquadCannotAnswer(p)) return;
-  const Ref<Bullet> bullet = Bullet::Create(p);
+  FireParams shot = p;
+  shot.SparesTheSquad = p.SparesTheSquad || IsFromOutOfView(p);
+  const Ref<Bullet> bullet = Bullet::Create(shot);
   if (!bullet || !bullet->IsValid()) return;
   if (p.Height > 0) bullet->SetHeight(p.Height);
   bullet->Play(true);

@@ -83,6 +83,7 @@ void Projectile::Init(const FireParams& p) {
   HeadShotDamage = Owner ? Owner->GetHeadShotDamage() : 0;
   AddRange = Owner ? Owner->GetAddRange() : 0;
   FixDir = p.FixDir;
+  SparesTheSquad = p.SparesTheSquad;
   InitData();
 }
 

@@ -96,6 +96,7 @@ class Projectile : public BaseObject {
   int PiercingRemain = 0;
   float HeadShotDamage = 0;
   float GroundHeight = 0;
+  bool SparesTheSquad = false;  // as its FireParams say
 
  protected:
   virtual void ResetData();
