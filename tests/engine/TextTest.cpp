@@ -49,6 +49,8 @@ TEST(TextLayout, LinesBreakWhereEachScriptAllows) {
   EXPECT_THAT(WrapLike("スキル・セカンドウィンド", "スキル・セカンド"), ElementsAre("スキル・", "セカンドウィンド"));
   EXPECT_THAT(WrapLike("문이 닫히기", "문이 닫히"), ElementsAre("문이 ", "닫히기"));
   EXPECT_THAT(WrapLike("ภาษาไทยง่าย", "ภาษาไท"), ElementsAre("ภาษา", "ไทยง่าย"));
+  // The dictionary does not know the game's borrowed names, and cut ไวลเดอร์ after ไว, leaving its ล to the next line.
+  EXPECT_THAT(WrapLike("ลดจำนวนไวลเดอร์", "ลดจำนวนไวล"), ElementsAre("ลดจำนวน", "ไวลเดอร์"));
   EXPECT_THAT(WrapLike("<color=#FF0000>one</color> <color=#00FF00>two</color>", "one t"),
               ElementsAre("<color=#FF0000>one</color> ", "<color=#00FF00>two</color>"));
   EXPECT_THAT(WrapLike("ab", ""), ElementsAre("a", "b"));
