@@ -52,6 +52,8 @@ TEST(TextLayout, LinesBreakWhereEachScriptAllows) {
   EXPECT_THAT(WrapLike("왜 APEX가 왜", "왜 APEX"), ElementsAre("왜 ", "APEX가 ", "왜"));
   EXPECT_THAT(WrapLike("새 꾸러미을(를) 얻게", "새 꾸러미을("), ElementsAre("새 ", "꾸러미을(를) ", "얻게"));
   EXPECT_THAT(WrapLike("ภาษาไทยง่าย", "ภาษาไท"), ElementsAre("ภาษา", "ไทยง่าย"));
+  // The dictionary does not know the game's borrowed names, and cut ไวลเดอร์ after ไว, leaving its ล to the next line.
+  EXPECT_THAT(WrapLike("ลดจำนวนไวลเดอร์", "ลดจำนวนไวล"), ElementsAre("ลดจำนวน", "ไวลเดอร์"));
   EXPECT_THAT(WrapLike("<color=#FF0000>one</color> <color=#00FF00>two</color>", "one t"),
               ElementsAre("<color=#FF0000>one</color> ", "<color=#00FF00>two</color>"));
   EXPECT_THAT(WrapLike("ab", ""), ElementsAre("a", "b"));

@@ -10,6 +10,9 @@
 namespace {
 
 bool IsThai(uint32_t code) { return code >= 0x0E01 && code <= 0x0E5B; }
+bool IsThaiConsonant(uint32_t code) { return code >= 0x0E01 && code <= 0x0E2E; }
+// เ แ โ ใ ไ, written before the consonant that begins their syllable.
+bool IsThaiLeadingVowel(uint32_t code) { return code >= 0x0E40 && code <= 0x0E44; }
 bool IsHangul(uint32_t code) { return code >= 0xAC00 && code <= 0xD7A3; }
 bool IsBlank(uint32_t code) { return code <= ' ' || code == 0x3000; }
 // Katakana, with its long vowel mark and the half-width forms; not the middle dot, which stands between words.
@@ -24,7 +27,12 @@ void AllowBetweenThaiWords(std::span<const uint32_t> text, std::vector<bool>& br
   std::vector<int> starts(text.size());
   starts.resize(th_brk_wc_find_breaks(dictionary.get(), wide.c_str(), starts.data(), starts.size()));
   for (const int start : starts) {
-    if (start > 0 && start < std::ssize(text) && IsThai(text[start - 1]) && IsThai(text[start])) {
+    // A consonant just before a leading vowel cannot begin that vowel's syllable, and so mostly ends the one before:
+    // the dictionary, not knowing a borrowed name, may still cut there (ไว|ลเดอร์ for ไวลเดอร์), splitting a
+    // syllable across the lines. A word that begins with such a consonant (ขโมย) only loses a break before it.
+    const bool splitsSyllable =
+        start + 1 < std::ssize(text) && IsThaiConsonant(text[start]) && IsThaiLeadingVowel(text[start + 1]);
+    if (start > 0 && start < std::ssize(text) && IsThai(text[start - 1]) && IsThai(text[start]) && !splitsSyllable) {
       breaks[start - 1] = true;
     }
   }
